@@ -228,6 +228,14 @@ class CIGDoc : public CViewDocument,
   CTextureTable& MapTextures() override { return m_textures; }
   double MapViewAspect() override;
   void ResetGlobeExtent() override { GetWorldLocation().ResetMapExtent(); }
+  void ZoomGlobeExtent(const CRect& client, CPoint point, int step) override {
+    GetWorldLocation().ZoomMapExtent(client, point, step);
+  }
+  void PanGlobeExtent(const CRect& client, CPoint from, CPoint to) override {
+    GetWorldLocation().PanMapExtent(client, from, to);
+  }
+  void AddGlobeWmsTexture(int service) override { GetWorldLocation().AddWmsMapTexture(*this, service, 0); }
+  void DrawGroundMaps(CIGView&) override { GetWorldLocation().DrawWorldMap(*this); }
   CSelection* Selection() override { return &m_selection; }
   bool HasGroups() const override { return m_groups.GetCount() > 0; }
   bool HasHelperPolylines() const override { return !m_drawingHelpers.empty(); }

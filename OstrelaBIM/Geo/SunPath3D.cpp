@@ -9,6 +9,7 @@
 #include "OstrelaBIM/Geo/SunPathDays.h"
 #include "OstrelaBIM/Geo/WorldLocation.h"
 #include "OstrelaBIM/Geometry/Tolerance.h"
+#include "OstrelaBIM/Render/Primitives/ArrowPrimitives.h"
 #include "OstrelaBIM/Render/Quadric.h"
 #include "OstrelaBIM/Render/ViewFonts.h"
 
@@ -61,11 +62,7 @@ void CWorldLocation::DrawSunPath3D(const CVector& viewDirection, const CVector& 
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDisable(GL_LINE_SMOOTH);
   glShadeModel(GL_SMOOTH);
-  static const GLdouble kNoPlane[4] = {0, 0, 0, 0};
-  for (int plane = 0; plane < 6; ++plane) {
-    glClipPlane(GLenum(GL_CLIP_PLANE0 + plane), kNoPlane);
-    glDisable(GLenum(GL_CLIP_PLANE0 + plane));
-  }
+  ResetClipPlanes();
   glMatrixMode(GL_MODELVIEW);
   glPushMatrix();
   glTranslated(centre.x, centre.y, centre.z);

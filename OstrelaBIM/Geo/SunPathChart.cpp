@@ -8,6 +8,7 @@
 #include <cmath>
 #include <unordered_map>
 
+#include "OstrelaBIM/Geo/FlatOverlay.h"
 #include "OstrelaBIM/Geo/Geodesy.h"
 #include "OstrelaBIM/Geo/SunPathDays.h"
 #include "OstrelaBIM/Geo/WorldLocation.h"
@@ -196,29 +197,9 @@ void CWorldLocation::DrawChartTexts(double textScale) const {
   DrawTextAt("Altura (°)", -186.9, 45, 2 * textScale, 90, Aligned(kTextCentre, kAbove));
 }
 
-void CWorldLocation::DrawSunPathChart(const std::vector<CVector>& points, const CVector& direction,
-                                      const std::vector<const CEntity*>& obstacles,
-                                      const std::function<COLORREF(const CEntity&)>& obstacleColour,
-                                      bool drawArrow) const {
-  glPushAttrib(GL_ALL_ATTRIB_BITS);
-  glShadeModel(GL_SMOOTH);
-  glDisable(GL_DEPTH_TEST);
-  glDisable(GL_LIGHTING);
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  glMatrixMode(GL_PROJECTION);
-  glPushMatrix();
-  glLoadIdentity();
-  glOrtho(-194, 185, -8, 95, -5, 5);
-  glMatrixMode(GL_MODELVIEW);
-  glPushMatrix();
-  glLoadIdentity();
-  static const GLdouble kNoPlane[4] = {0, 0, 0, 0};
-  for (int plane = 0; plane < 6; ++plane) {
-    glClipPlane(GLenum(GL_CLIP_PLANE0 + plane), kNoPlane);
-    glDisable(GLenum(GL_CLIP_PLANE0 + plane));
-  }
-
+void CWorldLocation::DrawChartContents(const std::vector<CVector>& points, const CVector& direction,
+                                       const std::vector<const CEntity*>& obstacles,
+                                       const std::function<COLORREF(const CEntity&)>& obstacleColour) const {
   Colour(255, 255, 200, 100);
   glBegin(GL_QUADS);
   Vertex(-180, 0, -0.5), Vertex(180, 0, -0.5), Vertex(180, 90, -0.5), Vertex(-180, 90, -0.5);
@@ -258,11 +239,16 @@ void CWorldLocation::DrawSunPathChart(const std::vector<CVector>& points, const 
     }
     glEnd();
   }
-  glMatrixMode(GL_PROJECTION);
-  glPopMatrix();
-  glMatrixMode(GL_MODELVIEW);
-  glPopMatrix();
-  glPopAttrib();
+}
+
+void CWorldLocation::DrawSunPathChart(const std::vector<CVector>& points, const CVector& direction,
+                                      const std::vector<const CEntity*>& obstacles,
+                                      const std::function<COLORREF(const CEntity&)>& obstacleColour,
+                                      bool drawArrow) const {
+  {
+    const CFlatOverlay overlay(-194, 185, -8, 95, -5, 5);
+    DrawChartContents(points, direction, obstacles, obstacleColour);
+  }
 
   if (!drawArrow || points.size() != 1) return;
   CVector along(direction.x, direction.y, 0);

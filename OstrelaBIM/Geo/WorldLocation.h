@@ -175,6 +175,11 @@ class CWorldLocation : public CObject {
   // The map of the visible window in the current pane: its textures (the two base maps added and
   // loaded the first time), the UTM zones, the frames and the site's marker.
   virtual void DrawWorldMap(IWorldMapDocument& document);
+  // A WMS picture of the window (inside the UTM area only) as the next "U%02d" map texture; its
+  // record stays even when the picture cannot be had.
+  virtual void AddWmsMapTexture(IWorldMapDocument& document, int service, int layerMask);
+  // The orthophoto tiles that lie inside the window's width, each a map texture of its own.
+  virtual void AddOrthophotoTiles(IWorldMapDocument& document);
   // The whole world map in view.
   virtual void ResetMapExtent();
   // A wheel turn towards the user widens the window by a fifth, away narrows it, keeping what is
@@ -205,6 +210,10 @@ class CWorldLocation : public CObject {
   CChartHourLabel ChartHourLabel(int hour, const double* points, int n) const;
   std::vector<CVector> ChartDayCurvePoints(const COleDateTime& date, int firstHour) const;
   void DrawChartTexts(double textScale) const;
+  // The chart's background, grid, texts, curves and obstacles, in the chart's box.
+  void DrawChartContents(const std::vector<CVector>& points, const CVector& direction,
+                         const std::vector<const CEntity*>& obstacles,
+                         const std::function<COLORREF(const CEntity&)>& obstacleColour) const;
 
   CVector m_sunDirection;
   std::vector<std::unique_ptr<tagTexturedMap>> m_texturedMaps;

@@ -4,14 +4,20 @@
 #include <GL/glext.h>
 #include <GL/glu.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 
+#include "OstrelaBIM/Geo/FlatOverlay.h"
+#include "OstrelaBIM/Geo/GeodataClient.h"
 #include "OstrelaBIM/Geo/WorldLocation.h"
+#include "OstrelaBIM/Geo/Wmts.h"
 #include "OstrelaBIM/Geometry/Tolerance.h"
 #include "OstrelaBIM/Render/Quadric.h"
 #include "OstrelaBIM/Render/TextureTable.h"
 #include "OstrelaBIM/Render/ViewText.h"
 #include "OstrelaBIM/Ui/Helpers.h"
+#include "Platform/Core/File.h"
 #include "Platform/Core/Path.h"
 #include "Platform/Ui/App.h"
 
@@ -22,6 +28,12 @@ constexpr DWORD kMapTextureFlags = 0x10000;
 // The area the UTM zones cover.
 constexpr double kWest = -180, kEast = 180, kSouth = -80, kNorth = 84;
 constexpr double kZoomStep = 0.1;
+constexpr double kTolerance = 1e-8;
+constexpr double kDownloadedDepth = 1.0;
+constexpr int kWmsImageWidth = 1024;
+constexpr double kEarthRadius = 6378137;
+constexpr char kOrthophotoPath[] = "/wmts/pnoa-ma";
+constexpr char kOrthophotoSet[] = "InspireCRS84Quad";
 
 struct ReferenceFrame {
   const char* label;
@@ -42,6 +54,31 @@ CString BaseMapFile(const CString& name) {
 }
 
 void Vertex(double x, double y, double z) { glVertex3d(x, y, z); }
+
+// A downloaded picture's temporary file: "RIdiz" with the picture's extension, gone afterwards.
+class CMapImageFile {
+ public:
+  CMapImageFile() : m_path(MakeTempFileName("RIdiz", 1, "png")) {}
+  ~CMapImageFile() { DeleteFileIfExists(m_path); }
+  CMapImageFile(const CMapImageFile&) = delete;
+  CMapImageFile& operator=(const CMapImageFile&) = delete;
+  const CString& Path() const { return m_path; }
+
+ private:
+  CString m_path;
+};
+
+// The window's width on the ground along the equator, in twenty steps as the arc between them.
+double GroundWidth(double minLongitude, double maxLongitude) {
+  constexpr int kSteps = 20;
+  const double step = (maxLongitude - minLongitude) / kSteps;
+  double width = 0;
+  for (int i = 0; i < kSteps; ++i) {
+    const double a = (minLongitude + i * step) * kPi / 180, b = (minLongitude + (i + 1) * step) * kPi / 180;
+    width += kEarthRadius * std::acos(std::clamp(std::cos(b) * std::cos(a) + std::sin(b) * std::sin(a), -1.0, 1.0));
+  }
+  return width;
+}
 
 }  // namespace
 
@@ -91,24 +128,7 @@ void CWorldLocation::DrawWorldMap(IWorldMapDocument& document) {
     textures.AddFromFile(file, MapTextureName(map->name), kMapTextureFlags);
   }
 
-  glPushAttrib(GL_ALL_ATTRIB_BITS);
-  glShadeModel(GL_SMOOTH);
-  glDisable(GL_DEPTH_TEST);
-  glDisable(GL_LIGHTING);
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  glMatrixMode(GL_PROJECTION);
-  glPushMatrix();
-  glLoadIdentity();
-  glOrtho(m_mapMinLongitude, m_mapMaxLongitude, m_mapMinLatitude, m_mapMaxLatitude, -15, 5);
-  glMatrixMode(GL_MODELVIEW);
-  glPushMatrix();
-  glLoadIdentity();
-  static const GLdouble kNoPlane[4] = {0, 0, 0, 0};
-  for (int plane = 0; plane < 6; ++plane) {
-    glClipPlane(GLenum(GL_CLIP_PLANE0 + plane), kNoPlane);
-    glDisable(GLenum(GL_CLIP_PLANE0 + plane));
-  }
+  const CFlatOverlay overlay(m_mapMinLongitude, m_mapMaxLongitude, m_mapMinLatitude, m_mapMaxLatitude, -15, 5);
 
   glEnable(GL_TEXTURE_2D);
   glColor3ub(255, 255, 255);
@@ -170,12 +190,75 @@ void CWorldLocation::DrawWorldMap(IWorldMapDocument& document) {
   gluSphere(quadric.get(), 0.0025 * w, 12, 12);
   glColor4ub(255, 255, 0, 25);
   gluSphere(quadric.get(), 0.025 * w, 12, 12);
+}
 
-  glMatrixMode(GL_PROJECTION);
-  glPopMatrix();
-  glMatrixMode(GL_MODELVIEW);
-  glPopMatrix();
-  glPopAttrib();
+void CWorldLocation::AddWmsMapTexture(IWorldMapDocument& document, int service, int layerMask) {
+  const auto inside = [](double value, double limit, bool above) {
+    return above ? value > limit && std::fabs(value - limit) > kTolerance
+                 : value < limit && std::fabs(value - limit) > kTolerance;
+  };
+  if (!inside(m_mapMaxLongitude, kWest, true) || !inside(m_mapMinLongitude, kEast, false) ||
+      !inside(m_mapMinLatitude, kSouth, true) || !inside(m_mapMaxLatitude, kNorth, false))
+    return;
+  const CWaitCursor wait;
+  CString name;
+  name.Format("U%02d", int(m_texturedMaps.size()) + 1);
+  AddTexturedMap(name, m_mapMinLongitude, m_mapMaxLongitude, m_mapMinLatitude, m_mapMaxLatitude, kDownloadedDepth);
+  const CImageSize size{kWmsImageWidth, int(kWmsImageWidth * (m_mapMaxLatitude - m_mapMinLatitude) /
+                                            (m_mapMaxLongitude - m_mapMinLongitude))};
+  CString url, error;
+  if (!BuildWmsGetMapUrl(service, m_mapMinLongitude, m_mapMinLatitude, m_mapMaxLongitude, m_mapMaxLatitude,
+                         "EPSG:4326", size, "png", layerMask, url, error))
+    return;
+  const CMapImageFile file;
+  if (file.Path().IsEmpty() || !DownloadUrlToFile(url, file.Path(), error, kGeodataTimeoutMs) ||
+      !CFile::Exists(file.Path()))
+    return;
+  document.MapTextures().AddFromFile(file.Path(), MapTextureName(name), 0);
+}
+
+void CWorldLocation::AddOrthophotoTiles(IWorldMapDocument& document) {
+  const CWaitCursor wait;
+  CWmtsCapabilities capabilities(GeodataOrigin(GeodataHost::NationalMaps, "https") + kOrthophotoPath);
+  CString error;
+  if (!capabilities.Load(error)) return;
+  CString matrixId = "2";
+  double left = -180, top = -90;
+  int columns = 8, rows = 4;
+  if (const CTileMatrixSet* set = capabilities.FindTileMatrixSet(kOrthophotoSet))
+    if (const CTileMatrix* matrix = set->FindTileMatrixForScale(GroundWidth(m_mapMinLongitude, m_mapMaxLongitude))) {
+      matrixId = matrix->identifier;
+      left = matrix->topLeftX;
+      top = matrix->topLeftY;
+      columns = matrix->matrixWidth;
+      rows = matrix->matrixHeight;
+    }
+  if (columns <= 0 || rows <= 0) return;
+  const double dx = 360.0 / columns, dy = 180.0 / rows;
+  const auto firstOf = [](double cells) {
+    const int first = int(std::floor(cells));
+    return first < 1 ? 0 : first;
+  };
+  const int c0 = firstOf((m_mapMinLongitude - left) / dx);
+  const int c1 = std::min(columns, c0 + int(std::ceil((m_mapMaxLongitude - m_mapMinLongitude) / dx)));
+  const int r0 = firstOf((top - m_mapMaxLatitude) / dy);
+  const int r1 = std::min(rows, r0 + int(std::ceil((m_mapMaxLatitude - m_mapMinLatitude) / dy)));
+  for (int c = c0; c < c1; ++c)
+    for (int r = r0; r < r1; ++r) {
+      const double west = c * dx + left, east = west + dx, north = 90 - r * dy, south = north - dy;
+      // Whole tiles across the window's width only, overlapping it in height.
+      if (!(west > m_mapMinLongitude && east < m_mapMaxLongitude && south < m_mapMaxLatitude &&
+            north > m_mapMinLatitude))
+        continue;
+      const CString url = capabilities.GetTileUrl(kOrthophotoSet, matrixId, r, c);
+      if (url.IsEmpty()) continue;
+      const CMapImageFile file;
+      if (file.Path().IsEmpty() || !DownloadTileToFile(url, file.Path(), error)) continue;
+      CString name;
+      name.Format("%s %s(%dx%d)", kOrthophotoSet, matrixId.GetString(), r, c);
+      if (document.MapTextures().AddFromFile(file.Path(), MapTextureName(name), kMapTextureFlags) >= 1)
+        AddTexturedMap(name, west, east, south, north, kDownloadedDepth);
+    }
 }
 
 void CWorldLocation::ZoomMapExtent(const CRect& window, const CPoint& point, int wheelDelta) {

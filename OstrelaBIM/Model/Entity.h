@@ -378,6 +378,9 @@ class CEntity : public CObject {
   virtual CString GetHostName() const;
   virtual int GetToolData() const { return m_toolData; }
   virtual void SetToolData(int data) { m_toolData = data; }
+  // The building-element code the host reads: the same stored value as the tool's data.
+  void SetElementCode(int code) { m_toolData = code; }
+  int GetElementCode() const { return m_toolData; }
   virtual void SetDocument(IModelDocument* document) { m_document = document; }
   virtual IModelDocument* GetDocument() const { return m_document; }
   virtual CEntitySet* GetOwner() const { return m_owner; }

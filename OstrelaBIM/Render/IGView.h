@@ -243,6 +243,9 @@ class CIGView : public CView {
   int ViewportWidth() const { return m_viewport[0]; }
   int ViewportHeight() const { return m_viewport[1]; }
   double AspectRatio() const { return m_aspectRatio; }
+  // The pane shows the world map instead of the model.
+  bool ShowsGlobe() const;
+  CRect ClientRectangle() const;
   CIGView* ActiveView() const { return m_activeView; }
   const kv::Profile& Profile() const { return m_profile; }
 
@@ -312,6 +315,8 @@ class CIGView : public CView {
   int m_maxViewport[2] = {0, 0};
   int m_viewport[2] = {0, 0};
   double m_aspectRatio = 1.0;
+  // Where the mouse last moved, in client coordinates, for the globe view's drags.
+  CPoint m_lastMousePoint{0, 0};
   HGLRC m_foreignContext = nullptr;
   HDC m_foreignDC = nullptr;
   CVideoFrameSink* m_videoSink = nullptr;

@@ -12,6 +12,7 @@
 #include "OstrelaBIM/Render/MakeCurrent.h"
 #include "OstrelaBIM/Render/ViewCursors.h"
 #include "OstrelaBIM/Render/ViewDocument.h"
+#include "Platform/Core/Profile.h"
 #include "OstrelaBIM/Render/ViewLists.h"
 #include "OstrelaBIM/Render/ViewPointIcon.h"
 #include "OstrelaBIM/Render/ViewTool.h"
@@ -36,6 +37,18 @@ constexpr int kLargestPickWords = 1 << 20;
 bool Held(UINT flags, UINT key) { return (flags & key) != 0; }
 bool KeyDown(int key) { return GetKeyState(key) < 0; }
 
+constexpr DWORD kPaneGlobe = 0x1000000;
+// A wheel notch of 120 is a zoom step of 6.
+constexpr int kWheelPerGlobeStep = 20;
+
+// The globe view follows the mouse with the left button alone, or the middle one without Ctrl
+// and Shift.
+bool DragsGlobe(UINT flags) {
+  const bool left = Held(flags, MK_LBUTTON) && !Held(flags, MK_RBUTTON);
+  const bool middle = Held(flags, MK_MBUTTON) && !Held(flags, MK_CONTROL) && !Held(flags, MK_SHIFT);
+  return left || middle;
+}
+
 // The grid-definition tool while the view lends it the input, else the current tool.
 IViewTool* CurrentTool(CViewDocument* document, bool toGridTool) {
   if (!document) return nullptr;
@@ -52,6 +65,14 @@ IViewTool& ClickTarget(CViewDocument& document, IViewTool& tool, UINT flags) {
 
 }  // namespace
 
+bool CIGView::ShowsGlobe() const { return m_pane && m_pane->HasFlags(kPaneGlobe); }
+
+CRect CIGView::ClientRectangle() const {
+  CRect client(0, 0, 0, 0);
+  if (m_hWnd) GetClientRect(&client);
+  return client;
+}
+
 CIGView::CursorLoader& CIGView::ViewCursorLoader() {
   static CursorLoader loader = &LoadViewCursor;
   return loader;
@@ -61,6 +82,14 @@ CIGView::CursorLoader& CIGView::ViewCursorLoader() {
 
 void CIGView::OnMouseMove(UINT flags, CPoint point) {
   CViewDocument* document = ViewDocument();
+  const CPoint previous = m_lastMousePoint;
+  m_lastMousePoint = point;
+  if (document && ShowsGlobe() && DragsGlobe(flags)) {
+    document->PanGlobeExtent(ClientRectangle(), previous, point);
+    Invalidate();
+    CView::OnMouseMove(flags, point);
+    return;
+  }
   if (!Held(flags, MK_CONTROL)) {
     m_relay = MSG{m_hWnd, WM_MOUSEMOVE, flags, MAKELPARAM(WORD(point.x), WORD(point.y)), 0, point};
     if (HWND tips = document && document->HasDocFlags(kDocToolTips) ? document->GetToolTipWindow() : nullptr)
@@ -155,6 +184,14 @@ void CIGView::OnLButtonDblClk(UINT flags, CPoint point) {
 
 BOOL CIGView::OnMouseWheel(UINT flags, short delta, CPoint point) {
   CViewDocument* document = ViewDocument();
+  if (document && ShowsGlobe()) {
+    if (m_hWnd) ScreenToClient(&point);
+    const bool reversed = kv::Profile("Ostrela", "OstrelaBIM").GetProfileInt("Settings\\Configuration", "MouseWheelZoomMode", 0) != 0;
+    const int step = delta / kWheelPerGlobeStep;
+    document->ZoomGlobeExtent(ClientRectangle(), point, reversed ? -step : step);
+    Invalidate();
+    return TRUE;
+  }
   IViewTool* tool = CurrentTool(document, m_inputToGridTool);
   if (tool) {
     if (m_hWnd) ScreenToClient(&point);
@@ -176,6 +213,14 @@ void CIGView::OnKeyDown(UINT key, UINT repeat, UINT flags) {
   IViewTool* tool = CurrentTool(document, m_inputToGridTool);
   if (key == VK_SHIFT || key == VK_CONTROL) {
     RefreshCursor();
+  } else if (key == 'W' && KeyDown(VK_CONTROL) && KeyDown(VK_SHIFT) && m_pane) {
+    m_pane->SetFlags(m_pane->GetFlags() ^ kPaneGlobe);
+    Invalidate();
+    return;
+  } else if (key >= '1' && key <= '9' && document && ShowsGlobe()) {
+    document->AddGlobeWmsTexture(int(key - '0'));
+    Invalidate();
+    return;
   } else if (key == 'V') {
     if (document) document->ToggleVideoRecording(*this);
     return;

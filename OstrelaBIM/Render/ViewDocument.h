@@ -99,6 +99,11 @@ class CViewDocument : public CDocument {
   virtual void ZoomAllFromIsometric(CIGView& view) { (void)view; }
   // The globe view shows the whole earth again.
   virtual void ResetGlobeExtent() {}
+  // The globe view's window zoomed about a client point (a positive step widens it) or moved by a
+  // drag between two client points; a WMS picture of the window from a service added.
+  virtual void ZoomGlobeExtent(const CRect& /*client*/, CPoint /*point*/, int /*step*/) {}
+  virtual void PanGlobeExtent(const CRect& /*client*/, CPoint /*from*/, CPoint /*to*/) {}
+  virtual void AddGlobeWmsTexture(int /*service*/) {}
   // The document advances the animation time of the solar-system view.
   virtual void AdvanceAnimationTime() {}
 

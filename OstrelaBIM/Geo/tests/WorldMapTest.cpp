@@ -10,8 +10,10 @@
 #include "OstrelaBIM/Geo/WorldLocation.h"
 #include "OstrelaBIM/Render/TextureTable.h"
 #include "OstrelaBIM/Render/ViewFonts.h"
+#include "Platform/Core/Profile.h"
 #include "Platform/Gl/OffscreenContext.h"
 #include "Platform/Imaging/ImageData.h"
+#include "Platform/Net/tests/TestHttpServer.h"
 
 namespace {
 
@@ -106,6 +108,89 @@ TEST(WorldMapTest, TheFirstDrawingAddsTheTwoBaseMapsAndAPictureOfTheMap) {
       if (picture.GetColorFromPixel(x, y, c) && c == RGB(0, 0, 0)) ++ink;
   }
   EXPECT_GT(ink, 500);
+}
+
+std::string Png() {
+  BTCImageObject image;
+  auto data = std::make_unique<BTCImageData>();
+  data->Create(8, 8, 24);
+  image.Attach(std::move(data));
+  std::vector<BYTE> bytes;
+  image.SaveToMemory(bytes, BTCODEC_PNG);
+  return std::string(bytes.begin(), bytes.end());
+}
+
+// The query value of key in a request line, "" when it has none.
+std::string QueryValue(const std::string& request, const std::string& key) {
+  const std::size_t at = request.find(key + "=");
+  if (at == std::string::npos) return {};
+  const std::size_t start = at + key.size() + 1;
+  return request.substr(start, request.find_first_of("& ", start) - start);
+}
+
+void PointGeodataAt(const kv::net::TestHttpServer& server) {
+  setenv("no_proxy", "127.0.0.1", 1);
+  for (const char* host : {"Cadastre", "NationalMaps"})
+    kv::Profile("Ostrela", "OstrelaBIM").WriteProfileString("Settings\\Geodata", host, server.Url("").c_str());
+}
+
+TEST(WorldMapTest, DownloadedMapsComeFromTheWindowAndOnlyInsideTheUtmArea) {
+  kv::net::TestHttpServer server;
+  PointGeodataAt(server);
+  kv::gl::COffscreenContext context;
+  ASSERT_TRUE(context.Create(64, 64)) << context.LastError();
+  server.Respond({200, {}, Png()});
+  CWorldLocation site;
+  MapDocument document;
+  site.AddTexturedMap("WMW", -180, 0, -80, 84, 0.1);
+  site.AddTexturedMap("WME", 0, 180, -80, 84, 0.1);
+
+  site.AddWmsMapTexture(document, 1, 0);  // the whole world is outside the UTM area
+  EXPECT_EQ(site.TexturedMaps().size(), 2u);
+  EXPECT_TRUE(server.Requests().empty());
+
+  SetWindow(site, {-4, -3, 36, 37});
+  site.AddWmsMapTexture(document, 1, 0);
+  ASSERT_EQ(site.TexturedMaps().size(), 3u);
+  EXPECT_EQ(std::string(site.TexturedMaps()[2]->name), "U03");
+  EXPECT_EQ(site.TexturedMaps()[2]->depth, 1.0);
+  ASSERT_EQ(server.Requests().size(), 1u);
+  EXPECT_EQ(QueryValue(server.Requests()[0], "width"), "1024");
+  EXPECT_EQ(QueryValue(server.Requests()[0], "height"), "1024");
+  EXPECT_EQ(QueryValue(server.Requests()[0], "SRS"), "EPSG:4326");
+  EXPECT_TRUE(document.textures.HasName("~U03"));
+
+  // A failed picture keeps its record, which then draws nothing.
+  server.Respond({500, {}, ""});
+  site.AddWmsMapTexture(document, 1, 0);
+  EXPECT_EQ(site.TexturedMaps().size(), 4u);
+  EXPECT_FALSE(document.textures.HasName("~U04"));
+}
+
+TEST(WorldMapTest, OrthophotoTilesAreThoseInsideTheWindowsWidth) {
+  kv::net::TestHttpServer server;
+  PointGeodataAt(server);
+  kv::gl::COffscreenContext context;
+  ASSERT_TRUE(context.Create(64, 64)) << context.LastError();
+  // Capabilities and tiles share the path: every answer is a picture, so the capabilities hold no
+  // matrix set and the defaults hold, 8 x 4 tiles of 45 degrees from (-180, 90).
+  server.Respond({200, {}, Png()});
+  CWorldLocation site;
+  MapDocument document;
+  SetWindow(site, {-100, 100, -60, 80});
+  site.AddOrthophotoTiles(document);
+  std::vector<std::string> tiles;
+  for (const std::string& request : server.Requests())
+    if (request.find("REQUEST=GetTile") != std::string::npos)
+      tiles.push_back(QueryValue(request, "TILEROW") + "x" + QueryValue(request, "TILECOL"));
+  // Columns from -90 to 90 lie inside the width; -135..-90 and 90..135 straddle its edges.
+  const std::vector<std::string> expected = {"0x2", "1x2", "2x2", "3x2", "0x3", "1x3", "2x3", "3x3",
+                                             "0x4", "1x4", "2x4", "3x4", "0x5", "1x5", "2x5", "3x5"};
+  EXPECT_EQ(tiles, expected);
+  ASSERT_EQ(site.TexturedMaps().size(), 16u);
+  EXPECT_EQ(std::string(site.TexturedMaps()[0]->name), "InspireCRS84Quad 2(0x2)");
+  EXPECT_EQ(site.TexturedMaps()[0]->minLongitude, -90);
+  EXPECT_EQ(site.TexturedMaps()[0]->maxLatitude, 90);
 }
 
 }  // namespace

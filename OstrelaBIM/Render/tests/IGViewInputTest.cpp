@@ -10,6 +10,7 @@
 #include "OstrelaBIM/Render/ViewAnimation.h"
 #include "OstrelaBIM/Render/ViewPointIcon.h"
 #include "OstrelaBIM/Ui/OwnerMenus.h"
+#include "Platform/Core/Profile.h"
 #include "Platform/Ui/Menu.h"
 #include "TempConfigHome.h"
 #include "ViewTestDocument.h"
@@ -116,6 +117,25 @@ TEST_F(IGViewInput, KeysAndTheVideoKey) {
   EXPECT_FALSE(View().Has3DMouse());
   EXPECT_EQ(View().On3DMouseEvent(0, 0), 1);
   EXPECT_EQ(View().AnimationTimer(), 0u);
+}
+
+TEST_F(IGViewInput, TheGlobeViewTakesTheWheelDragsAndDigits) {
+  View().OnMouseWheel(0, 120, CPoint(5, 5));
+  EXPECT_TRUE(m_document.globe.empty());  // the model's view zooms as before
+  m_pane.SetFlags(m_pane.GetFlags() | 0x1000000);
+  View().OnMouseWheel(0, 120, CPoint(5, 5));
+  View().OnMouseWheel(0, -240, CPoint(5, 5));
+  View().OnMouseMove(0, CPoint(100, 100));
+  View().OnMouseMove(MK_LBUTTON, CPoint(150, 90));
+  View().OnMouseMove(MK_LBUTTON | MK_RBUTTON, CPoint(160, 90));  // both buttons: no drag
+  View().OnMouseMove(MK_MBUTTON | MK_SHIFT, CPoint(170, 90));    // middle with Shift: no drag
+  View().OnMouseMove(MK_MBUTTON, CPoint(175, 95));
+  View().OnKeyDown('3', 1, 0);
+  EXPECT_EQ(m_document.globe, (Calls{"zoom 6", "zoom -12", "pan 50,-10", "pan 5,5", "wms 3"}));
+  kv::Profile("Ostrela", "OstrelaBIM").WriteProfileInt("Settings\\Configuration", "MouseWheelZoomMode", 1);
+  View().OnMouseWheel(0, 120, CPoint(5, 5));
+  EXPECT_EQ(m_document.globe.back(), "zoom -6");
+  kv::Profile("Ostrela", "OstrelaBIM").WriteProfileInt("Settings\\Configuration", "MouseWheelZoomMode", 0);
 }
 
 TEST_F(IGViewInput, ViewPointIconTakesTheClickAndTheCursor) {

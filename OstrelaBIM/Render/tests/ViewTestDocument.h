@@ -91,6 +91,11 @@ class CNavigationDocument : public CViewDocument {
   }
   void SetPredefinedView(int, int view, int) override { predefinedViews.push_back(view); }
   void ToggleVideoRecording(CIGView&) override { ++videoToggles; }
+  void ZoomGlobeExtent(const CRect&, CPoint, int step) override { globe.push_back("zoom " + std::to_string(step)); }
+  void PanGlobeExtent(const CRect&, CPoint from, CPoint to) override {
+    globe.push_back("pan " + std::to_string(to.x - from.x) + "," + std::to_string(to.y - from.y));
+  }
+  void AddGlobeWmsTexture(int service) override { globe.push_back("wms " + std::to_string(service)); }
   HWND GetToolTipWindow() const override { return toolTips; }
   // The panel's fifth picture for command 12345.
   void MapMenuCommandImages(CMenu&) override {
@@ -124,6 +129,7 @@ class CNavigationDocument : public CViewDocument {
   BOOL hostAnswer = TRUE;
   int rightClicksFired = 0;
   int videoToggles = 0;
+  std::vector<std::string> globe;
   HWND toolTips = nullptr;
   int menusMapped = 0;
   CImageList panelImages;

@@ -1,0 +1,308 @@
+#include "OstrelaBIM/Geo/GmlBuildings.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "OstrelaBIM/Entities/Prism.h"
+#include "OstrelaBIM/Surfaces/Surface.h"
+#include "OstrelaXML/OstrelaXML.h"
+
+namespace {
+
+constexpr double kStoreyHeight = 3.0;
+constexpr double kTolerance = 1e-8;
+constexpr int kStoreySpace = 500010, kLowestSlab = 500022, kIntermediateSlab = 500020, kTopSlab = 500021;
+const CVector kUp(0, 0, 1);
+
+CString Text(DWORD node) {
+  CString text;
+  if (node) xmlGetNodeText(node, text);
+  return text;
+}
+
+// The first child of that name, 0 without one.
+DWORD FirstChild(DWORD node, const char* name) {
+  const std::vector<DWORD> children = FindChildNodesByName(node, name);
+  return children.empty() ? 0 : children.front();
+}
+
+int IntChild(DWORD node, const char* name) { return std::atoi(Text(FirstChild(node, name)).GetString()); }
+
+// Every node at the end of the path of names below node, in document order.
+std::vector<DWORD> NodesAlong(DWORD node, std::initializer_list<const char*> path) {
+  std::vector<DWORD> level{node};
+  for (const char* name : path) {
+    std::vector<DWORD> next;
+    for (DWORD at : level)
+      for (DWORD child : FindChildNodesByName(at, name)) next.push_back(child);
+    level = std::move(next);
+  }
+  return level;
+}
+
+CVector Mean(const std::vector<CVector>& points) {
+  if (points.empty()) return CVector();
+  CVector sum;
+  for (const CVector& p : points) sum = sum + p;
+  return sum * (1.0 / double(points.size()));
+}
+
+std::vector<double> FlatXY(const CGMLPolygon& polygon) {
+  std::vector<double> xy;
+  for (const auto& v : polygon.vertices) xy.insert(xy.end(), {v->x, v->y});
+  return xy;
+}
+
+std::vector<CVector> AtHeight(const CGMLPolygon& polygon, double z) {
+  std::vector<CVector> points;
+  for (const auto& v : polygon.vertices) points.emplace_back(v->x, v->y, z);
+  return points;
+}
+
+// A horizontal slab through the exterior at height z with the patch's holes.
+CSurface* HorizontalSurface(const CGMLPolygonPatche& patch, double z) {
+  const std::vector<double> xy = FlatXY(*patch.exterior);
+  auto* surface = new CSurface(xy.data(), int(patch.exterior->vertices.size()), kUp, z);
+  for (const auto& hole : patch.interiors) surface->AddShaft(AtHeight(*hole, z));
+  return surface;
+}
+
+// The wall goes in unless a coplanar surface already made overlaps it and is at least as large;
+// a smaller one it replaces.
+void AddWallKeepingTheLarger(CEntityOutput& out, CSurface* wall) {
+  for (CEntity*& made : out) {
+    auto* surface = dynamic_cast<CSurface*>(made);
+    if (!surface || !wall->OverlapsCoplanarSurface(*surface, nullptr)) continue;
+    if (wall->GetArea() <= surface->GetArea() + kTolerance) {
+      delete wall;
+    } else {
+      delete made;
+      made = wall;
+    }
+    return;
+  }
+  out.push_back(wall);
+}
+
+}  // namespace
+
+std::vector<DWORD> FindChildNodesByName(DWORD node, const char* name) {
+  std::vector<DWORD> found;
+  const auto matches = [name](DWORD child) {
+    CString childName;
+    return xmlGetNodeName(child, childName) && childName == name;
+  };
+  if (node == 0) {
+    const DWORD root = xmlGetFirstChildNode(0);
+    if (root && matches(root)) found.push_back(root);
+    return found;
+  }
+  for (DWORD child = xmlGetFirstChildNode(node); child; child = xmlGetNextSiblingNode(child))
+    if (matches(child)) found.push_back(child);
+  return found;
+}
+
+bool IsExceptionReport(CString& error) {
+  const DWORD report = FirstChild(0, "ExceptionReport");
+  const DWORD text = FirstChild(FirstChild(report, "Exception"), "ExceptionText");
+  if (!report || !text) return false;
+  error = Text(text);
+  return true;
+}
+
+// ---- Rings, patches and features
+
+bool CGMLPolygon::Read(DWORD ring, const CVector& origin) {
+  const std::vector<DWORD> lists = FindChildNodesByName(ring, "gml:posList");
+  if (lists.size() != 1) return false;
+  const CString text = Text(lists.front());
+  std::vector<double> numbers;
+  for (const char* p = text.GetString(); *p;) {
+    while (*p == ' ') ++p;
+    if (!*p) break;
+    char* end = nullptr;
+    numbers.push_back(std::strtod(p, &end));
+    p = end == p ? p + 1 : end;
+    while (*p && *p != ' ') ++p;
+  }
+  for (std::size_t i = 0; i + 1 < numbers.size(); i += 2) AddVertex(numbers[i] - origin.x, numbers[i + 1] - origin.y);
+  if (vertices.size() >= 3 && std::fabs(vertices.back()->x - vertices.front()->x) <= kTolerance &&
+      std::fabs(vertices.back()->y - vertices.front()->y) <= kTolerance)
+    vertices.pop_back();
+  return vertices.size() >= 3;
+}
+
+void CGMLPolygon::AddVertex(double x, double y) { vertices.push_back(std::make_shared<CGMLVertex>(CGMLVertex{x, y})); }
+
+void CGMLPolygon::SetOrientation(bool counterClockwise) {
+  const std::size_t n = vertices.size();
+  if (n < 3) return;
+  double s = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    const CGMLVertex& a = *vertices[i];
+    const CGMLVertex& b = *vertices[(i + 1) % n];
+    s += (b.y + a.y) * (a.x - b.x);
+  }
+  if (std::fabs(s) <= kTolerance) return;
+  if (counterClockwise ? s < 0 : s > 0) std::reverse(vertices.begin(), vertices.end());
+}
+
+CVector CGMLPolygon::GetCentroid() const {
+  std::vector<CVector> points;
+  for (const auto& v : vertices) points.emplace_back(v->x, v->y, 0);
+  return Mean(points);
+}
+
+bool CGMLPolygonPatche::Read(DWORD patch, const CVector& origin) {
+  for (DWORD ring : NodesAlong(patch, {"gml:exterior", "gml:LinearRing"})) {
+    exterior = std::make_shared<CGMLPolygon>();
+    if (!exterior->Read(ring, origin)) return false;
+    exterior->SetOrientation(true);
+  }
+  for (DWORD ring : NodesAlong(patch, {"gml:interior", "gml:LinearRing"})) {
+    auto hole = std::make_shared<CGMLPolygon>();
+    if (!hole->Read(ring, origin)) continue;
+    hole->SetOrientation(false);
+    interiors.push_back(std::move(hole));
+  }
+  return true;
+}
+
+CVector CGMLPolygonPatche::GetCentroid() const { return exterior ? exterior->GetCentroid() : CVector(); }
+
+bool CGMLFeatureMember::Read(DWORD feature, const CVector& origin) {
+  for (DWORD node : NodesAlong(feature, {"bu-ext2d:geometry", "bu-core2d:BuildingGeometry", "bu-core2d:geometry",
+                                         "gml:Surface", "gml:patches", "gml:PolygonPatch"})) {
+    auto patch = std::make_shared<CGMLPolygonPatche>();
+    if (patch->Read(node, origin)) patches.push_back(std::move(patch));
+  }
+  return true;
+}
+
+CVector CGMLFeatureMember::GetCentroid() const {
+  std::vector<CVector> centres;
+  for (const auto& patch : patches) centres.push_back(patch->GetCentroid());
+  return Mean(centres);
+}
+
+// ---- Parts and buildings
+
+bool CGMLBuildingPart::CreateEntities(CEntityOutput& out, double baseElevation) const {
+  for (const auto& patch : patches) {
+    if (!patch->exterior || patch->exterior->vertices.size() < 3) continue;
+    const std::vector<double> xy = FlatXY(*patch->exterior);
+    const int count = int(patch->exterior->vertices.size());
+    for (int i = -numberOfFloorsBelowGround; i <= numberOfFloorsAboveGround; ++i) {
+      const double z = kStoreyHeight * i + baseElevation;
+      if (i < numberOfFloorsAboveGround) {
+        auto* storey = new CPrism(xy.data(), count, z, kStoreyHeight);
+        storey->SetElementCode(kStoreySpace);
+        out.push_back(storey);
+      }
+      CSurface* slab = HorizontalSurface(*patch, z);
+      slab->SetElementCode(i == -numberOfFloorsBelowGround ? kLowestSlab
+                           : i == numberOfFloorsAboveGround ? kTopSlab
+                                                            : kIntermediateSlab);
+      out.push_back(slab);
+    }
+  }
+  return true;
+}
+
+bool CGMLBuildingPart::CreateObstacleSurfaces(CEntityOutput& out, double halfSize, double baseElevation) const {
+  const double z0 = baseElevation - kStoreyHeight * numberOfFloorsBelowGround;
+  const double z1 = z0 + kStoreyHeight * (numberOfFloorsAboveGround + numberOfFloorsBelowGround);
+  for (const auto& patch : patches) {
+    if (!patch->exterior) continue;
+    const auto& ring = patch->exterior->vertices;
+    const bool reaches = std::any_of(ring.begin(), ring.end(), [halfSize](const auto& v) {
+      return -halfSize < v->x && v->x < halfSize && -halfSize < v->y && v->y < halfSize;
+    });
+    if (!reaches || ring.size() < 3) continue;
+    out.push_back(HorizontalSurface(*patch, z1));
+    for (std::size_t j = 0; j < ring.size(); ++j) {
+      const CGMLVertex& a = *ring[j];
+      const CGMLVertex& b = *ring[(j + 1) % ring.size()];
+      AddWallKeepingTheLarger(out, new CSurface(std::vector<CVector>{CVector(a.x, a.y, z0), CVector(b.x, b.y, z0),
+                                                                     CVector(b.x, b.y, z1), CVector(a.x, a.y, z1)}));
+    }
+  }
+  return true;
+}
+
+CString CGMLBuilding::GetReference() const {
+  CString reference = id;
+  reference.Replace("ES.SDGC.BU.", "");
+  return reference;
+}
+
+bool CGMLBuilding::ContainsText(const CString& text) const { return !text.IsEmpty() && id.Find(text) >= 0; }
+
+bool CGMLBuilding::CreateEntities(CEntityOutput& out) const {
+  for (const auto& part : parts) part->CreateEntities(out, centroid.z);
+  return true;
+}
+
+bool CGMLBuilding::CreateObstacleSurfaces(CEntityOutput& out, double halfSize) const {
+  for (const auto& part : parts) part->CreateObstacleSurfaces(out, halfSize, centroid.z);
+  return true;
+}
+
+bool CGMLBuilding::ComputeCentroid() {
+  std::vector<CVector> centres;
+  for (const auto& part : parts) centres.push_back(part->GetCentroid());
+  centroid = Mean(centres);
+  return true;
+}
+
+// ---- The collection
+
+bool CGMLBuildingCollection::ReadBuildings(const CString& path, const CVector& origin, CString& error) {
+  if (!xmlOpenDocument(path, 1) || IsExceptionReport(error)) return false;
+  for (DWORD node : NodesAlong(0, {"gml:FeatureCollection", "gml:featureMember", "bu-ext2d:Building"})) {
+    auto building = std::make_shared<CGMLBuilding>();
+    xmlGetTextAttribute(node, "gml:id", building->id);
+    building->currentUse = Text(FirstChild(node, "bu-ext2d:currentUse"));
+    building->numberOfBuildingUnits = IntChild(node, "bu-ext2d:numberOfBuildingUnits");
+    building->numberOfDwellings = IntChild(node, "bu-ext2d:numberOfDwellings");
+    if (building->Read(node, origin)) buildings.push_back(std::move(building));
+  }
+  return true;
+}
+
+bool CGMLBuildingCollection::ReadBuildingParts(const CString& path, const CVector& origin, CString& error) {
+  if (!xmlOpenDocument(path, 1) || IsExceptionReport(error)) return false;
+  for (DWORD node : NodesAlong(0, {"gml:FeatureCollection", "gml:featureMember", "bu-ext2d:BuildingPart"})) {
+    CString partId;
+    xmlGetTextAttribute(node, "gml:id", partId);
+    const std::shared_ptr<CGMLBuilding> building = FindBuildingForPart(partId);
+    if (!building) continue;
+    auto part = std::make_shared<CGMLBuildingPart>();
+    part->id = partId;
+    part->numberOfFloorsAboveGround = IntChild(node, "bu-ext2d:numberOfFloorsAboveGround");
+    part->heightBelowGround = IntChild(node, "bu-ext2d:heightBelowGround");
+    part->numberOfFloorsBelowGround = IntChild(node, "bu-ext2d:numberOfFloorsBelowGround");
+    if (part->Read(node, origin)) building->parts.push_back(std::move(part));
+  }
+  return true;
+}
+
+std::shared_ptr<CGMLBuilding> CGMLBuildingCollection::FindBuildingForPart(const CString& partId) const {
+  for (const auto& building : buildings)
+    if (!building->id.IsEmpty() && partId.Find(building->id) >= 0) return building;
+  return nullptr;
+}
+
+std::shared_ptr<CGMLBuilding> CGMLBuildingCollection::FindBuildingByText(const CString& text) const {
+  for (const auto& building : buildings)
+    if (building->id.Find(text) >= 0) return building;
+  return nullptr;
+}
+
+bool CGMLBuildingCollection::CreateObstacleSurfaces(CEntityOutput& out, double halfSize, bool exclude,
+                                                    const CString& text) const {
+  for (const auto& building : buildings)
+    if (!exclude || !building->ContainsText(text)) building->CreateObstacleSurfaces(out, halfSize);
+  return true;
+}

@@ -1,0 +1,190 @@
+// The cadastre's buildings read from GML, and the storeys, slabs and obstacles made from them.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "OstrelaBIM/Entities/Prism.h"
+#include "OstrelaBIM/Geo/GmlBuildings.h"
+#include "OstrelaBIM/Surfaces/Surface.h"
+
+namespace {
+
+std::string Pair(double x, double y) { return std::to_string(x) + " " + std::to_string(y); }
+
+// A square patch of the side at (x, y), counter-clockwise or clockwise closed by a repeated first
+// point; an optional hole's posList.
+std::string Patch(double x, double y, double side, bool clockwise, const std::string& hole = "") {
+  const double x1 = x + side, y1 = y + side;
+  const std::string ring = clockwise ? Pair(x, y) + " " + Pair(x, y1) + " " + Pair(x1, y1) + " " + Pair(x1, y) + " " +
+                                           Pair(x, y)
+                                     : Pair(x, y) + "  " + Pair(x1, y) + " " + Pair(x1, y1) + " " + Pair(x, y1);
+  std::string patch = "<gml:PolygonPatch><gml:exterior><gml:LinearRing><gml:posList>" + ring +
+                      "</gml:posList></gml:LinearRing></gml:exterior>";
+  if (!hole.empty())
+    patch += "<gml:interior><gml:LinearRing><gml:posList>" + hole + "</gml:posList></gml:LinearRing></gml:interior>";
+  return patch + "</gml:PolygonPatch>";
+}
+
+std::string Geometry(const std::string& patches) {
+  return "<bu-ext2d:geometry><bu-core2d:BuildingGeometry><bu-core2d:geometry><gml:Surface><gml:patches>" + patches +
+         "</gml:patches></gml:Surface></bu-core2d:geometry></bu-core2d:BuildingGeometry></bu-ext2d:geometry>";
+}
+
+std::string Collection(const std::string& members) {
+  return "<?xml version=\"1.0\"?><gml:FeatureCollection xmlns:gml=\"http://www.opengis.net/gml/3.2\">" + members +
+         "</gml:FeatureCollection>";
+}
+
+std::string Building(const std::string& id, const std::string& patches) {
+  return "<gml:featureMember><bu-ext2d:Building gml:id=\"" + id +
+         "\"><bu-ext2d:currentUse>1_residential</bu-ext2d:currentUse><bu-ext2d:numberOfDwellings>12"
+         "</bu-ext2d:numberOfDwellings>" +
+         Geometry(patches) + "</bu-ext2d:Building></gml:featureMember>";
+}
+
+std::string Part(const std::string& id, int above, int below, const std::string& patches) {
+  return "<gml:featureMember><bu-ext2d:BuildingPart gml:id=\"" + id + "\"><bu-ext2d:numberOfFloorsAboveGround>" +
+         std::to_string(above) + "</bu-ext2d:numberOfFloorsAboveGround><bu-ext2d:numberOfFloorsBelowGround>" +
+         std::to_string(below) + "</bu-ext2d:numberOfFloorsBelowGround>" + Geometry(patches) +
+         "</bu-ext2d:BuildingPart></gml:featureMember>";
+}
+
+class GmlBuildingsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder = std::filesystem::temp_directory_path() / ("gml-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+  }
+  void TearDown() override {
+    DeleteMade();
+    std::filesystem::remove_all(folder);
+  }
+  void DeleteMade() {
+    for (CEntity* entity : made) delete entity;
+    made.clear();
+  }
+  CString Write(const char* name, const std::string& text) {
+    std::ofstream((folder / name).string()) << text;
+    return (folder / name).string().c_str();
+  }
+  // Two buildings side by side sharing the wall x = 10, of 3 and 5 floors, and a part of no
+  // building of the file.
+  void ReadTwoNeighbours() {
+    CString error;
+    const CVector origin(440000, 4474000, 0);
+    const std::string buildings = Building("ES.SDGC.BU.1111A", Patch(440000, 4474000, 10, false)) +
+                                  Building("ES.SDGC.BU.2222B", Patch(440010, 4474000, 10, true));
+    const std::string parts = Part("ES.SDGC.BU.1111A_part1", 3, 0, Patch(440000, 4474000, 10, false)) +
+                              Part("ES.SDGC.BU.2222B_part1", 5, 0, Patch(440010, 4474000, 10, true)) +
+                              Part("ES.SDGC.BU.9999Z_part1", 1, 0, Patch(440000, 4474000, 1, false));
+    ASSERT_TRUE(collection.ReadBuildings(Write("bu.gml", Collection(buildings)), origin, error));
+    ASSERT_TRUE(collection.ReadBuildingParts(Write("bup.gml", Collection(parts)), origin, error));
+  }
+
+  std::filesystem::path folder;
+  CGMLBuildingCollection collection;
+  CEntityOutput made;
+};
+
+TEST_F(GmlBuildingsTest, BuildingsAndPartsAreReadRelativeToTheOrigin) {
+  ReadTwoNeighbours();
+  ASSERT_EQ(collection.buildings.size(), 2u);
+  const CGMLBuilding& first = *collection.buildings[0];
+  EXPECT_EQ(std::string(first.GetReference()), "1111A");
+  EXPECT_EQ(std::string(first.currentUse), "1_residential");
+  EXPECT_EQ(first.numberOfDwellings, 12);
+  ASSERT_EQ(first.patches.size(), 1u);
+  // The closing repeat is dropped; the ring given clockwise, (10,0) (10,10) (20,10) (20,0), is
+  // reversed to run counter-clockwise.
+  const CGMLPolygon& ring = *collection.buildings[1]->patches[0]->exterior;
+  ASSERT_EQ(ring.vertices.size(), 4u);
+  EXPECT_EQ(ring.vertices[0]->x, 20);
+  EXPECT_EQ(ring.vertices[0]->y, 0);
+  EXPECT_EQ(ring.vertices[1]->x, 20);
+  EXPECT_EQ(ring.vertices[1]->y, 10);
+  // Parts go to their buildings; the one of no building is dropped.
+  EXPECT_EQ(first.parts.size(), 1u);
+  EXPECT_EQ(collection.buildings[1]->parts.size(), 1u);
+  EXPECT_EQ(collection.FindBuildingForPart("ES.SDGC.BU.9999Z_part1"), nullptr);
+  EXPECT_EQ(collection.FindBuildingByText("2222"), collection.buildings[1]);
+  EXPECT_FALSE(first.ContainsText(""));
+  ASSERT_TRUE(collection.buildings[1]->ComputeCentroid());
+  EXPECT_DOUBLE_EQ(collection.buildings[1]->centroid.x, 15);
+}
+
+TEST_F(GmlBuildingsTest, RingsAndHoles) {
+  CString error;
+  // A hole given counter-clockwise turns clockwise; a hole of two points is left out; a triangle
+  // written closed keeps three vertices; an exterior of two points drops its patch whole.
+  const std::string patches = Patch(0, 0, 10, false, "2 2 4 2 4 4 2 4") +
+                              "<gml:PolygonPatch><gml:exterior><gml:LinearRing><gml:posList>0 0 5 0 0 5 0 0"
+                              "</gml:posList></gml:LinearRing></gml:exterior><gml:interior><gml:LinearRing>"
+                              "<gml:posList>1 1 2 2</gml:posList></gml:LinearRing></gml:interior></gml:PolygonPatch>"
+                              "<gml:PolygonPatch><gml:exterior><gml:LinearRing><gml:posList>0 0 1 1"
+                              "</gml:posList></gml:LinearRing></gml:exterior></gml:PolygonPatch>";
+  ASSERT_TRUE(collection.ReadBuildings(Write("bu.gml", Collection(Building("B", patches))), CVector(), error));
+  const CGMLBuilding& building = *collection.buildings[0];
+  ASSERT_EQ(building.patches.size(), 2u);
+  const CGMLPolygon& hole = *building.patches[0]->interiors[0];
+  EXPECT_EQ(hole.vertices[0]->x, 2);  // (2,2) (4,2) (4,4) (2,4) reversed
+  EXPECT_EQ(hole.vertices[0]->y, 4);
+  EXPECT_EQ(hole.vertices[1]->x, 4);
+  EXPECT_EQ(hole.vertices[1]->y, 4);
+  EXPECT_EQ(building.patches[1]->exterior->vertices.size(), 3u);
+  EXPECT_TRUE(building.patches[1]->interiors.empty());
+}
+
+TEST_F(GmlBuildingsTest, AnExceptionReportIsAFailureWithItsText) {
+  CString error;
+  const CString report = Write("x.gml", "<ExceptionReport><Exception><ExceptionText>Demasiados edificios"
+                                        "</ExceptionText></Exception></ExceptionReport>");
+  EXPECT_FALSE(collection.ReadBuildings(report, CVector(), error));
+  EXPECT_EQ(std::string(error), "Demasiados edificios");
+  EXPECT_FALSE(collection.ReadBuildings(Write("missing.gml", ""), CVector(), error));
+}
+
+TEST_F(GmlBuildingsTest, StoreysAndSlabsOfAPart) {
+  CGMLBuildingPart part;
+  part.numberOfFloorsAboveGround = 2;
+  part.numberOfFloorsBelowGround = 1;
+  auto patch = std::make_shared<CGMLPolygonPatche>();
+  patch->exterior = std::make_shared<CGMLPolygon>();
+  for (auto [x, y] : {std::pair{0.0, 0.0}, {4.0, 0.0}, {4.0, 4.0}, {0.0, 4.0}}) patch->exterior->AddVertex(x, y);
+  part.patches.push_back(patch);
+  ASSERT_TRUE(part.CreateEntities(made, 10));
+  std::vector<std::pair<double, int>> prisms, slabs;
+  for (CEntity* entity : made) {
+    if (dynamic_cast<CPrism*>(entity)) prisms.emplace_back(entity->GetBox().m_min.z, entity->GetElementCode());
+    if (dynamic_cast<CSurface*>(entity)) slabs.emplace_back(entity->GetBox().m_min.z, entity->GetElementCode());
+  }
+  EXPECT_EQ(prisms, (std::vector<std::pair<double, int>>{{7, 500010}, {10, 500010}, {13, 500010}}));
+  EXPECT_EQ(slabs, (std::vector<std::pair<double, int>>{{7, 500022}, {10, 500020}, {13, 500020}, {16, 500021}}));
+}
+
+TEST_F(GmlBuildingsTest, ASharedWallIsKeptOnceAsTheTallerOne) {
+  ReadTwoNeighbours();
+  ASSERT_TRUE(collection.CreateObstacleSurfaces(made, 50, false, ""));
+  int tallShared = 0, lowShared = 0;
+  for (CEntity* entity : made) {
+    const CBoundingCube& box = entity->GetBox();
+    const bool onSharedWall = std::fabs(box.m_min.x - 10) < 1e-6 && std::fabs(box.m_max.x - 10) < 1e-6;
+    if (onSharedWall && std::fabs(box.m_max.z - 15) < 1e-6) ++tallShared;
+    if (onSharedWall && std::fabs(box.m_max.z - 9) < 1e-6) ++lowShared;
+  }
+  EXPECT_EQ(tallShared, 1);
+  EXPECT_EQ(lowShared, 0);
+  // The site's own building left out: the roof and four walls of the other.
+  DeleteMade();
+  collection.CreateObstacleSurfaces(made, 50, true, "1111A");
+  EXPECT_EQ(made.size(), 5u);
+  // Only the first building has a corner inside a square of half a metre around the site.
+  DeleteMade();
+  collection.CreateObstacleSurfaces(made, 0.5, false, "");
+  EXPECT_EQ(made.size(), 5u);
+}
+
+}  // namespace
