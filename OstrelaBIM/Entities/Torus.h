@@ -13,7 +13,7 @@ class CTorus : public CEntity {
   // Mesh flags of the body's drawing: wire lines, and the inner surface facing inwards.
   static constexpr int kWire = 0x1, kInner = 0x2;
   // The most points of one tube surface a record may ask for.
-  static constexpr double kMaxTubePoints = 1 << 22;
+  static constexpr double kMaxTubePoints = 1 << 18;
 
   CTorus();
   // At the world origin; a caller places it with Transform.
