@@ -49,7 +49,7 @@ void BM_Triangulate(benchmark::State& state) {
   state.counters["triangles"] = double(triangles);
   state.counters["levels"] = cloud.GetLevelCount();
 }
-BENCHMARK(BM_Triangulate)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_Triangulate)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // A LAS 1.2 file of n format-3 records, written in pieces.
 void WriteLas(const std::string& path, std::uint32_t n) {

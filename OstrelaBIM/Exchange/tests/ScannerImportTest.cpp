@@ -74,8 +74,8 @@ TEST(ScannerImportPts, BlocksFollowEachOther) {
 
 TEST(ScannerImportPtx, IdentityScanIsThePtsCloud) {
   const std::string points = "10 20 30 0.5 1 2 3\n11 21 31\n";
-  const auto pts = Read("2\n" + points, &CScannerPointsCloud::ImportPTS);
-  const auto ptx = Read("1\n2\n0 0 0\n1 0 0\n0 1 0\n0 0 1\n1 0 0\n0 1 0\n0 0 1\n0 0 0\n" + points,
+  const auto pts = Read(std::string("2\n").append(points), &CScannerPointsCloud::ImportPTS);
+  const auto ptx = Read(std::string("1\n2\n0 0 0\n1 0 0\n0 1 0\n0 0 1\n1 0 0\n0 1 0\n0 0 1\n0 0 0\n").append(points),
                         &CScannerPointsCloud::ImportPTX);
   ASSERT_EQ(ptx->GetPointCount(), pts->GetPointCount());
   for (std::uint64_t i = 0; i < 2; ++i) EXPECT_TRUE(Real(*ptx, i).IsEqual(Real(*pts, i), 1e-5));
