@@ -30,9 +30,10 @@ void CWall::ReadRecord(CArchive& ar) {
   CVector normal;
   normal.Serialize(ar);
 
-  // A closing point repeated at the end is dropped; a closed wall needs three points.
-  if (IsClosed() && count > 2 && IsWithin(points[0], points[2 * std::size_t(count) - 2], kEpsilon) &&
-      IsWithin(points[1], points[2 * std::size_t(count) - 1], kEpsilon))
+  // A closing point repeated at the end is dropped, as often as it repeats, so that the wall loads
+  // again as it was stored; a closed wall needs three points.
+  while (IsClosed() && points.size() > 4 && IsWithin(points[0], points[points.size() - 2], kEpsilon) &&
+         IsWithin(points[1], points[points.size() - 1], kEpsilon))
     points.resize(points.size() - 2);
   if (points.size() <= 4 && IsClosed()) RemoveFlags(entity_flags::kClosed);
   m_surfaceModelFlags = flags;

@@ -82,6 +82,7 @@ TEST(WallRecord, LoadRules) {
       {"an open wall keeps its last point", {2, false, {0, 0, 4, 0, 4, 3, 0, 0}, {}}, 4, false, 0},
       {"a closed wall of two points loads open", {2, true, {0, 0, 4, 0}, {}}, 2, false, 0},
       {"a closed triangle that repeats its start opens", {2, true, {0, 0, 4, 0, 0, 0}, {}}, 2, false, 0},
+      {"a start repeated twice at the end goes twice", {2, true, {0, 0, 4, 0, 4, 3, 0, 0, 0, 0}, {}}, 3, true, 0},
       {"version 1 has no openings", {1, false, {0, 0, 4, 0}, {}}, 2, false, 0},
       {"no points", {2, false, {}, {}}, 0, false, 0},
   };
