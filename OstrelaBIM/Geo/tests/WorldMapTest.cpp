@@ -128,20 +128,25 @@ std::string QueryValue(const std::string& request, const std::string& key) {
   return request.substr(start, request.find_first_of("& ", start) - start);
 }
 
-void PointGeodataAt(const kv::net::TestHttpServer& server) {
-  setenv("no_proxy", "127.0.0.1", 1);
-  for (const char* host : {"Cadastre", "NationalMaps"})
-    kv::Profile("Ostrela", "OstrelaBIM").WriteProfileString("Settings\\Geodata", host, server.Url("").c_str());
-}
+// A site, its document and a GL context for the textures, with the map services pointed at a
+// server of the test's own that answers every request with a small picture.
+class MapDownloadTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("no_proxy", "127.0.0.1", 1);
+    for (const char* host : {"Cadastre", "NationalMaps"})
+      kv::Profile("Ostrela", "OstrelaBIM").WriteProfileString("Settings\\Geodata", host, server.Url("").c_str());
+    ASSERT_TRUE(context.Create(64, 64)) << context.LastError();
+    server.Respond({200, {}, Png()});
+  }
 
-TEST(WorldMapTest, DownloadedMapsComeFromTheWindowAndOnlyInsideTheUtmArea) {
   kv::net::TestHttpServer server;
-  PointGeodataAt(server);
   kv::gl::COffscreenContext context;
-  ASSERT_TRUE(context.Create(64, 64)) << context.LastError();
-  server.Respond({200, {}, Png()});
   CWorldLocation site;
   MapDocument document;
+};
+
+TEST_F(MapDownloadTest, DownloadedMapsComeFromTheWindowAndOnlyInsideTheUtmArea) {
   site.AddTexturedMap("WMW", -180, 0, -80, 84, 0.1);
   site.AddTexturedMap("WME", 0, 180, -80, 84, 0.1);
 
@@ -167,16 +172,9 @@ TEST(WorldMapTest, DownloadedMapsComeFromTheWindowAndOnlyInsideTheUtmArea) {
   EXPECT_FALSE(document.textures.HasName("~U04"));
 }
 
-TEST(WorldMapTest, OrthophotoTilesAreThoseInsideTheWindowsWidth) {
-  kv::net::TestHttpServer server;
-  PointGeodataAt(server);
-  kv::gl::COffscreenContext context;
-  ASSERT_TRUE(context.Create(64, 64)) << context.LastError();
+TEST_F(MapDownloadTest, OrthophotoTilesAreThoseInsideTheWindowsWidth) {
   // Capabilities and tiles share the path: every answer is a picture, so the capabilities hold no
   // matrix set and the defaults hold, 8 x 4 tiles of 45 degrees from (-180, 90).
-  server.Respond({200, {}, Png()});
-  CWorldLocation site;
-  MapDocument document;
   SetWindow(site, {-100, 100, -60, 80});
   site.AddOrthophotoTiles(document);
   std::vector<std::string> tiles;
