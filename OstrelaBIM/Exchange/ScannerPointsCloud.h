@@ -11,6 +11,11 @@
 
 // What a reader tells the user while it reads: log lines in paragraph styles, the bar and Cancel.
 // The import's progress dialog stands behind it; null reports nothing.
+class CWorldLocation;
+namespace kv {
+class CProgressDlg;
+}
+
 class IScannerImportLog {
  public:
   virtual ~IScannerImportLog() = default;
@@ -84,6 +89,21 @@ class CScannerPointsCloud : public CEntity {
       left -= std::uint64_t(n);
     }
   }
+
+  template <typename Visit>
+  void ForEachPoint(Visit&& visit) {
+    std::uint64_t left = m_count;
+    for (auto& block : m_blocks) {
+      const int n = int(std::min<std::uint64_t>(left, kPointsPerBlock));
+      for (int k = 0; k < n; ++k) visit(*reinterpret_cast<Point*>(block->data() + kWordsPerPoint * k));
+      left -= std::uint64_t(n);
+    }
+  }
+  // Each point takes the colour of the picture a map service gives for the cloud's extents in
+  // plan, its real coordinates read as UTM in the site's zone; the cloud then shows each point's
+  // colour. False when the cloud has no extent or points or the map cannot be had (said in a box).
+  // The progress dialog, when given, steps four times.
+  bool ColorFromMap(int service, const CWorldLocation& site, kv::CProgressDlg* progress);
 
   // The ramp's colour at v into the in-out fractions (left as they are outside [0, 1.2)), as a
   // colour value.
