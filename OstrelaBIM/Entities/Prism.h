@@ -5,6 +5,7 @@
 // Strata live only in memory: the record, shared with other readers, holds none.
 #include <vector>
 
+#include "OstrelaBIM/Geometry/CSG.h"
 #include "OstrelaBIM/Model/Entity.h"
 
 class CPrism : public CEntity {
@@ -134,6 +135,9 @@ class CPrism : public CEntity {
   int WriteSKP(CSKP& skp, const CMat4x4* m) const override;
   // The base and top polygons and the sides, filled.
   int WriteKML(CKmlWriter& file, const CMat4x4* m) const override;
+  // The swept solid under m, added to the list when it has faces; 0 (and nothing added) when the
+  // prism's box under m misses the clip box by more than 0.01.
+  int AddToCSG(std::vector<CCSGPtr>& solids, const CBoundingCube* clip, const CMat4x4* m) const;
   int Transform(const CMat4x4& m) override;
   int MovePoint(const CVector& point, const CVector& target) override;
   int CollectReferencePoints(void* context) const override;
