@@ -15,6 +15,7 @@
 #include "OstrelaBIM/Entities/PolygonMesh.h"
 #include "OstrelaBIM/Entities/Prism.h"
 #include "OstrelaBIM/Entities/Pyramid.h"
+#include "OstrelaBIM/Entities/RasterImage.h"
 #include "OstrelaBIM/Entities/Sphere.h"
 #include "OstrelaBIM/Entities/Text.h"
 #include "OstrelaBIM/Entities/Torus.h"
@@ -57,6 +58,19 @@ TEST(EntityRecords, DISABLED_WriteFuzzSeeds) {
   link.SetItemClassVisibility(12, false);
   link.SetItemVisibilityByGuid("3cUkl32yn9qRSPvBJVyWYp", false);
   WriteSeed("externallink", 11, link);
+  BTCImageObject picture;
+  auto pixels = std::make_unique<BTCImageData>();
+  pixels->Create(16, 8, 32);
+  pixels->Fill(0, 0, 8, 4, RGB(200, 30, 40));
+  picture.Attach(std::move(pixels));
+  std::vector<BYTE> png;
+  picture.SaveToMemory(png, BTCODEC_PNG);
+  CRasterImage image;
+  image.LoadFromMemory(png.data(), png.size());
+  CMat4x4 tilt;
+  tilt.SetRotationX(0.5);
+  image.Transform(tilt);
+  WriteSeed("rasterimage", 12, image);
 }
 
 // The fuzzer's promise on its own seeds: each reads, stores, loads and stores the same bytes.
@@ -68,6 +82,7 @@ TEST(EntityRecords, SeedsRoundTrip) {
       [] { return std::make_unique<CSphere>(); },      [] { return std::make_unique<CTorus>(); },
       [] { return std::make_unique<CPyramid>(); },     [] { return std::make_unique<CQ4Label>(); },
       [] { return std::make_unique<CText>(); },        [] { return std::make_unique<CExternalLink>(); },
+      [] { return std::make_unique<CRasterImage>(); },
   };
   const std::filesystem::path folder = std::filesystem::path(KV_TEST_DATA_DIR).parent_path() / "fuzz" / "records";
   int seeds = 0;
@@ -81,7 +96,7 @@ TEST(EntityRecords, SeedsRoundTrip) {
     kv::test::FuzzRecordRoundTrip(makers, bytes.data(), bytes.size());
     ++seeds;
   }
-  EXPECT_EQ(seeds, 12);
+  EXPECT_EQ(seeds, 13);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // Any bytes after the first as the record of an arc, a circle, a polygon mesh, a camera path, a
-// light, a prism, a sphere, a torus, a pyramid, a label, a text or an external link with its filter
-// (the first byte chooses, modulo 12): it reads whole or ends in the archive's error; one that
-// reads stores, loads and stores the same bytes again.
+// light, a prism, a sphere, a torus, a pyramid, a label, a text, an external link with its filter
+// or a raster image with its picture (the first byte chooses, modulo 13): it reads whole or ends
+// in the archive's error; one that reads stores, loads and stores the same bytes again.
 #include <cstdint>
 #include <memory>
 
@@ -14,6 +14,7 @@
 #include "OstrelaBIM/Entities/PolygonMesh.h"
 #include "OstrelaBIM/Entities/Prism.h"
 #include "OstrelaBIM/Entities/Pyramid.h"
+#include "OstrelaBIM/Entities/RasterImage.h"
 #include "OstrelaBIM/Entities/Sphere.h"
 #include "OstrelaBIM/Entities/Text.h"
 #include "OstrelaBIM/Entities/Torus.h"
@@ -28,6 +29,7 @@ const kv::test::RecordMaker kMakers[] = {
     [] { return std::make_unique<CSphere>(); },      [] { return std::make_unique<CTorus>(); },
     [] { return std::make_unique<CPyramid>(); },     [] { return std::make_unique<CQ4Label>(); },
     [] { return std::make_unique<CText>(); },        [] { return std::make_unique<CExternalLink>(); },
+    [] { return std::make_unique<CRasterImage>(); },
 };
 
 }  // namespace
