@@ -238,6 +238,9 @@ class CLine : public CEntity, public IElementEnds, public ILinearElement {
   // The rings of the swept section (through the matrix) into the render arrays; their vertex
   // count, 0 when the element is not rendered.
   int BuildRenderPoints(const CMat4x4* m);
+  // The start ring, then the end ring, of the swept section through the matrix; empty when the
+  // element is not rendered. The element's own render arrays stay as they are.
+  std::vector<CVector> RenderRings(const CMat4x4* m) const;
   void Draw(DWORD viewOptions, const CMat4x4* m) override;
   void BuildDisplayList() override;
   // A wire element is never drawn from a list; a rebuilt list clears the modified mark.
@@ -288,6 +291,14 @@ class CLine : public CEntity, public IElementEnds, public ILinearElement {
   bool GetRenderPointsBox(CBoundingCube& box) const override;
   std::unique_ptr<CEntity> MakePiece(const CVector& p0, const CVector& p1) const override;
 
+  // ---- Exports (LineExports.cpp). A rendered two-vertex element drawn solid goes out as its
+  // swept section, any other as its path; the exports draw solid.
+  int WriteSKP(CSKP& skp, const CMat4x4* m) const override;
+  int WriteKML(CKmlWriter& file, const CMat4x4* m) const override;
+  // The render colour with bits 2 (6 when transparent) for a rendered two-vertex element, whatever
+  // the export then writes; else the entity colour with bits 1.
+  void CollectKMLStyles(CKmlStyles& styles) const override;
+
   // ---- Frames (LineFrames.cpp)
   // The section's local axes as world directions; (1, 0, 0) and (0, 1, 0) with fewer than two
   // vertices.
@@ -321,6 +332,8 @@ class CLine : public CEntity, public IElementEnds, public ILinearElement {
   CVector GetAnchorPoint() const;
 
  private:
+  // The vertices, through the matrix when there is one.
+  std::vector<CVector> PathThrough(const CMat4x4* m) const;
   void PlaceSectionPoint(double x, double y, double u, double v, CVector& start, CVector& end) const;
   // The section point (x, y) minus the section's origin at the start, both without offsets.
   CVector GetSectionAxis(double x, double y, const CVector& without) const;

@@ -59,6 +59,14 @@ int CLine::BuildRenderPoints(const CMat4x4* m) {
   return m_renderInfo->BuildRenderRings(V(0), V(1), m_baseOutline.get(), m_topOutline.get(), count, m);
 }
 
+std::vector<CVector> CLine::RenderRings(const CMat4x4* m) const {
+  const int count = IsLine() && IsRenderable() ? m_renderInfo->GetVertexCount() : 0;
+  if (count <= 0) return {};
+  std::vector<CVector> rings(2 * std::size_t(count));
+  if (m_renderInfo->BuildRenderRings(V(0), V(1), rings.data(), rings.data() + count, count, m) <= 0) return {};
+  return rings;
+}
+
 void CLine::Draw(DWORD viewOptions, const CMat4x4* m) {
   if (!IsLine() || !IsRenderable()) viewOptions &= ~kViewSolid;
   const bool highlighted = IsHighlightShown(viewOptions);

@@ -46,14 +46,9 @@ bool CLine::IsInsideRect(int, const RECT& rect) const {
 
 bool CLine::GetExtents(int viewOptions, const CMat4x4& m, double extents[6]) const {
   std::vector<CVector> points;
-  if (IsLine() && IsDrawnSolid(DWORD(viewOptions)) && GetRenderedLength() > kEpsilon &&
-      m_renderInfo->GetVertexCount() > 0) {
-    const int count = m_renderInfo->GetVertexCount();
-    points.resize(2 * std::size_t(count));
-    m_renderInfo->BuildRenderRings(V(0), V(1), points.data(), points.data() + count, count, &m);
-  } else {
+  if (IsDrawnSolid(DWORD(viewOptions)) && GetRenderedLength() > kEpsilon) points = RenderRings(&m);
+  if (points.empty())
     for (const auto& vertex : m_vertices) points.push_back(*vertex * m);
-  }
   if (points.empty()) return false;
   CBoundingCube box;
   box.SetFromPoints(points.data(), nullptr, int(points.size()));

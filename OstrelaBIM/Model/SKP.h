@@ -12,6 +12,9 @@ class CSKP {
   // quadrilaterals, the side edges soft when asked).
   virtual void WritePolygonSolid(const CVector* first, const CVector* second, int count, COLORREF colour, int solid,
                                  int softEdges) = 0;
+  // The edges between consecutive points, and from the last back to the first when closed, joined
+  // into one curve in the RGBA colour.
+  virtual void WritePolylineEdges(const CVector* /*points*/, int /*count*/, bool /*closed*/, DWORD /*rgba*/) {}
   // A new group made current, with the material of the RGBA colour when the model has one; false
   // when no group could be made (the faces then go to the current entities).
   virtual bool CreateGroup(DWORD /*rgba*/) { return false; }

@@ -37,8 +37,17 @@ struct CRecordingSKP : CSKP {
     spheres.push_back({centre, radius, divisions, rgba});
     return 1;
   }
+  struct Curve {
+    std::vector<CVector> points;
+    bool closed;
+    DWORD rgba;
+  };
+  void WritePolylineEdges(const CVector* points, int count, bool closed, DWORD rgba) override {
+    curves.push_back({std::vector<CVector>(points, points + count), closed, rgba});
+  }
   std::vector<Face> faces;
   std::vector<Solid> solids;
+  std::vector<Curve> curves;
   std::vector<Sphere> spheres;
 };
 
