@@ -985,6 +985,12 @@ class CIGDoc : public CViewDocument,
   int ComputeAbacusPillarPointsNodes(int handle);
   // The associated document of an identifier, or none.
   CIGDoc* FindAssociatedDoc(int id) const;
+  // The handle of an associated document's entity's copy here (direction 0) or back (any other).
+  static constexpr int kSyncHandleOffset = 0x8000000;
+  static int ComputeSyncEntityHandle(int handle, short direction);
+  // The first selected entity, when it is of the kind (0: any) and, for an external link, of the
+  // link kind (0: any); its handle goes to handle when given.
+  bool IsSelectedOnlyOneEntity(std::uint64_t kindMask, int linkCode, int* handle) const;
   // -1 when either entity is missing; an id that names no associated document names this one.
   int ComputeEntityInsideOtherEntityAD(int firstDocument, int firstHandle, int secondDocument, int secondHandle,
                                        int mode);

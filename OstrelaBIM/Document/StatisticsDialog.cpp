@@ -62,6 +62,9 @@ BOOL CStatisticsDialog::OnInitDialog() {
   if (!m_document) return TRUE;
   CTreeSink sink(m_tree);
   CIGDoc& d = *m_document;
+  const InfoTreeItem site = d.GetWorldLocation().FillInfoTree(sink, kInfoTreeRoot);
+  sink.SetBold(site);
+  m_tree.Expand(CTreeSink::Item(site), TVE_EXPAND);
   const CIGView* view = d.GetView();
   const short paneIndex = view ? view->PaneIndex() : 0;
   if (const CIGPane* pane = d.GetPane(paneIndex)) pane->FillInfoTree(sink, paneIndex, kInfoTreeRoot);

@@ -104,7 +104,11 @@ class TreeViewPeer : public WxPeer {
  private:
   void Add(const TreeViewData& data, const wxTreeItemId& parent, HTREEITEM item) {
     const TreeItemData& entry = data.items.at(item);
-    const wxTreeItemId id = m_tree->AppendItem(parent, ToWx(entry.text), entry.image, entry.selectedImage, new Link(item));
+    // As the native control, an image the list does not hold shows no picture.
+    const int images = m_images ? m_images->GetImageCount() : 0;
+    const auto shown = [images](int image) { return image >= 0 && image < images ? image : -1; };
+    const wxTreeItemId id =
+        m_tree->AppendItem(parent, ToWx(entry.text), shown(entry.image), shown(entry.selectedImage), new Link(item));
     if (entry.bold) m_tree->SetItemBold(id);
     if (entry.stateImage > 0 && m_checkBoxes) m_tree->SetItemState(id, int(entry.stateImage) - 1);
     for (HTREEITEM child : entry.children) Add(data, id, child);

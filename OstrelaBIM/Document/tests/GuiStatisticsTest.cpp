@@ -61,6 +61,11 @@ TEST_F(GuiStatistics, WithoutAssociatedDocumentsTheTablesStandAtTheRootInBold) {
     EXPECT_EQ(d.m_tree.GetParentItem(d.m_layersItem), nullptr);
     EXPECT_TRUE(d.m_tree.GetItemState(d.m_layersItem, TVIS_BOLD) & TVIS_BOLD);
     for (HTREEITEM item : TopItems(d.m_tree)) EXPECT_NE(d.m_tree.GetItemText(item), "Capítulo actual");
+    // The site's place and sun come first, in bold and open.
+    const HTREEITEM site = d.m_tree.GetRootItem();
+    EXPECT_EQ(d.m_tree.GetItemText(site), "Localización");
+    EXPECT_TRUE(d.m_tree.GetItemState(site, TVIS_BOLD) & TVIS_BOLD);
+    EXPECT_TRUE(d.m_tree.GetItemState(site, TVIS_EXPANDED) & TVIS_EXPANDED);
     EXPECT_TRUE(d.m_tree.GetItemText(d.m_layersItem).Find("Tabla de capas") == 0) << d.m_tree.GetItemText(d.m_layersItem);
     d.m_tree.Expand(d.m_layersItem, TVE_EXPAND);
     kv::WaitForIdle();
