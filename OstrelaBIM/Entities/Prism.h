@@ -42,6 +42,8 @@ class CPrism : public CEntity {
   const CVector& GetNormalRef() const { return m_normal; }
   double GetElevation() const override { return m_elevation; }
   double GetHeight() const override { return m_height; }
+  using CEntity::HasThickness;
+  bool HasThickness() const { return !IsNearZero(m_height); }
   const std::vector<Stratum>& GetStrata() const { return m_strata; }
   void SetStrata(std::vector<Stratum> strata) { m_strata = std::move(strata); }
   void FreeStrata() { m_strata.clear(); }
@@ -138,6 +140,14 @@ class CPrism : public CEntity {
   // The swept solid under m, added to the list when it has faces; 0 (and nothing added) when the
   // prism's box under m misses the clip box by more than 0.01.
   int AddToCSG(std::vector<CCSGPtr>& solids, const CBoundingCube* clip, const CMat4x4* m) const;
+  // Its usage bits 3 (lines and polygons), 7 when transparent.
+  void CollectKMLStyles(CKmlStyles& styles) const override;
+  // The faces under m: base, top and sides (a flat prism: its base polygon).
+  int AddToProjection(IHiddenLineProjector& projector, const CMat4x4* m) const override;
+  // Both polygons and the verticals; a flat prism its base polygon, closed.
+  void DrawToDC(CDC* dc, int mode, const CMat4x4* m) const override;
+  // The silhouette of the shaded prism under m; 0 when not shaded.
+  int DrawAsShadowCaster(const CVector& light, DWORD viewOptions, const CMat4x4* m) override;
   int Transform(const CMat4x4& m) override;
   int MovePoint(const CVector& point, const CVector& target) override;
   int CollectReferencePoints(void* context) const override;

@@ -11,6 +11,7 @@
 #include "OstrelaBIM/Render/Primitives/LinePrimitives.h"
 #include "OstrelaBIM/Render/Primitives/PrimitiveState.h"
 #include "OstrelaBIM/Render/Primitives/RingPoints.h"
+#include "OstrelaBIM/Render/Primitives/ShadowVolumes.h"
 #include "OstrelaBIM/Render/Primitives/SweptPrimitives.h"
 
 namespace {
@@ -59,6 +60,13 @@ void CPrism::DrawEdges(DWORD) const {
 }
 
 void CPrism::BuildDisplayList() { own_system::CompileDisplayList(*this); }
+
+int CPrism::DrawAsShadowCaster(const CVector& light, DWORD viewOptions, const CMat4x4* m) {
+  if (!IsDrawnSolid(viewOptions)) return 0;
+  const int n = BuildRenderPoints(m);
+  EmitPrismShadowVolume(light, m_baseOutline.get(), m_topOutline.get(), n);
+  return 1;
+}
 
 int CPrism::WriteSKP(CSKP& skp, const CMat4x4* m) const {
   const int n = GetVertexCount();

@@ -6,10 +6,10 @@
 #include "OstrelaBIM/Entities/BasePolygon.h"
 #include "OstrelaBIM/Entities/FacetWalk.h"
 #include "OstrelaBIM/Entities/OwnSystem.h"
+#include "OstrelaBIM/Entities/RingSolid.h"
 #include "OstrelaBIM/Geometry/Geometry3D.h"
 #include "OstrelaBIM/Geometry/PolygonRoutines.h"
 #include "OstrelaBIM/Geometry/ScreenProjection.h"
-#include "OstrelaBIM/Model/HiddenLineProjector.h"
 #include "OstrelaBIM/Render/Primitives/FindRefPoint.h"
 #include "OstrelaBIM/Render/Primitives/RingPoints.h"
 #include "Platform/Core/Archive.h"
@@ -268,18 +268,5 @@ int CPyramid::AddToProjection(IHiddenLineProjector& projector, const CMat4x4* m)
   const int n = GetVertexCount();
   if (n < 3) return 0;
   const auto [base, top] = ComputeRings(m);
-  const short colour = facets::ResolvedColour(*this);
-  const CVector up = GetPointsNormal(base.data(), n);
-  projector.AddPolygon(m_handle, base.data(), n, up.Negated(), colour, 0);
-  if (!HasThickness()) return 1;
-  projector.AddPolygon(m_handle, top.data(), n, up, colour, 0);
-  const int sides = IsClosed() ? n : n - 1;
-  for (int i = 0; i < sides; ++i) {
-    const size_t a = size_t(i), b = size_t((i + 1) % n);
-    const CVector side[4] = {base[a], base[b], top[b], top[a]};
-    CVector normal = (side[1] - side[0]).CrossProduct(side[2] - side[0]);
-    normal.Normalize();
-    projector.AddPolygon(m_handle, side, 4, normal, colour, 0);
-  }
-  return 1;
+  return ring_solid::AddToProjection(*this, base.data(), top.data(), n, IsClosed(), HasThickness(), projector);
 }

@@ -6,6 +6,7 @@
 
 #include "OstrelaBIM/Entities/FacetWalk.h"
 #include "OstrelaBIM/Entities/OwnSystem.h"
+#include "OstrelaBIM/Entities/RingSolid.h"
 #include "OstrelaBIM/Entities/Pyramid.h"
 #include "OstrelaBIM/Model/EntityDrawing.h"
 #include "OstrelaBIM/Model/EntitySet.h"
@@ -13,7 +14,6 @@
 #include "OstrelaBIM/Render/Primitives/GLTransformGuard.h"
 #include "OstrelaBIM/Render/Primitives/LinePrimitives.h"
 #include "OstrelaBIM/Render/Primitives/PrimitiveState.h"
-#include "OstrelaBIM/Render/Primitives/ProjectedOutput.h"
 #include "OstrelaBIM/Render/Primitives/ShadowVolumes.h"
 #include "OstrelaBIM/Render/Primitives/SweptPrimitives.h"
 #include "Platform/Gdi/DC.h"
@@ -108,8 +108,7 @@ int CPyramid::DrawAsShadowCaster(const CVector& light, DWORD viewOptions, const 
 void CPyramid::DrawToDC(CDC* dc, int, const CMat4x4* m) const {
   const int n = GetVertexCount();
   const auto [base, top] = ComputeRings(m);
-  if (HasThickness()) DrawProjectedPolylineOnDCEx(*dc, base.data(), top.data(), n, char(IsClosed()));
-  else DrawProjectedPolylineOnDC(*dc, base.data(), n, 1);
+  ring_solid::DrawToDC(*dc, base.data(), top.data(), n, IsClosed(), HasThickness());
 }
 
 int CPyramid::WriteSKP(CSKP& skp, const CMat4x4* m) const {

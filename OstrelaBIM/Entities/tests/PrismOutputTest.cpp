@@ -1,10 +1,13 @@
-// The prism's hand-over to the exporters: its CSG solid against a clip box.
+// The prism's hand-over to the exporters: its CSG solid against a clip box, its faces for the
+// hidden-line projection and its KML style.
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "OstrelaBIM/Entities/Prism.h"
 #include "OstrelaBIM/Geometry/BoundingCube.h"
+#include "OstrelaBIM/Model/KmlWriter.h"
+#include "OstrelaBIM/Model/tests/RecordingSKP.h"
 
 namespace {
 
@@ -82,4 +85,77 @@ TEST(PrismOutput, TooFewVerticesMakeNoSolid) {
   std::vector<CCSGPtr> solids;
   EXPECT_EQ(line.AddToCSG(solids, nullptr, nullptr), 1);
   EXPECT_TRUE(solids.empty());
+}
+
+TEST(PrismOutput, ProjectionFaces) {
+  struct Case {
+    const char* name;
+    int vertices;
+    bool closed;
+    double height;
+    int result;
+    size_t polygons;
+  };
+  const Case cases[] = {
+      {"a closed prism: base, top and four sides", 4, true, 3, 1, 6},
+      {"an open base: its three sides", 4, false, 3, 1, 5},
+      {"a flat prism: its base", 4, true, 0, 1, 1},
+      {"two vertices: nothing", 2, true, 3, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CPrism prism(kSquare, c.vertices, 1, c.height);
+    prism.SetFlags(CPrism::kClosed, c.closed);
+    prism.SetColor(5);
+    prism.SetHandle(42);
+    CRecordingProjector projector;
+    EXPECT_EQ(prism.AddToProjection(projector, nullptr), c.result);
+    ASSERT_EQ(projector.polygons.size(), c.polygons);
+    for (const auto& polygon : projector.polygons) {
+      EXPECT_EQ(polygon.handle, 42);
+      EXPECT_EQ(polygon.colour, 5);
+    }
+    if (c.polygons == 0) continue;
+    EXPECT_NEAR(projector.polygons[0].normal.z, -1, 1e-12) << "the base faces down";
+    EXPECT_NEAR(projector.polygons[0].points[0].z, 1, 1e-12);
+    if (c.polygons < 2) continue;
+    EXPECT_NEAR(projector.polygons[1].normal.z, 1, 1e-12) << "the top faces up";
+    EXPECT_NEAR(projector.polygons[1].points[0].z, 4, 1e-12);
+    // The first side runs along y = 0 and faces away from the inside.
+    EXPECT_NEAR(projector.polygons[2].normal.y, -1, 1e-12);
+  }
+}
+
+TEST(PrismOutput, ProjectionUnderTheMatrix) {
+  const CPrism prism(kSquare, 4, 0, 1);
+  CMat4x4 shift;
+  shift.m[3][0] = 10;
+  CRecordingProjector projector;
+  prism.AddToProjection(projector, &shift);
+  ASSERT_FALSE(projector.polygons.empty());
+  for (const CVector& p : projector.polygons[0].points) EXPECT_GE(p.x, 10);
+}
+
+TEST(PrismOutput, KmlStyleMergesItsUsage) {
+  struct Case {
+    const char* name;
+    bool transparent;
+    std::vector<int> keys, flags;  // the list before
+    std::vector<int> flagsAfter;
+  };
+  const Case cases[] = {
+      {"a new colour: lines and polygons", false, {}, {}, {3}},
+      {"transparent", true, {}, {}, {7}},
+      {"a listed colour takes its bits OR-ed in", false, {9, 5}, {4, 8}, {4, 11}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CPrism prism(kSquare, 4, 0, 1);
+    prism.SetColor(5);
+    prism.SetFlags(entity_flags::kTransparent, c.transparent);
+    CKmlStyles styles{c.keys, c.flags};
+    prism.CollectKMLStyles(styles);
+    EXPECT_EQ(styles.flags, c.flagsAfter);
+    EXPECT_EQ(styles.keys.back(), 5);
+  }
 }
