@@ -22,6 +22,7 @@
 #include "OstrelaBIM/Render/MakeCurrent.h"
 #include "OstrelaBIM/Render/NodeSymbols.h"
 #include "OstrelaBIM/Render/Scene.h"
+#include "OstrelaBIM/Walls/WallOpening.h"
 #include "Platform/Ui/SysColors.h"
 #include "Platform/Com/Dispatch.h"
 
@@ -72,10 +73,14 @@ CIGDoc::CIGDoc() {
   m_layers.SetColorTable(&m_colours);
   m_layers.AttachDocument(this);
   // The layer table sorts its nodes by the node library's renumbering, the model's kinds hand
-  // their edges over as that library's two-point lines, and points stand for block references.
+  // their edges over as that library's two-point lines, points stand for block references and
+  // doors and windows are filled by them.
   SetNodeRenumbering(RenumberNodes);
   TwoPointLineAdder() = AddUniqueTwoPointLine;
   SetPointSymbolMaker(MakePointSymbol);
+  SetOpeningFillerMaker([](const CBlock& block, const CMat4x4& placement) {
+    return std::unique_ptr<CEntity>(MakePointSymbol(block, placement));
+  });
   PointSize() = 1.0;
   m_location.UpdateSunDirection();
   DecimalComma() = LocaleUsesDecimalComma();

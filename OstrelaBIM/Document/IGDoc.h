@@ -807,9 +807,9 @@ class CIGDoc : public CViewDocument,
   void FindWallConnections(const CEntity& wall, CEntsGroup& atStart, CEntsGroup& atEnd) const override;
   void CollectWallsAndSurfaces(CEntsGroup& out) const override;
   // count points of x, y, z: the new wall's handle (an empty wall below two points), 0 for a count
-  // that is not positive or a wall the model refused.
+  // that is not positive or a wall the model refused. The wall keeps the host's element code.
   int CreateWall(int count, const double* points, bool closed, const double* normal, double height, double thickness,
-                 double eccentricity, bool notify);
+                 double eccentricity, int elementCode, bool notify);
   // The flags are the upper half of the word; a change of the three values rebuilds the stale models.
   bool SetWallSurfaceRenderInfo(int handle, double rowHeight, double maximumWidth, double edgeWidth, DWORD flags);
   int GetWallSurfaceModelCount(int handle) const;

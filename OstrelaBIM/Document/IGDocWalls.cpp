@@ -24,12 +24,13 @@ void CIGDoc::FindWallConnections(const CEntity& wall, CEntsGroup& atStart, CEnts
 void CIGDoc::CollectWallsAndSurfaces(CEntsGroup& out) const { m_layers.CollectVisibleWallsAndSurfaces(out); }
 
 int CIGDoc::CreateWall(int count, const double* points, bool closed, const double* normal, double height,
-                       double thickness, double eccentricity, bool notify) {
+                       double thickness, double eccentricity, int elementCode, bool notify) {
   if (count <= 0 || !points || !normal) return 0;
   std::vector<CVector> corners;
   for (int i = 0; i < count; ++i) corners.emplace_back(points[3 * i], points[3 * i + 1], points[3 * i + 2]);
   auto* wall = new CWall(corners, closed ? 1 : 0, CVector(normal[0], normal[1], normal[2]), height, thickness,
                          eccentricity);
+  wall->SetElementCode(elementCode);
   const int handle = AddEntity(wall, notify, nullptr, 0);
   if (!handle) delete wall;
   return handle;

@@ -12,15 +12,9 @@ class CBlock;
 class GLUtesselator;
 class CWall;
 
-// What an opening asks of the block reference that fills it beyond the entity's own operations.
-class IOpeningFiller {
- public:
-  virtual ~IOpeningFiller() = default;
-  virtual void SetMatrix(const CMat4x4& m) = 0;
-};
-
-// Makes the block reference of a block definition placed by the matrix (the block-reference kind
-// installs its constructor); null when none is installed.
+// Makes the block reference of a block definition placed by the matrix (the document installs the
+// block-reference kind's constructor); null when none is installed. The opening places its filling
+// through the reference's IPointSymbol.
 using OpeningFillerMaker = std::function<std::unique_ptr<CEntity>(const CBlock& block, const CMat4x4& m)>;
 void SetOpeningFillerMaker(OpeningFillerMaker maker);
 

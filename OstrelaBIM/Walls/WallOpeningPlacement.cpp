@@ -6,6 +6,7 @@
 
 #include "OstrelaBIM/Geometry/Geometry3D.h"
 #include "OstrelaBIM/Geometry/Plane.h"
+#include "OstrelaBIM/Linear/PointSymbol.h"
 #include "OstrelaBIM/Walls/Wall.h"
 #include "OstrelaBIM/Walls/WallOpening.h"
 
@@ -159,7 +160,7 @@ bool CWallOpening::GetBlockOffsetMatrix(CMat4x4& out, const CMat4x4* extra) cons
 }
 
 void CWallOpening::PlaceFiller() {
-  auto* filler = dynamic_cast<IOpeningFiller*>(m_blockRef.get());
+  auto* filler = dynamic_cast<IPointSymbol*>(m_blockRef.get());
   if (!filler) return;
   CMat4x4 m;
   filler->SetMatrix(GetInsertionMatrix(m));

@@ -5,6 +5,9 @@
 
 #include "OstrelaBIM/Document/DocumentUndo.h"
 #include "OstrelaBIM/Document/tests/DocumentTestSupport.h"
+#include "OstrelaBIM/Entities/BlockRef.h"
+#include "OstrelaBIM/Entities/Prism.h"
+#include "OstrelaBIM/Model/Block.h"
 #include "OstrelaBIM/Walls/Wall.h"
 #include "OstrelaBIM/Walls/WallOpening.h"
 
@@ -14,7 +17,23 @@ class DocumentWalls : public DocumentTest {
  protected:
   int Wall(const std::vector<double>& xyz, bool closed = false) {
     const double up[] = {0, 0, 1};
-    return doc.CreateWall(int(xyz.size() / 3), xyz.data(), closed, up, 3, 0.2, 0, false);
+    return doc.CreateWall(int(xyz.size() / 3), xyz.data(), closed, up, 3, 0.2, 0, 0, false);
+  }
+  // A block of one unit prism whose parameter table holds the opening's width and height.
+  void AddFillingBlock(const char* name) {
+    CObArray entities;
+    static constexpr double kSquare[8] = {0, 0, 1, 0, 1, 1, 0, 1};
+    entities.Add(new CPrism(kSquare, 4, 0, 1));
+    auto* block = new CBlock(name, "", 0, entities, nullptr);
+    for (const char* parameter : {"Ha", "Hh", "marco"})
+      block->GetParamTable().Add(std::make_unique<CItemParam>("", parameter, "1"));
+    block->GetParamTable().Recalculate();
+    doc.m_blocks.AddBlock(block);
+  }
+  static double Param(const CBlockRef& filling, const char* name) {
+    double value = -1;
+    filling.GetParamValue(name, value);
+    return value;
   }
   CWall& WallOf(int handle) { return *dynamic_cast<CWall*>(doc.m_layers.FindEntity(handle)); }
   bool Undo(int id) { return bim::UndoAction(doc.m_actions, id, replay, doc.m_layers, doc.m_groups, doc.m_docFlags); }
@@ -39,6 +58,13 @@ TEST_F(DocumentWalls, CreatedFromTheHostsPointsAndJoined) {
   wall.BuildSolid(nullptr);
   EXPECT_TRUE(wall.GetBaseOutline()[0].IsEqual(CVector(0, -0.1, 0), 1e-9));
   EXPECT_NE(second, 0);
+}
+
+TEST_F(DocumentWalls, KeepsTheHostsElementCode) {
+  const double xyz[] = {0, 0, 0, 4, 0, 0}, up[] = {0, 0, 1};
+  const int handle = doc.CreateWall(2, xyz, false, up, 3, 0.2, 0, 4711, false);
+  ASSERT_NE(handle, 0);
+  EXPECT_EQ(WallOf(handle).GetElementCode(), 4711);
 }
 
 TEST_F(DocumentWalls, SurfaceModelsFromTheHost) {
@@ -118,4 +144,48 @@ TEST_F(DocumentWalls, OpeningsFromATemplate) {
   std::unique_ptr<CWallOpening> door = doc.CreateWallOpeningDoor(CWallOpeningDoor(), nullptr, -1, 0);
   EXPECT_TRUE(door->IsDoor());
   EXPECT_EQ(door->GetHostWallHandle(), 0);
+}
+
+TEST_F(DocumentWalls, OpeningsFilledByTheirBlocks) {
+  AddFillingBlock("V01");
+  AddFillingBlock("V02");
+  const int handle = Wall({0, 0, 0, 4, 0, 0});
+  CWallOpeningWindow model;
+  model.PlaceOnWall(&WallOf(handle), 0, CVector(2, 0, 0));
+  std::unique_ptr<CWallOpening> window = doc.CreateWallOpeningWindow(model, &WallOf(handle), 0, 0);
+  const auto* filling = dynamic_cast<const CBlockRef*>(window->GetBlockRef());
+  ASSERT_NE(filling, nullptr) << "a block reference of the window's block";
+  EXPECT_EQ(filling->GetBlockName(), CString("V01"));
+  EXPECT_EQ(filling->GetBlock(), doc.m_blocks.FindBlockByName("V01"));
+  EXPECT_DOUBLE_EQ(Param(*filling, "Ha"), window->GetWidth());
+  EXPECT_DOUBLE_EQ(Param(*filling, "Hh"), window->GetHeight());
+  EXPECT_DOUBLE_EQ(Param(*filling, "marco"), 1) << "the block's other values stay";
+  CMat4x4 insertion;
+  EXPECT_TRUE(filling->GetInsertion().IsEqualTol(window->GetInsertionMatrix(insertion), 1e-12));
+
+  // Resizing and moving the window carry over to its filling.
+  window->SetWidth(0.5);
+  window->SetHeight(0.8);
+  window->SetElevation(1.2);
+  EXPECT_DOUBLE_EQ(Param(*filling, "Ha"), 0.5);
+  EXPECT_DOUBLE_EQ(Param(*filling, "Hh"), 0.8);
+  EXPECT_TRUE(filling->GetInsertion().IsEqualTol(window->GetInsertionMatrix(insertion), 1e-12));
+
+  // Another block takes over the filling's width and height.
+  ASSERT_EQ(window->ReplaceBlock(doc.m_blocks.FindBlockByName("V02"), &doc), 1);
+  const auto* replaced = dynamic_cast<const CBlockRef*>(window->GetBlockRef());
+  ASSERT_NE(replaced, nullptr);
+  EXPECT_EQ(replaced->GetBlockName(), CString("V02"));
+  EXPECT_DOUBLE_EQ(Param(*replaced, "Ha"), 0.5);
+  EXPECT_DOUBLE_EQ(Param(*replaced, "Hh"), 0.8);
+
+  // The host's call fills a door of the model.
+  auto* door = new CWallOpeningDoor;
+  door->PlaceOnWall(&WallOf(handle), 0, CVector(0.6, 0, 0));
+  const int doorHandle = doc.AddEntity(door, false, nullptr, 0);
+  ASSERT_EQ(doc.SetWallOpeningFillingBlock(doorHandle, "V02"), 1);
+  const auto* doorFilling = dynamic_cast<const CBlockRef*>(door->GetBlockRef());
+  ASSERT_NE(doorFilling, nullptr);
+  EXPECT_DOUBLE_EQ(Param(*doorFilling, "Ha"), door->GetWidth());
+  EXPECT_DOUBLE_EQ(Param(*doorFilling, "Hh"), door->GetHeight());
 }

@@ -2,6 +2,7 @@
 // panel with its reveal sides, following the wall, fitting under its top and the box.
 #include <gtest/gtest.h>
 
+#include "OstrelaBIM/Linear/PointSymbol.h"
 #include "OstrelaBIM/Model/Block.h"
 #include "OstrelaBIM/Model/EntityKinds.h"
 #include "OstrelaBIM/Walls/WallOpening.h"
@@ -9,12 +10,13 @@
 #include "Platform/Core/tests/ArchiveBytes.h"
 
 // A filling that records what the opening asks of it.
-class CTestFiller : public CEntity, public IOpeningFiller {
+class CTestFiller : public CEntity, public IPointSymbol {
   DECLARE_SERIAL(CTestFiller)
 
  public:
   bool IsBlockRef() const override { return true; }
   const CString& GetBlockName() const override { return name; }
+  CString GetRefBlockName() const override { return name; }
   bool SetParamValue(const char* parameter, double value) override {
     (CString(parameter) == "Ha" ? width : height) = value;
     return true;
