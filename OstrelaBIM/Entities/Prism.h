@@ -144,6 +144,10 @@ class CPrism : public CEntity {
   void CollectKMLStyles(CKmlStyles& styles) const override;
   // The faces under m: base, top and sides (a flat prism: its base polygon).
   int AddToProjection(IHiddenLineProjector& projector, const CMat4x4* m) const override;
+  // Every base and top vertex projects into the window rectangle.
+  bool IsInsideRect(int argument, const RECT& rect) const override;
+  // The first vertex in the rectangle, its base point before its top point.
+  int FindPointInRect(CVector& point, const RECT& rect) const override;
   // Both polygons and the verticals; a flat prism its base polygon, closed.
   void DrawToDC(CDC* dc, int mode, const CMat4x4* m) const override;
   // The silhouette of the shaded prism under m; 0 when not shaded.
@@ -159,6 +163,11 @@ class CPrism : public CEntity {
   CVector ToOwn(const CVector& world) const;
   CVector OwnToWorld(double x, double y, double z) const;
   void ComputePoints(const CMat4x4* m, bool keepOrder, CVector* base, CVector* top) const;
+  struct Rings {
+    std::vector<CVector> base, top;
+  };
+  // The render points into arrays of their own, for the const passes.
+  Rings ComputeRings(const CMat4x4* m, bool keepOrder = false) const;
 
   std::vector<double> m_points;  // x, y pairs
   CVector m_normal{0, 0, 1};

@@ -54,8 +54,7 @@ void CPrism::Draw(DWORD viewOptions, const CMat4x4* m) {
 void CPrism::DrawEdges(DWORD) const {
   const int n = GetVertexCount();
   if (n < 2) return;
-  std::vector<CVector> base(static_cast<size_t>(n)), top(static_cast<size_t>(n));
-  ComputePrismPoints(m_points.data(), n, m_normal, m_elevation, m_height, 1, base.data(), top.data(), nullptr);
+  auto [base, top] = ComputeRings(nullptr);
   DrawExtrudedPolylineVA(base.data(), top.data(), n, IsClosed() ? 1 : 0, 1);
 }
 
@@ -71,8 +70,7 @@ int CPrism::DrawAsShadowCaster(const CVector& light, DWORD viewOptions, const CM
 int CPrism::WriteSKP(CSKP& skp, const CMat4x4* m) const {
   const int n = GetVertexCount();
   if (n < 3) return 0;
-  std::vector<CVector> base(static_cast<size_t>(n)), top(static_cast<size_t>(n));
-  ComputePoints(m, false, base.data(), top.data());
+  auto [base, top] = ComputeRings(m);
   const bool solid = !IsNearZero(m_height);
   skp.WritePolygonSolid(base.data(), solid ? top.data() : nullptr, n, GetRGBA(m_color), solid, 0);
   return 1;
@@ -81,8 +79,7 @@ int CPrism::WriteSKP(CSKP& skp, const CMat4x4* m) const {
 int CPrism::WriteKML(CKmlWriter& file, const CMat4x4* m) const {
   const int n = GetVertexCount();
   if (n < 3) return 0;
-  std::vector<CVector> base(static_cast<size_t>(n)), top(static_cast<size_t>(n));
-  ComputePoints(m, false, base.data(), top.data());
+  auto [base, top] = ComputeRings(m);
   const short colour = m_owner ? m_owner->ResolveColor(m_color) : m_color;
   const bool solid = !IsNearZero(m_height);
   return WriteKMLOutline(file, base.data(), solid ? top.data() : nullptr, n, colour, IsClosed(), true, solid);

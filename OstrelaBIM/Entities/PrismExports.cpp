@@ -1,5 +1,5 @@
 // The prism handed to the exporters: its CSG solid for sections and clipping, its KML style, the
-// hidden-line projection and the 2D drawing.
+// hidden-line projection, the 2D drawing and the view's vertex picking.
 #include <vector>
 
 #include "OstrelaBIM/Entities/FacetWalk.h"
@@ -14,8 +14,7 @@ constexpr int kLinesAndPolygons = 3, kTransparentStyle = 4;
 int CPrism::AddToCSG(std::vector<CCSGPtr>& solids, const CBoundingCube* clip, const CMat4x4* m) const {
   const int n = GetVertexCount();
   if (clip && n > 0) {
-    std::vector<CVector> base(static_cast<size_t>(n)), top(static_cast<size_t>(n));
-    ComputePoints(m, false, base.data(), top.data());
+    auto [base, top] = ComputeRings(m);
     if (!CBoundingCube(base.data(), top.data(), n).IntersectsTol(*clip, 0.01)) return 0;
   }
   const CCSGPtr solid = MakeCSGPrism(m_points.data(), n, m_normal, m_elevation, m_height, m);
@@ -30,15 +29,25 @@ void CPrism::CollectKMLStyles(CKmlStyles& styles) const {
 int CPrism::AddToProjection(IHiddenLineProjector& projector, const CMat4x4* m) const {
   const int n = GetVertexCount();
   if (n < 3) return 0;
-  std::vector<CVector> base(static_cast<size_t>(n)), top(static_cast<size_t>(n));
-  ComputePoints(m, false, base.data(), top.data());
+  auto [base, top] = ComputeRings(m);
   return ring_solid::AddToProjection(*this, base.data(), top.data(), n, IsClosed(), HasThickness(), projector);
 }
 
 void CPrism::DrawToDC(CDC* dc, int, const CMat4x4* m) const {
   const int n = GetVertexCount();
   if (n < 2) return;
-  std::vector<CVector> base(static_cast<size_t>(n)), top(static_cast<size_t>(n));
-  ComputePoints(m, false, base.data(), top.data());
+  auto [base, top] = ComputeRings(m);
   ring_solid::DrawToDC(*dc, base.data(), top.data(), n, IsClosed(), HasThickness());
+}
+
+bool CPrism::IsInsideRect(int, const RECT& rect) const {
+  const int n = GetVertexCount();
+  auto [base, top] = ComputeRings(nullptr);
+  return ring_solid::RingsInRect(base.data(), top.data(), n, rect);
+}
+
+int CPrism::FindPointInRect(CVector& point, const RECT& rect) const {
+  const int n = GetVertexCount();
+  auto [base, top] = ComputeRings(nullptr, true);
+  return ring_solid::FindVertexInRect(base.data(), top.data(), n, point, rect);
 }

@@ -51,6 +51,13 @@ void CPrism::ComputePoints(const CMat4x4* m, bool keepOrder, CVector* base, CVec
                      m);
 }
 
+CPrism::Rings CPrism::ComputeRings(const CMat4x4* m, bool keepOrder) const {
+  const size_t n = static_cast<size_t>(GetVertexCount());
+  Rings rings{std::vector<CVector>(n), std::vector<CVector>(n)};
+  ComputePoints(m, keepOrder, rings.base.data(), rings.top.data());
+  return rings;
+}
+
 int CPrism::BuildRenderPoints(const CMat4x4* m, bool keepOrder) {
   const int n = GetVertexCount();
   if (m_renderPointCount != n || !m_baseOutline || !m_topOutline) {
@@ -71,8 +78,7 @@ void CPrism::UpdateBoundingCube() {
 bool CPrism::GetExtents(int, const CMat4x4& m, double extents[6]) const {
   const int n = GetVertexCount();
   if (n == 0) return false;
-  std::vector<CVector> base(static_cast<size_t>(n)), top(static_cast<size_t>(n));
-  ComputePoints(&m, false, base.data(), top.data());
+  auto [base, top] = ComputeRings(&m);
   CBoundingCube box;
   box.SetFromPoints(base.data(), IsNearZero(m_height) ? nullptr : top.data(), n);
   const double values[6] = {box.m_min.x, box.m_max.x, box.m_min.y, box.m_max.y, box.m_min.z, box.m_max.z};
@@ -263,8 +269,7 @@ double CPrism::GetFacesAreaByInclination(double low, double high) const {
   const double baseArea = GetBaseArea();
   if (within(m_normal.Negated())) area += baseArea;
   if (within(m_normal)) area += baseArea;
-  std::vector<CVector> base(static_cast<size_t>(n)), top(static_cast<size_t>(n));
-  ComputePoints(nullptr, false, base.data(), top.data());
+  auto [base, top] = ComputeRings(nullptr);
   for (int i = 0; i < n; ++i) {
     const CVector& a = base[size_t(i)];
     const CVector& b = base[size_t((i + 1) % n)];
@@ -350,8 +355,7 @@ int CPrism::CollectReferencePoints(void* context) const {
   auto& finder = *static_cast<CFindRefPoint*>(context);
   const int n = GetVertexCount();
   if (n == 0) return 0;
-  std::vector<CVector> base(static_cast<size_t>(n)), top(static_cast<size_t>(n));
-  ComputePoints(nullptr, false, base.data(), top.data());
+  auto [base, top] = ComputeRings(nullptr);
   finder.TestExtrusion(base.data(), top.data(), n, IsClosed());
   return 1;
 }

@@ -9,7 +9,6 @@
 #include "OstrelaBIM/Entities/RingSolid.h"
 #include "OstrelaBIM/Geometry/Geometry3D.h"
 #include "OstrelaBIM/Geometry/PolygonRoutines.h"
-#include "OstrelaBIM/Geometry/ScreenProjection.h"
 #include "OstrelaBIM/Render/Primitives/FindRefPoint.h"
 #include "OstrelaBIM/Render/Primitives/RingPoints.h"
 #include "Platform/Core/Archive.h"
@@ -183,16 +182,8 @@ bool CPyramid::GetExtents(int, const CMat4x4& m, double extents[6]) const {
 }
 
 bool CPyramid::IsInsideRect(int, const RECT& rect) const {
-  const int n = GetVertexCount();
   const auto [base, top] = ComputeRings(nullptr);
-  ReadProjectionState();
-  const auto inside = [&](const CVector& p) {
-    POINT window{};
-    return ProjectToWindow(p.x, p.y, p.z, window) && CRect(rect).PtInRect(window);
-  };
-  for (int i = 0; i < n; ++i)
-    if (!inside(base[size_t(i)]) || (HasThickness() && !inside(top[size_t(i)]))) return false;
-  return true;
+  return ring_solid::RingsInRect(base.data(), HasThickness() ? top.data() : nullptr, GetVertexCount(), rect);
 }
 
 bool CPyramid::GetPoints(double* xyz, int maximum) const {

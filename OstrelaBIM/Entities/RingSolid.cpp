@@ -2,6 +2,7 @@
 
 #include "OstrelaBIM/Entities/FacetWalk.h"
 #include "OstrelaBIM/Geometry/Geometry3D.h"
+#include "OstrelaBIM/Geometry/ScreenProjection.h"
 #include "OstrelaBIM/Model/Entity.h"
 #include "OstrelaBIM/Model/HiddenLineProjector.h"
 #include "OstrelaBIM/Render/Primitives/ProjectedOutput.h"
@@ -31,6 +32,23 @@ int AddToProjection(const CEntity& solid, const CVector* base, const CVector* to
 void DrawToDC(CDC& dc, const CVector* base, const CVector* top, int n, bool closed, bool withHeight) {
   if (withHeight) DrawProjectedPolylineOnDCEx(dc, base, top, n, char(closed));
   else DrawProjectedPolylineOnDC(dc, base, n, 1);
+}
+
+bool RingsInRect(const CVector* base, const CVector* top, int n, const RECT& rect) {
+  ReadProjectionState();
+  const auto inside = [&](const CVector& p) {
+    POINT window{};
+    return ProjectToWindow(p.x, p.y, p.z, window) && CRect(rect).PtInRect(window);
+  };
+  for (int i = 0; i < n; ++i)
+    if (!inside(base[i]) || (top && !inside(top[i]))) return false;
+  return true;
+}
+
+int FindVertexInRect(const CVector* base, const CVector* top, int n, CVector& point, const RECT& rect) {
+  for (int i = 0; i < n; ++i)
+    if (base[i].IsInScreenRect(point, rect) || top[i].IsInScreenRect(point, rect)) return 1;
+  return 0;
 }
 
 }  // namespace ring_solid

@@ -1,6 +1,9 @@
 #pragma once
 // What the solids between a base ring and a top ring (the prism, the pyramid) hand the hidden-line
-// projection and the 2D drawing: both rings run counter-clockwise seen along the solid's normal.
+// projection and the 2D drawing, and how the view picks their vertices through the current GL
+// matrices. Both rings run counter-clockwise seen along the solid's normal.
+#include "Platform/Core/Geometry.h"
+
 class CDC;
 class CEntity;
 class CVector;
@@ -13,4 +16,8 @@ int AddToProjection(const CEntity& solid, const CVector* base, const CVector* to
                     bool withHeight, IHiddenLineProjector& projector);
 // With height both rings and the verticals; flat the base ring, closed.
 void DrawToDC(CDC& dc, const CVector* base, const CVector* top, int n, bool closed, bool withHeight);
+// Every vertex of the base ring, and of the top ring when given, projects into the rectangle.
+bool RingsInRect(const CVector* base, const CVector* top, int n, const RECT& rect);
+// The first vertex in the rectangle, each base vertex before its top vertex, copied out: 1, else 0.
+int FindVertexInRect(const CVector* base, const CVector* top, int n, CVector& point, const RECT& rect);
 }  // namespace ring_solid
