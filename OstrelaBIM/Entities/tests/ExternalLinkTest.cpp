@@ -8,7 +8,7 @@
 #include <fstream>
 
 #include "OstrelaBIM/Entities/ExternalLink.h"
-#include "OstrelaBIM/Model/ModelDocument.h"
+#include "OstrelaBIM/Model/tests/QuietModelDocument.h"
 #include "Platform/Core/tests/ArchiveBytes.h"
 
 namespace {
@@ -16,19 +16,8 @@ namespace {
 namespace fs = std::filesystem;
 
 // A document that names a project file and nothing else.
-struct CProjectDocument : IModelDocument {
+struct CProjectDocument : CQuietModelDocument {
   explicit CProjectDocument(CString path) : project(std::move(path)) {}
-  bool IsMainDocument() const override { return true; }
-  int GetArchiveVersion() const override { return kModelArchiveVersion; }
-  CString GetHostName(int) override { return CString(); }
-  double GetTextureAspect(int) const override { return 1; }
-  bool HasTexture(int) const override { return false; }
-  DWORD GetViewOptions(int) const override { return 0; }
-  int GetActivePane() const override { return 0; }
-  const CBlockTable* GetBlockTable() const override { return nullptr; }
-  void FireLayerCalculationChanged(const int*, int, int) override {}
-  short FireClaimBar(int) override { return 0; }
-  short FireAcceptBar(int) override { return 0; }
   CString GetCurrentFilePath() const override { return project; }
   CString project;
 };

@@ -4,25 +4,13 @@
 #include <vector>
 
 #include "OstrelaBIM/Model/EntsGroup.h"
-#include "OstrelaBIM/Model/ModelDocument.h"
+#include "OstrelaBIM/Model/tests/QuietModelDocument.h"
 #include "OstrelaBIM/Model/WallAdjacency.h"
 #include "OstrelaBIM/Walls/Wall.h"
 #include "OstrelaBIM/Walls/WallOpening.h"
 
-class CWallTestDocument : public IModelDocument, public IWallConnections, public IEntityFinder {
+class CWallTestDocument : public CQuietModelDocument, public IWallConnections, public IEntityFinder {
  public:
-  bool IsMainDocument() const override { return true; }
-  int GetArchiveVersion() const override { return kModelArchiveVersion; }
-  CString GetHostName(int) override { return {}; }
-  double GetTextureAspect(int) const override { return 1.0; }
-  bool HasTexture(int) const override { return false; }
-  DWORD GetViewOptions(int) const override { return 0; }
-  int GetActivePane() const override { return 0; }
-  const CBlockTable* GetBlockTable() const override { return nullptr; }
-  void FireLayerCalculationChanged(const int*, int, int) override {}
-  short FireClaimBar(int) override { return 0; }
-  short FireAcceptBar(int) override { return 1; }
-
   void FindWallConnections(const CEntity& wall, CEntsGroup& atStart, CEntsGroup& atEnd) const override {
     const auto& own = static_cast<const CWall&>(wall);
     for (CEntity* entity : entities) {
