@@ -266,6 +266,11 @@ const CString& CWallOpening::GetBlockName() const { return m_blockRef ? m_blockR
 
 bool CWallOpening::UsesBlock(const CString& name) const { return m_blockRef && m_blockRef->GetBlockName() == name; }
 
+int CWallOpening::ResolveReferences(const CBlockTable* blocks, int options) {
+  if (m_blockRef) m_blockRef->ResolveReferences(blocks, options);
+  return 1;
+}
+
 void CWallOpening::DetachBlock() {
   m_blockRef.reset();
   m_blockName.Empty();

@@ -68,6 +68,9 @@ class CWallOpening : public CEntity {
   int ReplaceBlock(const CBlock* block, IModelDocument* document);
   void DetachBlock();
   bool UsesBlock(const CString& name) const;
+  // The filling finds its block again after a load; a missing block leaves the opening unfilled
+  // by it, never removed.
+  int ResolveReferences(const CBlockTable* blocks, int options) override;
 
   // ---- Placement (WallOpeningPlacement.cpp)
   int PlaceOnWall(CWall* wall, int panel, const CVector& point);

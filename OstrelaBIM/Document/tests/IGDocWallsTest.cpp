@@ -8,8 +8,10 @@
 #include "OstrelaBIM/Entities/BlockRef.h"
 #include "OstrelaBIM/Entities/Prism.h"
 #include "OstrelaBIM/Model/Block.h"
+#include "OstrelaBIM/Model/BlockTable.h"
 #include "OstrelaBIM/Walls/Wall.h"
 #include "OstrelaBIM/Walls/WallOpening.h"
+#include "Platform/Core/tests/ArchiveBytes.h"
 
 namespace {
 
@@ -188,4 +190,23 @@ TEST_F(DocumentWalls, OpeningsFilledByTheirBlocks) {
   ASSERT_NE(doorFilling, nullptr);
   EXPECT_DOUBLE_EQ(Param(*doorFilling, "Ha"), door->GetWidth());
   EXPECT_DOUBLE_EQ(Param(*doorFilling, "Hh"), door->GetHeight());
+}
+
+TEST_F(DocumentWalls, ALoadedFillingFindsItsBlock) {
+  AddFillingBlock("V01");
+  const int handle = Wall({0, 0, 0, 4, 0, 0});
+  CWallOpeningWindow model;
+  model.PlaceOnWall(&WallOf(handle), 0, CVector(2, 0, 0));
+  std::unique_ptr<CWallOpening> window = doc.CreateWallOpeningWindow(model, &WallOf(handle), 0, 0);
+  const std::vector<BYTE> bytes = kv::test::StoreBytes([&](CArchive& ar) { window->Serialize(ar); });
+  for (const bool blockThere : {true, false}) {
+    CWallOpeningWindow loaded;
+    kv::test::LoadBytes(bytes, [&](CArchive& ar) { loaded.Serialize(ar); });
+    CBlockTable none;
+    EXPECT_EQ(loaded.ResolveReferences(blockThere ? &doc.m_blocks : &none, 0), 1) << "kept either way";
+    const auto* filling = dynamic_cast<const CBlockRef*>(loaded.GetBlockRef());
+    ASSERT_NE(filling, nullptr);
+    EXPECT_EQ(filling->GetBlock(), blockThere ? doc.m_blocks.FindBlockByName("V01") : nullptr);
+    EXPECT_EQ(loaded.GetBlockName(), CString("V01"));
+  }
 }
