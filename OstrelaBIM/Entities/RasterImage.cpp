@@ -4,6 +4,7 @@
 #include <cmath>
 #include <ctime>
 
+#include "OstrelaBIM/Entities/OwnSystem.h"
 #include "OstrelaBIM/Geometry/Plane.h"
 #include "OstrelaBIM/Ui/ImageFileLoading.h"
 #include "Platform/Core/Archive.h"
@@ -238,9 +239,5 @@ int CRasterImage::Transform(const CMat4x4& m) {
 }
 
 int CRasterImage::MovePoint(const CVector& point, const CVector& target) {
-  CMat4x4 move;
-  move.m[3][0] = target.x - point.x;
-  move.m[3][1] = target.y - point.y;
-  move.m[3][2] = target.z - point.z;
-  return Transform(move);
+  return Transform(own_system::Translation(point, target));
 }

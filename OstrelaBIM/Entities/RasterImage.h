@@ -43,6 +43,12 @@ class CRasterImage : public CEntity {
   int BuildRenderPoints(const CMat4x4* m);
   // The angle between the image's normal and +Z.
   double GetRotationAngle() const;
+  // A texture name from GL on the first call; uploads the pixels once per name, resized to powers
+  // of two on a software renderer or past the maximum texture size. Needs a current context.
+  int PrepareTexture();
+  // Deletes the GL texture; the name is kept.
+  void DeleteTexture();
+  UINT GetTextureName() const { return m_textureName; }
 
   // ---- Entity interface
   void Serialize(CArchive& ar) override;
@@ -76,6 +82,26 @@ class CRasterImage : public CEntity {
   int BuildRenderArrays() override { return BuildRenderPoints(nullptr); }
   // An entity marked transparent, or a picture of 32 bits per pixel.
   bool IsTransparent() const override;
+  // The textured quadrilateral in the picture's own colours (no lighting); the entity's
+  // transparency only sets its alpha.
+  void Draw(DWORD viewOptions, const CMat4x4* m) override;
+  // The selection's outline and the wire view: the rectangle's closed outline.
+  void DrawWireframe(DWORD viewOptions) override;
+  void DrawEdges(DWORD viewOptions) const override;
+  void DrawOutline(DWORD viewOptions, const CMat4x4* m) override;
+  void DrawShaded(DWORD viewOptions) override { Draw(viewOptions, nullptr); }
+  void DrawFaces(DWORD viewOptions) const override { const_cast<CRasterImage*>(this)->Draw(viewOptions, nullptr); }
+  void BuildDisplayList() override;
+  void DeleteDisplayList() override;
+  // Kind 0 all corners, 1 the first, 2 the second, 3 the third and fourth.
+  int DrawMarker(int width, int height, float originX, float originY, const BYTE* bitmap, int kind) const override;
+  int HasMarker() const override { return 1; }
+  int DrawAsShadowCaster(const CVector& light, DWORD viewOptions, const CMat4x4* m) override;
+  void DrawWithPointMoved(const CVector& point, const CVector& target, int argument, int options) const override;
+  // Writes nothing.
+  int ExportGeometry(bim::COpenDWG* /*target*/, int /*options*/, int /*argument*/) const override { return 1; }
+  int FindPointInRect(CVector& point, const RECT& rect) const override;
+  int CollectReferencePoints(void* context) const override;
   // Placement times m; width, height and the texture factor stay.
   int Transform(const CMat4x4& m) override;
   // Dragging any corner moves the whole image.

@@ -168,35 +168,39 @@ void CTexture::UploadSize(int width, int height, int maxSize, bool accelerated, 
   outHeight = PowerOfTwoAtLeast(height, exponent);
 }
 
-int CTexture::CreateGLTexture() {
-  if (glIsTexture(GLuint(m_id))) return 1;
-  if (!IsLoaded()) return 0;
+int UploadPictureTexture(BTCImageData& picture, unsigned name, bool bottomUp) {
   GLint maxSize = 0;
   glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
-  BTCImageData* picture = m_picture.GetObjectDataPtr();
   int width = 0, height = 0;
-  UploadSize(picture->GetWidth(), picture->GetHeight(), maxSize, GlCapabilities().HardwareAccelerated, width, height);
+  CTexture::UploadSize(picture.GetWidth(), picture.GetHeight(), maxSize, GlCapabilities().HardwareAccelerated, width,
+                       height);
   // A resized or re-coded copy is uploaded; the picture itself only flips and comes back.
   BTCImageData copy;
-  BTCImageData* upload = picture;
-  if (width != picture->GetWidth() || height != picture->GetHeight() ||
-      (picture->GetBitsPerPixel() != 32 && picture->GetBitsPerPixel() != 24)) {
-    copy = *picture;
+  BTCImageData* upload = &picture;
+  if (width != picture.GetWidth() || height != picture.GetHeight() ||
+      (picture.GetBitsPerPixel() != 32 && picture.GetBitsPerPixel() != 24)) {
+    copy = picture;
     if (copy.GetBitsPerPixel() != 32) copy.ConvertTo24BPP();
     copy.Resize(width, height);
     upload = &copy;
   }
   if (!upload->GetBits()) return 0;
-  upload->Flip();
-  glBindTexture(GL_TEXTURE_2D, GLuint(m_id));
+  if (bottomUp) upload->Flip();
+  glBindTexture(GL_TEXTURE_2D, GLuint(name));
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
   const bool alpha = upload->GetBitsPerPixel() == 32;
   glTexImage2D(GL_TEXTURE_2D, 0, alpha ? 4 : 3, width, height, 0, alpha ? GL_BGRA_EXT : GL_BGR_EXT, GL_UNSIGNED_BYTE,
                upload->GetBits());
-  upload->Flip();
+  if (bottomUp) upload->Flip();
   return 1;
+}
+
+int CTexture::CreateGLTexture() {
+  if (glIsTexture(GLuint(m_id))) return 1;
+  if (!IsLoaded()) return 0;
+  return UploadPictureTexture(*m_picture.GetObjectDataPtr(), unsigned(m_id), true);
 }
 
 void CTexture::DeleteGLTexture() {

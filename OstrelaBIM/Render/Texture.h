@@ -71,3 +71,7 @@ class CTexture : public CObject {
   // The file bytes the picture was loaded from, stored again while it is unchanged.
   std::vector<BYTE> m_encoded;
 };
+
+// Uploads the picture under the GL name at UploadSize under the renderer's limits (needs a
+// current context), its rows turned bottom-up first when asked; 0 when it has no pixels.
+int UploadPictureTexture(BTCImageData& picture, unsigned name, bool bottomUp);

@@ -7,9 +7,12 @@
 #include <cstring>
 #include <fstream>
 
+#include "../../Geometry/tests/OrthoView.h"
 #include "../../Geometry/tests/TestSupport.h"
+#include "../../Render/Primitives/tests/GlCapture.h"
 #include "OstrelaBIM/Entities/RasterImage.h"
 #include "OstrelaBIM/Geometry/Plane.h"
+#include "OstrelaBIM/Render/Primitives/FindRefPoint.h"
 #include "Platform/Core/tests/ArchiveBytes.h"
 
 namespace {
@@ -237,6 +240,49 @@ TEST(RasterImage, InformationItems) {
   EXPECT_EQ(pixels.parent, root);
   EXPECT_EQ(tree.items.back().text, "Fichero: " + std::string(image.GetFileName().GetString()));
   EXPECT_EQ(tree.items.back().image, 55);
+}
+
+TEST(RasterImage, GripsSnapsAndCornerPicking) {
+  ASSERT_TRUE(EnsureGlContext());
+  CRasterImage image;
+  image.SetSize(40, 20);
+  image.Transform(Translation(10, 29.5, 0));
+  const CVector c0(10, 29.5, 0), c1(50, 29.5, 0), c2(50, 49.5, 0), c3(10, 49.5, 0);
+  const BYTE bitmap[8] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+  struct Case {
+    int kind;
+    std::vector<CVector> marked;
+  };
+  const Case cases[] = {{0, {c0, c1, c2, c3}}, {1, {c0}}, {2, {c1}}, {3, {c2, c3}}, {4, {}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    const CCapture capture = CaptureDrawing([&] { image.DrawMarker(8, 8, 4, 4, bitmap, c.kind); }, 100);
+    std::vector<CVector> marked;
+    for (const CCapturedPrimitive& primitive : capture)
+      if (primitive.token == GL_BITMAP_TOKEN) marked.emplace_back(primitive.vertices[0].x, primitive.vertices[0].y, 0);
+    ASSERT_EQ(marked.size(), c.marked.size());
+    for (std::size_t i = 0; i < marked.size(); ++i) EXPECT_TRUE(marked[i].IsEqual(c.marked[i], 1e-3)) << i;
+  }
+
+  // The cursor at the window's centre looks along z through (50, 49.5), the third corner.
+  LoadOrthoView(100, 0, 100, 0, 100, -100, 100);
+  const auto finder = [](WORD flags) {
+    CFindRefPoint search(flags, POINT{50, 50}, 5, CVector(), 0, 0);
+    search.m_plane[2] = 1;
+    return search;
+  };
+  CFindRefPoint ends = finder(0x1);
+  EXPECT_EQ(image.CollectReferencePoints(&ends), 1);
+  EXPECT_EQ(ends.m_bestKind, kRefEnd);
+  EXPECT_TRUE(ends.m_bestPoint.IsEqual(c2, 1e-9));
+  CFindRefPoint centres = finder(0x4);
+  EXPECT_EQ(image.CollectReferencePoints(&centres), 0);
+  EXPECT_EQ(centres.m_bestKind, kRefNone);
+
+  CVector grip;
+  EXPECT_TRUE(image.FindPointInRect(grip, RECT{45, 45, 55, 55}));
+  EXPECT_TRUE(grip.IsEqual(c2, 1e-9));
+  EXPECT_FALSE(image.FindPointInRect(grip, RECT{70, 70, 80, 80}));
 }
 
 }  // namespace

@@ -10,13 +10,16 @@
 #include "../../Render/Primitives/tests/LitScene.h"
 #include "OstrelaBIM/Entities/Circle.h"
 #include "OstrelaBIM/Entities/Label.h"
+#include "OstrelaBIM/Entities/OwnSystem.h"
 #include "OstrelaBIM/Entities/Prism.h"
 #include "OstrelaBIM/Entities/Pyramid.h"
+#include "OstrelaBIM/Entities/RasterImage.h"
 #include "OstrelaBIM/Entities/Sphere.h"
 #include "OstrelaBIM/Entities/Text.h"
 #include "OstrelaBIM/Entities/Torus.h"
 #include "OstrelaBIM/Model/ColorTable.h"
 #include "OstrelaBIM/Model/Layer.h"
+#include "OstrelaBIM/Render/GlCapabilities.h"
 #include "OstrelaBIM/Render/ViewFonts.h"
 #include "OstrelaBIM/Render/Primitives/SharedTessellators.h"
 #include "Platform/Gl/OffscreenContext.h"
@@ -30,6 +33,7 @@ COLORREF PixelAt(const BTCImageData& picture, const CVector& at) { return Pictur
 
 bool IsWhite(COLORREF c) { return c == RGB(255, 255, 255); }
 bool IsBluish(COLORREF c) { return GetBValue(c) > GetRValue(c) + 40 && GetBValue(c) > GetGValue(c) + 40; }
+bool IsReddish(COLORREF c) { return GetRValue(c) > GetGValue(c) + 40 && GetRValue(c) > GetBValue(c) + 40; }
 
 // An off-screen view of the picture's size, lit, looking at the target from the eye, with a layer
 // of the colour table for what is drawn in it; the shared tessellators and (when asked) the view's
@@ -147,6 +151,85 @@ TEST(RoundSolidsPicture, TextsInTheModel) {
   along.GetPoint(1, end);
   EXPECT_GT(end.x, 5) << "the glyphs' advances make the box";
   EXPECT_NEAR(along.GetBox().m_max.y - along.GetBox().m_min.y, 0.6, 0.25);
+}
+
+// The image's picture through PNG bytes, as a paste gives it.
+void LoadPicture(CRasterImage& image, const BTCImageData& pixels) {
+  BTCImageObject picture;
+  picture.Attach(std::make_unique<BTCImageData>(pixels));
+  std::vector<BYTE> png;
+  ASSERT_TRUE(picture.SaveToMemory(png, BTCODEC_PNG));
+  ASSERT_TRUE(image.LoadFromMemory(png.data(), png.size()));
+}
+
+// A raster image seen from above (bin/screenshots/raster_image.png): the picture's upper half red,
+// its lower half blue but for a transparent corner where the ground shows; upright, in its own
+// colours, under the scene's light.
+TEST(RoundSolidsPicture, RasterImage) {
+  CPictureScene scene;
+  if (!scene.Open(CVector(4, 0, 14), CVector(4, 0, 0), kNorth)) GTEST_SKIP() << scene.Error();
+  BTCImageData pixels;
+  ASSERT_TRUE(pixels.Create(1600, 800, 32));
+  pixels.Fill(0, 0, 1600, 400, RGB(220, 20, 20));
+  pixels.Fill(400, 400, 1600, 800, RGB(20, 20, 220));
+  CRasterImage image;
+  LoadPicture(image, pixels);
+  image.Transform(own_system::Translation(CVector(0, 0, 0), CVector(0, -2, 0)));
+  scene.Draw({&image}, 1, kViewSolid);
+  const BTCImageData picture = scene.Save("raster_image.png");
+  EXPECT_TRUE(IsReddish(PixelAt(picture, CVector(4, 1, 0)))) << "the picture's first rows on top";
+  EXPECT_TRUE(IsBluish(PixelAt(picture, CVector(6, -1, 0)))) << "its last rows below";
+  EXPECT_TRUE(IsWhite(PixelAt(picture, CVector(1, -1, 0)))) << "the ground through the transparent corner";
+  EXPECT_TRUE(IsWhite(PixelAt(picture, CVector(9, 0, 0)))) << "nothing beyond the image";
+  image.DeleteDisplayList();
+  EXPECT_FALSE(glIsTexture(image.GetTextureName()));
+}
+
+// The size a picture is uploaded at: its own on a hardware driver, powers of two on a software
+// one. One name per image, uploaded once.
+TEST(RoundSolidsPicture, RasterImageTextureUpload) {
+  CPictureScene scene;
+  if (!scene.Open(CVector(4, 0, 14), CVector(4, 0, 0), kNorth)) GTEST_SKIP() << scene.Error();
+  struct Case {
+    int bits;
+    bool accelerated;
+    GLint width, height, format;
+  };
+  const Case cases[] = {{24, false, 1024, 1024, 3}, {24, true, 1000, 600, 3}, {32, false, 1024, 1024, 4}};
+  const bool accelerated = GlCapabilities().HardwareAccelerated;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.bits << " bits, accelerated " << c.accelerated);
+    GlCapabilities().HardwareAccelerated = c.accelerated;
+    BTCImageData pixels;
+    ASSERT_TRUE(pixels.Create(1000, 600, c.bits));
+    BTCImageObject picture;
+    picture.Attach(std::make_unique<BTCImageData>(pixels));
+    std::vector<BYTE> bytes;
+    ASSERT_TRUE(picture.SaveToMemory(bytes, BTCODEC_PNG));
+    CRasterImage image;
+    ASSERT_TRUE(image.LoadFromMemory(bytes.data(), bytes.size()));
+    ASSERT_EQ(image.GetImageData()->GetBitsPerPixel(), c.bits);
+    EXPECT_EQ(image.IsTransparent(), c.bits == 32);
+    image.PrepareTexture();
+    const UINT name = image.GetTextureName();
+    ASSERT_NE(name, 0u);
+    glBindTexture(GL_TEXTURE_2D, name);
+    GLint width = 0, height = 0, format = 0;
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &height);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_INTERNAL_FORMAT, &format);
+    EXPECT_EQ(width, c.width);
+    EXPECT_EQ(height, c.height);
+    EXPECT_TRUE(format == c.format || format == (c.format == 4 ? GL_RGBA : GL_RGB)) << format;
+    EXPECT_EQ(image.GetImageData()->GetBitsPerPixel(), c.bits) << "the model's pixels stay as read";
+    image.PrepareTexture();
+    EXPECT_EQ(image.GetTextureName(), name);
+    CRasterImage copy;
+    copy = image;
+    EXPECT_EQ(copy.GetTextureName(), 0u) << "a copy uploads its own texture";
+    image.DeleteDisplayList();
+  }
+  GlCapabilities().HardwareAccelerated = accelerated;
 }
 
 }  // namespace
