@@ -131,7 +131,13 @@ class CPrism : public CEntity {
   bool GetExtents(int argument, const CMat4x4& m, double extents[6]) const override;
   int BuildRenderArrays() override { return BuildRenderPoints(nullptr); }
   void Draw(DWORD viewOptions, const CMat4x4* m) override;
+  // Its plan outline when flat, else in its own frame both polygons and the verticals (nothing
+  // for a shaded prism of a block definition).
+  void DrawWireframe(DWORD viewOptions) override;
+  void DrawShaded(DWORD viewOptions) override;
+  void DrawOutline(DWORD viewOptions, const CMat4x4* m) override;
   void DrawEdges(DWORD viewOptions) const override;
+  void DrawFaces(DWORD viewOptions) const override;
   void BuildDisplayList() override;
   // The closed solid between both polygons (a flat prism: its base polygon).
   int WriteSKP(CSKP& skp, const CMat4x4* m) const override;

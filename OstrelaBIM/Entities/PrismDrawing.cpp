@@ -5,50 +5,77 @@
 #include <vector>
 
 #include "OstrelaBIM/Entities/OwnSystem.h"
+#include "OstrelaBIM/Entities/RingSolid.h"
 #include "OstrelaBIM/Entities/Prism.h"
+#include "OstrelaBIM/Model/EntityDrawing.h"
 #include "OstrelaBIM/Model/EntitySet.h"
 #include "OstrelaBIM/Model/SKP.h"
+#include "OstrelaBIM/Render/Primitives/GLTransformGuard.h"
 #include "OstrelaBIM/Render/Primitives/LinePrimitives.h"
-#include "OstrelaBIM/Render/Primitives/PrimitiveState.h"
 #include "OstrelaBIM/Render/Primitives/RingPoints.h"
 #include "OstrelaBIM/Render/Primitives/ShadowVolumes.h"
-#include "OstrelaBIM/Render/Primitives/SweptPrimitives.h"
 
 namespace {
 constexpr int kSolidAlpha = 200;  // the entity's transparency, when it is transparent
+constexpr DWORD kViewTextures = 0x100;
 }
 
 void CPrism::Draw(DWORD viewOptions, const CMat4x4* m) {
   const int n = BuildRenderPoints(m);
   if (n < 2) return;
-  if (!IsDrawnSolid(viewOptions) || IsNearZero(m_height)) {
+  const bool closed = IsClosed();
+  if (!IsDrawnSolid(viewOptions) || !HasThickness()) {
     glPushAttrib(GL_CURRENT_BIT);
     if (m_owner) m_owner->SetGLColor(m_color);
-    DrawExtrudedPolylineVA(m_baseOutline.get(), m_topOutline.get(), n, IsClosed() ? 1 : 0, 1);
+    if (HasThickness()) DrawExtrudedPolylineVA(m_baseOutline.get(), m_topOutline.get(), n, closed ? 1 : 0, 1);
+    else DrawPolylineVA(m_baseOutline.get(), n, closed);
     glPopAttrib();
     return;
   }
   glPushAttrib(GL_COLOR_BUFFER_BIT | GL_LIGHTING_BIT | GL_CURRENT_BIT);
   glEnable(GL_LIGHTING);
   if (!m_strata.empty()) {
-    // Each stratum its own slice, from the lower end upwards.
+    // Each stratum its own slice, from the lower end upwards, whatever the height.
+    const bool textures = (viewOptions & kViewTextures) != 0;
     std::vector<CVector> lower(static_cast<size_t>(n)), upper(static_cast<size_t>(n));
     double level = std::min(m_elevation, m_elevation + m_height);
     for (const Stratum& stratum : m_strata) {
       ComputePrismPoints(m_points.data(), n, m_normal, level, stratum.thickness, 1, lower.data(), upper.data(), m);
       ApplyColor(stratum.colour, kSolidAlpha);
-      DrawSweptSection(PrimitiveTessellators().cap3D, lower.data(), upper.data(), n, 0);
+      const unsigned texture = textures && stratum.texture >= 1 ? unsigned(stratum.texture) : 0;
+      ring_solid::DrawFaces(lower.data(), upper.data(), n, closed, 0, texture, stratum.textureFactor,
+                            stratum.textureFactor);
       level += stratum.thickness;
     }
   } else if (IsTextured(viewOptions)) {
     SetGLColor(-1, kSolidAlpha);
-    DrawSweptSectionTextured(PrimitiveTessellators().textured, m_baseOutline.get(), m_topOutline.get(), n,
-                             unsigned(m_texture), 0, GetTextureScaleS(), GetTextureScaleT());
+    ring_solid::DrawFaces(m_baseOutline.get(), m_topOutline.get(), n, closed, 0, unsigned(m_texture),
+                          GetTextureScaleS(), GetTextureScaleT());
   } else {
     ApplyColor(-1, kSolidAlpha);
-    DrawSweptSection(PrimitiveTessellators().cap3D, m_baseOutline.get(), m_topOutline.get(), n, 0);
+    ring_solid::DrawFaces(m_baseOutline.get(), m_topOutline.get(), n, closed, 0);
   }
   glPopAttrib();
+  if (AreEdgesHighlighted()) DrawEntityOutlined(closed, m_baseOutline.get(), m_topOutline.get(), n);
+}
+
+void CPrism::DrawWireframe(DWORD viewOptions) {
+  const CGLTransformGuard scope = CGLTransformGuard::InitFromNormal(m_normal);
+  if (!HasThickness()) {
+    Draw2DPolylineAtZ(m_points.data(), GetVertexCount(), m_elevation, IsClosed());
+    return;
+  }
+  if (IsDrawnSolid(viewOptions) && IsInBlock()) return;
+  DrawExtruded2DPolyline(m_points.data(), GetVertexCount(), m_elevation, m_height, IsClosed());
+}
+
+void CPrism::DrawShaded(DWORD viewOptions) {
+  if (IsDrawnSolid(viewOptions)) DrawFaces(viewOptions);
+}
+
+void CPrism::DrawOutline(DWORD, const CMat4x4* m) {
+  const int n = BuildRenderPoints(m);
+  if (n >= 2) DrawExtrudedPolylineVA(m_baseOutline.get(), m_topOutline.get(), n, IsClosed() ? 1 : 0, 1);
 }
 
 void CPrism::DrawEdges(DWORD) const {
@@ -56,6 +83,13 @@ void CPrism::DrawEdges(DWORD) const {
   if (n < 2) return;
   auto [base, top] = ComputeRings(nullptr);
   DrawExtrudedPolylineVA(base.data(), top.data(), n, IsClosed() ? 1 : 0, 1);
+}
+
+void CPrism::DrawFaces(DWORD) const {
+  const int n = GetVertexCount();
+  if (n < 3) return;
+  const auto [base, top] = ComputeRings(nullptr);
+  ring_solid::DrawFaces(base.data(), top.data(), n, IsClosed(), 0);
 }
 
 void CPrism::BuildDisplayList() { own_system::CompileDisplayList(*this); }

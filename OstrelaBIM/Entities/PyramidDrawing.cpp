@@ -13,21 +13,11 @@
 #include "OstrelaBIM/Model/SKP.h"
 #include "OstrelaBIM/Render/Primitives/GLTransformGuard.h"
 #include "OstrelaBIM/Render/Primitives/LinePrimitives.h"
-#include "OstrelaBIM/Render/Primitives/PrimitiveState.h"
 #include "OstrelaBIM/Render/Primitives/ShadowVolumes.h"
-#include "OstrelaBIM/Render/Primitives/SweptPrimitives.h"
 #include "Platform/Gdi/DC.h"
 
 namespace {
-
 constexpr int kSolidAlpha = 200;  // the entity's transparency, when it is transparent
-
-// The solid between the rings: closed with both caps, open as its sides alone.
-void DrawSolidFaces(const CVector* base, const CVector* top, int n, bool closed) {
-  if (closed) DrawSweptSection(PrimitiveTessellators().cap3D, base, top, n, 1);
-  else DrawSideStrip(base, top, n);
-}
-
 }  // namespace
 
 void CPyramid::Draw(DWORD viewOptions, const CMat4x4* m) {
@@ -42,11 +32,8 @@ void CPyramid::Draw(DWORD viewOptions, const CMat4x4* m) {
     glEnable(GL_LIGHTING);
     if (textured) SetGLColor(-1, kSolidAlpha);
     else ApplyColor(-1, kSolidAlpha);
-    if (!textured) DrawSolidFaces(base, top, n, closed);
-    else if (closed)
-      DrawSweptSectionTextured(PrimitiveTessellators().textured, base, top, n, unsigned(m_texture), 1,
-                               GetTextureScaleS(), GetTextureScaleT());
-    else DrawSideStripTextured(n, unsigned(m_texture), GetTextureScaleS(), GetTextureScaleT(), base, top);
+    ring_solid::DrawFaces(base, top, n, closed, 1, textured ? unsigned(m_texture) : 0, GetTextureScaleS(),
+                          GetTextureScaleT());
     glPopAttrib();
     if (AreEdgesHighlighted()) DrawEntityOutlined(closed, base, top, n);
     return;
@@ -93,7 +80,7 @@ void CPyramid::DrawFaces(DWORD) const {
   const int n = GetVertexCount();
   if (n < 3) return;
   const auto [base, top] = ComputeRings(nullptr);
-  DrawSolidFaces(base.data(), top.data(), n, IsClosed());
+  ring_solid::DrawFaces(base.data(), top.data(), n, IsClosed(), 1);
 }
 
 void CPyramid::BuildDisplayList() { own_system::CompileDisplayList(*this); }

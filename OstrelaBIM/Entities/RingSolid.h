@@ -20,4 +20,8 @@ void DrawToDC(CDC& dc, const CVector* base, const CVector* top, int n, bool clos
 bool RingsInRect(const CVector* base, const CVector* top, int n, const RECT& rect);
 // The first vertex in the rectangle, each base vertex before its top vertex, copied out: 1, else 0.
 int FindVertexInRect(const CVector* base, const CVector* top, int n, CVector& point, const RECT& rect);
+// The lit faces between the rings in the current colour: closed with both caps, open as its sides
+// alone; textured by a texture id from 1 on, with its two scales.
+void DrawFaces(const CVector* base, const CVector* top, int n, bool closed, int innerBand, unsigned texture = 0,
+               double sScale = 1, double tScale = 1);
 }  // namespace ring_solid

@@ -1,19 +1,28 @@
-// The prism in the GL passes beside the view's own drawing: its shadow volume from a light, its
-// picture on a device context and the picking of its vertices through the current GL matrices.
+// The prism in the GL view: what its solid, wire and face passes send to GL, its shadow volume
+// from a light, its picture on a device context and the picking of its vertices through the
+// current GL matrices.
 #include <gtest/gtest.h>
 
 #include <GL/gl.h>
 
+#include <cmath>
+
 #include "../../Render/Primitives/tests/GlCapture.h"
 #include "OstrelaBIM/Entities/Prism.h"
 #include "OstrelaBIM/Geometry/tests/OrthoView.h"
+#include "OstrelaBIM/Model/Block.h"
+#include "OstrelaBIM/Render/Primitives/SharedTessellators.h"
 #include "Platform/Gdi/DC.h"
 
 namespace {
 
 class PrismPasses : public ::testing::Test {
  protected:
-  void SetUp() override { ASSERT_TRUE(EnsureGlContext()); }
+  void SetUp() override {
+    ASSERT_TRUE(EnsureGlContext());
+    CreateSharedTessellators();
+  }
+  void TearDown() override { DeleteSharedTessellators(); }
 };
 
 const double kUnitSquare[] = {0, 0, 1, 0, 1, 1, 0, 1};
@@ -27,6 +36,68 @@ void LoadFrontView() {
 
 // The window rectangle around model (x, z) in the front view.
 RECT Around(int x, int z) { return RECT{x - 2, 98 - z, x + 3, 103 - z}; }
+
+// Polygons whose vertices all lie at one level: the caps.
+int CountLevelPolygons(const CCapture& capture) {
+  int n = 0;
+  for (const CCapturedPrimitive& p : capture) {
+    if (p.token != GL_POLYGON_TOKEN) continue;
+    bool level = true;
+    for (const CCapturedVertex& v : p.vertices) level = level && std::fabs(v.z - p.vertices[0].z) < 1e-6;
+    n += level;
+  }
+  return n;
+}
+
+TEST_F(PrismPasses, SolidsStrataAndFlatPrisms) {
+  struct Case {
+    const char* name;
+    double height;
+    bool closed, strata;
+    DWORD viewOptions;
+    bool faces, caps, lines;
+  };
+  const Case cases[] = {
+      {"shaded: caps and sides", 1, true, false, kViewSolid, true, true, false},
+      {"an open base: its sides alone", 1, false, false, kViewSolid, true, false, false},
+      {"open strata: side strips only", 1, false, true, kViewSolid, true, false, false},
+      {"strata of a flat prism: its outline alone", 0, true, true, kViewSolid, false, false, true},
+      {"flat and shaded: its outline", 0, true, false, kViewSolid, false, false, true},
+      {"wireframe: its lines", 1, true, false, 0, false, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CPrism prism(kUnitSquare, 4, 0, c.height);
+    prism.SetFlags(CPrism::kClosed, c.closed);
+    // Texture id 0 with textures on: drawn untextured.
+    if (c.strata) prism.SetStrata({{0.5, 3, 0, 1}, {0.25, 4, 0, 1}});
+    const CCapture capture = CaptureDrawing([&] { prism.Draw(c.viewOptions | 0x100, nullptr); });
+    EXPECT_EQ(CountPolygons(capture) > 0, c.faces);
+    EXPECT_EQ(CountLevelPolygons(capture) > 0, c.caps);
+    EXPECT_EQ(CountLines(capture) > 0, c.lines);
+    if (!c.strata || !c.faces) continue;
+    double top = 0;
+    for (const CCapturedPrimitive& p : capture)
+      for (const CCapturedVertex& v : p.vertices) top = std::max(top, v.z);
+    EXPECT_NEAR(top, 0.75, 1e-5) << "the strata stack up from the elevation";
+  }
+}
+
+TEST_F(PrismPasses, WireframeAndFacePasses) {
+  CPrism prism(kUnitSquare, 4, 0, 1);
+  EXPECT_GT(CountLines(CaptureDrawing([&] { prism.DrawWireframe(kViewSolid); })), 0);
+  EXPECT_EQ(CountPolygons(CaptureDrawing([&] { prism.DrawShaded(0); })), 0) << "not shaded: no faces";
+  EXPECT_GT(CountPolygons(CaptureDrawing([&] { prism.DrawShaded(kViewSolid); })), 0);
+  CBlock block;
+  prism.SetOwner(&block);
+  EXPECT_EQ(CountLines(CaptureDrawing([&] { prism.DrawWireframe(kViewSolid); })), 0)
+      << "a shaded prism of a block definition draws no wires";
+  EXPECT_GT(CountLines(CaptureDrawing([&] { prism.DrawWireframe(0); })), 0);
+  prism.SetOwner(nullptr);
+  const CPrism flat(kUnitSquare, 4, 0, 0);
+  EXPECT_EQ(CountLines(CaptureDrawing([&] { const_cast<CPrism&>(flat).DrawWireframe(0); })), 4)
+      << "the closed plan outline";
+}
 
 TEST_F(PrismPasses, ShadowVolumeOnlyWhenShaded) {
   CPrism prism(kUnitSquare, 4, 0, 1);
