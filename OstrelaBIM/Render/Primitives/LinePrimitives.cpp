@@ -150,6 +150,10 @@ void DrawCylinderOutline(const CVector& centre, double radius, double height, in
 }
 
 CArcDivision DivideArc(double sweep) {
+  // A damaged record's angles may span any number of turns, or none that is finite: one turn
+  // draws the same, and the division count must stay an int.
+  if (!std::isfinite(sweep)) sweep = 0;
+  else if (sweep > kTwoPi) sweep = kTwoPi;
   double step = kTwoPi / kCircleSegments;
   const double steps = sweep / step;
   if (steps < 10 && !IsWithinRange(steps, 9.99999999, 10.00000001, 0)) step = sweep / 10;

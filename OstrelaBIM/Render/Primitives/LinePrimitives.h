@@ -35,7 +35,7 @@ void DrawHexahedronFaceOutlines(const CVector* base, const CVector* top, char fa
 void DrawMeshGridLines(const CVector* points, int rows, int columns, char closeColumns, char closeRows);
 
 // The points of a divided arc in its own plane: 2D (x, y) pairs, the end point exact. A sweep
-// within 1e-8 of 0 is a full turn. Shared by the outline here and the arcs of the ring routines.
+// within 1e-8 of 0 is a full turn; one beyond a turn is one turn, a non-finite one only its end. Shared by the outline here and the arcs of the ring routines.
 struct CArcDivision {
   double sweep;
   double step;

@@ -68,6 +68,35 @@ TEST_F(LinePrimitives, ArcOutlineStepsAndEnds) {
   EXPECT_NEAR(eighth[0].vertices[1].x, std::cos(kPi / 40), 1e-5);
 }
 
+TEST(ArcDivision, SweepsBeyondATurnOrNotFiniteStayBounded) {
+  const double fullTurn = 2 * kPi;
+  const CArcDivision turn = DivideArc(fullTurn);
+  struct Case {
+    const char* name;
+    double sweep;
+    double dividedSweep;
+    int capacity;
+  };
+  const Case cases[] = {
+      {"a sweep of many turns is one turn", 1e6 * fullTurn, fullTurn, turn.capacity},
+      {"a sweep past the int range is one turn", 1e300, fullTurn, turn.capacity},
+      {"an infinite sweep is only its end", INFINITY, 0, 1},
+      {"a sweep that is not a number is only its end", NAN, 0, 1},
+  };
+  for (const Case& c : cases) {
+    const CArcDivision arc = DivideArc(c.sweep);
+    EXPECT_EQ(arc.sweep, c.dividedSweep) << c.name;
+    EXPECT_EQ(arc.capacity, c.capacity) << c.name;
+  }
+}
+
+TEST_F(LinePrimitives, ArcOutlineOfHugeAnglesDrawsAtMostATurn) {
+  const double angles[][2] = {{0, 1e300}, {-1e300, 1e300}, {0, INFINITY}, {NAN, 1}};
+  for (const auto& a : angles)
+    EXPECT_LE(CountLines(CaptureDrawing([&] { DrawArcOutline(CVector(0, 0, 0), 1.0, a[0], a[1], 0.0); })), 25)
+        << a[0] << " to " << a[1];
+}
+
 TEST_F(LinePrimitives, ArcAndCylinderHeights) {
   // A negative height draws only the base arc; a positive one adds the top and the verticals.
   const int base = CountLines(CaptureDrawing([] { DrawArcOutline(CVector(0, 0, 0), 1.0, 0, kPi, 0.0); }));
