@@ -33,7 +33,7 @@ struct LabelBitmap {
 };
 
 // Draws the panel; false (and an empty bitmap) when the title and text are both empty or it has no
-// size. The options' style page draws its preview through it too.
+// size, or a side above 4,096 pixels. The options' style page draws its preview through it too.
 bool DrawLabelBitmap(const LabelPanelStyle& style, LabelBitmap& out);
 
 class CQ4Label : public CEntity {

@@ -81,6 +81,17 @@ TEST(Label, PanelSizes) {
   EXPECT_GT(pixels.pixels[topInside], 0xF0);
 }
 
+TEST(Label, APanelNoScreenCanShowIsNotPainted) {
+  // A damaged record's font a million pixels high: the panel is left out, quickly and without
+  // gigabytes of pixels.
+  CQ4Label label = Panel("Título", "Texto");
+  label.SetTitleSize(786441);
+  EXPECT_EQ(label.BuildBitmap(), 0);
+  EXPECT_FALSE(label.HasBitmap());
+  label.SetTitleSize(10);
+  EXPECT_EQ(label.BuildBitmap(), 1);
+}
+
 // A sphere that shows its hover label.
 struct CLabelledSphere : CSphere {
   using CSphere::CSphere;

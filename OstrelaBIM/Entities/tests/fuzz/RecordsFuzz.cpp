@@ -34,6 +34,10 @@ const kv::test::RecordMaker kMakers[] = {
 
 }  // namespace
 
+// A label's panel measures its faces: fontconfig keeps the patterns of every face and size it met,
+// and Cairo the font faces made of them.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\nleak:libcairo.so\n"; }
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   return kv::test::FuzzRecordRoundTrip(kMakers, data, size);
 }
