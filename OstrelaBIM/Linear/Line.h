@@ -247,6 +247,7 @@ class CLine : public CEntity, public IElementEnds, public ILinearElement {
   void UpdateDisplayList() override;
   void CallDisplayList(DWORD viewOptions, const int* context) override;
   void DrawNamed(DWORD viewOptions) override;
+  void DrawLocalAxes() override { DrawLocalAxesGlyph(); }
   // The wireframe pass: the path (a tube by its axis), or the outline of a solid that is not
   // round, through the matrix.
   void DrawOutline(DWORD viewOptions, const CMat4x4* m) override;
@@ -291,8 +292,11 @@ class CLine : public CEntity, public IElementEnds, public ILinearElement {
   bool GetRenderPointsBox(CBoundingCube& box) const override;
   std::unique_ptr<CEntity> MakePiece(const CVector& p0, const CVector& p1) const override;
 
-  // ---- Exports (LineExports.cpp). A rendered two-vertex element drawn solid goes out as its
+  // ---- Exports (LineExports.cpp, the device context LineOnDC.cpp). A rendered two-vertex element drawn solid goes out as its
   // swept section, any other as its path; the exports draw solid.
+  // Through the current GL projection with the context's pen and brush; the local axes (only
+  // without a matrix) with pens and brushes of their own.
+  void DrawToDC(CDC* dc, int mode, const CMat4x4* m) const override;
   int WriteSKP(CSKP& skp, const CMat4x4* m) const override;
   int WriteKML(CKmlWriter& file, const CMat4x4* m) const override;
   // The render colour with bits 2 (6 when transparent) for a rendered two-vertex element, whatever
@@ -350,6 +354,15 @@ class CLine : public CEntity, public IElementEnds, public ILinearElement {
   void DrawFaceBand(bool faces, bool outline) const;
   void DrawStiffeners(bool faces, bool edges, bool highlighted) const;
   void DrawHinges() const;
+  // The view's axes glyph at the middle, along the bar, turned by the section angle.
+  void DrawLocalAxesGlyph() const;
+  // The face band's two four-point rings from the last and first points of the section rings.
+  static void FaceBandOf(const CVector* start, const CVector* end, int count, CVector a[4], CVector b[4]);
+  // The device context's parts: the hinge glyphs and the local axes through GL feedback, the
+  // stiffener plates projected.
+  void DrawHingesOnDC(CDC& dc) const;
+  void DrawStiffenersOnDC(CDC& dc) const;
+  void DrawLocalAxesOnDC(CDC& dc) const;
   const CVector& V(std::size_t index) const { return *m_vertices[index]; }
 
   std::vector<std::unique_ptr<CVector>> m_vertices;

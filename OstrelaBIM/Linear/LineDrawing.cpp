@@ -17,6 +17,7 @@
 #include "OstrelaBIM/Render/Primitives/LinePrimitives.h"
 #include "OstrelaBIM/Render/Primitives/PrimitiveState.h"
 #include "OstrelaBIM/Render/Primitives/SweptPrimitives.h"
+#include "OstrelaBIM/Render/ViewLists.h"
 
 namespace {
 
@@ -80,6 +81,23 @@ void CLine::Draw(DWORD viewOptions, const CMat4x4* m) {
     DrawPath(highlighted, m);
   }
   DrawHinges();
+  if (ShowsLocalAxes(viewOptions)) DrawLocalAxesGlyph();
+}
+
+void CLine::DrawLocalAxesGlyph() const {
+  if (!IsLine()) return;
+  constexpr double kGlyphScale = 0.8;
+  CMat4x4 scale;
+  scale.m[0][0] = scale.m[1][1] = scale.m[2][2] = kGlyphScale;
+  CMat4x4 turn;
+  turn.SetRotationZ(GetSectionAngle());
+  CMat4x4 toAxis;
+  toAxis.SetOCSRotation(V(1) - V(0));
+  toAxis.Invert();
+  CMat4x4 toMiddle;
+  const CVector middle = (V(0) + V(1)) * 0.5;
+  toMiddle.m[3][0] = middle.x, toMiddle.m[3][1] = middle.y, toMiddle.m[3][2] = middle.z;
+  CallGizmoListWithMatrix(scale * turn * toAxis * toMiddle);
 }
 
 void CLine::DrawRenderedSolid(DWORD viewOptions, bool highlighted, int count, double length) {
@@ -174,15 +192,17 @@ bool CLine::GetFaceBandQuads(CVector a[4], CVector b[4], int count) const {
   if (!m_baseOutline || !m_topOutline || count != 4 || m_renderPointCount != 4 ||
       !TestFlags(kFaceBandFlag))
     return false;
-  const CVector* start = m_baseOutline.get();
-  const CVector* end = m_topOutline.get();
+  FaceBandOf(m_baseOutline.get(), m_topOutline.get(), 4, a, b);
+  return true;
+}
+
+void CLine::FaceBandOf(const CVector* start, const CVector* end, int count, CVector a[4], CVector b[4]) {
   const CVector away = UnitOrAsIs(start[0] - start[1]) * kFaceBandThickness;
-  const CVector band[4] = {end[3], end[0], start[0], start[3]};
+  const CVector band[4] = {end[count - 1], end[0], start[0], start[count - 1]};
   for (int i = 0; i < 4; ++i) {
     a[i] = band[i];
     b[i] = band[i] + away;
   }
-  return true;
 }
 
 void CLine::DrawFaceBand(bool faces, bool outline) const {

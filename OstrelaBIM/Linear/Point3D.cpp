@@ -9,6 +9,7 @@
 #include "OstrelaBIM/Geometry/Plane.h"
 #include "OstrelaBIM/Geometry/ScreenProjection.h"
 #include "OstrelaBIM/Geometry/Tolerance.h"
+#include "OstrelaBIM/Linear/FeedbackOnDC.h"
 #include "OstrelaBIM/Linear/PointSymbol.h"
 #include "OstrelaBIM/Model/Block.h"
 #include "OstrelaBIM/Model/BlockTable.h"
@@ -421,34 +422,12 @@ void CPoint3D::DrawToDC(CDC* dc, int mode, const CMat4x4* m) const {
     return;
   }
   // The marker's polygons as GL renders them in window coordinates.
-  std::vector<GLfloat> feedback(4096);
-  glFeedbackBuffer(GLsizei(feedback.size()), GL_2D, feedback.data());
-  glRenderMode(GL_FEEDBACK);
-  const_cast<CPoint3D*>(this)->CallDisplayList(DWORD(mode), nullptr);
-  const GLint used = glRenderMode(GL_RENDER);
-  const int* viewport = ProjectionCache().viewport;
-  const CPoint origin = dc->SetViewportOrg(0, viewport[1] + viewport[3]);
-  std::vector<POINT> polygon;
-  for (GLint i = 0; i < used;) {
-    const auto token = GLint(feedback[std::size_t(i++)]);
-    if (token != GL_POLYGON_TOKEN) {
-      const int skip = token == GL_POINT_TOKEN || token == GL_BITMAP_TOKEN || token == GL_DRAW_PIXEL_TOKEN ||
-                               token == GL_COPY_PIXEL_TOKEN
-                           ? 2
-                       : token == GL_LINE_TOKEN || token == GL_LINE_RESET_TOKEN ? 4
-                       : token == GL_PASS_THROUGH_TOKEN                         ? 1
-                                                                                : 0;
-      i += skip;
-      continue;
-    }
-    const auto count = GLint(feedback[std::size_t(i++)]);
-    if (count < 0 || i + 2 * count > used) break;
-    polygon.resize(std::size_t(count));
-    for (GLint k = 0; k < count; ++k, i += 2)
-      polygon[std::size_t(k)] = {LONG(feedback[std::size_t(i)]), -LONG(feedback[std::size_t(i + 1)])};
-    dc->Polygon(polygon.data(), count);
-  }
-  dc->SetViewportOrg(origin);
+  PaintFeedbackOnDC(
+      *dc, [&] { const_cast<CPoint3D*>(this)->CallDisplayList(DWORD(mode), nullptr); },
+      [&](const FeedbackRecord& record) {
+        if (record.kind == FeedbackRecord::Kind::kPolygon)
+          dc->Polygon(record.points.data(), int(record.points.size()));
+      });
 }
 
 int CPoint3D::AddToProjection(IHiddenLineProjector& projector, const CMat4x4* m) const {
