@@ -138,6 +138,12 @@ class CPrism : public CEntity {
   void DrawOutline(DWORD viewOptions, const CMat4x4* m) override;
   void DrawEdges(DWORD viewOptions) const override;
   void DrawFaces(DWORD viewOptions) const override;
+  // Selection 0: every vertex, 1: the first, 2: the second, 3: the third on; with height 0 and 3
+  // also mark the top. Nothing below 3 vertices.
+  int DrawMarker(int width, int height, float originX, float originY, const BYTE* bitmap, int kind) const override;
+  int HasMarker() const override { return 1; }
+  // The prism drawn with the vertex at point moved to target, left as it was.
+  void DrawWithPointMoved(const CVector& point, const CVector& target, int argument, int options) const override;
   void BuildDisplayList() override;
   // The closed solid between both polygons (a flat prism: its base polygon).
   int WriteSKP(CSKP& skp, const CMat4x4* m) const override;
@@ -168,6 +174,9 @@ class CPrism : public CEntity {
   // The world point into the prism's own system.
   CVector ToOwn(const CVector& world) const;
   CVector OwnToWorld(double x, double y, double z) const;
+  // In its own frame: the first vertex within 0.001 of from in plan takes to's plan position; a
+  // base or top it lies on follows to's level (other levels only with anyLevel). Its index, or -1.
+  int MoveOwnVertex(const CVector& from, const CVector& to, bool anyLevel);
   void ComputePoints(const CMat4x4* m, bool keepOrder, CVector* base, CVector* top) const;
   struct Rings {
     std::vector<CVector> base, top;

@@ -94,6 +94,29 @@ void CPrism::DrawFaces(DWORD) const {
 
 void CPrism::BuildDisplayList() { own_system::CompileDisplayList(*this); }
 
+int CPrism::DrawMarker(int width, int height, float originX, float originY, const BYTE* bitmap, int kind) const {
+  const int n = GetVertexCount();
+  if (n <= 2 || kind < 0 || kind > 3) return 0;
+  const int first = kind == 3 ? 2 : std::max(kind - 1, 0);
+  const int count = kind == 0 ? n : kind == 3 ? n - 2 : 1;
+  const CGLTransformGuard scope = CGLTransformGuard::InitFromNormal(m_normal);
+  DrawBitmapAtPoints(m_points.data() + 2 * first, count, m_elevation, width, height, originX, originY, bitmap);
+  if (HasThickness() && (kind == 0 || kind == 3))
+    DrawBitmapAtPoints(m_points.data(), n, m_elevation + m_height, width, height, originX, originY, bitmap);
+  return 1;
+}
+
+void CPrism::DrawWithPointMoved(const CVector& point, const CVector& target, int, int options) const {
+  auto* self = const_cast<CPrism*>(this);
+  const std::vector<double> points = m_points;
+  const double elevation = m_elevation, height = m_height;
+  self->MoveOwnVertex(ToOwn(point), ToOwn(target), true);
+  self->Draw(DWORD(options), nullptr);
+  self->m_points = points;
+  self->m_elevation = elevation;
+  self->m_height = height;
+}
+
 int CPrism::DrawAsShadowCaster(const CVector& light, DWORD viewOptions, const CMat4x4* m) {
   if (!IsDrawnSolid(viewOptions)) return 0;
   const int n = BuildRenderPoints(m);

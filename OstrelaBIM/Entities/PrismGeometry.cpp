@@ -171,26 +171,31 @@ int CPrism::Transform(const CMat4x4& m) {
 }
 
 int CPrism::MovePoint(const CVector& point, const CVector& target) {
-  const CVector from = ToOwn(point), to = ToOwn(target);
+  if (MoveOwnVertex(ToOwn(point), ToOwn(target), false) < 0) return 0;
+  UpdateBoundingCube();
+  return 1;
+}
+
+int CPrism::MoveOwnVertex(const CVector& from, const CVector& to, bool anyLevel) {
   for (int i = 0; i < GetVertexCount(); ++i) {
     double& x = m_points[2 * size_t(i)];
     double& y = m_points[2 * size_t(i) + 1];
     if (!IsWithin(x, from.x, kVertexTolerance) || !IsWithin(y, from.y, kVertexTolerance)) continue;
+    const bool atBase = IsWithin(from.z, m_elevation, kEpsilon);
+    const bool atTop = !atBase && IsWithin(from.z, m_elevation + m_height, kEpsilon);
+    if (!atBase && !atTop && !anyLevel) continue;
     x = to.x;
     y = to.y;
-    if (IsWithin(from.z, m_elevation, kEpsilon)) {
+    if (atBase) {
       // The base moves, the top stays.
       m_height += from.z - to.z;
       m_elevation = to.z;
-    } else if (IsWithin(from.z, m_elevation + m_height, kEpsilon)) {
+    } else if (atTop) {
       m_height += to.z - from.z;
-    } else {
-      continue;
     }
-    UpdateBoundingCube();
-    return 1;
+    return i;
   }
-  return 0;
+  return -1;
 }
 
 bool CPrism::CanRemoveVertex(const CVector& point) const {

@@ -91,6 +91,12 @@ TEST(Prism, VertexEdits) {
   EXPECT_DOUBLE_EQ(square.GetHeight(), 3);
   EXPECT_DOUBLE_EQ(square.GetElevation(), 0);
   EXPECT_EQ(square.MovePoint(CVector(1, 1, 1), CVector(1, 1, 5)), 0);
+  // Between the levels nothing moves, not even in plan.
+  EXPECT_EQ(square.MovePoint(CVector(1, 1, 1), CVector(4, 4, 1)), 0);
+  CVector corner;
+  ASSERT_TRUE(square.GetPoint(2, corner));
+  EXPECT_DOUBLE_EQ(corner.x, 1);
+  EXPECT_DOUBLE_EQ(corner.y, 1);
 }
 
 TEST(Prism, PointsInside) {

@@ -6,6 +6,7 @@
 #include <GL/gl.h>
 
 #include <cmath>
+#include <vector>
 
 #include "../../Render/Primitives/tests/GlCapture.h"
 #include "OstrelaBIM/Entities/Prism.h"
@@ -97,6 +98,62 @@ TEST_F(PrismPasses, WireframeAndFacePasses) {
   const CPrism flat(kUnitSquare, 4, 0, 0);
   EXPECT_EQ(CountLines(CaptureDrawing([&] { const_cast<CPrism&>(flat).DrawWireframe(0); })), 4)
       << "the closed plan outline";
+}
+
+// The raster positions of the bitmaps drawn.
+std::vector<CCapturedVertex> Bitmaps(const CCapture& capture) {
+  std::vector<CCapturedVertex> at;
+  for (const CCapturedPrimitive& p : capture)
+    if (p.token == GL_BITMAP_TOKEN) at.insert(at.end(), p.vertices.begin(), p.vertices.end());
+  return at;
+}
+
+TEST_F(PrismPasses, VertexMarkersBySelection) {
+  static const BYTE kDot[] = {0xff};
+  struct Case {
+    const char* name;
+    double height;
+    int kind;
+    size_t markers;
+    double firstX;  // of the first marker
+  };
+  const Case cases[] = {
+      {"all: the base and the top", 1, 0, 8, 0},  {"the first vertex", 1, 1, 1, 0},
+      {"the second vertex", 1, 2, 1, 1},          {"the third on, and the whole top", 1, 3, 2 + 4, 1},
+      {"another selection: none", 1, 4, 0, 0},    {"flat: the base alone", 0, 0, 4, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const CPrism prism(kUnitSquare, 4, 0, c.height);
+    const auto markers = Bitmaps(CaptureDrawing([&] { prism.DrawMarker(1, 1, 0, 0, kDot, c.kind); }));
+    ASSERT_EQ(markers.size(), c.markers);
+    if (!markers.empty()) {
+      EXPECT_NEAR(markers[0].x, c.firstX, 1e-5);
+    }
+  }
+  const CPrism triangleLine(kUnitSquare, 2, 0, 1);
+  EXPECT_TRUE(Bitmaps(CaptureDrawing([&] { triangleLine.DrawMarker(1, 1, 0, 0, kDot, 0); })).empty());
+}
+
+TEST_F(PrismPasses, GripPreviewLeavesThePrism) {
+  CPrism prism(kUnitSquare, 4, 0, 1);
+  // Vertex 1 dragged from between the levels: moved in plan, its levels kept.
+  const CCapture preview = CaptureDrawing([&] { prism.DrawWithPointMoved(CVector(1, 0, 0.5), CVector(3, 0, 0.5), 0, 0); });
+  bool moved = false;
+  for (const CCapturedPrimitive& p : preview)
+    for (const CCapturedVertex& v : p.vertices) moved = moved || std::fabs(v.x - 3) < 1e-5;
+  EXPECT_TRUE(moved);
+  CVector vertex;
+  ASSERT_TRUE(prism.GetPoint(1, vertex));
+  EXPECT_DOUBLE_EQ(vertex.x, 1);
+  EXPECT_DOUBLE_EQ(prism.GetHeight(), 1);
+  // From the base up to 0.5: the preview's base rises, the top stays.
+  const CCapture raised = CaptureDrawing([&] { prism.DrawWithPointMoved(CVector(1, 0, 0), CVector(1, 0, 0.5), 0, 0); });
+  double low = 1e9;
+  for (const CCapturedPrimitive& p : raised)
+    for (const CCapturedVertex& v : p.vertices) low = std::min(low, v.z);
+  EXPECT_NEAR(low, 0.5, 1e-5);
+  EXPECT_DOUBLE_EQ(prism.GetElevation(), 0);
 }
 
 TEST_F(PrismPasses, ShadowVolumeOnlyWhenShaded) {
