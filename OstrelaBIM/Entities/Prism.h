@@ -167,6 +167,8 @@ class CPrism : public CEntity {
   int Transform(const CMat4x4& m) override;
   int MovePoint(const CVector& point, const CVector& target) override;
   int CollectReferencePoints(void* context) const override;
+  // The crossings of its edges with another prism's; a bar looks for them itself.
+  int CollectPairReferencePoints(void* context, const CEntity& other) const override;
   InfoTreeItem GetInfoText(IInfoTreeSink& tree, InfoTreeItem parent) const override;
 
  private:

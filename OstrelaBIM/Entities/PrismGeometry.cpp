@@ -365,6 +365,20 @@ int CPrism::CollectReferencePoints(void* context) const {
   return 1;
 }
 
+int CPrism::CollectPairReferencePoints(void* context, const CEntity& other) const {
+  if (const auto* prism = dynamic_cast<const CPrism*>(&other)) {
+    const auto [base, top] = ComputeRings(nullptr);
+    const auto [otherBase, otherTop] = prism->ComputeRings(nullptr);
+    static_cast<CFindRefPoint*>(context)->TestPolylinePairSegments(base.data(), top.data(), GetVertexCount(),
+                                                                  IsClosed(), otherBase.data(), otherTop.data(),
+                                                                  prism->GetVertexCount(), prism->IsClosed());
+  } else if (other.IsBar()) {
+    // Bars find their crossings with a prism themselves.
+    other.CollectPairReferencePoints(context, *this);
+  }
+  return 1;
+}
+
 namespace {
 
 CString DistanceText(const char* format, double metres) {

@@ -12,6 +12,7 @@
 #include "OstrelaBIM/Entities/Prism.h"
 #include "OstrelaBIM/Geometry/tests/OrthoView.h"
 #include "OstrelaBIM/Model/Block.h"
+#include "OstrelaBIM/Render/Primitives/FindRefPoint.h"
 #include "OstrelaBIM/Render/Primitives/SharedTessellators.h"
 #include "Platform/Gdi/DC.h"
 
@@ -154,6 +155,25 @@ TEST_F(PrismPasses, GripPreviewLeavesThePrism) {
     for (const CCapturedVertex& v : p.vertices) low = std::min(low, v.z);
   EXPECT_NEAR(low, 0.5, 1e-5);
   EXPECT_DOUBLE_EQ(prism.GetElevation(), 0);
+}
+
+TEST_F(PrismPasses, CrossingsWithAnotherPrism) {
+  LoadOrthoView(100, 0, 100, 0, 100, -100, 100);
+  // The cursor at the window's centre looks along z through (50, 49.5).
+  auto finder = [] {
+    CFindRefPoint search(0x1FF, POINT{50, 50}, 5, CVector(), 0, 0);
+    search.m_plane[2] = 1;
+    return search;
+  };
+  const double wide[] = {10, 49.5, 90, 49.5, 90, 90, 10, 90};
+  const double across[] = {50, 10, 60, 10, 60, 90, 50, 90};
+  const CPrism first(wide, 4, 0, 0), second(across, 4, 0, 0);
+  CFindRefPoint crossings = finder();
+  EXPECT_EQ(first.CollectPairReferencePoints(&crossings, second), 1);
+  EXPECT_NE(crossings.m_bestKind, kRefNone);
+  CFindRefPoint none = finder();
+  EXPECT_EQ(first.CollectPairReferencePoints(&none, CEntity()), 1);
+  EXPECT_EQ(none.m_bestKind, kRefNone) << "a plain entity offers nothing";
 }
 
 TEST_F(PrismPasses, ShadowVolumeOnlyWhenShaded) {
