@@ -21,6 +21,20 @@ constexpr const char* kGhostscript = "gs";
 }  // namespace
 
 CRasterImage::CRasterImage() = default;
+
+std::unique_ptr<CRasterImage> CRasterImage::FromFile(const CString& path, int handle) {
+  auto image = std::make_unique<CRasterImage>();
+  image->SetHandle(handle);
+  if (!image->LoadFromFile(path)) return nullptr;
+  return image;
+}
+
+std::unique_ptr<CRasterImage> CRasterImage::FromData(const void* bytes, std::size_t size, int handle) {
+  auto image = std::make_unique<CRasterImage>();
+  image->SetHandle(handle);
+  if (!image->LoadFromMemory(bytes, size)) return nullptr;
+  return image;
+}
 CRasterImage::~CRasterImage() = default;
 
 void CRasterImage::ResetImage() {

@@ -4,6 +4,7 @@
 // texture. A loaded picture measures 200 pixels per model unit. The archive keeps the PNG or JPEG
 // bytes a picture was read from, so an unchanged picture is stored again byte for byte.
 #include <ctime>
+#include <memory>
 #include <vector>
 
 #include "OstrelaBIM/Geometry/Mat4x4.h"
@@ -17,6 +18,9 @@ class CRasterImage : public CEntity {
   static constexpr double kPixelsPerUnit = 200;
 
   CRasterImage();
+  // An image of the handle from a picture file or picture bytes; none when nothing was read.
+  static std::unique_ptr<CRasterImage> FromFile(const CString& path, int handle);
+  static std::unique_ptr<CRasterImage> FromData(const void* bytes, std::size_t size, int handle);
   ~CRasterImage() override;
 
   // ---- The image's own operations

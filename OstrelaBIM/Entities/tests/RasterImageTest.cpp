@@ -63,7 +63,14 @@ TEST(RasterImage, SizeComesFromThePixels) {
   EXPECT_FALSE(loaded.IsTransparent());
   std::filesystem::remove(file);
 
+  const auto made = CRasterImage::FromData(png.data(), png.size(), 42);
+  ASSERT_TRUE(made);
+  EXPECT_EQ(made->GetHandle(), 42);
+  EXPECT_DOUBLE_EQ(made->GetImageWidth(), 5);
+
   const BYTE garbage[] = {1, 2, 3, 4, 5, 6, 7, 8};
+  EXPECT_FALSE(CRasterImage::FromData(garbage, sizeof garbage, 42));
+  EXPECT_FALSE(CRasterImage::FromFile("/nonexistent/picture.png", 42));
   CRasterImage refused;
   EXPECT_FALSE(refused.LoadFromMemory(garbage, sizeof garbage));
   EXPECT_FALSE(refused.LoadFromFile("/nonexistent/picture.png"));
