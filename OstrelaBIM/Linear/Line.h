@@ -297,6 +297,9 @@ class CLine : public CEntity, public IElementEnds, public ILinearElement {
   // Through the current GL projection with the context's pen and brush; the local axes (only
   // without a matrix) with pens and brushes of their own.
   void DrawToDC(CDC* dc, int mode, const CMat4x4* m) const override;
+  // A solid's end caps through the export's cap tessellation; the element adds nothing of its own
+  // to the drawing. Answers 1.
+  int ExportGeometry(bim::COpenDWG* target, int options, int argument) const override;
   int WriteSKP(CSKP& skp, const CMat4x4* m) const override;
   int WriteKML(CKmlWriter& file, const CMat4x4* m) const override;
   // The render colour with bits 2 (6 when transparent) for a rendered two-vertex element, whatever

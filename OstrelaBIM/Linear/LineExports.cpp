@@ -1,9 +1,10 @@
-// A linear element in the SketchUp and KML exports: its swept section as a closed solid when it
+// A linear element in the drawing, SketchUp and KML exports: its swept section as a closed solid when it
 // is rendered and drawn solid, else the polyline of its vertices.
 #include <vector>
 
 #include "OstrelaBIM/Linear/Line.h"
 #include "OstrelaBIM/Linear/LineRenderInfo.h"
+#include "OstrelaBIM/Model/EntityDrawing.h"
 #include "OstrelaBIM/Model/EntitySet.h"
 #include "OstrelaBIM/Model/KmlWriter.h"
 #include "OstrelaBIM/Model/SKP.h"
@@ -31,6 +32,14 @@ std::vector<CVector> CLine::PathThrough(const CMat4x4* m) const {
     points.push_back(point);
   }
   return points;
+}
+
+int CLine::ExportGeometry(bim::COpenDWG*, int options, int) const {
+  if (!IsLine() || !IsDrawnSolid(DWORD(options))) return 1;
+  const std::vector<CVector> rings = RenderRings(nullptr);
+  const int count = int(rings.size() / 2);
+  if (count >= 3) TessellateContours(rings.data(), false, rings.data() + count, count);
+  return 1;
 }
 
 int CLine::WriteSKP(CSKP& skp, const CMat4x4* m) const {

@@ -114,4 +114,15 @@ TEST_F(LinesOnDC, NothingOfAnEatenSolidAndNoAxesUnderAMatrix) {
     EXPECT_EQ(Ink(0, 0, kUnits, kUnits, axis), 0) << "no local axes with a matrix";
 }
 
+TEST_F(LinesOnDC, TheDrawingExportTakesEveryElement) {
+  auto duct = AxedDuct(1);
+  auto wire = AxedDuct(1);
+  wire->SetFlags(entity_flags::kAlwaysWireframe, true);
+  auto path = Path({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}}, true);
+  for (const CLine* line : {duct.get(), wire.get(), path.get()}) {
+    EXPECT_EQ(line->ExportGeometry(nullptr, int(kViewSolid), 0), 1);
+    EXPECT_EQ(line->ExportGeometry(nullptr, 0, 0), 1);
+  }
+}
+
 }  // namespace
