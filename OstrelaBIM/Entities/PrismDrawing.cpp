@@ -1,17 +1,20 @@
-// The prism in the GL view: a lit extrusion with caps (textured when shown), its strata stacked
-// from the base in their own colours, or its two polygons and verticals.
+// The prism in the GL view: a lit extrusion with caps (textured when shown) or in its highlight
+// colours, its strata stacked from the base in their own colours, or its two polygons and
+// verticals; its markers, grip preview and shadow volume.
 #include <GL/gl.h>
 
 #include <vector>
 
 #include "OstrelaBIM/Entities/OwnSystem.h"
-#include "OstrelaBIM/Entities/RingSolid.h"
 #include "OstrelaBIM/Entities/Prism.h"
+#include "OstrelaBIM/Entities/RingSolid.h"
 #include "OstrelaBIM/Model/EntityDrawing.h"
 #include "OstrelaBIM/Model/EntitySet.h"
 #include "OstrelaBIM/Model/SKP.h"
 #include "OstrelaBIM/Render/Primitives/GLTransformGuard.h"
+#include "OstrelaBIM/Render/Primitives/GradientPrimitives.h"
 #include "OstrelaBIM/Render/Primitives/LinePrimitives.h"
+#include "OstrelaBIM/Render/Primitives/PrimitiveState.h"
 #include "OstrelaBIM/Render/Primitives/RingPoints.h"
 #include "OstrelaBIM/Render/Primitives/ShadowVolumes.h"
 
@@ -24,7 +27,22 @@ void CPrism::Draw(DWORD viewOptions, const CMat4x4* m) {
   const int n = BuildRenderPoints(m);
   if (n < 2) return;
   const bool closed = IsClosed();
-  if (!IsDrawnSolid(viewOptions) || !HasThickness()) {
+  const bool solid = IsDrawnSolid(viewOptions);
+  if (HasThickness() && IsHighlightShown(viewOptions)) {
+    const uint32_t first = GetColorRGBOf(m_highlightColor1), second = GetColorRGBOf(m_highlightColor2);
+    if (!solid) {
+      DrawColouredPolyline(m_baseOutline.get(), m_topOutline.get(), n, closed ? 1 : 0, first, second);
+      return;
+    }
+    glPushAttrib(GL_POLYGON_BIT);
+    glDisable(GL_CULL_FACE);
+    glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+    DrawColouredExtrusion(PrimitiveTessellators().gradient, m_baseOutline.get(), m_topOutline.get(), n,
+                          char(AreEdgesHighlighted()), first, second);
+    glPopAttrib();
+    return;
+  }
+  if (!solid || !HasThickness()) {
     glPushAttrib(GL_CURRENT_BIT);
     if (m_owner) m_owner->SetGLColor(m_color);
     if (HasThickness()) DrawExtrudedPolylineVA(m_baseOutline.get(), m_topOutline.get(), n, closed ? 1 : 0, 1);

@@ -12,6 +12,8 @@
 #include "OstrelaBIM/Entities/Prism.h"
 #include "OstrelaBIM/Geometry/tests/OrthoView.h"
 #include "OstrelaBIM/Model/Block.h"
+#include "OstrelaBIM/Model/ColorTable.h"
+#include "OstrelaBIM/Model/Layer.h"
 #include "OstrelaBIM/Render/Primitives/FindRefPoint.h"
 #include "OstrelaBIM/Render/Primitives/SharedTessellators.h"
 #include "Platform/Gdi/DC.h"
@@ -83,6 +85,39 @@ TEST_F(PrismPasses, SolidsStrataAndFlatPrisms) {
       for (const CCapturedVertex& v : p.vertices) top = std::max(top, v.z);
     EXPECT_NEAR(top, 0.75, 1e-5) << "the strata stack up from the elevation";
   }
+}
+
+// Whether a polygon vertex has the colour.
+bool HasColour(const CCapture& capture, COLORREF c) {
+  for (const CCapturedPrimitive& p : capture)
+    for (const CCapturedVertex& v : p.vertices)
+      if (p.token == GL_POLYGON_TOKEN && std::fabs(v.nx - GetRValue(c) / 255.0) < 0.01 &&
+          std::fabs(v.ny - GetGValue(c) / 255.0) < 0.01 && std::fabs(v.nz - GetBValue(c) / 255.0) < 0.01)
+        return true;
+  return false;
+}
+
+TEST_F(PrismPasses, HighlightColours) {
+  CColorTable colours;
+  CLayer layer("Sólidos");
+  layer.SetColorTable(&colours);
+  CPrism prism(kUnitSquare, 4, 0, 1);
+  prism.SetOwner(&layer);
+  prism.SetColor(5);
+  prism.SetHighlightColors(1, 2);
+  prism.SetFlags(entity_flags::kHighlighted, true);
+  const COLORREF first = prism.GetColorRGBOf(1), second = prism.GetColorRGBOf(2);
+  ASSERT_NE(first, prism.GetColorRGBOf(5));
+  const CCapture lit = CaptureColours([&] { prism.Draw(kViewSolid, nullptr); });
+  ASSERT_GT(CountPolygons(lit), 0);
+  EXPECT_FALSE(HasColour(lit, first) || HasColour(lit, second)) << "highlights not shown: the lit solid";
+  const CCapture solid = CaptureColours([&] { prism.Draw(kViewSolid | 0x40, nullptr); });
+  EXPECT_GT(CountPolygons(solid), 0);
+  EXPECT_TRUE(HasColour(solid, first) && HasColour(solid, second)) << "the two highlight colours";
+  const CCapture wire = CaptureDrawing([&] { prism.Draw(0x40, nullptr); });
+  EXPECT_EQ(CountPolygons(wire), 0);
+  EXPECT_GT(CountLines(wire), 0);
+  prism.SetOwner(nullptr);
 }
 
 TEST_F(PrismPasses, WireframeAndFacePasses) {
