@@ -300,6 +300,9 @@ class CLine : public CEntity, public IElementEnds, public ILinearElement {
   // A solid's end caps through the export's cap tessellation; the element adds nothing of its own
   // to the drawing. Answers 1.
   int ExportGeometry(bim::COpenDWG* target, int options, int argument) const override;
+  // The hidden-line projection: a wire element's segments as lines in its resolved colour; an
+  // element whose trims eat it adds nothing. Answers 1.
+  int AddToProjection(IHiddenLineProjector& projector, const CMat4x4* m) const override;
   int WriteSKP(CSKP& skp, const CMat4x4* m) const override;
   int WriteKML(CKmlWriter& file, const CMat4x4* m) const override;
   // The render colour with bits 2 (6 when transparent) for a rendered two-vertex element, whatever

@@ -1,11 +1,13 @@
-// A linear element in the drawing, SketchUp and KML exports: its swept section as a closed solid when it
+// A linear element in the hidden-line projection and the drawing, SketchUp and KML exports: its swept section as a closed solid when it
 // is rendered and drawn solid, else the polyline of its vertices.
 #include <vector>
 
+#include "OstrelaBIM/Geometry/Tolerance.h"
 #include "OstrelaBIM/Linear/Line.h"
 #include "OstrelaBIM/Linear/LineRenderInfo.h"
 #include "OstrelaBIM/Model/EntityDrawing.h"
 #include "OstrelaBIM/Model/EntitySet.h"
+#include "OstrelaBIM/Model/HiddenLineProjector.h"
 #include "OstrelaBIM/Model/KmlWriter.h"
 #include "OstrelaBIM/Model/SKP.h"
 
@@ -39,6 +41,16 @@ int CLine::ExportGeometry(bim::COpenDWG*, int options, int) const {
   const std::vector<CVector> rings = RenderRings(nullptr);
   const int count = int(rings.size() / 2);
   if (count >= 3) TessellateContours(rings.data(), false, rings.data() + count, count);
+  return 1;
+}
+
+int CLine::AddToProjection(IHiddenLineProjector& projector, const CMat4x4* m) const {
+  if (GetRenderedLength() <= kEpsilon || GoesOutAsSection(*this)) return 1;
+  const std::vector<CVector> points = PathThrough(m);
+  const short colour = Resolved(*this, GetColor());
+  const std::size_t segments = IsClosedPolyline() ? points.size() : points.size() - 1;
+  for (std::size_t i = 0; points.size() >= 2 && i < segments; ++i)
+    projector.AddLine(m_handle, points[i], points[(i + 1) % points.size()], colour);
   return 1;
 }
 

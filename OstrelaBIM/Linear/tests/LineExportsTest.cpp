@@ -177,3 +177,39 @@ TEST_F(LineExports, KmlStylesOfRenderedBarsAreTheirSectionsEvenWhenWrittenAsWire
   EXPECT_EQ(Count(kml, "<styleUrl>#ostrela_5</styleUrl>"), 1) << "written as its path in the entity colour";
   EXPECT_EQ(Count(kml, "<LineString>"), 1);
 }
+
+TEST_F(LineExports, WireElementsGoToTheProjectionAsOneLinePerSegment) {
+  auto wireBar = Bar();
+  wireBar->SetColor(kColorByLayer);
+  wireBar->SetDuctRenderInfo(Duct());
+  wireBar->SetFlags(entity_flags::kAlwaysWireframe, true);
+  const struct {
+    const char* what;
+    std::unique_ptr<CLine> line;
+    std::size_t lines;
+  } cases[] = {{"closed polyline", Polyline(true), 3}, {"open polyline", Polyline(false), 2},
+               {"rendered bar drawn as wire", std::move(wireBar), 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    CRecordingProjector projector;
+    CMat4x4 shift;
+    shift.m[3][1] = 1;
+    EXPECT_EQ(c.line->AddToProjection(projector, &shift), 1);
+    ASSERT_EQ(projector.lines.size(), c.lines);
+    EXPECT_TRUE(projector.polygons.empty());
+    EXPECT_EQ(projector.lines[0].handle, c.line->GetHandle());
+    EXPECT_EQ(projector.lines[0].colour, 2) << "the entity colour the layer resolves";
+    EXPECT_DOUBLE_EQ(projector.lines[0].a.y, c.line->GetVertexAt(0)->y + 1);
+    EXPECT_DOUBLE_EQ(projector.lines.back().b.y, c.line->GetVertexAt(c.lines == 3 ? 0 : int(c.lines))->y + 1);
+  }
+}
+
+TEST_F(LineExports, AnEatenBarAddsNothingToTheProjection) {
+  auto bar = Bar();
+  bar->SetDuctRenderInfo(Duct());
+  bar->SetFlags(entity_flags::kAlwaysWireframe, true);
+  ASSERT_EQ(bar->SetRenderOffsets(2, 1.5), 1);
+  CRecordingProjector projector;
+  EXPECT_EQ(bar->AddToProjection(projector, nullptr), 1);
+  EXPECT_TRUE(projector.lines.empty());
+}

@@ -61,5 +61,14 @@ struct CRecordingProjector : IHiddenLineProjector {
   void AddPolygon(int handle, const CVector* points, int count, const CVector& normal, short colour, int) override {
     polygons.push_back({handle, std::vector<CVector>(points, points + count), normal, colour});
   }
+  struct Line {
+    int handle;
+    CVector a, b;
+    short colour;
+  };
+  void AddLine(int handle, const CVector& a, const CVector& b, short colour) override {
+    lines.push_back({handle, a, b, colour});
+  }
   std::vector<Polygon> polygons;
+  std::vector<Line> lines;
 };
