@@ -71,6 +71,8 @@ TEST(Planar2D, SegmentsIntersect2D) {
   for (const Case& c : cases) {
     CVector out(9, 9, 9);
     EXPECT_EQ(SegmentsIntersect2D(c.a, c.b, c.c, c.d, out, c.segmentsOnly, 0.001), c.crosses) << c.name;
-    if (c.crosses) EXPECT_TRUE(out.IsEqual(CVector(c.x, c.y, 0), 1e-12)) << c.name;
+    if (c.crosses) {
+      EXPECT_TRUE(out.IsEqual(CVector(c.x, c.y, 0), 1e-12)) << c.name;
+    }
   }
 }

@@ -78,13 +78,17 @@ TEST(WallRecord, LoadRules) {
     int openings;
   };
   const Case cases[] = {
-      {"a repeated closing point is dropped", {2, true, {0, 0, 4, 0, 4, 3, 0, 0}, {7}}, 3, true, 1},
-      {"an open wall keeps its last point", {2, false, {0, 0, 4, 0, 4, 3, 0, 0}, {}}, 4, false, 0},
-      {"a closed wall of two points loads open", {2, true, {0, 0, 4, 0}, {}}, 2, false, 0},
-      {"a closed triangle that repeats its start opens", {2, true, {0, 0, 4, 0, 0, 0}, {}}, 2, false, 0},
-      {"a start repeated twice at the end goes twice", {2, true, {0, 0, 4, 0, 4, 3, 0, 0, 0, 0}, {}}, 3, true, 0},
-      {"version 1 has no openings", {1, false, {0, 0, 4, 0}, {}}, 2, false, 0},
-      {"no points", {2, false, {}, {}}, 0, false, 0},
+      {"a repeated closing point is dropped", {2, true, {0, 0, 4, 0, 4, 3, 0, 0}, {7}, std::nullopt}, 3, true, 1},
+      {"an open wall keeps its last point", {2, false, {0, 0, 4, 0, 4, 3, 0, 0}, {}, std::nullopt}, 4, false, 0},
+      {"a closed wall of two points loads open", {2, true, {0, 0, 4, 0}, {}, std::nullopt}, 2, false, 0},
+      {"a closed triangle that repeats its start opens", {2, true, {0, 0, 4, 0, 0, 0}, {}, std::nullopt}, 2, false, 0},
+      {"a start repeated twice at the end goes twice",
+       {2, true, {0, 0, 4, 0, 4, 3, 0, 0, 0, 0}, {}, std::nullopt},
+       3,
+       true,
+       0},
+      {"version 1 has no openings", {1, false, {0, 0, 4, 0}, {}, std::nullopt}, 2, false, 0},
+      {"no points", {2, false, {}, {}, std::nullopt}, 0, false, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -99,7 +103,7 @@ TEST(WallRecord, LoadRules) {
 }
 
 TEST(WallRecord, CountsBeyondTheBytesAreRefusedWholly) {
-  const std::vector<BYTE> good = Record({2, false, {0, 0, 4, 0}, {}});
+  const std::vector<BYTE> good = Record({2, false, {0, 0, 4, 0}, {}, std::nullopt});
   const std::vector<BYTE> cut(good.begin(), good.end() - 8);
   const std::vector<BYTE> huge = Record({2, false, {0, 0, 4, 0}, {}, 0x7FFFFFF});
   const std::vector<BYTE> negative = Record({2, false, {0, 0, 4, 0}, {}, -5});
