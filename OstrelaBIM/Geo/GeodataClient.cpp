@@ -8,8 +8,8 @@
 #include <string>
 
 #include "OstrelaBIM/Geo/Geodesy.h"
+#include "OstrelaBIM/Geo/XmlNodes.h"
 #include "OstrelaBIM/Ui/Helpers.h"
-#include "OstrelaXML/OstrelaXML.h"
 #include "Platform/Core/Exception.h"
 #include "Platform/Core/Path.h"
 #include "Platform/Core/Profile.h"
@@ -91,6 +91,14 @@ const WmsService* FindWmsService(int id) {
 
 std::string Url(const CString& text) { return std::string(text.GetString()); }
 
+// A request that waits the time-out (whole seconds, at least one) to connect and for each byte.
+kv::net::HttpOptions RequestOptions(const char* agent, int timeoutMs) {
+  kv::net::HttpOptions options;
+  options.agent = agent;
+  options.connectTimeoutSeconds = options.stallTimeoutSeconds = std::max(1L, long((timeoutMs + 999) / 1000));
+  return options;
+}
+
 // The cadastre coordinate service's replies: each is read from a temporary file once.
 class CXmlReply {
  public:
@@ -108,23 +116,17 @@ class CXmlReply {
 
 // The first child of that name, whatever its case; 0 when there is none.
 DWORD Child(DWORD node, const char* name) {
-  for (DWORD child = xmlGetFirstChildNode(node); child; child = xmlGetNextSiblingNode(child)) {
-    CString childName;
-    if (xmlGetNodeName(child, childName) && childName.CompareNoCase(name) == 0) return child;
-  }
-  return 0;
+  DWORD found = 0;
+  ForEachChildElement(node, [&](const CString& childName, DWORD child) {
+    if (!found && childName.CompareNoCase(name) == 0) found = child;
+  });
+  return found;
 }
 
 DWORD Path(DWORD node, std::initializer_list<const char*> names) {
   for (const char* name : names)
     if (!(node = Child(node, name))) return 0;
   return node;
-}
-
-CString Text(DWORD node) {
-  CString text;
-  if (node) xmlGetNodeText(node, text);
-  return text;
 }
 
 // The document element of the current XML document.
@@ -147,11 +149,6 @@ CString GeodataOrigin(GeodataHost host, const char* defaultScheme) {
 }
 
 CDownload DownloadToFile(const CString& url, const CString& target, int timeoutMs, const char* refusedStart) {
-  kv::net::HttpOptions options;
-  options.agent = "OstrelaBIM";
-  const long seconds = std::max(1L, long((timeoutMs + 999) / 1000));
-  options.connectTimeoutSeconds = seconds;
-  options.stallTimeoutSeconds = seconds;
   CDownload download;
   std::ofstream file;
   std::string start;  // the reply's first bytes, held back until they are known not to be refused
@@ -160,7 +157,7 @@ CDownload DownloadToFile(const CString& url, const CString& target, int timeoutM
     file.write(data, std::streamsize(size));
     return bool(file);
   };
-  const kv::net::HttpResult result = kv::net::HttpClient(options).Get(
+  const kv::net::HttpResult result = kv::net::HttpClient(RequestOptions("OstrelaBIM", timeoutMs)).Get(
       Url(url),
       [&](const kv::net::HttpResponseHead& head) {
         download.status = head.status;
@@ -217,21 +214,20 @@ bool CCadastreLocation::QueryByReference(const CString& text) {
   if (reply.Path().IsEmpty() || !DownloadUrlToFile(url, reply.Path(), errorText, kGeodataTimeoutMs)) return false;
   if (reply.Open()) {
     if (const DWORD errors = Child(Root(), "lerr")) {
-      for (DWORD node = xmlGetFirstChildNode(errors); node; node = xmlGetNextSiblingNode(node)) {
-        CString name;
-        if (!xmlGetNodeName(node, name) || name.CompareNoCase("err") != 0) continue;
-        CString message = Text(node);
+      ForEachChildElement(errors, [&](const CString& name, DWORD node) {
+        if (name.CompareNoCase("err") != 0) return;
+        const CString message = NodeText(node);
         int digits = 0;
         while (digits < message.GetLength() && message[digits] >= '0' && message[digits] <= '9') ++digits;
         errorText += message.Mid(digits) + "\r\n";
-      }
+      });
       errorText.TrimRight("\r\n");
     }
     if (const DWORD geo = Path(Root(), {"coordenadas", "coord", "geo"})) {
-      if (const DWORD x = Child(geo, "xcen")) centreX = std::strtod(Text(x).GetString(), nullptr);
-      if (const DWORD y = Child(geo, "ycen")) centreY = std::strtod(Text(y).GetString(), nullptr);
+      if (const DWORD x = Child(geo, "xcen")) centreX = std::strtod(NodeText(x).GetString(), nullptr);
+      if (const DWORD y = Child(geo, "ycen")) centreY = std::strtod(NodeText(y).GetString(), nullptr);
     }
-    if (const DWORD place = Path(Root(), {"coordenadas", "coord", "ldt"})) address = Text(place);
+    if (const DWORD place = Path(Root(), {"coordenadas", "coord", "ldt"})) address = NodeText(place);
   }
   return errorText.IsEmpty();
 }
@@ -247,8 +243,8 @@ bool CCadastreLocation::QueryByCoordinates(double latitude, double longitude) {
   if (reply.Path().IsEmpty() || !DownloadUrlToFile(url, reply.Path(), errorText, kGeodataTimeoutMs)) return false;
   if (reply.Open()) {
     if (const DWORD parcel = Path(Root(), {"coordenadas", "coord", "pc"}))
-      reference = Text(Child(parcel, "pc1")) + Text(Child(parcel, "pc2"));
-    if (const DWORD place = Path(Root(), {"coordenadas", "coord", "ldt"})) address = Text(place);
+      reference = NodeText(Child(parcel, "pc1")) + NodeText(Child(parcel, "pc2"));
+    if (const DWORD place = Path(Root(), {"coordenadas", "coord", "ldt"})) address = NodeText(place);
   }
   return !reference.IsEmpty();
 }
@@ -435,13 +431,9 @@ bool BuildElevationRequestBody(const std::vector<CVector>& points, const CString
 bool QueryTerrainElevations(std::vector<CVector>& points, const CString& zone, CString& error) {
   CString body;
   BuildElevationRequestBody(points, zone, body);
-  kv::net::HttpOptions options;
-  options.agent = "HTTPGET";
-  options.connectTimeoutSeconds = kGeodataTimeoutMs / 1000;
-  options.stallTimeoutSeconds = kGeodataTimeoutMs / 1000;
   std::string reply;
   const CString url = GeodataOrigin(GeodataHost::Elevation, "https") + "/processes/getElevation/execution";
-  const kv::net::HttpResult result = kv::net::HttpClient(options).Post(
+  const kv::net::HttpResult result = kv::net::HttpClient(RequestOptions("HTTPGET", kGeodataTimeoutMs)).Post(
       Url(url), "application/json", body.GetString(), nullptr, [&](const BYTE* data, std::size_t size) {
         reply.append(reinterpret_cast<const char*>(data), size);
         return true;

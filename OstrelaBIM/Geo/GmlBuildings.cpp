@@ -5,8 +5,8 @@
 #include <cstdlib>
 
 #include "OstrelaBIM/Entities/Prism.h"
+#include "OstrelaBIM/Geo/XmlNodes.h"
 #include "OstrelaBIM/Surfaces/Surface.h"
-#include "OstrelaXML/OstrelaXML.h"
 
 namespace {
 
@@ -15,19 +15,13 @@ constexpr double kTolerance = 1e-8;
 constexpr int kStoreySpace = 500010, kLowestSlab = 500022, kIntermediateSlab = 500020, kTopSlab = 500021;
 const CVector kUp(0, 0, 1);
 
-CString Text(DWORD node) {
-  CString text;
-  if (node) xmlGetNodeText(node, text);
-  return text;
-}
-
 // The first child of that name, 0 without one.
 DWORD FirstChild(DWORD node, const char* name) {
   const std::vector<DWORD> children = FindChildNodesByName(node, name);
   return children.empty() ? 0 : children.front();
 }
 
-int IntChild(DWORD node, const char* name) { return std::atoi(Text(FirstChild(node, name)).GetString()); }
+int IntChild(DWORD node, const char* name) { return std::atoi(NodeText(FirstChild(node, name)).GetString()); }
 
 // Every node at the end of the path of names below node, in document order.
 std::vector<DWORD> NodesAlong(DWORD node, std::initializer_list<const char*> path) {
@@ -89,17 +83,16 @@ void AddWallKeepingTheLarger(CEntityOutput& out, CSurface* wall) {
 
 std::vector<DWORD> FindChildNodesByName(DWORD node, const char* name) {
   std::vector<DWORD> found;
-  const auto matches = [name](DWORD child) {
-    CString childName;
-    return xmlGetNodeName(child, childName) && childName == name;
-  };
   if (node == 0) {
+    // The document's only child is its root element.
     const DWORD root = xmlGetFirstChildNode(0);
-    if (root && matches(root)) found.push_back(root);
+    CString rootName;
+    if (root && xmlGetNodeName(root, rootName) && rootName == name) found.push_back(root);
     return found;
   }
-  for (DWORD child = xmlGetFirstChildNode(node); child; child = xmlGetNextSiblingNode(child))
-    if (matches(child)) found.push_back(child);
+  ForEachChildElement(node, [&](const CString& childName, DWORD child) {
+    if (childName == name) found.push_back(child);
+  });
   return found;
 }
 
@@ -107,7 +100,7 @@ bool IsExceptionReport(CString& error) {
   const DWORD report = FirstChild(0, "ExceptionReport");
   const DWORD text = FirstChild(FirstChild(report, "Exception"), "ExceptionText");
   if (!report || !text) return false;
-  error = Text(text);
+  error = NodeText(text);
   return true;
 }
 
@@ -116,7 +109,7 @@ bool IsExceptionReport(CString& error) {
 bool CGMLPolygon::Read(DWORD ring, const CVector& origin) {
   const std::vector<DWORD> lists = FindChildNodesByName(ring, "gml:posList");
   if (lists.size() != 1) return false;
-  const CString text = Text(lists.front());
+  const CString text = NodeText(lists.front());
   std::vector<double> numbers;
   for (const char* p = text.GetString(); *p;) {
     while (*p == ' ') ++p;
@@ -263,7 +256,7 @@ bool CGMLBuildingCollection::ReadBuildings(const CString& path, const CVector& o
   for (DWORD node : NodesAlong(0, {"gml:FeatureCollection", "gml:featureMember", "bu-ext2d:Building"})) {
     auto building = std::make_shared<CGMLBuilding>();
     xmlGetTextAttribute(node, "gml:id", building->id);
-    building->currentUse = Text(FirstChild(node, "bu-ext2d:currentUse"));
+    building->currentUse = NodeText(FirstChild(node, "bu-ext2d:currentUse"));
     building->numberOfBuildingUnits = IntChild(node, "bu-ext2d:numberOfBuildingUnits");
     building->numberOfDwellings = IntChild(node, "bu-ext2d:numberOfDwellings");
     if (building->Read(node, origin)) buildings.push_back(std::move(building));

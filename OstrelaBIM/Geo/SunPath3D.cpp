@@ -168,9 +168,9 @@ void CWorldLocation::DrawAnalemma(const COleDateTime& time, double radius, bool 
 
 void CWorldLocation::DrawHourLabels(const CVector& viewDirection, double northAngle, const COleDateTime& date,
                                     double radius, bool official) const {
-  const double a = -northAngle * kPi / 180, c = std::cos(a), s = std::sin(a);
-  const CVector v(viewDirection.x * c - viewDirection.y * s, viewDirection.x * s + viewDirection.y * c,
-                  viewDirection.z);
+  CMat4x4 unturn;
+  unturn.SetRotationZ(-northAngle * kPi / 180);
+  const CVector v = viewDirection * unturn;
   CMat4x4 facing;
   const bool vertical = IsNearZero(v.x) && IsNearZero(v.y) && (IsNearZero(v.z) || IsNearZero(v.z - 1));
   if (!vertical) {

@@ -5,8 +5,8 @@
 #include <cstdlib>
 
 #include "OstrelaBIM/Geo/GeodataClient.h"
+#include "OstrelaBIM/Geo/XmlNodes.h"
 #include "OstrelaBIM/Ui/Helpers.h"
-#include "OstrelaXML/OstrelaXML.h"
 #include "Platform/Core/File.h"
 #include "Platform/Ui/MessageBox.h"
 
@@ -15,26 +15,12 @@ namespace {
 constexpr int kTileTimeoutMs = 5000;
 constexpr double kTolerance = 1e-8;
 
-// Each child element of node with its name (prefix included), in document order.
-template <typename Visit>
-void ForEachChild(DWORD node, const Visit& visit) {
-  for (DWORD child = xmlGetFirstChildNode(node); child; child = xmlGetNextSiblingNode(child)) {
-    CString name;
-    if (xmlGetNodeName(child, name)) visit(name, child);
-  }
-}
-
-CString Text(DWORD node) {
-  CString text;
-  xmlGetNodeText(node, text);
-  return text;
-}
 
 }  // namespace
 
 CTileMatrix::CTileMatrix(DWORD node) {
-  ForEachChild(node, [&](const CString& name, DWORD child) {
-    const CString text = Text(child);
+  ForEachChildElement(node, [&](const CString& name, DWORD child) {
+    const CString text = NodeText(child);
     if (name == "ows:Identifier") {
       identifier = text;
     } else if (name == "ScaleDenominator") {
@@ -56,9 +42,9 @@ CTileMatrix::CTileMatrix(DWORD node) {
 }
 
 CTileMatrixSet::CTileMatrixSet(DWORD node) {
-  ForEachChild(node, [&](const CString& name, DWORD child) {
-    if (name == "ows:Identifier") identifier = Text(child);
-    else if (name == "ows:SupportedCRS") supportedCRS = Text(child);
+  ForEachChildElement(node, [&](const CString& name, DWORD child) {
+    if (name == "ows:Identifier") identifier = NodeText(child);
+    else if (name == "ows:SupportedCRS") supportedCRS = NodeText(child);
     else if (name == "TileMatrix") tileMatrices.push_back(std::make_unique<CTileMatrix>(child));
   });
 }
@@ -86,12 +72,12 @@ bool CWmtsCapabilities::Load(CString& error) {
   if (!CFile::Exists(file)) return false;
   if (xmlOpenDocument(file, 1)) {
     const DWORD root = xmlGetFirstChildNode(0);
-    ForEachChild(root, [&](const CString& name, DWORD contents) {
+    ForEachChildElement(root, [&](const CString& name, DWORD contents) {
       if (name != "Contents") return;
-      ForEachChild(contents, [&](const CString& kind, DWORD element) {
+      ForEachChildElement(contents, [&](const CString& kind, DWORD element) {
         if (kind == "Layer") {
-          ForEachChild(element, [&](const CString& field, DWORD value) {
-            if (field == "ows:Identifier") layers.push_back(Text(value));
+          ForEachChildElement(element, [&](const CString& field, DWORD value) {
+            if (field == "ows:Identifier") layers.push_back(NodeText(value));
           });
         } else if (kind == "TileMatrixSet") {
           tileMatrixSets.push_back(std::make_unique<CTileMatrixSet>(element));

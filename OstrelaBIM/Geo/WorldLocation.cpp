@@ -54,8 +54,9 @@ COleDateTime DaysLater(const COleDateTime& date, int days) {
 }
 
 CVector TurnedAboutZ(const CVector& v, double degrees) {
-  const double a = degrees * kRadiansPerDegree, c = std::cos(a), s = std::sin(a);
-  return CVector(v.x * c - v.y * s, v.x * s + v.y * c, v.z);
+  CMat4x4 turn;
+  turn.SetRotationZ(degrees * kRadiansPerDegree);
+  return v * turn;
 }
 
 CString TimeText(const char* label, const COleDateTime& time) {

@@ -6,6 +6,7 @@
 // Times of day it builds are dates of 30 December 1899 with the hour, minute and second set.
 #include <functional>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "OstrelaBIM/Geometry/InfoTree.h"
@@ -217,4 +218,6 @@ class CWorldLocation : public CObject {
 
   CVector m_sunDirection;
   std::vector<std::unique_ptr<tagTexturedMap>> m_texturedMaps;
+  // The maps whose picture file has been looked for.
+  std::set<CString> m_mapFilesLookedFor;
 };

@@ -120,7 +120,8 @@ void CWorldLocation::DrawWorldMap(IWorldMapDocument& document) {
   }
   CTextureTable& textures = document.MapTextures();
   for (const auto& map : m_texturedMaps) {
-    if (textures.HasName(MapTextureName(map->name))) continue;
+    // A picture file is looked for once: the map is drawn on every paint of the pane.
+    if (textures.HasName(MapTextureName(map->name)) || !m_mapFilesLookedFor.insert(map->name).second) continue;
     const CString file = BaseMapFile(map->name);
     std::error_code error;
     if (!std::filesystem::exists(kv::NativePath(file), error)) continue;
