@@ -30,6 +30,11 @@ class IDocumentWindows {
   virtual bool HasFrame() const = 0;
   // The floating bar's properties tab shows the selection; 0 when there is no bar.
   virtual int UpdatePropertiesFromSelection(int argument) = 0;
+  // The floating bar's dynamic-view tab updates its perspective buttons and its shadow tab shows
+  // the site's date and sun again.
+  virtual void RefreshSiteTabs() = 0;
+  // The floating bar's lighting tab shows whether the sun lights the active pane.
+  virtual void RefreshLightingTab(bool sunLighting) = 0;
 };
 
 // The layer's row of the layers page, when there is a panel window and a layer.

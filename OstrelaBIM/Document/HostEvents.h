@@ -28,9 +28,15 @@ inline constexpr DISPID kChangeRequested = 33;           // kind, answer (1: gra
 inline constexpr DISPID kChangeMade = 34;                // kind
 inline constexpr DISPID kAcceptBar = 36;                 // bar handle, answer (preset 1)
 inline constexpr DISPID kHostText = 42;                  // handle, text kind
+inline constexpr DISPID kSiteNorthChanged = 43;          // old, new (doubles)
 inline constexpr DISPID kLayerCreated = 46;              // handle, name, state word, colour
 inline constexpr DISPID kEntitiesPasted = 48;            // handles, count, template handle
+inline constexpr DISPID kSiteLatitudeChanged = 49;       // old, new (doubles)
+inline constexpr DISPID kSiteLongitudeChanged = 50;      // old, new (doubles)
+inline constexpr DISPID kSiteElevationChanged = 51;      // old, new (doubles)
 inline constexpr DISPID kPaneFlagsChanged = 53;          // mask, state, document id, pane
+inline constexpr DISPID kSiteTimeZoneChanged = 56;       // old, new (doubles)
 inline constexpr DISPID kEntitiesChanged = 58;           // handles, count, 0
+inline constexpr DISPID kSitePlaceChanged = 59;          // old, new (texts)
 inline constexpr DISPID kViewRightClick = 70;            // x, y, pane, tool number, answer (BOOL, preset TRUE)
 }  // namespace host_event

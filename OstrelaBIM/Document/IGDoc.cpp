@@ -255,12 +255,6 @@ double CIGDoc::MapViewAspect() {
   return view ? view->AspectRatio() : 1.0;
 }
 
-void CIGDoc::AdvanceAnimationTime() {
-  m_solarSystem.spinTime += m_solarSystem.timeStep;
-  m_solarSystem.orbitTime += m_solarSystem.timeStep;
-  if (m_solarSystem.orbitTime == 365.0f) m_solarSystem.orbitTime = 0;
-}
-
 int CIGDoc::ClearDrawingHelperEnts() {
   m_drawingHelpers.clear();
   return 1;

@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <span>
 #include <vector>
 
@@ -36,6 +37,7 @@
 #include "Platform/Core/Profile.h"
 
 class CBlock;
+class CDC;
 class CWall;
 class CWallOpening;
 struct BlockRenderInfo;
@@ -317,6 +319,39 @@ class CIGDoc : public CViewDocument,
   int SaveSettings(int flags);
   int RestoreSettings();
 
+  // ---- Site, sun and planet textures (IGDocSite.cpp); all act on the site document's location.
+  // A value within 1e-8 of the present one changes nothing; another recomputes the sun, refreshes
+  // the site's pages and bars and repaints the active view; with report the host hears of it
+  // (events 49, 50 and 43: old and new value).
+  void SetLatitude(double value, bool report);
+  void SetLongitude(double value, bool report);
+  void SetNorth(double value, bool report);
+  // As the setters, without an event; a value within half a second of a valid present one, or a
+  // null value over a null one, changes nothing, and an invalid present value is always replaced.
+  void SetDate(const COleDateTime& value);
+  void SetHour(const COleDateTime& value);
+  // The site's dialog; each changed value goes to the host (north 43, latitude 49, longitude 50,
+  // elevation 51, time zone 56, place 59), then the sun, the views and the modified mark follow.
+  // False when cancelled or nothing changed.
+  bool LocationDialog(CWnd* parent);
+  // Runs the site's dialog on the location; IDOK when the user accepted. Set by the user interface
+  // that owns the dialog; without one the dialog counts as cancelled.
+  using LocationEditor = std::function<int(CWnd*, CWorldLocation&)>;
+  LocationEditor m_locationEditor;
+  // The panel's view page and the floating bar's site tabs follow the site.
+  void OnLocationChanged();
+  // The sun and planets' textures from the textures folder, each read once; a body whose texture
+  // is missing keeps the one it had.
+  virtual void LoadPlanetTextures();
+  // The texture of the name in the table, else read from "<name>.png" of the textures folder under
+  // that name; a file that is missing is not looked for again. -1 when there is none.
+  int FindOrLoadTexture(const char* name);
+  // Surfaces whose data value is this are left off the chart.
+  static constexpr int kSiteFootprintExcluded = 10024;
+  // The model's surfaces that are not vertical, filled red in plan on the sun-path chart: span
+  // model units across the rectangle, turned by the north angle (degrees).
+  virtual void DrawFootprintOnChart(CDC& dc, const CRect& rect, double span, double north);
+
   // ---- Document utilities (IGDocUtilities.cpp)
   // The entity's answer; 0 when no entity has the handle.
   int ComputeEntityDiscretizedPoints(int handle, int mode, double step);
@@ -354,6 +389,10 @@ class CIGDoc : public CViewDocument,
 
  private:
   void SetRefPointOption(DWORD bit, bool on, bool save);
+  // The site setters' common road: store, recompute, refresh; a non-zero event reports old and new.
+  void SetSiteValue(double CWorldLocation::*member, double value, DISPID reportEvent);
+  void SetSiteMoment(COleDateTime& present, const COleDateTime& value);
+  void AfterSiteChange();
   void SaveRefPointSettings() const;
   // The search both snaps share: the kind found, 0 for none.
   WORD SearchRefPoint(CIGView& view, WORD kinds, POINT screenPoint, const CVector& cursor, bool explicitSearch,
@@ -582,6 +621,8 @@ class CIGDoc : public CViewDocument,
 
   // Not stored: what the scene reads of the profile.
   CSceneSettings m_sceneSettings;
+  // Texture files looked for and not found, not looked for again.
+  std::set<CString> m_texturesLookedFor;
 
  private:
   // The preview block: the marker, then the picture's size and bytes; a reader skips the picture

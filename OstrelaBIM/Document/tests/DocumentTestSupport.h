@@ -91,11 +91,15 @@ class CRecordingWindows : public IDocumentWindows {
   void RedrawLayerItem(int layerHandle) override { redrawnLayers.push_back(layerHandle); }
   bool HasFrame() const override { return frame; }
   int UpdatePropertiesFromSelection(int) override { return ++propertyUpdates, 1; }
+  void RefreshSiteTabs() override { ++siteTabRefreshes; }
+  void RefreshLightingTab(bool sunLighting) override { lightingTab.push_back(sunLighting); }
 
   bool panel = true;
   bool frame = true;
   DWORD marked = 0;
   int propertyUpdates = 0;
+  int siteTabRefreshes = 0;
+  std::vector<bool> lightingTab;
   std::vector<int> shownLayers;
   std::vector<int> redrawnLayers;
 };
