@@ -66,6 +66,7 @@ struct CHostPopupMenuItem;
 class CExternalModel;
 class CFace3D;
 class CNode;
+struct CVisitedEntities;
 namespace kv {
 class IEventSink;
 }
@@ -1020,6 +1021,22 @@ class CIGDoc : public CViewDocument,
   CString GetHostDescription(int handle);
   CString GetHostInfoText(int handle);
   void SetStringBuffer(const CString& text);
+  // ---- Connected entities and shortest path (IGDocNetworkGraph.cpp), over the entities of the
+  // kinds on calculation layers; points touch within 0.001 in each coordinate.
+  // Lines meet through nodes, block references through their connection points.
+  static bool AreEntitiesConnected(const CEntity& a, const CEntity& b);
+  // Nodes and the elements they list or that end in them; block references and nodes that touch.
+  static bool AreEntitiesLinked(const CEntity& a, const CEntity& b);
+  // Depth first from start, the excluded entities left out; the number visited, start included.
+  int CollectConnected(CEntity& start, const CVisitedEntities& excluded, DWORD kinds, CVisitedEntities& visited);
+  // These three answer through the collected entities.
+  int ComputeEntityConnections(int handle);
+  int CollectConnectedEntities(const int* starts, int startCount, const int* excluded, int excludedCount,
+                               DWORD kinds);
+  // The chain of least length (each entity's own), start first; 0 when none joins them.
+  int FindShortestPath(int startHandle, int endHandle, DWORD kinds);
+  // The entity's box grown by the connected nodes whose height lies within tolerance of its own.
+  bool GetFloorConnectedNodesBoundigCube(int handle, double tolerance, double minimum[3], double maximum[3]);
   // ---- Queries that answer through the collected entities (left as they were when there is
   // nothing to collect)
   int ComputeEntityContainedEntities(int handle);

@@ -1,0 +1,62 @@
+#pragma once
+// A calculation network of the model's own nodes and lines, built in a test document, and a block
+// reference that only offers its connection points.
+#include <vector>
+
+#include "OstrelaBIM/Document/tests/DocumentTestSupport.h"
+#include "OstrelaBIM/Linear/Line.h"
+#include "OstrelaBIM/Linear/Node.h"
+#include "OstrelaBIM/Model/EntityKinds.h"
+
+class CConnectorDouble : public CEntity {
+ public:
+  explicit CConnectorDouble(std::vector<CVector> at) : points(std::move(at)) {
+    m_box.SetFromPoints(points.data(), nullptr, int(points.size()));
+  }
+  DWORD GetEntityType() const override { return entity_kinds::kBlockRef; }
+  bool IsBlockRef() const override { return true; }
+  bool IsCalculationEntity() const override { return true; }
+  int GetPointCount() const override { return int(points.size()); }
+  bool GetPoint(int index, CVector& out) const override { return GetConnectionPoint(index, out, key); }
+  bool GetConnectionPoint(int index, CVector& out, int& connection) const override {
+    if (index < 0 || index >= int(points.size())) return false;
+    out = points[std::size_t(index)];
+    connection = 0;
+    return true;
+  }
+  std::vector<CVector> points;
+  mutable int key = 0;
+};
+
+class NetworkTest : public DocumentTest {
+ protected:
+  CNode* Node(CVector at) {
+    CNode* node = doc.CreateNode(at);
+    doc.AddEntity(node, false, doc.m_layers.GetNodeLayer(), 0);
+    return node;
+  }
+  // A line on the calculation layer, its ends bound to the nodes given (both ways).
+  CLine* Bar(CVector from, CVector to, CNode* start = nullptr, CNode* end = nullptr) {
+    auto* line = new CLine(from, to);
+    doc.AddEntity(line, false, calculation, 0);
+    Bind(*line, 0, start);
+    Bind(*line, 1, end);
+    return line;
+  }
+  CLine* Bar(CNode* start, CNode* end) { return Bar(start->GetPositionRef(), end->GetPositionRef(), start, end); }
+  CConnectorDouble* Reference(std::vector<CVector> points) {
+    auto* reference = new CConnectorDouble(std::move(points));
+    doc.AddEntity(reference, false, calculation, 0);
+    return reference;
+  }
+  static void Bind(CLine& line, int end, CNode* node) {
+    if (!node) return;
+    line.SetEndNode(end, node->GetHandle());
+    node->AddElement(line.GetHandle());
+  }
+  std::vector<int> Collected() const {
+    std::vector<int> handles;
+    for (const CEntity* entity : doc.m_collected.Entities()) handles.push_back(entity->GetHandle());
+    return handles;
+  }
+};
