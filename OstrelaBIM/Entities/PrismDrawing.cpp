@@ -50,8 +50,13 @@ void CPrism::Draw(DWORD viewOptions, const CMat4x4* m) {
     glPopAttrib();
     return;
   }
-  glPushAttrib(GL_COLOR_BUFFER_BIT | GL_LIGHTING_BIT | GL_CURRENT_BIT);
+  glPushAttrib(GL_CURRENT_BIT | GL_POLYGON_BIT | GL_LIGHTING_BIT | GL_COLOR_BUFFER_BIT);
   glEnable(GL_LIGHTING);
+  glShadeModel(GL_FLAT);
+  if (const float offset = SolidPolygonOffset()) {
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(offset, offset);
+  }
   if (!m_strata.empty()) {
     // Each stratum its own slice, from the lower end upwards, whatever the height.
     const bool textures = (viewOptions & kViewTextures) != 0;

@@ -7,7 +7,8 @@ namespace ring_solid {
 void DrawFaces(const CVector* base, const CVector* top, int n, bool closed, int innerBand, unsigned texture,
                double sScale, double tScale) {
   if (!texture) {
-    if (closed) DrawSweptSection(PrimitiveTessellators().cap3D, base, top, n, innerBand);
+    if (closed && !innerBand) DrawSweptSectionTriangles(base, top, n);
+    else if (closed) DrawSweptSection(PrimitiveTessellators().cap3D, base, top, n, innerBand);
     else DrawSideStrip(base, top, n);
   } else if (closed) {
     DrawSweptSectionTextured(PrimitiveTessellators().textured, base, top, n, texture, innerBand, sScale, tScale);

@@ -15,6 +15,7 @@
 #include "OstrelaBIM/Model/ColorTable.h"
 #include "OstrelaBIM/Model/Layer.h"
 #include "OstrelaBIM/Render/Primitives/FindRefPoint.h"
+#include "OstrelaBIM/Render/Primitives/PrimitiveState.h"
 #include "OstrelaBIM/Render/Primitives/SharedTessellators.h"
 #include "Platform/Gdi/DC.h"
 
@@ -25,8 +26,13 @@ class PrismPasses : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(EnsureGlContext());
     CreateSharedTessellators();
+    // Feedback depths would carry the solids' polygon offset; the captures read model levels from them.
+    SolidPolygonOffset() = 0;
   }
-  void TearDown() override { DeleteSharedTessellators(); }
+  void TearDown() override {
+    SolidPolygonOffset() = 0.5f;
+    DeleteSharedTessellators();
+  }
 };
 
 const double kUnitSquare[] = {0, 0, 1, 0, 1, 1, 0, 1};

@@ -99,6 +99,28 @@ TEST(RoundSolidsPicture, CapsOpenTubeAndStrata) {
   EXPECT_TRUE(IsBluish(PixelAt(picture, CVector(8, 0, 2)))) << "the upper stratum on top";
 }
 
+// A shaded prism seen from straight above with a red line drawn across its top face afterwards
+// (bin/screenshots/prism_offset.png): the solid's polygon offset keeps the line in front.
+TEST(RoundSolidsPicture, LinesOnAShadedPrismStayInFront) {
+  CPictureScene scene;
+  if (!scene.Open(CVector(4, 0, 14), CVector(4, 0, 0), kNorth)) GTEST_SKIP() << scene.Error();
+  const double square[] = {2, -2, 6, -2, 6, 2, 2, 2};
+  CPrism prism(square, 4, 0, 1);
+  scene.Draw({&prism}, 5, kViewSolid);
+  glPushAttrib(GL_ENABLE_BIT | GL_LINE_BIT | GL_CURRENT_BIT);
+  glDisable(GL_LIGHTING);
+  glLineWidth(3);
+  glColor3ub(255, 0, 0);
+  glBegin(GL_LINES);
+  glVertex3d(2, 0, 1);
+  glVertex3d(6, 0, 1);
+  glEnd();
+  glPopAttrib();
+  const BTCImageData picture = scene.Save("prism_offset.png");
+  EXPECT_TRUE(IsReddish(PixelAt(picture, CVector(4, 0, 1))));
+  EXPECT_TRUE(IsBluish(PixelAt(picture, CVector(4, 1, 1)))) << "the top face beside the line";
+}
+
 // A sphere, a hollow half torus and a frustum seen from above and a little in front
 // (bin/screenshots/sphere_torus_pyramid.png): each lit in its colour, the ground through the
 // torus's hole and the frustum's flat top.

@@ -5,6 +5,11 @@ CVector& WorkingNormal() {
   return normal;
 }
 
+float& SolidPolygonOffset() {
+  static float offset = 0.5f;
+  return offset;
+}
+
 CVector FaceNormal(const CVector& a, const CVector& b, const CVector& c) {
   CVector n;
   n.SetPlaneNormal(a, b, c);

@@ -14,6 +14,10 @@ inline constexpr int kCircleSegments = 25;
 // tessellators as polygon data, so their begin callback emits it.
 CVector& WorkingNormal();
 
+// The factor and units of the polygon offset shaded solids are drawn with, so that their edges
+// and the lines on their faces stay in front (0.5 at start; 0 draws them without offset).
+float& SolidPolygonOffset();
+
 // (b - a) x (c - b), unit; a degenerate cross product keeps x and y and takes z = 1.
 CVector FaceNormal(const CVector& a, const CVector& b, const CVector& c);
 

@@ -7,6 +7,7 @@
 
 #include "OstrelaBIM/Geometry/Geometry3D.h"
 #include "OstrelaBIM/Render/Primitives/PrimitiveState.h"
+#include "OstrelaBIM/Render/Primitives/SharedTessellators.h"
 
 namespace {
 
@@ -93,6 +94,26 @@ void DrawSweptSection(GLUtesselator* tessellator, const CVector* base, const CVe
   direction.w = 0;
   WorkingNormal() = direction;
   DrawSweptSectionFaces(tessellator, base, top, n, direction, innerBand);
+}
+
+void DrawSweptSectionTriangles(const CVector* base, const CVector* top, int n) {
+  if (n < 3 || !PrimitiveTessellators().collect) {
+    DrawSweptSection(PrimitiveTessellators().cap3D, base, top, n, 0);
+    return;
+  }
+  CVector direction = top[0] - base[0];
+  direction.Normalize();
+  direction.w = 0;
+  const CCollectTargetScope toGl(CCollectTarget{});
+  glBegin(GL_TRIANGLES);
+  TessellateCollected(top, n, direction, false);
+  TessellateCollected(base, n, direction.Negated(), true);
+  for (int i = 0; i < n; ++i) {
+    const int j = (i + 1) % n;
+    glNormal3dv(Coords(FaceNormal(base[i], base[j], top[j])));
+    for (const CVector* p : {&base[i], &base[j], &top[j], &base[i], &top[j], &top[i]}) glVertex3dv(Coords(*p));
+  }
+  glEnd();
 }
 
 void DrawClosedBand(const CVector* base, const CVector* top, int n) {

@@ -10,6 +10,10 @@ class GLUtesselator;
 void DrawSweptSection(GLUtesselator* tessellator, const CVector* base, const CVector* top, int n, int innerBand);
 void DrawSweptSectionFaces(GLUtesselator* tessellator, const CVector* base, const CVector* top, int n,
                            const CVector& capNormal, int innerBand);
+// The closed section as one run of separate triangles: both caps through the collecting
+// tessellator, then two a side face, each vertex with its face's normal. A display list of it is
+// a single draw; fewer than 3 rungs: as DrawSweptSection.
+void DrawSweptSectionTriangles(const CVector* base, const CVector* top, int n);
 // Textured: caps through the textured cap tessellator (vertex records x, y, z, s, t), then the
 // textured band. Texture 0 or one rung: as DrawSweptSection.
 void DrawSweptSectionTextured(GLUtesselator* tessellator, const CVector* base, const CVector* top, int n,
