@@ -4,6 +4,8 @@
 //   tessellator, against bare GLU calls feeding it the same contours. Target: ratio <= 1.3.
 // - the 0.25 grid of a 50 × 30 slab, built afresh, against testing the same lattice of points with
 //   IsInside2D. Target: ratio <= 3.
+// - the lines of a 30 × 30 waffle slab at 0.8 rebuilt, against building its two families and
+//   crossing them alone. Target: ratio <= 4.
 #include <benchmark/benchmark.h>
 
 #include <GL/glu.h>
@@ -121,6 +123,37 @@ void BM_GridOfASlab(benchmark::State& state) {
   state.counters["points"] = double(points);
 }
 BENCHMARK(BM_GridOfASlab)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_RebuildLinesOfAWaffleSlab(benchmark::State& state) {
+  const std::vector<double> contour = Rectangle(0, 0, 30, 30);
+  CSurface slab(contour.data(), 4, CVector(0, 0, 1), 0);
+  slab.SetFlags(CSurface::kTwoWayLines | CSurface::kWaffleCells, true);
+  constexpr double kSpacing = 0.8;
+  slab.SetSpacings(kSpacing, kSpacing);
+  const CVector along(1, 0, 0), across(0, 1, 0);
+  CRatioToFloor ratio;
+  std::size_t lines = 0, floorLines = 0;
+  for (auto _ : state) {
+    ratio.Case([&] {
+      slab.SetLinesDirty();
+      slab.RebuildLines(false);
+      lines = slab.GetLineList(CSurface::kRibLines1).size() + slab.GetLineList(CSurface::kRibLines2).size();
+    });
+    ratio.Floor(state, [&] {
+      std::vector<CLineSurface*> first, second;
+      slab.BuildLineFamily(first, slab.GetAxisOrigin(), along, across, kSpacing, 0, 0, false);
+      slab.BuildLineFamily(second, slab.GetAxisOrigin(), across, along, kSpacing, 0, 0, false);
+      CSurface::AddListCrossings(first, second);
+      floorLines = first.size() + second.size();
+      slab.DeleteLineList(first);
+      slab.DeleteLineList(second);
+    });
+  }
+  if (lines != floorLines) state.SkipWithError("not the same family lines");
+  ratio.Report(state);
+  state.counters["lines"] = double(lines);
+}
+BENCHMARK(BM_RebuildLinesOfAWaffleSlab)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace
 

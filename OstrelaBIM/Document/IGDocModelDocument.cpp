@@ -34,3 +34,13 @@ short CIGDoc::FireRenumberingProgress(short percent) {
   FireEvent(host_event::kRenumberProgress, args);
   return answer;
 }
+
+void CIGDoc::CollectModelEntities(CEntsGroup& group, DWORD kindMask) const {
+  if (kindMask) {
+    m_layers.CollectEntitiesOfKind(group, kindMask);
+    return;
+  }
+  CPtrArray entities;
+  m_layers.CollectAllEntities(entities);
+  for (INT_PTR i = 0; i < entities.GetSize(); ++i) group.Add(static_cast<CEntity*>(entities[i]));
+}

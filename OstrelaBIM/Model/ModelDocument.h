@@ -8,6 +8,7 @@
 
 class CBlockTable;
 class CEntity;
+class CEntsGroup;
 class CGroupTable;
 class CParamTableSet;
 
@@ -70,6 +71,17 @@ class IModelDocument {
   virtual bool HasDocFlags(DWORD mask) const {
     (void)mask;
     return false;
+  }
+  // The model's entities of the kinds of the mask (0: every entity) appended to the group, for a
+  // slab's supports; none by default.
+  virtual void CollectModelEntities(CEntsGroup& group, DWORD kindMask) const {
+    (void)group;
+    (void)kindMask;
+  }
+  // Whether the element may carry surfaces: every element unless the host says otherwise.
+  virtual bool IsSupportCandidate(int handle) const {
+    (void)handle;
+    return true;
   }
 };
 

@@ -388,6 +388,69 @@ class CSurface : public CEntity, public ILoadSurface {
   // Keeps the runs of each line whose pieces lie inside or on the border.
   bool ClipLinesToSurface(std::vector<CLineSurface*>& list);
   static void AddListCrossings(const std::vector<CLineSurface*>& a, const std::vector<CLineSurface*>& b);
+  // The straight runs of the outer contour and of the shafts, crossed with each other and with the
+  // supports, kept where they lie on the surface.
+  bool BuildBorderLines(std::vector<CLineSurface*>& list);
+  // One line per maximal straight run of the polygon, its world-smaller end first.
+  static void AddStraightRuns(const double* points, int count, const CMat4x4& toWorld,
+                              std::vector<CLineSurface*>& list);
+  // A line (flags 0x40000) along each support, or along its displaced axis for the cells.
+  void BuildSupportLines(std::vector<CLineSurface*>& list, bool forCells);
+  static void SnapLinesToBorder(const std::vector<CLineSurface*>& border, const std::vector<CLineSurface*>& lines,
+                                double tolerance);
+  static void InsertPointsOnLines(const CLineSurface& points, const std::vector<CLineSurface*>& list);
+  static void RemoveLongGapLines(std::vector<CLineSurface*>& list, double maxGap);
+  static void SplitOverlapsAll(std::vector<CLineSurface*>& a, const std::vector<CLineSurface*>& b);
+  static bool SplitFirstOverlap(std::vector<CLineSurface*>& a, std::size_t& position,
+                                const std::vector<CLineSurface*>& b);
+  static void RemoveLinesAtAngle(std::vector<CLineSurface*>& a, const std::vector<CLineSurface*>& b, double angle);
+  static bool RemoveFirstLineAtAngle(std::vector<CLineSurface*>& a, std::size_t& position,
+                                     const std::vector<CLineSurface*>& b, double angle);
+  // Whether the angle between qEnd - q and pEnd - p is larger than the limit.
+  static bool IsAngleBeyond(const CVector& q, const CVector& qEnd, const CVector& p, const CVector& pEnd,
+                            double angle);
+  static void CompactLines(const std::vector<CLineSurface*>& list);
+  void RemoveMarkedBorderPoints();
+  // Lines from each point to its nearest (at most 15, within a grid cell's diagonal) points of the
+  // first three lists that it can reach without crossing a line or a support.
+  bool LinkPointsToLines(const CLineSurface& points, std::vector<CLineSurface*>& out);
+  bool IsLinkClear(const CVector& p, const CVector& q, const std::vector<const CLineSurface*>& lines) const;
+  static bool IsPointInArray(const std::vector<CVector>& points, const CVector& p);
+  // The point loads' points on the first three lists.
+  void InsertLoadPoints();
+  static bool AddBuiltLine(const CLineSurface& a, const CLineSurfacePt& p, std::vector<CLineSurface*>& list);
+  static bool AddBuiltLineEx(const CLineSurface& a, const CLineSurfacePt& p, std::vector<CLineSurface*>& list);
+  // Every list from the contour, the shafts, the axis, the spacings, the supports and the point
+  // loads when the lines are dirty; whether the families could be built.
+  bool RebuildLines(bool updateDisplay);
+  // Each makes the lines dirty when a value moves by more than 1e-8.
+  void SetSpacings(double s1, double s2);
+  void SetOffsets(double o1, double o2);
+  // Any of the first five lists has a line.
+  bool HasLines() const;
+  // Whether the changed or new entity makes the lines dirty (they are marked when it does).
+  bool OnEntityChanged(const CEntity& entity);
+  int AddToGroup(CEntsGroup& group);
+  int AddToGroupIfBordered(CEntsGroup& group);
+  // The temporary family in the sixth list, cut by dCut at both ends; its line count (0 when the
+  // family cannot be built).
+  int ComputeTempLines(const CVector& vDir, double dSep, double dOffset, double dCut, int nFlags);
+  // The links of a point on the surface into the sixth list.
+  bool BuildPointLoadLines(const CVector& p);
+  // The border lines of both surfaces take the points of the other's that lie on them (marked).
+  void JoinBorderLines(int options, CSurface& other);
+
+  // ---- Supports (the two-point elements lying on the surface) and support points
+  void CollectSupports();
+  bool RemoveSupport(int handle);
+  bool HasSupport(int handle) const;
+  bool IsInSupports(int handle) const;
+  void GetSupports(CEntsGroup& out) const;
+  const CLineSurface& GetSupportPoints() const { return m_supportPoints; }
+  // The ends of the entities that lie on the surface, each with its entity's handle.
+  int ComputeSupportPoints(CLineSurface& out, const std::vector<CEntity*>& entities) const;
+  // A two-point element with distinct ends whose segment touches the surface (0.001).
+  bool LiesOnSurface(const CEntity& element) const;
   // The supporting two-point elements the lines meet (filled when the lines are rebuilt).
   const CEntsGroup& GetSupports() const { return m_supports; }
   bool IsPointOnSupport(double x, double y) const;
@@ -419,6 +482,10 @@ class CSurface : public CEntity, public ILoadSurface {
   // Both render arrays of count points, kept when they already hold as many.
   void EnsureRenderArrays(int count, bool solid);
   bool IsInsideOrOnBorder(double x, double y) const;
+  // The local plan ends of a two-point linear element.
+  bool GetSupportSegment(const CEntity* support, CVector& a, CVector& b) const;
+  // Steps 5 to 13 of the rebuild, on a two-way surface whose first family was built.
+  void ConnectLineLists();
   void LoadVersionGates(int documentVersion);
   // The colour index as the owner resolves it (by layer, by block).
   short OwnerColour(short index) const;

@@ -299,18 +299,13 @@ bool CSurface::ContainsEntity(const CEntity& entity) const {
 
 bool CSurface::ContainsSegment(const CVector& p1, const CVector& p2) const { return ContainsPoints({p1, p2}); }
 
-void CSurface::SetAxis(const CVector& origin, const CVector& direction) {
-  m_ptAxisOrigin = CVector(origin.x, origin.y, 0);
-  m_vAxisDir = CVector(direction.x, direction.y, 0);
-  m_bLinesDirty = 1;
-}
-
 bool CSurface::SetAxisFromSegment(const CVector& p1, const CVector& p2) {
   if (!ContainsSegment(p1, p2)) return false;
   const CVector a = ToLocal(p1), b = ToLocal(p2);
   CVector direction(b.x - a.x, b.y - a.y, 0);
   direction.Normalize();
   SetAxis(a, direction);
+  m_bLinesDirty = 1;
   return true;
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "OstrelaBIM/Geometry/Planar2D.h"
+#include "OstrelaBIM/Linear/Line.h"
 #include "OstrelaBIM/Surfaces/Surface.h"
 
 namespace {
@@ -13,6 +14,7 @@ constexpr double kBand = 0.001;
 constexpr double kReach = 2000.0;
 
 CVector Plan(const CLineSurfacePt& p) { return CVector(p.dX, p.dY, 0); }
+CVector Plan2D(const CVector& p) { return CVector(p.x, p.y, 0); }
 
 void CrossOutline(const double* points, int count, const CVector& a, const CVector& b, const CVector& dir,
                   CLineSurface& line) {
@@ -82,25 +84,51 @@ void CSurface::AddContourCrossings(const CVector& p, const CVector& q, CLineSurf
   AddSupportCrossings(line, start, end, dir, 0, oneWay);
 }
 
-// The crossings with the supporting two-point elements, each taking the element's handle.
+bool CSurface::GetSupportSegment(const CEntity* support, CVector& a, CVector& b) const {
+  const auto* line = dynamic_cast<const CLine*>(support);
+  CVector p, q;
+  if (!line || !line->IsLine() || !line->GetVertex(0, p) || !line->GetVertex(1, q)) return false;
+  a = Plan2D(ToLocal(p));
+  b = Plan2D(ToLocal(q));
+  return true;
+}
+
+// The crossings with the supporting two-point elements, each taking the element's handle; on a
+// one-way slab an element with a section offset is crossed where its displaced axis runs.
 void CSurface::AddSupportCrossings(CLineSurface& line, const CVector& start, const CVector& end, const CVector& dir,
-                                   DWORD flags, bool /*oneWay*/) {
+                                   DWORD flags, bool oneWay) {
   if (m_supports.GetSize() == 0 || line.GetCount() < 2) return;
   for (CEntity* support : m_supports.Entities()) {
     CVector a, b;
-    if (!support || !support->IsBar() || !support->GetVertex(0, a) || !support->GetVertex(1, b)) continue;
-    const CVector la = ToLocal(a), lb = ToLocal(b);
-    line.AddSegmentCrossing(start, end, CVector(la.x, la.y, 0), CVector(lb.x, lb.y, 0), dir, support->GetHandle(), flags,
-                            kBand);
+    if (!GetSupportSegment(support, a, b)) continue;
+    const int handle = support->GetHandle();
+    const auto& element = static_cast<const CLine&>(*support);
+    CVector e1, e2;
+    if (oneWay && element.HasSectionOffset() && element.GetExtendedAxisVectors(kReach, e1, e2)) {
+      double x = 0, y = 0, ox = 0, oy = 0;
+      if (!IntersectSegments2D(Plan(*line.GetPoint(0)), Plan(*line.GetPoint(line.GetCount() - 1)), a, b, x, y, kBand))
+        continue;
+      if (!IntersectSegments2D(start, end, Plan2D(ToLocal(e1)), Plan2D(ToLocal(e2)), ox, oy, kBand)) continue;
+      if (CLineSurfacePt* at = line.FindPointNear(ox, oy, kBand)) {
+        at->UpdateReferenceAndFlags(handle, flags);
+      } else if (CLineSurfacePt* plain = line.FindPointNear(x, y, kBand)) {
+        plain->dX = ox;
+        plain->dY = oy;
+        plain->UpdateReferenceAndFlags(handle, flags);
+      } else {
+        line.AddOrUpdatePoint(ox, oy, dir, handle, flags);
+      }
+      continue;
+    }
+    line.AddSegmentCrossing(Plan(*line.GetPoint(0)), Plan(*line.GetPoint(line.GetCount() - 1)), a, b, dir, handle,
+                            flags, kBand);
   }
 }
 
 bool CSurface::IsPointOnSupport(double x, double y) const {
   for (CEntity* support : m_supports.Entities()) {
     CVector a, b;
-    if (!support || !support->IsBar() || !support->GetVertex(0, a) || !support->GetVertex(1, b)) continue;
-    const CVector la = ToLocal(a), lb = ToLocal(b);
-    if (IsPointOnSegment2D(x, y, la.x, la.y, lb.x, lb.y, kBand)) return true;
+    if (GetSupportSegment(support, a, b) && IsPointOnSegment2D(x, y, a.x, a.y, b.x, b.y, kBand)) return true;
   }
   return false;
 }

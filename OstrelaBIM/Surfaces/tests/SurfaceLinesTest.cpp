@@ -1,0 +1,333 @@
+// A slab's line lists: the families and their crossings, the dirty rule, the supports and the
+// links from their points, temporary and point-load lines, and border lines shared by neighbours.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "OstrelaBIM/Linear/Line.h"
+#include "OstrelaBIM/Model/tests/QuietModelDocument.h"
+#include "OstrelaBIM/Surfaces/Surface.h"
+#include "OstrelaBIM/Surfaces/tests/SurfaceTestSupport.h"
+
+using surface_test::Horizontal;
+using surface_test::Rectangle;
+
+namespace {
+
+// A document whose model holds the entities given.
+class CModelOf : public CQuietModelDocument {
+ public:
+  std::vector<CEntity*> entities;
+  void CollectModelEntities(CEntsGroup& group, DWORD kindMask) const override {
+    for (CEntity* e : entities)
+      if (!kindMask || e->IsKindInMask(&kindMask)) group.Add(e);
+  }
+};
+
+void MakeTwoWay(CSurface& slab, double s1, double s2) {
+  slab.SetFlags(CSurface::kTwoWayLines, true);
+  slab.SetSpacings(s1, s2);
+}
+
+std::vector<double> Xs(const CLineSurface& line) {
+  std::vector<double> xs;
+  for (int i = 0; i < line.GetCount(); ++i) xs.push_back(std::round(line.GetPoint(i)->dX * 1e6) / 1e6);
+  return xs;
+}
+
+std::vector<double> Ys(const CLineSurface& line) {
+  std::vector<double> ys;
+  for (int i = 0; i < line.GetCount(); ++i) ys.push_back(std::round(line.GetPoint(i)->dY * 1e6) / 1e6);
+  return ys;
+}
+
+std::vector<double> Range(double from, double to) {
+  std::vector<double> values;
+  for (double v = from; v <= to + 1e-9; v += 1) values.push_back(v);
+  return values;
+}
+
+// The constant coordinate of each line, sorted.
+std::vector<double> Levels(const std::vector<CLineSurface*>& list, bool byY) {
+  std::vector<double> levels;
+  for (const CLineSurface* line : list) {
+    const std::vector<double> values = byY ? Ys(*line) : Xs(*line);
+    EXPECT_TRUE(std::all_of(values.begin(), values.end(), [&](double v) { return v == values.front(); }))
+        << "a straight family line";
+    levels.push_back(values.front());
+  }
+  std::sort(levels.begin(), levels.end());
+  return levels;
+}
+
+double Length(const CLineSurface& line) {
+  const CLineSurfacePt &a = *line.GetPoint(0), &b = *line.GetPoint(line.GetCount() - 1);
+  return std::hypot(b.dX - a.dX, b.dY - a.dY);
+}
+
+TEST(SurfaceLines, TwoWayRectangleHasBothFamiliesWithEveryCrossing) {
+  CSurface slab = Horizontal(Rectangle(0, 0, 10, 4));
+  MakeTwoWay(slab, 1, 1);
+  ASSERT_TRUE(slab.IsLinesDirty());
+  ASSERT_TRUE(slab.RebuildLines(false));
+  EXPECT_FALSE(slab.IsLinesDirty());
+  const auto& first = slab.GetLineList(CSurface::kRibLines1);
+  const auto& second = slab.GetLineList(CSurface::kRibLines2);
+  EXPECT_EQ(Levels(first, true), Range(0, 4)) << "y = 0 to 4, the long sides included";
+  EXPECT_EQ(Levels(second, false), Range(0, 10));
+  for (const CLineSurface* line : first) {
+    std::vector<double> xs = Xs(*line);
+    std::sort(xs.begin(), xs.end());
+    EXPECT_EQ(xs, Range(0, 10)) << "every crossing of the second family";
+  }
+  for (const CLineSurface* line : second) {
+    std::vector<double> ys = Ys(*line);
+    std::sort(ys.begin(), ys.end());
+    EXPECT_EQ(ys, Range(0, 4));
+  }
+  EXPECT_TRUE(slab.HasLines());
+  EXPECT_TRUE(slab.RebuildLines(false)) << "nothing to do while clean";
+}
+
+TEST(SurfaceLines, OneWayBuildsTheFirstFamilyAndEndsWhereItNarrows) {
+  CSurface rectangle = Horizontal(Rectangle(0, 0, 10, 4));
+  rectangle.SetSpacings(1, 1);
+  ASSERT_TRUE(rectangle.RebuildLines(false));
+  EXPECT_EQ(Levels(rectangle.GetLineList(CSurface::kRibLines1), true), Range(0, 4));
+  EXPECT_TRUE(rectangle.GetLineList(CSurface::kRibLines2).empty());
+
+  // Lines y = k * 0.25 of length 4 - y: the first under 0.3 (y = 3.75) ends the family.
+  CSurface triangle = Horizontal({0, 0, 4, 0, 0, 4});
+  triangle.SetSpacings(0.25, 0.25);
+  ASSERT_TRUE(triangle.RebuildLines(false));
+  const std::vector<double> levels = Levels(triangle.GetLineList(CSurface::kRibLines1), true);
+  ASSERT_FALSE(levels.empty());
+  EXPECT_DOUBLE_EQ(levels.back(), 3.5);
+  for (const CLineSurface* line : triangle.GetLineList(CSurface::kRibLines1)) EXPECT_GE(Length(*line), 0.3);
+}
+
+TEST(SurfaceLines, NoSpacingNoLines) {
+  CSurface none = Horizontal(Rectangle(0, 0, 10, 4));
+  MakeTwoWay(none, 0, 1);
+  EXPECT_FALSE(none.RebuildLines(false));
+  EXPECT_FALSE(none.HasLines());
+  EXPECT_FALSE(none.IsLinesDirty());
+  CSurface firstOnly = Horizontal(Rectangle(0, 0, 10, 4));
+  MakeTwoWay(firstOnly, 1, 0);
+  EXPECT_FALSE(firstOnly.RebuildLines(false)) << "after the first family";
+  EXPECT_TRUE(firstOnly.GetLineList(CSurface::kRibLines2).empty());
+}
+
+TEST(SurfaceLines, SettersMakeTheLinesDirtyOnlyBeyondTheTolerance) {
+  struct Case {
+    const char* what;
+    void (*change)(CSurface&, double);
+    double by;
+    bool dirty;
+  };
+  const auto spacings = [](CSurface& s, double by) { s.SetSpacings(1 + by, 1); };
+  const auto offsets = [](CSurface& s, double by) { s.SetOffsets(0, by); };
+  const auto axis = [](CSurface& s, double by) { s.SetAxis(CVector(0, by, 0), CVector(1, 0, 0)); };
+  const Case cases[] = {
+      {"spacing within", spacings, 5e-9, false}, {"spacing beyond", spacings, 2e-8, true},
+      {"offset within", offsets, 5e-9, false},   {"offset beyond", offsets, 1e-6, true},
+      {"axis within", axis, 5e-9, false},        {"axis beyond", axis, 1e-3, true},
+  };
+  for (const Case& c : cases) {
+    CSurface slab = Horizontal(Rectangle(0, 0, 10, 4));
+  MakeTwoWay(slab, 1, 1);
+    slab.RebuildLines(false);
+    c.change(slab, c.by);
+    EXPECT_EQ(slab.IsLinesDirty(), c.dirty) << c.what;
+  }
+}
+
+TEST(SurfaceLines, TemporaryLinesAreCutAtBothEnds) {
+  CSurface slab = Horizontal(Rectangle(0, 0, 10, 4));
+  MakeTwoWay(slab, 1, 1);
+  ASSERT_EQ(slab.ComputeTempLines(CVector(1, 0, 0), 1, 0, 0.5, 0), 5);
+  for (const CLineSurface* line : slab.GetLineList(CSurface::kTempLines)) {
+    const std::vector<double> xs = Xs(*line);
+    EXPECT_DOUBLE_EQ(std::min(xs.front(), xs.back()), 0.5);
+    EXPECT_DOUBLE_EQ(std::max(xs.front(), xs.back()), 9.5);
+  }
+  EXPECT_EQ(slab.ComputeTempLines(CVector(1, 0, 0), 0, 0, 0.5, 0), 0) << "no spacing";
+  EXPECT_TRUE(slab.GetLineList(CSurface::kTempLines).empty());
+}
+
+TEST(SurfaceLines, PointLoadLinks) {
+  CSurface slab = Horizontal(Rectangle(0, 0, 10, 4));
+  MakeTwoWay(slab, 1, 1);
+  ASSERT_TRUE(slab.RebuildLines(false));
+  struct Case {
+    CVector at;
+    bool links;
+  };
+  const Case cases[] = {
+      {{2.5, 1.5, 0.0005}, true},
+      {{2.5, 1.5, 0.002}, false},
+      {{12, 1.5, 0}, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(slab.BuildPointLoadLines(c.at), c.links) << c.at.x << " " << c.at.z;
+    if (!c.links) continue;
+    const auto& links = slab.GetLineList(CSurface::kTempLines);
+    EXPECT_EQ(links.size(), 4u) << "to the four corners of its cell";
+    for (const CLineSurface* link : links) EXPECT_NEAR(Length(*link), std::sqrt(0.5), 1e-9);
+  }
+  // A point 0.01 from the grid point (3, 2) links to others, never to it.
+  const double d = 0.01 / std::sqrt(2.0);
+  ASSERT_TRUE(slab.BuildPointLoadLines(CVector(3 + d, 2 + d, 0)));
+  for (const CLineSurface* link : slab.GetLineList(CSurface::kTempLines))
+    EXPECT_FALSE(Length(*link) >= 0.009 && Length(*link) <= 0.011);
+}
+
+TEST(SurfaceLines, LinkClearance) {
+  CSurface slab = Horizontal(Rectangle(0, 0, 10, 4));
+  MakeTwoWay(slab, 1, 1);
+  ASSERT_TRUE(slab.RebuildLines(false));
+  std::vector<const CLineSurface*> lines;
+  for (auto list : {CSurface::kRibLines1, CSurface::kRibLines2})
+    for (const CLineSurface* line : slab.GetLineList(list)) lines.push_back(line);
+  struct Case {
+    const char* what;
+    CVector p, q;
+    bool clear;
+  };
+  const Case cases[] = {
+      {"to a grid point", {2.5, 1.5, 0}, {3, 2, 0}, true},
+      {"0.01 long", {2.5, 1.5, 0}, {2.5, 1.51, 0}, false},
+      {"0.02 long", {2.5, 1.5, 0}, {2.5, 1.52, 0}, true},
+      {"across a line", {2.5, 1.5, 0}, {3.5, 1.5, 0}, false},
+      {"from a point of a line", {3, 2, 0}, {2.5, 1.5, 0}, false},
+      {"outside", {2.5, 1.5, 0}, {2.5, 9.5, 0}, false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(slab.IsLinkClear(c.p, c.q, lines), c.clear) << c.what;
+}
+
+TEST(SurfaceLines, SupportsAndTheirPoints) {
+  CModelOf model;
+  CLine column(CVector(2.5, 1.5, -3), CVector(2.5, 1.5, 0));
+  column.SetHandle(11);
+  CLine across(CVector(5, -1, 0), CVector(5, 5, 0));
+  across.SetHandle(12);
+  CLine elsewhere(CVector(20, 0, 0), CVector(21, 0, 0));
+  elsewhere.SetHandle(13);
+  model.entities = {&column, &across, &elsewhere};
+
+  CSurface slab = Horizontal(Rectangle(0, 0, 10, 4));
+  MakeTwoWay(slab, 1, 1);
+  slab.SetHandle(1);
+  slab.SetDocument(&model);
+  ASSERT_TRUE(slab.RebuildLines(false));
+  EXPECT_TRUE(slab.IsInSupports(12));
+  EXPECT_FALSE(slab.IsInSupports(11)) << "a column only ends on the slab";
+  EXPECT_TRUE(slab.HasSupport(11)) << "its end is a support point";
+  EXPECT_FALSE(slab.HasSupport(13));
+  EXPECT_FALSE(slab.HasSupport(1));
+  ASSERT_EQ(slab.GetLineList(CSurface::kExternalLines).size(), 1u);
+  const CLineSurface& beam = *slab.GetLineList(CSurface::kExternalLines).front();
+  EXPECT_EQ(Ys(beam), Range(-1, 5)) << "its ends and the crossings of the first family";
+  EXPECT_TRUE(beam.GetPoint(0)->dwFlags & CLineSurfacePt::kSupportLine);
+
+  // The column's point links to the corners of its cell; the links start with its handle.
+  const auto& links = slab.GetLineList(CSurface::kAuxiliaryLines);
+  EXPECT_EQ(links.size(), 4u);
+  for (const CLineSurface* link : links) {
+    EXPECT_EQ(link->GetCount(), 2);
+    EXPECT_EQ(link->FindPointNear(2.5, 1.5, 0.001)->nReference, 11);
+  }
+  for (const CLineSurface* line : slab.GetLineList(CSurface::kRibLines1)) {
+    const CLineSurfacePt* atBeam = line->FindPointNear(5, line->GetPoint(0)->dY, 0.001);
+    ASSERT_NE(atBeam, nullptr);
+  }
+
+  EXPECT_TRUE(slab.RemoveSupport(11));
+  EXPECT_TRUE(slab.IsLinesDirty());
+  EXPECT_FALSE(slab.HasSupport(11));
+  EXPECT_FALSE(slab.RemoveSupport(1)) << "never its own handle";
+}
+
+TEST(SurfaceLines, OneWayDropsThePieceAlongASupportUnlessLevelsStep) {
+  CModelOf model;
+  CLine beam(CVector(0, 2, 0), CVector(10, 2, 0));
+  beam.SetHandle(21);
+  CLine crossing(CVector(5, 0, 0), CVector(5, 4, 0));
+  crossing.SetHandle(22);
+  model.entities = {&beam, &crossing};
+  for (const bool stepped : {false, true}) {
+    CSurface slab = Horizontal(Rectangle(0, 0, 10, 4));
+    slab.SetSpacings(1, 1);
+    if (stepped) slab.SetRenderLevels(0, 0.3, -0.1);
+    slab.SetDocument(&model);
+    ASSERT_TRUE(slab.RebuildLines(false));
+    const std::vector<double> levels = Levels(slab.GetLineList(CSurface::kRibLines1), true);
+    EXPECT_EQ(std::count(levels.begin(), levels.end(), 2.0), stepped ? 1 : 0) << stepped;
+    for (const CLineSurface* line : slab.GetLineList(CSurface::kRibLines1)) {
+      const CLineSurfacePt* at = line->FindPointNear(5, line->GetPoint(0)->dY, 0.001);
+      ASSERT_NE(at, nullptr);
+      EXPECT_EQ(at->nReference, 22) << "the crossing names the element";
+    }
+  }
+}
+
+TEST(SurfaceLines, ChangedEntities) {
+  CModelOf model;
+  CLine onSlab(CVector(1, 1, 0), CVector(3, 1, 0));
+  onSlab.SetHandle(31);
+  CLine above(CVector(1, 1, 2), CVector(3, 1, 2));
+  above.SetHandle(32);
+  CSurface slab = Horizontal(Rectangle(0, 0, 10, 4));
+  MakeTwoWay(slab, 1, 1);
+  slab.SetHandle(1);
+  slab.SetDocument(&model);
+  model.entities = {&onSlab};
+  slab.RebuildLines(false);
+  EXPECT_FALSE(slab.OnEntityChanged(slab)) << "clean";
+  EXPECT_TRUE(slab.OnEntityChanged(onSlab));
+  EXPECT_TRUE(slab.IsLinesDirty());
+  slab.RebuildLines(false);
+  EXPECT_FALSE(slab.OnEntityChanged(above)) << "never a support";
+  EXPECT_FALSE(slab.IsLinesDirty());
+  // The support moved off the slab: it is removed and the lines become dirty.
+  onSlab.SetVertex(0, CVector(1, 1, 2));
+  onSlab.SetVertex(1, CVector(3, 1, 2));
+  EXPECT_TRUE(slab.OnEntityChanged(onSlab));
+  EXPECT_FALSE(slab.IsInSupports(31));
+  EXPECT_TRUE(slab.IsLinesDirty());
+}
+
+TEST(SurfaceLines, NeighboursShareTheirBorderPoints) {
+  CSurface left = Horizontal(Rectangle(0, 0, 4, 4));
+  MakeTwoWay(left, 1, 1);
+  left.SetOffsets(0.5, 0.5);
+  CSurface right = Horizontal(Rectangle(4, 0, 8, 4));
+  MakeTwoWay(right, 0.4, 0.4);
+  right.SetOffsets(0.2, 0.2);
+  ASSERT_TRUE(left.RebuildLines(false));
+  ASSERT_TRUE(right.RebuildLines(false));
+  left.UpdateBoundingCube();
+  right.UpdateBoundingCube();
+  const auto sharedEdge = [](const CSurface& s) -> CLineSurface* {
+    for (CLineSurface* line : s.GetLineList(CSurface::kContourLines))
+      if (std::fabs(line->GetPoint(0)->dX - 4) < 1e-9 && std::fabs(line->GetPoint(line->GetCount() - 1)->dX - 4) < 1e-9)
+        return line;
+    return nullptr;
+  };
+  ASSERT_NE(sharedEdge(left), nullptr);
+  ASSERT_NE(sharedEdge(right), nullptr);
+  EXPECT_EQ(sharedEdge(left)->GetCount(), 6) << "its ends and the four crossings";
+  EXPECT_EQ(sharedEdge(right)->GetCount(), 12);
+  left.JoinBorderLines(0, right);
+  EXPECT_EQ(sharedEdge(left)->GetCount(), 16);
+  EXPECT_EQ(sharedEdge(right)->GetCount(), 16);
+  int marked = 0;
+  for (int i = 0; i < sharedEdge(left)->GetCount(); ++i)
+    marked += (sharedEdge(left)->GetPoint(i)->dwFlags & CLineSurfacePt::kMarkedForRemoval) != 0;
+  EXPECT_EQ(marked, 10);
+  left.RemoveMarkedBorderPoints();
+  EXPECT_EQ(sharedEdge(left)->GetCount(), 6);
+}
+
+}  // namespace
