@@ -805,11 +805,8 @@ class CIGDoc : public CViewDocument,
   bool RequestChange(SHORT kind);
   void ReportChangeMade(SHORT kind);
   // Transform helpers.
-  // What moves with the set (whose handles are given); movedHandles receives their handles.
-  std::vector<CEntity*> CollectTransformedEntities(const std::vector<CEntity*>& set, const CHandleSet& handles,
-                                                   CHandleSet& movedHandles) const;
-  // A moved element leaves the nodes that stay; the handles of the nodes it left go to touched.
-  void DetachFromStillNodes(CEntity& element, const CHandleSet& movedHandles, std::vector<int>& touched);
+  // What moves with a set, worked out before anything moves (IGDocTransform.cpp).
+  struct TransformPlan;
   // The element's free ends join the nodes there; the nodes it joined are added to touched.
   void ConnectToNodesAtEnds(CEntity& element, const CNodeIndex& nodes, std::vector<int>& touched);
   int TransformSelectionInPlace(short tool, const CMat4x4& operation, int axis);

@@ -28,8 +28,8 @@ constexpr double kNodeTolerance = 0.001;
 // Tools the keyboard's and the dialog's transforms announce themselves as.
 constexpr short kMoveTool = 20, kScaleTool = 22, kRotateTool = 23;
 
-std::vector<int> HandlesOf(const std::vector<CEntity*>& entities) {
-  std::vector<int> handles;
+std::vector<LONG> HandlesOf(const std::vector<CEntity*>& entities) {
+  std::vector<LONG> handles;
   handles.reserve(entities.size());
   for (const CEntity* entity : entities) handles.push_back(entity->GetHandle());
   return handles;
@@ -59,48 +59,99 @@ CMat4x4 MatrixFrom(const double* values) {
 
 }  // namespace
 
-std::vector<CEntity*> CIGDoc::CollectTransformedEntities(const std::vector<CEntity*>& set, const CHandleSet& handles,
-                                                          CHandleSet& movedHandles) const {
+// One walk of the set before anything moves: what moves with it (each once, in its first place),
+// the moved elements letting go of the nodes that stay, the layers' states, and what the steps
+// after the move have to do. The walk touches each entity while it is at hand, instead of once
+// per step.
+struct CIGDoc::TransformPlan {
+  TransformPlan(CIGDoc& document, const std::vector<CEntity*>& set);
+
+  CHandleSet setHandles, movedHandles;
   std::vector<CEntity*> moved;
-  moved.reserve(set.size() * 2);
-  // Each once, in its first place.
-  const auto move = [&](CEntity* entity) {
-    if (movedHandles.Insert(entity->GetHandle())) moved.push_back(entity);
+  // Nodes the moved elements left.
+  std::vector<int> touched;
+  int movedNodes = 0;
+  bool onLockedLayer = false, calculation = false, freeEnds = false;
+
+ private:
+  void Move(CEntity& entity, bool node);
+  // A moved element leaves the nodes that stay.
+  void DetachFromStillNodes(CEntity& element);
+
+  CIGDoc& doc;
+  // The owner met last and its layer: nodes and elements take turns, so two are kept.
+  struct OwnerLayer {
+    const CEntitySet* owner = nullptr;
+    const CLayer* layer = nullptr;
   };
+  OwnerLayer lastOwners[2];
+};
+
+CIGDoc::TransformPlan::TransformPlan(CIGDoc& document, const std::vector<CEntity*>& set)
+    : setHandles(set.size()), movedHandles(set.size() * 2), doc(document) {
+  for (const CEntity* entity : set) setHandles.Insert(entity->GetHandle());
+  moved.reserve(set.size() * 2);
   for (CEntity* entity : set) {
     if (entity->IsLoad()) continue;
     if (entity->IsNode()) {
-      if (AllElementsIn(*entity, handles)) move(entity);
+      if (AllElementsIn(*entity, setHandles)) Move(*entity, true);
       continue;
     }
     // A hosted item moves with its host and stays when the host does.
     if (const CEntity* host = entity->GetContainerEntity();
         host && (entity->IsSurfaceLoad() || entity->IsSurfaceContained() || entity->IsWallOpening())) {
-      if (handles.Contains(host->GetHandle())) move(entity);
+      if (setHandles.Contains(host->GetHandle())) {
+        Move(*entity, false);
+        DetachFromStillNodes(*entity);
+      }
       continue;
     }
-    move(entity);
+    Move(*entity, false);
+    // A node moves when all its elements do; one shared with an element met before is decided.
     for (int end = 0; end < entity->LineQuery14() && end < 2; ++end) {
-      CEntity* node = m_layers.FindNode(entity->LineQuery15(end));
-      if (node && AllElementsIn(*node, handles)) move(node);
+      const int nodeHandle = entity->LineQuery15(end);
+      if (!nodeHandle || movedHandles.Contains(nodeHandle)) continue;
+      CEntity* node = doc.m_layers.FindNode(nodeHandle);
+      if (node && AllElementsIn(*node, setHandles)) Move(*node, true);
     }
+    DetachFromStillNodes(*entity);
   }
-  return moved;
 }
 
-void CIGDoc::DetachFromStillNodes(CEntity& element, const CHandleSet& movedHandles, std::vector<int>& touched) {
+void CIGDoc::TransformPlan::Move(CEntity& entity, bool node) {
+  if (!movedHandles.Insert(entity.GetHandle())) return;
+  moved.push_back(&entity);
+  if (node) ++movedNodes;
+  const CEntitySet* owner = entity.GetOwner();
+  const CLayer* layer = nullptr;
+  if (owner && owner == lastOwners[0].owner) {
+    layer = lastOwners[0].layer;
+  } else if (owner && owner == lastOwners[1].owner) {
+    layer = lastOwners[1].layer;
+  } else {
+    layer = doc.LayerOf(entity);
+    // An entity not filed in a layer finds its layer by itself.
+    if (owner && owner->IsLayer()) lastOwners[1] = lastOwners[0], lastOwners[0] = {owner, layer};
+  }
+  if (!layer) return;
+  onLockedLayer = onLockedLayer || layer->IsLocked(0);
+  calculation = calculation || (layer->IsCalculationLayer() && entity.IsCalculationEntity());
+}
+
+void CIGDoc::TransformPlan::DetachFromStillNodes(CEntity& element) {
   if (!element.IsBar()) return;
   for (int end = 0; end < 2; ++end) {
     const int handle = element.LineQuery15(end);
     if (!handle || movedHandles.Contains(handle)) continue;
-    CEntity* node = m_layers.FindNode(handle);
+    CEntity* node = doc.m_layers.FindNode(handle);
     auto* ends = dynamic_cast<IElementEnds*>(&element);
     if (!node || !ends) continue;
-    bim::RecordInCurrentAction(m_actions, *node, bim::CItemAction::kChangedEntities);
+    bim::RecordInCurrentAction(doc.m_actions, *node, bim::CItemAction::kChangedEntities);
     if (auto* links = dynamic_cast<INodeElements*>(node)) links->RemoveElement(element.GetHandle());
     ends->SetEndNode(end, 0);
     AddOnce(touched, node->GetHandle());
   }
+  freeEnds |= HasFreeEnd(element);
 }
 
 void CIGDoc::ConnectToNodesAtEnds(CEntity& element, const CNodeIndex& nodes, std::vector<int>& touched) {
@@ -129,59 +180,58 @@ int CIGDoc::TransformSelectedEntities(const CEntitySet& set, const CMat4x4& m) {
 }
 
 int CIGDoc::TransformEntities(const std::vector<CEntity*>& set, const CMat4x4& m) {
-  const CHandleSet setHandles(HandlesOf(set));
-  CHandleSet movedHandles(set.size() * 2);
-  std::vector<CEntity*> moved = CollectTransformedEntities(set, setHandles, movedHandles);
+  TransformPlan plan(*this, set);
+  std::vector<CEntity*>& moved = plan.moved;
   if (moved.empty()) return 0;
-  std::vector<int> touched;
-  for (CEntity* entity : moved) DetachFromStillNodes(*entity, movedHandles, touched);
-  bool onLockedLayer = false, calculation = false;
-  const CEntitySet* lastOwner = nullptr;
-  const CLayer* layer = nullptr;
-  for (const CEntity* entity : moved) {
-    // Entities come in runs of one layer: its layer is looked up once per run.
-    if (entity->GetOwner() != lastOwner || !lastOwner) {
-      lastOwner = entity->GetOwner();
-      layer = LayerOf(*entity);
-    }
-    if (!layer) continue;
-    onLockedLayer |= layer->IsLocked(0);
-    calculation |= entity->IsCalculationEntity() && layer->IsCalculationLayer();
-  }
-  if (IsMainDocument() && onLockedLayer) ViewListsDirty() |= kLockedLayersDirty;
+  if (IsMainDocument() && plan.onLockedLayer) ViewListsDirty() |= kLockedLayersDirty;
   if (bim::CItemAction* item = bim::CurrentRecordingItem(m_actions))
     for (const CEntity* entity : moved) item->RecordEntity(*entity, bim::CItemAction::kChangedEntities);
-  for (CEntity* entity : moved) entity->Transform(m);
+  std::vector<LONG> handles;
+  handles.reserve(moved.size());
+  std::vector<CEntity*> movedNodes;
+  movedNodes.reserve(std::size_t(plan.movedNodes));
+  for (CEntity* entity : moved) {
+    entity->Transform(m);
+    handles.push_back(entity->GetHandle());
+    if (entity->IsNode()) movedNodes.push_back(entity);
+  }
 
   // Moved nodes that landed on another node go: the host removes them, perhaps while it handles
-  // the event, so only handles are kept across it.
+  // the event, so only handles are kept across it. When every node moved, the moved ones are all
+  // there is to look at.
   std::vector<LONG> landed;
-  if (std::any_of(moved.begin(), moved.end(), [](const CEntity* entity) { return entity->IsNode(); })) {
-    const CNodeIndex nodes(m_layers.GetNodeLayer());
-    for (const CEntity* entity : moved) {
-      CVector at;
-      if (entity->IsNode() && entity->GetPoint(0, at) && nodes.FindAt(at, kNodeTolerance, entity))
-        landed.push_back(entity->GetHandle());
+  if (!movedNodes.empty()) {
+    const CEntitySet* nodeLayer = m_layers.GetNodeLayer();
+    const bool allNodesMoved = nodeLayer && nodeLayer->GetCount() == int(movedNodes.size()) &&
+                               std::all_of(movedNodes.begin(), movedNodes.end(),
+                                           [&](const CEntity* node) { return node->GetOwner() == nodeLayer; });
+    const CNodeIndex nodes = allNodesMoved ? CNodeIndex(movedNodes) : CNodeIndex(nodeLayer);
+    if (const std::vector<int> onOthers = nodes.FindNodesOnOthers(plan.movedHandles, kNodeTolerance);
+        !onOthers.empty()) {
+      const CHandleSet gone(onOthers);
+      for (const LONG handle : handles)
+        if (gone.Contains(handle)) landed.push_back(handle);
     }
   }
+  bool freeEnds = plan.freeEnds;
   if (!landed.empty()) {
     const CHandleSet gone(std::vector<int>(landed.begin(), landed.end()));
-    std::vector<int> kept;
-    for (const CEntity* entity : moved)
-      if (!gone.Contains(entity->GetHandle())) kept.push_back(entity->GetHandle());
+    std::erase_if(handles, [&](LONG handle) { return gone.Contains(handle); });
     const CComVariant args[] = {landed.data(), LONG(landed.size())};
     FireEvent(host_event::kRemovalRequested, args);
     moved.clear();
-    for (int handle : kept)
+    for (const LONG handle : handles)
       if (CEntity* entity = m_layers.FindEntity(handle)) moved.push_back(entity);
+    if (handles.size() != moved.size()) handles = HandlesOf(moved);
+    // The elements of the removed nodes lost those ends.
+    freeEnds = true;
   }
-  if (std::any_of(moved.begin(), moved.end(), [](const CEntity* entity) { return HasFreeEnd(*entity); })) {
+  std::vector<int>& touched = plan.touched;
+  if (freeEnds) {
     const CNodeIndex nodes(m_layers.GetNodeLayer());
     for (CEntity* entity : moved) ConnectToNodesAtEnds(*entity, nodes, touched);
   }
 
-  std::vector<LONG> handles(moved.size());
-  for (std::size_t i = 0; i < moved.size(); ++i) handles[i] = moved[i]->GetHandle();
   std::vector<double> values = MatrixValues(m);
   const CComVariant moveArgs[] = {handles.data(), LONG(handles.size()), values.data()};
   FireEvent(host_event::kEntitiesTransformed, moveArgs);
@@ -192,7 +242,7 @@ int CIGDoc::TransformEntities(const std::vector<CEntity*>& set, const CMat4x4& m
   }
   SetModifiedFlag();
   ViewListsDirty() |= kTransformDirty;
-  if (calculation) m_docFlags |= kDocResultsOutOfDate;
+  if (plan.calculation) m_docFlags |= kDocResultsOutOfDate;
   UpdateAllViews(nullptr);
   return 1;
 }

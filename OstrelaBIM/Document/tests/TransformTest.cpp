@@ -60,6 +60,39 @@ TEST_F(TransformTest, ANodeMovedOntoAnotherIsHandedToTheHost) {
   EXPECT_TRUE(host.events[1].handles.empty());
 }
 
+// Nodes moved together that end on one another go, whether every node of the model moved or
+// some stayed, and whichever side of the other a node lands on.
+TEST_F(TransformTest, NodesMovedOntoEachOtherAreHandedToTheHost) {
+  CMat4x4 flattenX;
+  flattenX.m[0][0] = 0;
+  struct Case {
+    const char* name;
+    bool withStillNode;
+    CMat4x4 m;
+    std::vector<int> landed;
+  } cases[] = {
+      {"every node moves, flattened", false, flattenX, {1, 2}},
+      {"one stays far off, flattened", true, flattenX, {1, 2}},
+      {"every node moves, none meet", false, Translation(0.5, 0, 0), {}},
+      {"onto a still node on the left", true, Translation(-2.9995, 9, 0), {2}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    doc.m_layers.Reset();
+    host.events.clear();
+    CLinkNode* a = Node(1, {0, 0, 0});
+    CLinkNode* b = Node(2, {3, 0, 0});
+    if (c.withStillNode) Node(3, {0, 9, 0});
+    Move({a, b}, c.m);
+    if (c.landed.empty()) {
+      EXPECT_EQ(host.Ids(), (std::vector<DISPID>{kEntitiesTransformed}));
+      continue;
+    }
+    ASSERT_EQ(host.Ids(), (std::vector<DISPID>{kRemovalRequested, kEntitiesTransformed}));
+    EXPECT_EQ(host.events[0].handles, c.landed);
+  }
+}
+
 TEST_F(TransformTest, LoadsStayAndNodesWithElementsOutsideTheSetStay) {
   auto* load = new CLoadKind;
   load->SetHandle(5);
