@@ -30,6 +30,8 @@ class CTreeSink : public IInfoTreeSink {
   }
   void SetBold(InfoTreeItem item) override { m_tree.SetItemState(Item(item), TVIS_BOLD, TVIS_BOLD); }
   void SetItemData(InfoTreeItem item, std::intptr_t data) override { m_tree.SetItemData(Item(item), DWORD_PTR(data)); }
+  void SetItemText(InfoTreeItem item, const CString& text) override { m_tree.SetItemText(Item(item), text); }
+  void ToggleExpanded(InfoTreeItem item) override { m_tree.Expand(Item(item), TVE_TOGGLE); }
   static HTREEITEM Item(InfoTreeItem item) { return reinterpret_cast<HTREEITEM>(item); }
 
  private:

@@ -22,4 +22,8 @@ class IInfoTreeSink {
   virtual void SetBold(InfoTreeItem item) { (void)item; }
   // The item's data word (the handle of an entity's item); a sink without data ignores it.
   virtual void SetItemData(InfoTreeItem item, std::intptr_t data) { (void)item, (void)data; }
+  // A summary written once the items under it are known; a sink that cannot change texts ignores it.
+  virtual void SetItemText(InfoTreeItem item, const CString& text) { (void)item, (void)text; }
+  // Opens a closed item or closes an open one; a sink without states ignores it.
+  virtual void ToggleExpanded(InfoTreeItem item) { (void)item; }
 };

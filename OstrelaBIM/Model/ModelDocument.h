@@ -49,6 +49,13 @@ class IModelDocument {
     (void)handle, (void)step, (void)percent;
     return false;
   }
+  // Whether the view shows the shadow analysis (its current pane's option 0x1000), and the share
+  // in shadow of one face of an entity at the current sun position, sampled at the step.
+  virtual bool ShowsShadowAnalysis() const { return false; }
+  virtual bool GetFaceShadowPercentage(int handle, int face, double step, double& percent) {
+    (void)handle, (void)face, (void)step, (void)percent;
+    return false;
+  }
   // The main document's entity of a handle, for an associated document; none by default.
   virtual CEntity* FindMainDocumentEntity(int handle) const {
     (void)handle;

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "OstrelaBIM/Geometry/NumberText.h"
 #include "OstrelaBIM/Model/EntityInfo.h"
 #include "OstrelaBIM/Model/EntityKinds.h"
+#include "OstrelaBIM/Model/ModelStrings.h"
 #include "OstrelaBIM/Surfaces/Surface.h"
 #include "OstrelaBIM/Walls/WallInfo.h"
 #include "OstrelaBIM/Walls/WallOpening.h"
@@ -14,7 +16,10 @@ IMPLEMENT_SERIAL(CWall, CEntity, 0)
 
 namespace {
 
-constexpr int kGeometryImage = 45, kNormalImage = 40, kListImage = 5, kPointImage = 39;
+constexpr int kGeometryImage = 45, kNormalImage = 40, kListImage = 5, kPointImage = 39, kModelImage = 15,
+              kSurfaceModelImage = 116, kShadowImage = 54;
+// The faces' shadow is sampled at this step.
+constexpr double kShadowStep = 0.1;
 
 }  // namespace
 
@@ -364,5 +369,33 @@ InfoTreeItem CWall::GetInfoText(IInfoTreeSink& tree, InfoTreeItem parent) const 
     for (const CWallOpening* opening : m_openings)
       if (opening) opening->GetInfoText(tree, list);
   }
+  if (!m_surfaceModels.empty()) {
+    const InfoTreeItem models = tree.InsertItem("Modelo", kModelImage, item);
+    for (std::size_t k = 0; k < m_surfaceModels.size(); ++k) {
+      CString text;
+      text.Format("SB%02d", int(k + 1));
+      m_surfaceModels[k].surface->GetInfoText(tree, tree.InsertItem(text, kSurfaceModelImage, models));
+    }
+  }
+  if (m_document && m_document->ShowsShadowAnalysis()) AddPanelShadowInfo(tree, item);
   return item;
+}
+
+// A line per panel whose share in shadow is known; the summary averages over every panel.
+void CWall::AddPanelShadowInfo(IInfoTreeSink& tree, InfoTreeItem item) const {
+  const InfoTreeItem summary = tree.InsertItem("", kShadowImage, item);
+  const int panels = GetDrawnPanelCount();
+  double sum = 0;
+  for (int i = 0; i < panels; ++i) {
+    double percent = 0;
+    if (!m_document->GetFaceShadowPercentage(m_handle, i, kShadowStep, percent)) continue;
+    CString text;
+    text.Format("Paño %d: %s %%", i, geo::FormatNumber(percent, 2, 2).GetString());
+    tree.InsertItem(text, kShadowImage, summary);
+    sum += percent;
+  }
+  CString text;
+  text.Format(ModelString(model_ids::kShadowPercent), geo::FormatNumber(panels > 0 ? sum / panels : 0, 2, 2).GetString());
+  tree.SetItemText(summary, text);
+  tree.ToggleExpanded(summary);
 }

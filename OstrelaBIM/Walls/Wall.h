@@ -199,6 +199,19 @@ class CWall : public CEntity, public IWallAdjacency {
   CVector ModelToPlane(const CVector& point) const;
   bool IsUpright() const;
 
+  // ---- Position and window tests (WallPosition.cpp)
+  // The first panel's ends through the matrix and the turn of its side in the frame along it (a
+  // current surface model answers for the wall); untouched with fewer than two points.
+  int GetPosition(const CMat4x4* m, CVector& a, CVector& b, double& angle);
+  // A block placed on the first panel's face; 0 when the panel has no corners.
+  int GetBlockMatrix(CMat4x4& out);
+  // From the wall's plane to the model, turned about the plane's Z by the angle first.
+  int GetRotatedInsertionMatrix(double angle, CMat4x4& out) const;
+  // Every bottom and top point of the displayed layout projects into the rectangle.
+  bool IsInsideRect(int viewOptions, const RECT& rect) const override;
+  // The first axis base point, else top point, that projects into the rectangle.
+  int FindPointInRect(CVector& point, const RECT& rect) const override;
+
   // ---- Drawing (WallDrawing.cpp)
   // Which shared tessellator a face goes through: lit faces, the two face colours, the texture
   // or the triangles handed to an export sink.
@@ -247,6 +260,28 @@ class CWall : public CEntity, public IWallAdjacency {
   double ProjectSegmentOntoPanel(const CVector& a, const CVector& b, CVector& footA, CVector& footB, int& panel,
                                  double& distance);
 
+  // ---- Relations with other walls and with points (WallRelations.cpp)
+  // Whether p and q both lie on one bottom edge of the axis within 0.001.
+  bool HasBaseEdgeThrough(const CVector& p, const CVector& q);
+  // Another wall overlapping this one along a shared line, over a common height: 1 with the middle
+  // of the two overlapping edges.
+  int KindQuery57(const CEntity& other, CVector& point) const override;
+  // The points inside the body (footprint and height) to inside, the others to outside when given;
+  // the number inside. Flag 0x20: none is inside.
+  int SplitPointsInside(const std::vector<CVector>& points, std::vector<CVector>& inside,
+                        std::vector<CVector>* outside, int flags) const;
+  int CountPointsInside(const std::vector<CVector>& points) const override;
+  // The points (through the matrix) above a face of the axis sheet to above, the others to
+  // others; the number above.
+  int SplitPointsAbove(const CMat4x4* m, const std::vector<CVector>& points, std::vector<CVector>& above,
+                       std::vector<CVector>& others);
+  // The panel (mode) sampled at the spacing from the base to the top, without the points inside
+  // its openings when option is set; the new points are the caller's.
+  int Discretize(int panel, double spacing, std::vector<CVector*>& points, CVector& normal, bool& borrowed,
+                 int option) override;
+  // End points, mid points and edges of the axis (not solid, or asked for) or of the solid.
+  int CollectReferencePoints(void* context) const override;
+
   // ---- Editing (WallEditing.cpp)
   // Refused (0) when the matrix would tilt the wall; thickness and eccentricity stay.
   int Transform(const CMat4x4& m) override;
@@ -266,6 +301,7 @@ class CWall : public CEntity, public IWallAdjacency {
 
  private:
   // Thickness or eccentricity: stored, handed to every opening, the geometry rebuilt when it changed.
+  void AddPanelShadowInfo(IInfoTreeSink& tree, InfoTreeItem item) const;
   bool SetCrossDimension(double& field, double value, bool (CWallOpening::*passOn)(double));
   void BuildJoins(const CMat4x4* extra);
   void TessellateFace(FaceFill fill, const CVector& c0, const CVector& c1, const CVector& c2, const CVector& c3,

@@ -52,6 +52,7 @@ class RecordingTree : public IInfoTreeSink {
     int image;
     std::string text;
     bool sorted = false;
+    bool toggled = false;
   };
   InfoTreeItem InsertItem(const CString& text, int image, InfoTreeItem parent) override {
     items.push_back({parent, image, text.str()});
@@ -61,5 +62,7 @@ class RecordingTree : public IInfoTreeSink {
     items.push_back({parent, image, text.str(), true});
     return InfoTreeItem(items.size());
   }
+  void SetItemText(InfoTreeItem item, const CString& text) override { items[std::size_t(item) - 1].text = text.str(); }
+  void ToggleExpanded(InfoTreeItem item) override { items[std::size_t(item) - 1].toggled ^= true; }
   std::vector<Item> items;
 };
