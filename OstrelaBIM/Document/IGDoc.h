@@ -14,6 +14,7 @@
 
 #include "OstrelaBIM/Control/CommandsTable.h"
 #include "OstrelaBIM/Entities/Light.h"
+#include "OstrelaBIM/Geo/LocationImport.h"
 #include "OstrelaBIM/Geo/SolarSystem.h"
 #include "OstrelaBIM/Geo/WorldLocation.h"
 #include "OstrelaBIM/Geometry/BoundingCube.h"
@@ -90,7 +91,8 @@ class CIGDoc : public CViewDocument,
                public ISceneDocument,
                public IModelDocument,
                public IWallConnections,
-               public IWorldMapDocument {
+               public IWorldMapDocument,
+               public ILocationDocument {
   DECLARE_DYNCREATE(CIGDoc)
 
  public:
@@ -183,6 +185,11 @@ class CIGDoc : public CViewDocument,
   virtual bool IsSiteDocument() const;
   virtual CIGDoc* GetSiteDocument();
   virtual CWorldLocation& GetWorldLocation();
+  // In the site's model, the block reference that places this model there; none without one.
+  const CEntity* GetReferenceMark();
+  bool InsertLocationMap(int* service, int* layerMask, const CString& reference, double* latitude, double* longitude,
+                         double* size, unsigned* options) override;
+  void DrawPlanOnMap(CDC* dc, const CRect* picture, const double* mapSize) override;
   void AdvanceAnimationTime() override;
   virtual void SpeedUpAnimation() { m_solarSystem.timeStep *= 5; }
   virtual void SlowDownAnimation() { m_solarSystem.timeStep /= 5; }
@@ -818,6 +825,8 @@ class CIGDoc : public CViewDocument,
   CTool* AnnounceOperation(const char* label, CString& previousName);
   void EndOperation(CTool* moveTool, const CString& previousName, bool changed);
   void ReportToolDone(short tool);
+  // The layer of that name, made with the colour and flags when missing; none when it cannot be.
+  CLayer* ImportLayer(const char* name, short colour, DWORD flags);
 
   IDocumentWindows* m_windows = nullptr;
   std::vector<unsigned> m_pickWords;

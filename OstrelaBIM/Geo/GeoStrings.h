@@ -19,6 +19,9 @@ inline constexpr UINT kHourLine = 14022;
 inline constexpr UINT kDateLine = 14023;
 inline constexpr UINT kSun = 14024;
 inline constexpr UINT kSunPositionLine = 14025;
+// The log of the location import.
+inline constexpr UINT kImportDateLine = 15015;
+inline constexpr UINT kImportTimeLine = 15016;
 }  // namespace geo_ids
 
 // The site's built-in table, for the string table of the module that links it.

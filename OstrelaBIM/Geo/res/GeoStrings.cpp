@@ -13,6 +13,8 @@ const kv::StringEntry kStrings[] = {
     {geo_ids::kDateLine, "Fecha: %d/%d/%d"},
     {geo_ids::kSun, "Sol"},
     {geo_ids::kSunPositionLine, "%s: Altitud = %s°, Azimut = %s°."},
+    {geo_ids::kImportDateLine, "Fecha:\t%s\r\n"},
+    {geo_ids::kImportTimeLine, "Hora:\t%s\r\n"},
 };
 }  // namespace
 

@@ -1,0 +1,6 @@
+#include "OstrelaBIM/Geo/LocationImport.h"
+
+CLocationImportOptions& LocationImportOptions() {
+  static CLocationImportOptions options;
+  return options;
+}
