@@ -8,6 +8,8 @@
 #include "OstrelaBIM/Geometry/CSG.h"
 #include "OstrelaBIM/Model/Entity.h"
 
+struct CTrimCut;
+
 class CPrism : public CEntity {
   DECLARE_SERIAL(CPrism)
 
@@ -100,6 +102,56 @@ class CPrism : public CEntity {
   int CheckEdgeDistance(const CVector& p, const CVector& a, const CVector& b, const CEntity& other, double low,
                         double high, std::vector<DistanceFinding>& findings) const;
 
+  // ---- Base edits
+  // Drops each vertex within the tolerance of the one kept before it: the new count.
+  int RemoveRepeatedPoints(double tolerance);
+  // Options: bit 0 drops repeated vertices within the tolerance, bit 1 those where the base does
+  // not turn. 1 when the base changed; nothing for 3 vertices or fewer.
+  int SimplifyBase(BYTE options, double tolerance);
+  // A copy of the base; simplified: repeated vertices (0.001) and those that do not turn dropped.
+  std::vector<double> GetSimplifiedBase(bool simplify) const;
+  // Upright, and the elevation and height taken when they differ from the given ones by more
+  // than 1e-8 and at most the tolerance (none for a height of 0 or less). True when anything changed.
+  bool AlignToLevels(double elevation, double height, double tolerance);
+  // Each vertex closer than the distance to a vertex of the other prism's base, then to the foot
+  // on one of its edges, moves there (plan coordinates of both); the number of moves.
+  int SnapVerticesTo(const CEntity& other, double distance);
+  // The base cut by the path: a prism for each piece of more than 2 points, a copy of this one
+  // with handle 0 linked to this one. The number of pieces, those skipped included.
+  int ClipBase(const CTrimCut& cut, CObArray& pieces) const;
+  int TrimByPolyline(const CTrimCut& cut, CObArray& pieces) const override { return ClipBase(cut, pieces); }
+  // Another closed prism of height, of the same tool data and normal, sharing interior with this
+  // one (levels overlapping by more than 0.001); the point where they do, when asked.
+  bool Overlaps(const CPrism& other, CVector* point) const;
+
+  // ---- Edges, faces and frames (vertex i < n at the base, n + i at the top)
+  bool GetEdgeEnds(int a, int b, CVector& first, CVector& second) const;
+  // The outward unit normal of side face i (edge i to i + 1).
+  CVector GetSideNormal(int i) const;
+  // The probe directions about edge a-b: N1 + N2, N1, N2, N1 - N2, N2 - N1 of its two faces.
+  int GetEdgeFaceNormals(int a, int b, CVector out[5]) const;
+  // Local to world: origin at base vertex 0, X towards base vertex 1, Z along the normal; turned
+  // about its Z by the angle (beyond 0.001).
+  CMat4x4 GetLocalAxesMatrixRotated(double angle) const;
+  int GetLocalAxes(CMat4x4& out) const override;
+  // A point inside the base polygon halfway up; 0 below 3 vertices.
+  int GetInteriorPoint(CVector& out) const;
+  // Points along edge a-b every spacing or less (the pieces fitting whole), from its first end
+  // or, centred, from the middle of the first piece; none for a spacing <= 0 or an edge of
+  // 0.001 or less.
+  std::vector<CVector> DiscretizeEdge(int a, int b, double spacing, bool centred) const;
+  // The contact of a face's points (area per point) with the prism: the points moved by offset
+  // along the normal and back by twice it, the side with more of them inside wins. The points
+  // stay moved back by offset.
+  struct Contact {
+    CVector normal;
+    double area = 0;
+  };
+  Contact ComputeContact(const CVector& normal, double areaPerPoint, std::vector<CVector>& points, double offset) const;
+  // A two-point line for each base edge and, with height, each top and vertical edge, unless a
+  // two-point line of the array joins the same ends: the number added.
+  int CollectEdgeLines(CObArray& lines) const override;
+
   // ---- Entity interface
   void Serialize(CArchive& ar) override;
   CEntity& operator=(const CEntity& source) override;
@@ -131,6 +183,9 @@ class CPrism : public CEntity {
   bool GetExtents(int argument, const CMat4x4& m, double extents[6]) const override;
   int BuildRenderArrays() override { return BuildRenderPoints(nullptr); }
   void Draw(DWORD viewOptions, const CMat4x4* m) override;
+  // With textures on, the first stratum's texture (the entity's without strata) is in the
+  // document's table.
+  bool IsTextured(DWORD viewOptions) const override;
   // Its plan outline when flat, else in its own frame both polygons and the verticals (nothing
   // for a shaded prism of a block definition).
   void DrawWireframe(DWORD viewOptions) override;
@@ -173,6 +228,8 @@ class CPrism : public CEntity {
 
  private:
   void AssignGeometry(const CPrism& other);
+  // Draw's modes over the n render points just built.
+  void DrawRenderPoints(DWORD viewOptions, const CMat4x4* m, int n);
   // The world point into the prism's own system.
   CVector ToOwn(const CVector& world) const;
   CVector OwnToWorld(double x, double y, double z) const;

@@ -10,6 +10,7 @@
 #include "OstrelaBIM/Entities/RingSolid.h"
 #include "OstrelaBIM/Model/EntityDrawing.h"
 #include "OstrelaBIM/Model/EntitySet.h"
+#include "OstrelaBIM/Model/ModelDocument.h"
 #include "OstrelaBIM/Model/SKP.h"
 #include "OstrelaBIM/Render/Primitives/GLTransformGuard.h"
 #include "OstrelaBIM/Render/Primitives/GradientPrimitives.h"
@@ -26,6 +27,17 @@ constexpr DWORD kViewTextures = 0x100;
 void CPrism::Draw(DWORD viewOptions, const CMat4x4* m) {
   const int n = BuildRenderPoints(m);
   if (n < 2) return;
+  DrawRenderPoints(viewOptions, m, n);
+  if (AreLocalAxesShown(viewOptions)) DrawLocalAxes();
+}
+
+bool CPrism::IsTextured(DWORD viewOptions) const {
+  if (m_strata.empty()) return CEntity::IsTextured(viewOptions);
+  const int texture = m_strata.front().texture;
+  return (viewOptions & kViewTextures) && texture != 0 && m_document && m_document->HasTexture(texture);
+}
+
+void CPrism::DrawRenderPoints(DWORD viewOptions, const CMat4x4* m, int n) {
   const bool closed = IsClosed();
   const bool solid = IsDrawnSolid(viewOptions);
   if (HasThickness() && IsHighlightShown(viewOptions)) {

@@ -13,6 +13,7 @@
 #include "OstrelaBIM/Geometry/tests/OrthoView.h"
 #include "OstrelaBIM/Model/Block.h"
 #include "OstrelaBIM/Model/ColorTable.h"
+#include "OstrelaBIM/Model/EntityDrawing.h"
 #include "OstrelaBIM/Model/Layer.h"
 #include "OstrelaBIM/Render/Primitives/FindRefPoint.h"
 #include "OstrelaBIM/Render/Primitives/PrimitiveState.h"
@@ -285,6 +286,38 @@ TEST_F(PrismPasses, VertexPicking) {
     EXPECT_EQ(prism.FindPointInRect(point, c.rect), c.found);
     EXPECT_NEAR(point.Distance(c.point), 0, 1e-9);
   }
+}
+
+// Its local axes after whichever mode drew it, at base vertex 0 along the first edge.
+TEST_F(PrismPasses, LocalAxesFollowEveryMode) {
+  static std::vector<CMat4x4> drawn;
+  const LocalAxesDrawerFn kept = LocalAxesDrawer();
+  LocalAxesDrawer() = [](const CMat4x4& axes) { drawn.push_back(axes); };
+  struct Case {
+    const char* name;
+    double height;
+    DWORD viewOptions;
+    bool axes;
+  };
+  const Case cases[] = {
+      {"shaded", 1, kViewSolid | 0x2, true},
+      {"wireframe", 1, 0x2, true},
+      {"flat", 0, kViewSolid | 0x2, true},
+      {"the view shows no axes", 1, kViewSolid, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    drawn.clear();
+    CPrism prism(kSquare, 4, 5, c.height);
+    prism.AddFlags(entity_flags::kDrawLocalAxes);
+    prism.Draw(c.viewOptions, nullptr);
+    ASSERT_EQ(drawn.size(), c.axes ? 1u : 0u);
+    if (!c.axes) continue;
+    const CVector origin = CVector(0, 0, 0) * drawn[0], x = CVector(1, 0, 0) * drawn[0];
+    EXPECT_NEAR(origin.Distance(CVector(10, 10, 5)), 0, 1e-9);
+    EXPECT_NEAR(x.Distance(CVector(11, 10, 5)), 0, 1e-9);
+  }
+  LocalAxesDrawer() = kept;
 }
 
 TEST_F(PrismPasses, AllVerticesInsideTheWindowRectangle) {
