@@ -57,7 +57,3 @@ int& ContinuousTool() {
   return on;
 }
 
-UINT& PointProjectionMode() {
-  static UINT mode = kProjectVertically;
-  return mode;
-}

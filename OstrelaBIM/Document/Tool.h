@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <span>
 
+#include "OstrelaBIM/Model/PointProjection.h"
 #include "OstrelaBIM/Render/ViewTool.h"
 #include "Platform/Core/String.h"
 #include "Platform/Ui/CmdTarget.h"
@@ -36,11 +37,9 @@ std::array<CursorGlyph, kCursorGlyphCount>& CursorGlyphs();
 // bytes 2k and 2k + 1 of a row); bits of another size leave the glyphs as they were.
 void LoadCursorGlyphs(std::span<const BYTE> bits);
 
-// Values the view's tool menus set for every tool: the continuous-tool switch (command 32300), and
-// the point projection (command 32315, vertical, or 32316, orthogonal).
-inline constexpr UINT kProjectVertically = 32315, kProjectOrthogonally = 32316;
+// The continuous-tool switch (command 32300) the view's tool menus set for every tool; the point
+// projection is the model's.
 int& ContinuousTool();
-UINT& PointProjectionMode();
 
 // Host flag bit: the tool is not offered again by "repeat last tool".
 inline constexpr DWORD kToolNotRepeatable = 0x1;

@@ -285,6 +285,39 @@ class CSurface : public CEntity, public ILoadSurface {
   int ExportToDrawing(ITriangleSink& writer, DWORD viewOptions, const CMat4x4* m);
   int AddToProjection(IHiddenLineProjector& projector, const CMat4x4* m) const override;
 
+  // ---- Transforms, clean-up and vertex editing (each change refreshes the lines, the temporary
+  // points and the box)
+  // 0 below three vertices.
+  int Transform(const CMat4x4& m) override;
+  // The other side up: the vertices run backwards from the first, the normal turns round.
+  bool Invert() override;
+  // The new contour count; an outline that would keep fewer than three points stays as it was.
+  int RemoveClosePoints(double precision) override;
+  // Flag 0x1 removes close points, 0x2 the vertices where the outline runs straight on; 1 when an
+  // outline changed.
+  int EnhanceGeometry(int flags, double precision);
+  int Explode(CObArray& out) const override { return ExplodeToFaces(out); }
+  int ExplodeToFaces(CObArray& out) const;
+  // Faces of the surface with its attributes: one for a plain triangle or quadrilateral.
+  int AddFaces(CObArray& out) const;
+  // One two-point line per segment of each line of the list; the number of lines in the list.
+  int AddLineListLines(const std::vector<CLineSurface*>& list, CObArray& out) const;
+  int CollectEdgeLines(CObArray& out) const override { return CollectEdges(out); }
+  int CollectEdges(CObArray& out) const;
+  // A horizontal surface within the tolerance of the floor level moves onto it.
+  int FixBuildingElement(double level, double height, double tolerance);
+  int TrimByPolyline(const CTrimCut& cut, CObArray& pieces) const override;
+  // The point on the plane: straight down or up, or along the normal, as the projection mode and
+  // Shift say.
+  CVector& ProjectToPlane(CVector& out, const CVector& p) const;
+  int MovePoint(const CVector& from, const CVector& to) override { return MoveGrip(from, to); }
+  int MoveGrip(const CVector& from, const CVector& to);
+  int CanDeleteGrip(const CVector& p) const;
+  // 0 when the vertex stays (none there, the shaft kept by the user's No, too few vertices left).
+  int DeleteGrip(const CVector& p);
+  int CanInsertGrip(const CVector&) const { return 1; }
+  int InsertGrip(const CVector& p, CVector* inserted = nullptr, int* index = nullptr);
+
   // ---- Information, projection, shading and slab queries
   InfoTreeItem GetInfoText(IInfoTreeSink& tree, InfoTreeItem parent) const override;
   // The five groups of lines under the parent.
@@ -484,6 +517,10 @@ class CSurface : public CEntity, public ILoadSurface {
   bool IsInsideOrOnBorder(double x, double y) const;
   // The local plan ends of a two-point linear element.
   bool GetSupportSegment(const CEntity* support, CVector& a, CVector& b) const;
+  // The lines, the temporary points and the box after an edit.
+  void RefreshAfterEdit();
+  // The grid node nearest the first contour point that lies inside, for a piece cut off.
+  void PlaceAxisOriginInside();
   // Steps 5 to 13 of the rebuild, on a two-way surface whose first family was built.
   void ConnectLineLists();
   void LoadVersionGates(int documentVersion);

@@ -16,6 +16,8 @@ inline constexpr UINT kAuxiliaryLines = 12128;
 inline constexpr UINT kSpacing = 12129;
 inline constexpr UINT kExternalLines = 12152;
 inline constexpr UINT kContainedEntities = 12153;
+inline constexpr UINT kPointInsideSurface = 13037;
+inline constexpr UINT kDeleteWholeShaft = 13202;
 }  // namespace surface_ids
 
 std::span<const kv::StringEntry> SurfaceStringTable();

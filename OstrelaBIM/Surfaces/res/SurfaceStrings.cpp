@@ -13,6 +13,8 @@ const kv::StringEntry kStrings[] = {
     {kSpacing, "Separación = %s"},
     {kExternalLines, "Líneas externas (%d)"},
     {kContainedEntities, "Entidades contenidas (%d)"},
+    {kPointInsideSurface, "El punto debe estar en el interior de la superificie."},
+    {kDeleteWholeShaft, "Sólo quedan tres vértices. ¿ Desea eliminar el hueco por completo ?"},
 };
 }  // namespace
 
