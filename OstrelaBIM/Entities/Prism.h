@@ -152,7 +152,48 @@ class CPrism : public CEntity {
   // two-point line of the array joins the same ends: the number added.
   int CollectEdgeLines(CObArray& lines) const override;
 
+  // ---- Queries
+  bool GetVertexAtLevel(int i, bool top, CVector& out) const;
+  // The length of base edge i (to i + 1, the closing one for the last): false when not positive.
+  bool GetEdgeLength(int i, double& length) const;
+  // Faces whose outward normal lies 60 to 120, 0 to 30 and 150 to 180 degrees from +Z.
+  double GetWallsArea() const;
+  double GetCeilingArea() const;
+  double GetFloorArea() const;
+  // Highest less lowest world z of its vertices.
+  double GetVerticalExtent() const;
+  // Another prism of the same height (1e-8) whose base lies in the same plane.
+  bool HasSameBaseAndHeight(const CEntity& other) const;
+  // Four vertices with right angles at the second and the fourth.
+  bool IsRectangular() const;
+  // The centre of the other entity's box lies in the base polygon in plan and strictly between
+  // the levels, both lowered by the tolerance.
+  bool ContainsEntityCentre(const CEntity& other, double tolerance) const;
+  // Under m (the sun turned to +Z), the points below the top face: the number shaded; each point
+  // to the shaded or the other list (either may be null).
+  int ClassifyShadedPoints(const CMat4x4& m, const std::vector<CVector>& points, std::vector<const CVector*>* shaded,
+                           std::vector<const CVector*>* other) const;
+  // Face kinds against +Z: 1 floor (150 to 180 degrees), 2 ceiling (0 to 30), 4 wall (60 to 120);
+  // any other, floor.
+  static constexpr int kFloorFace = 1, kCeilingFace = 2, kWallFace = 4;
+  // A face of the kind lies on the entity's plane (every corner within 1e-8).
+  bool HasFaceOnPlaneOf(const CEntity& entity, int kind) const;
+  // A face of the kind holds both ends (vertices 0 and 1) of the entity within 0.001.
+  bool HasFaceContainingSegment(const CEntity& entity, int kind) const;
+  // Every vertex of this prism against every vertex (range [vertexLow, vertexHigh]) and every edge
+  // (range [edgeLow, edgeHigh]) of the other; every finding reported. 1.
+  int CheckDistancesTo(const CPrism& other, const double ranges[4], std::vector<DistanceFinding>& findings) const;
+  // Each point against this prism's base vertices and edges (and, with the top, its top ones) in
+  // that order, reported for the other entity; a point's first finding ends its checks. 1.
+  int CheckPointsDistances(bool withTop, const CEntity& other, const std::vector<CVector>& points,
+                           const double ranges[4], std::vector<DistanceFinding>& findings) const;
+
   // ---- Entity interface
+  int IsInPlane(const CPlane& plane) const override;
+  // With option bit 0, an upright prism whose elevation lies within 0.01 of a floor level; else
+  // the entity's storey test.
+  int FindBuildingStoreys(const double* floors, const double* ceilings, int count, double floorOffset,
+                          double ceilingOffset, int flags) const override;
   void Serialize(CArchive& ar) override;
   CEntity& operator=(const CEntity& source) override;
   // As the entity's: the strata stay.
@@ -228,6 +269,12 @@ class CPrism : public CEntity {
 
  private:
   void AssignGeometry(const CPrism& other);
+  // Base (outward -normal), top (+normal) and the side faces, their corners in the stored order.
+  struct Face {
+    CVector normal;
+    std::vector<CVector> corners;
+  };
+  std::vector<Face> GetFaces() const;
   // Draw's modes over the n render points just built.
   void DrawRenderPoints(DWORD viewOptions, const CMat4x4* m, int n);
   // The world point into the prism's own system.
