@@ -251,8 +251,6 @@ class CPointsCloud : public CEntity {
   void PlaceOutline(Polygon& working);
   // Value range, level interval for levelCount levels, triangulation and box.
   void FinishPoints(int levelCount);
-  // The level of value v: one segment per triangle it crosses.
-  std::unique_ptr<CPointsCloudLevel> BuildLevel(double v) const;
   void LoadRecords(CArchive& ar, int version);
 
   std::vector<std::unique_ptr<CPointsCloudPoint>> m_points;

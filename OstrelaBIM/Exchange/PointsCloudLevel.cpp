@@ -1,5 +1,6 @@
 #include "OstrelaBIM/Exchange/PointsCloudLevel.h"
 
+#include <algorithm>
 #include <cmath>
 #include <unordered_map>
 
@@ -133,6 +134,7 @@ class CPointsCloudLevel::SegmentEnds {
  public:
   explicit SegmentEnds(const std::vector<std::unique_ptr<CPointsCloudLevelSegment>>& segments)
       : m_segments(segments), m_used(segments.size(), false) {
+    m_ends.Reserve(2 * segments.size());
     for (std::size_t i = 0; i < segments.size(); ++i) {
       m_ends.Add(segments[i]->Start(), int(i));
       m_ends.Add(segments[i]->End(), int(i));
@@ -199,8 +201,12 @@ int CPointsCloudLevel::BuildStrips() {
     strip->AddLength(m_segments[i]->GetLength());
     while (ExtendStripAtEnd(*strip, unused)) {
     }
-    while (ExtendStripAtStart(*strip, unused)) {
+    // Growing the reversed strip at its end is growing it at its start, without moving every vertex
+    // on each point (long strips of noisy data hold hundreds of thousands).
+    std::reverse(strip->Vertices().begin(), strip->Vertices().end());
+    while (ExtendStripAtEnd(*strip, unused)) {
     }
+    std::reverse(strip->Vertices().begin(), strip->Vertices().end());
     m_strips.push_back(std::move(strip));
   }
   return 1;

@@ -1,5 +1,6 @@
 // The cloud's values range and its contour levels: for equally spaced values, the segments where
 // the surface of the point values (linear inside each triangle) crosses the value.
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 
@@ -107,13 +108,6 @@ void AddTriangleSegment(CPointsCloudTriangle& triangle, double v, LevelSegments&
 
 }  // namespace
 
-std::unique_ptr<CPointsCloudLevel> CPointsCloud::BuildLevel(double v) const {
-  auto level = std::make_unique<CPointsCloudLevel>(v);
-  LevelSegments segments(*level);
-  for (const auto& triangle : m_triangles) AddTriangleSegment(*triangle, v, segments);
-  return level;
-}
-
 int CPointsCloud::ComputeLevels() {
   CWaitCursor wait;
   DeleteLevels();
@@ -128,12 +122,30 @@ int CPointsCloud::ComputeLevels() {
     if (step >= (dmax - dmin) - kTolerance) step = (dmax - dmin) * 0.5;
   }
   if (!(start < end - kTolerance) || IsNearZero(step) || !(step > 0)) return 0;
-  // A step too small to move v, or too many values, would never end.
+  // The values inside the data, ascending. A step too small to move v, or too many values, would
+  // never end.
+  std::vector<double> values;
   int candidates = 0;
   for (double v = start; v <= end + kTolerance && candidates < kMaxLevels; v += step, ++candidates) {
     if (!(v + step > v)) break;
     if (v < dmin - kTolerance || v > dmax + kTolerance) continue;
-    std::unique_ptr<CPointsCloudLevel> level = BuildLevel(v);
+    values.push_back(v);
+  }
+  std::vector<std::unique_ptr<CPointsCloudLevel>> levels;
+  std::vector<LevelSegments> segments;
+  levels.reserve(values.size());
+  segments.reserve(values.size());
+  for (const double v : values) segments.emplace_back(*levels.emplace_back(std::make_unique<CPointsCloudLevel>(v)));
+  // One walk over the triangles: each meets only the levels between its lowest and highest value
+  // (widened past the tolerance), in triangle order within every level as a walk per level.
+  for (const auto& triangle : m_triangles) {
+    const double a = triangle->GetPoint(0)->GetValue(), b = triangle->GetPoint(1)->GetValue(),
+                 c = triangle->GetPoint(2)->GetValue();
+    const auto first = std::lower_bound(values.begin(), values.end(), std::min({a, b, c}) - 2 * kTolerance);
+    const auto last = std::upper_bound(first, values.end(), std::max({a, b, c}) + 2 * kTolerance);
+    for (auto v = first; v != last; ++v) AddTriangleSegment(*triangle, *v, segments[std::size_t(v - values.begin())]);
+  }
+  for (auto& level : levels) {
     if (level->IsEmpty()) continue;
     level->BuildStrips();
     m_levels.push_back(std::move(level));

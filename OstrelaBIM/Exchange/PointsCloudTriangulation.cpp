@@ -97,24 +97,22 @@ int CPointsCloud::Triangulate(kv::CProgressDlg* progress, int low, int high) {
 }
 
 int CPointsCloud::ComputePointNormals() {
-  std::unordered_map<const CPointsCloudPoint*, CVector> sums;
-  sums.reserve(m_points.size());
+  // The sums gather in the normals themselves, which start at zero.
+  for (const auto& point : m_points) point->SetNormalVector(CVector(0, 0, 0));
   for (const auto& triangle : m_triangles) {
-    const CPointsCloudPoint *a = triangle->GetPoint(0), *b = triangle->GetPoint(1), *c = triangle->GetPoint(2);
+    CPointsCloudPoint *a = triangle->GetPoint(0), *b = triangle->GetPoint(1), *c = triangle->GetPoint(2);
     CVector n = (b->CopyAsPoint() - a->CopyAsPoint()).CrossProduct(c->CopyAsPoint() - b->CopyAsPoint());
     if (n.IsNull()) n.z = 1;
     else n.Normalize();
     // A triangle that names a point twice adds its normal once to it, as a search by identity does.
-    const CPointsCloudPoint* corners[3] = {a, b, c};
+    CPointsCloudPoint* corners[3] = {a, b, c};
     for (int i = 0; i < 3; ++i) {
       if ((i > 0 && corners[i] == a) || (i == 2 && corners[i] == b)) continue;
-      auto& sum = sums.try_emplace(corners[i], 0, 0, 0).first->second;
-      sum = sum + n;
+      corners[i]->SetNormalVector(corners[i]->GetNormalVector() + n);
     }
   }
   for (const auto& point : m_points) {
-    const auto found = sums.find(point.get());
-    CVector normal = found == sums.end() ? CVector(0, 0, 0) : found->second;
+    CVector normal = point->GetNormalVector();
     normal.Normalize();
     normal.w = 1;
     point->SetNormalVector(normal);
