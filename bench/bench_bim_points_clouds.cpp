@@ -6,6 +6,7 @@
 // --benchmark_filter=BM_ImportLAS, so that no memory an earlier case freed is reused).
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -90,7 +91,7 @@ void BM_ImportLAS(benchmark::State& state) {
   const std::string path = kv::CreateTempFile("", "las").GetString();
   WriteLas(path, n);
   CRatioToFloor ratio;
-  double peakRatio = 0;
+  double peakRatio = 0, freshBlocksSeconds = 0;
   std::uint64_t points = 0;
   for (auto _ : state) {
     {
@@ -112,12 +113,24 @@ void BM_ImportLAS(benchmark::State& state) {
       }
       if (file) std::fclose(file);
     });
+    // What the kernel alone takes to hand out the blocks' fresh memory, page by page: on a
+    // virtual machine it can outweigh the file's read several times over.
+    state.PauseTiming();
+    const auto start = std::chrono::steady_clock::now();
+    {
+      std::vector<std::unique_ptr<CScannerPointsCloud::Block>> blocks;
+      for (std::uint64_t held = 0; held < n; held += CScannerPointsCloud::kPointsPerBlock)
+        blocks.push_back(std::make_unique<CScannerPointsCloud::Block>());
+      freshBlocksSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    state.ResumeTiming();
   }
   std::remove(path.c_str());
   if (points != n) state.SkipWithError("not every record was read");
   ratio.Report(state);
   state.counters["points"] = double(points);
   state.counters["peak_to_records"] = peakRatio;
+  state.counters["fresh_blocks_ms"] = 1e3 * freshBlocksSeconds;
 }
 BENCHMARK(BM_ImportLAS)->Arg(20000000)->Unit(benchmark::kMillisecond)->Iterations(1);
 

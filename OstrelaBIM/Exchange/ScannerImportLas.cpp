@@ -51,7 +51,8 @@ constexpr std::size_t kBaseHeader = 227;   // versions 1.0 to 1.2
 constexpr std::size_t kFullHeader = 375;   // version 1.4
 constexpr std::size_t kCount64At = 247;
 constexpr std::uint16_t kNoColour = 0x7F00;
-constexpr std::size_t kChunkBytes = 1 << 20;
+// Small enough to stay in the core's own cache between the read and the decoding.
+constexpr std::size_t kChunkBytes = 1 << 16;
 
 template <typename T>
 T At(const BYTE* bytes, std::size_t offset) {
@@ -142,13 +143,19 @@ int CScannerPointsCloud::ImportLAS(std::istream& in, IScannerImportLog* log) {
   BlockProgress progress(log, n, line);
   const std::size_t chunkRecords = std::max<std::size_t>(1, kChunkBytes / recordLength);
   std::vector<BYTE> chunk(chunkRecords * recordLength);
+  // Records left to skip before the next kept one (every step-th from record 0).
+  std::uint64_t skip = 0;
   for (std::uint64_t r = 0; r < n;) {
     const std::size_t records = std::size_t(std::min<std::uint64_t>(chunkRecords, n - r));
     in.read(reinterpret_cast<char*>(chunk.data()), std::streamsize(records * recordLength));
     if (std::size_t(in.gcount()) != records * recordLength) Fail();
     for (std::size_t k = 0; k < records; ++k, ++r) {
       if (!progress.Continue(r)) break;
-      if (r % step != 0) continue;
+      if (skip != 0) {
+        --skip;
+        continue;
+      }
+      skip = step - 1;
       const BYTE* record = chunk.data() + k * recordLength;
       std::uint16_t rgb[3] = {kNoColour, kNoColour, kNoColour};
       if (layout.colour) std::memcpy(rgb, record + layout.colour, sizeof rgb);

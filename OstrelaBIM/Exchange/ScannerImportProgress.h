@@ -21,14 +21,22 @@ class BlockProgress {
   ~BlockProgress();
   BlockProgress(const BlockProgress&) = delete;
   BlockProgress& operator=(const BlockProgress&) = delete;
-  // Before point i: false once the user cancelled.
-  bool Continue(std::uint64_t i);
+  // Before point i (i counting up from 0): false once the user cancelled. Inline and one test
+  // between reports, as readers call it for every record.
+  bool Continue(std::uint64_t i) {
+    if (m_cancelled) return false;
+    return i < m_next || Report(i);
+  }
   bool IsCancelled() const { return m_cancelled; }
 
  private:
+  // At point i: the bar and Cancel when i is a multiple of the report step; the next point to look.
+  bool Report(std::uint64_t i);
+
   IScannerImportLog* m_log;
   std::uint64_t m_n;
   std::uint64_t m_every;
+  std::uint64_t m_next = 0;
   bool m_cancelled = false;
 };
 

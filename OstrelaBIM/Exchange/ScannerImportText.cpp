@@ -32,9 +32,13 @@ BlockProgress::~BlockProgress() {
   if (m_log) m_log->SetProgressPos(100);
 }
 
-bool BlockProgress::Continue(std::uint64_t i) {
-  if (m_cancelled) return false;
-  if (!m_log || i % m_every != 0) return true;
+bool BlockProgress::Report(std::uint64_t i) {
+  if (!m_log) {
+    m_next = UINT64_MAX;
+    return true;
+  }
+  m_next = (i / m_every + 1) * m_every;
+  if (i % m_every != 0) return true;
   m_log->SetProgressPos(int((i * 100 + m_n - 1) / m_n));
   m_cancelled = m_log->IsCancelRequested();
   return !m_cancelled;
@@ -148,14 +152,6 @@ void CScannerPointsCloud::StartReading() {
   m_current = nullptr;
   m_fill = 0;
   m_offsetSet = false;
-}
-
-void CScannerPointsCloud::AddRealPoint(double x, double y, double z, float intensity, float colour) {
-  if (!m_offsetSet) {
-    SetOffset(x, y, z);
-    m_offsetSet = true;
-  }
-  AddPoint(float(x - m_offset[0]), float(y - m_offset[1]), float(z - m_offset[2]), intensity, colour);
 }
 
 int CScannerPointsCloud::Import(const CString& path, IScannerImportLog* log) {

@@ -35,26 +35,16 @@ void CScannerPointsCloud::Clear() {
   m_current = nullptr;
 }
 
-void CScannerPointsCloud::AddPoint(float x, float y, float z, float intensity, float colour) {
-  if (!m_current || m_fill >= kPointsPerBlock * kWordsPerPoint) {
-    m_blocks.push_back(std::make_unique<Block>());
-    m_blocks.back()->fill(0);
-    m_current = m_blocks.back().get();
-    m_fill = 0;
-  }
-  float* record = m_current->data() + m_fill;
-  record[0] = x, record[1] = y, record[2] = z, record[3] = intensity, record[4] = colour;
-  m_fill += kWordsPerPoint;
-  ++m_count;
+void CScannerPointsCloud::StartBlock() {
+  // Zeroed, so that the unfilled tail of the last block is stored as zeros.
+  m_blocks.push_back(std::make_unique<Block>());
+  m_current = m_blocks.back().get();
+  m_fill = 0;
 }
 
 CScannerPointsCloud::Point CScannerPointsCloud::GetPointRecord(std::uint64_t i) const {
   return *reinterpret_cast<const Point*>(m_blocks[std::size_t(i / kPointsPerBlock)]->data() +
                                          kWordsPerPoint * (i % kPointsPerBlock));
-}
-
-float CScannerPointsCloud::ColourWord(unsigned red, unsigned green, unsigned blue, unsigned classification) {
-  return float((red & 0xFF) | (green & 0xFF) << 8 | (blue & 0xFF) << 16 | (classification & 0xFFu) << 24);
 }
 
 void CScannerPointsCloud::CopySettingsTo(CScannerPointsCloud& other) const {

@@ -110,10 +110,19 @@ class CScannerPointsCloud : public CEntity {
   static COLORREF IntensityColor(double v, float rgb[3]);
   static COLORREF ClassificationColor(float colourWord);
   // The colour word of red, green, blue and a classification byte.
-  static float ColourWord(unsigned red, unsigned green, unsigned blue, unsigned classification);
+  static float ColourWord(unsigned red, unsigned green, unsigned blue, unsigned classification) {
+    return float((red & 0xFF) | (green & 0xFF) << 8 | (blue & 0xFF) << 16 | (classification & 0xFFu) << 24);
+  }
 
   void Clear();
-  void AddPoint(float x, float y, float z, float intensity, float colour);
+  // Inline: readers add millions of points.
+  void AddPoint(float x, float y, float z, float intensity, float colour) {
+    if (!m_current || m_fill >= kPointsPerBlock * kWordsPerPoint) StartBlock();
+    float* record = m_current->data() + m_fill;
+    record[0] = x, record[1] = y, record[2] = z, record[3] = intensity, record[4] = colour;
+    m_fill += kWordsPerPoint;
+    ++m_count;
+  }
   void CopyPoints(const CScannerPointsCloud& source);
   // The real coordinates stay: the offset moves the other way.
   int Move(const double* dx, const double* dy, const double* dz);
@@ -134,7 +143,14 @@ class CScannerPointsCloud : public CEntity {
   // The fields a reader starts from.
   void StartReading();
   // The first point of a file sets the offset; every point is stored relative to it.
-  void AddRealPoint(double x, double y, double z, float intensity, float colour);
+  void AddRealPoint(double x, double y, double z, float intensity, float colour) {
+    if (!m_offsetSet) {
+      SetOffset(x, y, z);
+      m_offsetSet = true;
+    }
+    AddPoint(float(x - m_offset[0]), float(y - m_offset[1]), float(z - m_offset[2]), intensity, colour);
+  }
+  void StartBlock();
   void CopySettingsTo(CScannerPointsCloud& other) const;
   void SetColourForPoint(const Point& p, float rgb[3], double zmin, double zmax, bool heightScale) const;
 
