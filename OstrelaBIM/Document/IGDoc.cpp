@@ -134,6 +134,7 @@ void CIGDoc::ResetDocument() {
   m_colours.SetBackground(m_background);
   m_colours.SetContrastColor(7);
   for (CIGPane& pane : m_panes) pane.Reset();
+  for (CAcotado& dimensions : m_autoDimensions) dimensions.Collect({});
   PredefinedViewQuaternion(m_panes[0].m_orientation, 0);
   m_panes[0].m_lastHorizontalBack = CVector(0, -1.0, 0);
   PredefinedViewQuaternion(m_panes[1].m_orientation, 1);

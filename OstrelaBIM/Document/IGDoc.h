@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "OstrelaBIM/Control/CommandsTable.h"
+#include "OstrelaBIM/Entities/Acotado.h"
 #include "OstrelaBIM/Entities/Light.h"
 #include "OstrelaBIM/Geo/LocationImport.h"
 #include "OstrelaBIM/Geo/SolarSystem.h"
@@ -38,7 +39,16 @@
 #include "Platform/Core/Profile.h"
 
 class CBlock;
+class CBlockRef;
 class CDC;
+class CParamPrism;
+class CParamSphere;
+class CParamTorus;
+class CPolygonMesh;
+class CPrism;
+class CPyramid;
+class CRasterImage;
+class CTorus;
 class CWall;
 class CWallOpening;
 struct BlockRenderInfo;
@@ -563,6 +573,7 @@ class CIGDoc : public CViewDocument,
   CBlockTable m_blocks;
   CSelection m_selection;
   std::array<CIGPane, kPaneCount> m_panes;
+  std::array<CAcotado, kPaneCount> m_autoDimensions;
   std::array<std::shared_ptr<CHostPopupMenu>, 2> m_popupMenus;
   kv::Profile m_profile{"Ostrela", "OstrelaBIM"};
   CCommandsTable m_commands{m_profile};
@@ -712,6 +723,14 @@ class CIGDoc : public CViewDocument,
   int IsolateSelection();
   // Hides the selection: from the isolated entities, or isolating everything else.
   int HideSelection();
+
+  // ---- Automatic dimensions of the panes (IGDocAutoDimensions.cpp). On, the pane's dimensions
+  // measure the selection or, with none, the points, nodes, prisms and block references of the
+  // visible calculation layers; off, they are emptied. The scene draws them while pane flag 0x80
+  // is set.
+  void UpdateAutoDimensions(bool on, short paneIndex);
+  const CAcotado& GetAutoDimensions(short paneIndex) const { return m_autoDimensions[std::size_t(paneIndex)]; }
+  void DrawDimension(CIGView& view) override;
 
   // ---- Selection-wide changes and layer changes
   // The colour of every selected entity; false when nothing is selected.
@@ -919,9 +938,29 @@ class CIGDoc : public CViewDocument,
   bool ReplaceEntities(std::vector<CEntity*>& pieces, std::vector<CEntity*>& removed, bool notify);
   // Registered entities are requested for removal, the others deleted.
   bool RemoveOrDiscardEntities(const std::vector<CEntity*>& entities);
-  // Entities made from their data, not registered: a face of four corners, a node at a point.
+  // ---- Entities made from their data, not registered (IGDocFactories.cpp); none when they cannot
+  // be made. The parametric kinds are bound to the default parameter table.
   CFace3D* CreateFace3D(const CVector corners[4]);
   CNode* CreateNode(const CVector& point);
+  std::unique_ptr<CLine> CreateLineFromPoints(const CVector& first, const CVector& second);
+  std::unique_ptr<CBlockRef> CreateBlockRefFromBlock(CBlock& block, const CMat4x4& placement);
+  // None when the file holds no picture; a placement other than the identity moves the image.
+  std::unique_ptr<CRasterImage> CreateRasterImageFromFile(const CString& path, const CMat4x4& placement);
+  std::unique_ptr<CPrism> CreatePrism(const std::vector<CVector>& points, bool closed, double height);
+  std::unique_ptr<CParamPrism> CreateParamPrism(const std::vector<CVector>& points, bool closed, double height);
+  std::unique_ptr<CPyramid> CreatePyramid(const std::vector<CVector>& base, bool closed, const CVector& apex,
+                                          double height);
+  std::unique_ptr<CParamSphere> CreateParamSphere(const CVector& centre, const CVector& pointOnSphere);
+  // A copy of the torus evaluated with the table, of this document and with no handle.
+  std::unique_ptr<CParamTorus> CreateParamTorus(const CTorus& torus);
+  // The profile's vertices turned about the line through the axis entity's first two vertices.
+  std::unique_ptr<CPolygonMesh> CreateRevolutionMesh(const CEntity& axis, const CEntity& profile);
+  // The surface between the two entities' vertex lists.
+  std::unique_ptr<CPolygonMesh> CreateRuledMesh(const CEntity& first, const CEntity& second);
+  // Command "Superficie por triangulación": a cloud of the selected entities' vertices, or of
+  // random points without a selection, once the user agrees; the control's seedable generator
+  // draws the points and the cloud's colour.
+  CPointsCloud* CreateTriangulatedSurface();
 
   // ---- Entity change notification and state flags
   // Files the entity's state before its first change in the step being recorded.

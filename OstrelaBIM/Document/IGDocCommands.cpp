@@ -189,6 +189,7 @@ void ProjectNodes(CIGDoc& d, CIGView&, UINT) {
   d.ProjectNodesOnSurface(&mode);
 }
 void LayerManager(CIGDoc& d, CIGView& v, UINT) { d.LayerManagerDialog(&v); }
+void TriangulatedSurface(CIGDoc& d, CIGView&, UINT) { d.CreateTriangulatedSurface(); }
 
 constexpr std::uint64_t kExplodable = 0x000000098A13BD70;
 constexpr std::uint64_t kExternalLink = 0x0000000800000000;
@@ -338,7 +339,7 @@ constexpr CommandRow kCommands[] = {
     {33805, 0, kTools, 65, nullptr, Always, Never},
     {33901, 0, kAdvanced, 128, ProjectNodes<0>, NodesAndSurface, Never},
     {33902, 0, kAdvanced, 128, ProjectNodes<1>, NodesAndSurface, Never},
-    {33903, 0, kDrawFromSelection, 145, nullptr, Always, Never},
+    {33903, 0, kDrawFromSelection, 145, TriangulatedSurface, Always, Never},
     {33904, 0, kAdvanced, 128, nullptr, HasCalculationEntities, Never},
 };
 

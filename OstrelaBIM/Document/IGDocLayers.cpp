@@ -6,6 +6,7 @@
 #include "OstrelaBIM/Document/HostEvents.h"
 #include "OstrelaBIM/Model/Block.h"
 #include "OstrelaBIM/Render/IGView.h"
+#include "OstrelaBIM/Render/Scene.h"
 #include "OstrelaBIM/Render/ViewAnimation.h"
 #include "OstrelaBIM/Render/ViewLists.h"
 
@@ -123,6 +124,7 @@ bool CIGDoc::SetPaneFlagState(DWORD mask, bool on, short paneCode) {
     MarkForRegen();
     RaiseRedraw(kRedrawEdges | (main ? kRedrawLockedBatch : 0));
   }
+  if (main && (mask & pane_flags::kDimension)) UpdateAutoDimensions(on, paneIndex);
   if (main && (mask & kPaneOverlays)) RaiseRedraw(kRedrawOverlays);
   if (main && (mask & kPanePerspective) && pane.HasFlags(kPanePerspective) != on) {
     if (CIGView* view = GetPaneView(paneIndex)) view->SetPerspectiveMode(on);
@@ -186,9 +188,10 @@ bool CIGDoc::GetViewPoint(CVector& position, CVector& direction, CVector& up, do
     distance = pane.m_observerDistance;
     return true;
   }
+  // The width of the zoom, as SetViewPoint takes it; without a zoom the caller's value stays.
   const CZoom* zoom = pane.CurrentZoom();
   position = pane.EyeToModel(zoom ? zoom->m_centre : CVector());
-  distance = zoom ? zoom->m_height : 0.0;
+  if (zoom) distance = zoom->m_height * view.AspectRatio();
   return true;
 }
 

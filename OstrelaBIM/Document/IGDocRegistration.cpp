@@ -7,8 +7,6 @@
 #include "OstrelaBIM/Document/HostEvents.h"
 #include "OstrelaBIM/Document/IGDoc.h"
 #include "OstrelaBIM/Document/RedrawBits.h"
-#include "OstrelaBIM/Linear/Node.h"
-#include "OstrelaBIM/Model/Face3D.h"
 #include "OstrelaBIM/Render/ViewLists.h"
 
 namespace {
@@ -324,11 +322,3 @@ bool CIGDoc::RemoveOrDiscardEntities(const std::vector<CEntity*>& entities) {
   RemoveEntityList(split.handles.data(), int(split.handles.size()));
   return true;
 }
-
-// ---- Factories
-
-CFace3D* CIGDoc::CreateFace3D(const CVector corners[4]) {
-  return new CFace3D(corners[0], corners[1], corners[2], corners[3], 0);
-}
-
-CNode* CIGDoc::CreateNode(const CVector& point) { return new CNode(point); }

@@ -28,9 +28,47 @@ CVector PathTangent(const double* path, int count, bool closed, int e) {
   return Midpoint(here, after) - Midpoint(before, here);
 }
 
+// count points evenly along the polyline (the closing segment included when closed), the first at
+// its first point; a polyline of no length gives its first point every time.
+std::vector<CVector> Resampled(const std::vector<CVector>& points, bool closed, int count) {
+  std::vector<CVector> corners = points;
+  if (closed) corners.push_back(points.front());
+  std::vector<double> along{0.0};
+  for (std::size_t i = 1; i < corners.size(); ++i) along.push_back(along.back() + (corners[i] - corners[i - 1]).Length());
+  const double total = along.back();
+  const int steps = closed ? count : count - 1;
+  std::vector<CVector> out;
+  out.reserve(std::size_t(count));
+  std::size_t segment = 1;
+  for (int k = 0; k < count; ++k) {
+    const double at = steps > 0 ? total * k / steps : 0.0;
+    while (segment + 1 < corners.size() && along[segment] < at) ++segment;
+    const double length = along[segment] - along[segment - 1];
+    const double t = length > 0 ? std::clamp((at - along[segment - 1]) / length, 0.0, 1.0) : 0.0;
+    out.push_back(corners[segment - 1] + (corners[segment] - corners[segment - 1]) * t);
+  }
+  return out;
+}
+
 }  // namespace
 
 CPolygonMesh::CPolygonMesh() = default;
+
+CPolygonMesh CPolygonMesh::Ruled(const std::vector<CVector>& first, bool firstClosed, const std::vector<CVector>& second,
+                                 bool secondClosed) {
+  CPolygonMesh mesh;
+  if (first.size() < 2 || second.size() < 2) return mesh;
+  const int columns = int(std::max(first.size(), second.size()));
+  mesh.m_closedN = firstClosed && secondClosed;
+  mesh.m_rows = 2;
+  mesh.m_columns = columns;
+  for (const auto& [points, closed] : {std::pair{&first, firstClosed}, std::pair{&second, secondClosed}}) {
+    const std::vector<CVector> row = int(points->size()) == columns ? *points : Resampled(*points, closed, columns);
+    mesh.m_vertices.insert(mesh.m_vertices.end(), row.begin(), row.end());
+  }
+  mesh.UpdateBoundingCube();
+  return mesh;
+}
 
 CPolygonMesh CPolygonMesh::Revolution(const CVector& a, const CVector& b, const double* profile, int profileCount,
                                       int divisions) {

@@ -20,6 +20,11 @@ class CPolygonMesh : public CEntity {
   // path's tangent. A path of fewer than two points gives an empty mesh.
   static CPolygonMesh Sweep(const double* path, int pathCount, bool pathClosed, const double* section,
                             int sectionCount, bool sectionClosed);
+  // Two rows, one along each point list; the list with fewer points is resampled evenly along its
+  // length (round the loop when closed) to as many as the other has. Closed along N when both
+  // lists are; fewer than two points in either give an empty mesh.
+  static CPolygonMesh Ruled(const std::vector<CVector>& first, bool firstClosed, const std::vector<CVector>& second,
+                            bool secondClosed);
   CPolygonMesh(const CPolygonMesh& source, const CMat4x4& m);
   ~CPolygonMesh() override;
 

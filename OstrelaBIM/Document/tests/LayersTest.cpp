@@ -202,6 +202,20 @@ TEST_F(ViewPointTest, APlacedCameraReadsBack) {
   EXPECT_DOUBLE_EQ(distance, 12.5);
 }
 
+// In parallel projection the distance is the width of the zoom, which SetViewPoint takes back.
+TEST_F(ViewPointTest, AParallelViewReportsTheWidthOfItsZoom) {
+  view.SetPerspectiveMode(false);
+  CZoom zoom;
+  zoom.m_height = 6;
+  view.Pane()->SetCurrentZoom(zoom);
+  CVector position, direction, up;
+  double distance = 0;
+  int parallel = -1;
+  ASSERT_TRUE(doc.GetViewPoint(position, direction, up, distance, parallel, view));
+  EXPECT_EQ(parallel, 1);
+  EXPECT_DOUBLE_EQ(distance, 6 * 320.0 / 240.0);
+}
+
 // A camera needs a line of sight and an up vector off it: otherwise it stays as it was.
 TEST_F(ViewPointTest, NoSightOrUpAlongItKeepsTheCamera) {
   ASSERT_TRUE(doc.SetViewPoint(CVector(1, 2, 3), CVector(1, 0, 0), CVector(0, 0, 1), 4, 0, &view));

@@ -22,6 +22,42 @@ void DeleteAll(CObArray& objects) {
   objects.RemoveAll();
 }
 
+// The list with fewer points is spread evenly along its length to the other's count, round the
+// loop when closed.
+TEST(PolygonMesh, RuledBetweenTwoLists) {
+  const double kRoot2 = std::sqrt(2.0);
+  const std::vector<CVector> segment = {{0, 0, 0}, {4, 0, 0}};
+  const std::vector<CVector> square = {{0, 0, 1}, {4, 0, 1}, {4, 4, 1}, {0, 4, 1}};
+  const struct {
+    std::vector<CVector> first;
+    bool firstClosed;
+    std::vector<CVector> second;
+    bool secondClosed;
+    std::vector<CVector> vertices;
+    bool closedN;
+  } cases[] = {
+      {segment, false, square, false,
+       {{0, 0, 0}, {4.0 / 3, 0, 0}, {8.0 / 3, 0, 0}, {4, 0, 0}, {0, 0, 1}, {4, 0, 1}, {4, 4, 1}, {0, 4, 1}}, false},
+      // Round the closed triangle: 2 + sqrt(2) apart along its perimeter of 8 + 4 sqrt(2).
+      {square, true, {{0, 0, 2}, {4, 0, 2}, {4, 4, 2}}, true,
+       {{0, 0, 1}, {4, 0, 1}, {4, 4, 1}, {0, 4, 1}, {0, 0, 2}, {2 + kRoot2, 0, 2}, {4, 2 * kRoot2, 2}, {1 + kRoot2, 1 + kRoot2, 2}},
+       true},
+      // A list of no length gives its one point everywhere.
+      {{{1, 1, 1}, {1, 1, 1}}, false, {{0, 0, 0}, {2, 0, 0}, {4, 0, 0}}, true,
+       {{1, 1, 1}, {1, 1, 1}, {1, 1, 1}, {0, 0, 0}, {2, 0, 0}, {4, 0, 0}}, false},
+  };
+  for (const auto& c : cases) {
+    const CPolygonMesh mesh = CPolygonMesh::Ruled(c.first, c.firstClosed, c.second, c.secondClosed);
+    EXPECT_EQ(mesh.GetRows(), 2);
+    EXPECT_EQ(mesh.IsClosedN(), c.closedN);
+    EXPECT_FALSE(mesh.IsClosedM());
+    ASSERT_EQ(mesh.GetVertices().size(), c.vertices.size());
+    for (std::size_t i = 0; i < c.vertices.size(); ++i)
+      EXPECT_TRUE(mesh.GetVertices()[i].IsEqual(c.vertices[i], 1e-12)) << i;
+  }
+  EXPECT_EQ(CPolygonMesh::Ruled({{0, 0, 0}}, false, square, false).GetVertices().size(), 0u);
+}
+
 TEST(PolygonMesh, RevolutionOfFourDivisions) {
   const CPolygonMesh mesh = Revolved(4);
   EXPECT_EQ(mesh.GetRows(), 4);
