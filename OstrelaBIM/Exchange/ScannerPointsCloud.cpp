@@ -5,8 +5,10 @@
 #include <cmath>
 #include <map>
 
+#include "OstrelaBIM/Exchange/DlgTabScannerPointsCloud.h"
 #include "OstrelaBIM/Geometry/NumberText.h"
 #include "OstrelaBIM/Render/Primitives/FindRefPoint.h"
+#include "Platform/Ui/App.h"
 
 IMPLEMENT_SERIAL(CScannerPointsCloud, CEntity, 0)
 
@@ -272,4 +274,17 @@ InfoTreeItem CScannerPointsCloud::GetInfoText(IInfoTreeSink& tree, InfoTreeItem 
     tree.InsertItem(text, images[i], offset);
   }
   return item;
+}
+
+bool CScannerPointsCloud::EditProperties(int) {
+  CDlgTabScannerPointsCloud page;
+  page.m_colourMode = m_colourMode;
+  page.m_pointSize = m_pointSize;
+  CPropertySheet sheet(GetTypeName(), AfxGetMainWnd());
+  sheet.m_psh.dwFlags |= PSH_NOAPPLYNOW;
+  sheet.AddPage(&page);
+  if (sheet.DoModal() != IDOK) return false;
+  m_colourMode = page.m_colourMode;
+  m_pointSize = page.m_pointSize;
+  return true;
 }

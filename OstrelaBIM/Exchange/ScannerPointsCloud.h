@@ -63,6 +63,9 @@ class CScannerPointsCloud : public CEntity {
   int Transform(const CMat4x4& m) override;
   int CollectReferencePoints(void* context) const override;
   InfoTreeItem GetInfoText(IInfoTreeSink& tree, InfoTreeItem parent) const override;
+  // The property sheet with the page "Nube de puntos"; on OK the cloud takes its colour mode and
+  // point size. False on Cancel.
+  bool EditProperties(int colourArgument) override;
   int GetRepresentation() const override { return m_colourMode; }
   bool SetRepresentation(int value) override;
 
