@@ -152,6 +152,21 @@ class CPrism : public CEntity {
   // two-point line of the array joins the same ends: the number added.
   int CollectEdgeLines(CObArray& lines) const override;
 
+  // ---- Sampling (faces 0 to n - 1 the sides, n the base, n + 1 the top)
+  // Points at the centres of cells of at most the spacing on face k, each a new vector the caller
+  // owns; the face's outward normal. 0 for no such face.
+  int Discretize(int face, double spacing, std::vector<CVector*>& points, CVector& normal, bool& borrowed,
+                 int option) override;
+  // The mean z of the entity's sample points (face 0, at the spacing) inside the prism; 0 when
+  // the boxes miss or no point falls inside.
+  double GetMeanLevelInside(CEntity& entity, double spacing) const;
+  // The contact of the entity's face 0 (sampled at the spacing) with the prism, the points moved
+  // by the offset either way; a zero area when the boxes, the prism's grown by the offset, miss.
+  Contact ComputeSurfaceContact(CEntity& entity, double spacing, double offset) const;
+  // The floor area with the parts of the slabs among the entities (surfaces within 30 degrees of
+  // level on which it has no floor or ceiling face) that lie inside it, sampled at 0.25.
+  double GetFloorAreaWithSlabs(const std::vector<CEntity*>& entities) const;
+
   // ---- Queries
   bool GetVertexAtLevel(int i, bool top, CVector& out) const;
   // The length of base edge i (to i + 1, the closing one for the last): false when not positive.
@@ -248,6 +263,8 @@ class CPrism : public CEntity {
   // The swept solid under m, added to the list when it has faces; 0 (and nothing added) when the
   // prism's box under m misses the clip box by more than 0.01.
   int AddToCSG(std::vector<CCSGPtr>& solids, const CBoundingCube* clip, const CMat4x4* m) const;
+  // A shaded closed prism of height: both caps through the collecting tessellator. 1.
+  int ExportGeometry(bim::COpenDWG* target, int options, int argument) const override;
   // Its usage bits 3 (lines and polygons), 7 when transparent.
   void CollectKMLStyles(CKmlStyles& styles) const override;
   // The faces under m: base, top and sides (a flat prism: its base polygon).

@@ -1,10 +1,11 @@
 // The prism handed to the exporters: its CSG solid for sections and clipping, its KML style, the
-// hidden-line projection, the 2D drawing and the view's vertex picking.
+// hidden-line projection, the drawing export's caps, the 2D drawing and the view's vertex picking.
 #include <vector>
 
 #include "OstrelaBIM/Entities/FacetWalk.h"
 #include "OstrelaBIM/Entities/Prism.h"
 #include "OstrelaBIM/Entities/RingSolid.h"
+#include "OstrelaBIM/Model/EntityDrawing.h"
 #include "OstrelaBIM/Model/KmlWriter.h"
 
 namespace {
@@ -19,6 +20,14 @@ int CPrism::AddToCSG(std::vector<CCSGPtr>& solids, const CBoundingCube* clip, co
   }
   const CCSGPtr solid = MakeCSGPrism(m_points.data(), n, m_normal, m_elevation, m_height, m);
   if (solid && !solid->m_polygons.empty()) solids.push_back(solid);
+  return 1;
+}
+
+int CPrism::ExportGeometry(bim::COpenDWG*, int options, int) const {
+  const int n = GetVertexCount();
+  if (n <= 2 || !IsDrawnSolid(DWORD(options)) || !IsClosed() || !HasThickness()) return 1;
+  auto [base, top] = ComputeRings(nullptr);
+  TessellateContours(base.data(), false, top.data(), n);
   return 1;
 }
 

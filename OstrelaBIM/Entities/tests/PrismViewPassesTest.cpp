@@ -288,6 +288,35 @@ TEST_F(PrismPasses, VertexPicking) {
   }
 }
 
+// The drawing export tessellates both caps of a shaded closed prism of height, nothing else.
+TEST_F(PrismPasses, DrawingExportTakesTheCapsOfAShadedSolid) {
+  struct Case {
+    const char* name;
+    double height;
+    bool closed;
+    DWORD viewOptions;
+    int triangles;
+  };
+  const Case cases[] = {
+      {"shaded: two triangles a cap", 1, true, kViewSolid, 4},
+      {"wireframe", 1, true, 0, 0},
+      {"an open base", 1, false, kViewSolid, 0},
+      {"flat", 0, true, kViewSolid, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CPrism prism(kUnitSquare, 4, 0, c.height);
+    prism.SetFlags(CPrism::kClosed, c.closed);
+    const CCapture capture = CaptureDrawing([&] {
+      glBegin(GL_TRIANGLES);
+      EXPECT_EQ(prism.ExportGeometry(nullptr, int(c.viewOptions), 0), 1);
+      glEnd();
+    });
+    EXPECT_EQ(CountPolygons(capture), c.triangles);
+    EXPECT_EQ(CountLevelPolygons(capture), c.triangles) << "caps only";
+  }
+}
+
 // Its local axes after whichever mode drew it, at base vertex 0 along the first edge.
 TEST_F(PrismPasses, LocalAxesFollowEveryMode) {
   static std::vector<CMat4x4> drawn;
