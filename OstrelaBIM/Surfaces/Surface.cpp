@@ -209,6 +209,7 @@ void CSurface::CopySurface(const CSurface& source) {
   m_supports.RemoveAll();
   m_supportPoints = CLineSurface();
   m_reticular = source.m_reticular;
+  m_cells = source.m_cells;
   m_pOwnerWall = source.m_pOwnerWall;
   m_nWallFace = source.m_nWallFace;
   m_bDrawToggle = source.m_bDrawToggle;
@@ -268,6 +269,7 @@ int CSurface::GetMemorySize() const {
   if (m_pPoints) size += 16 * m_nPoints;
   size += 3 * m_vNormal.GetDataSize() + 20;
   for (const auto& shaft : m_aShafts) size += shaft->GetMemorySize();
+  size += m_cells.GetMemorySize();
   size += 4 * (int(m_aLoadHandles.size() + m_aLoads.size() + m_aContainedHandles.size() + m_aContained.size()) + 9);
   if (m_pRenderPts1) size += 16 * m_nRenderPts1 + 4;
   if (m_pRenderPts2) size += 16 * m_nRenderPts2 + 4;

@@ -6,6 +6,7 @@
 // supports and grids are derived data the host sets or the surface rebuilds; the record holds the
 // contour, the plane, the axis, the line texture, the shafts and the surface load handles.
 #include <array>
+#include <functional>
 #include <memory>
 #include <span>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "OstrelaBIM/Model/EntityKinds.h"
 #include "OstrelaBIM/Model/EntsGroup.h"
 #include "OstrelaBIM/Surfaces/Shaft.h"
+#include "OstrelaBIM/Surfaces/SurfaceCells.h"
 
 class CSLoad;
 class GLUtesselator;
@@ -367,6 +369,20 @@ class CSurface : public CEntity, public ILoadSurface {
   // ---- Waffle slab
   bool IsSameReticularParams(const SurfaceReticularParams& params) const;
   void SetReticularParams(const SurfaceReticularParams& params);
+  // The coffer parameters of the cells; whether they changed (the lines become dirty then).
+  bool SetCellInfo(double auxiliary, double zone, double depth, int countA, int countB, int hollow);
+  const CSurfaceCellsTable& GetCellsTable() const { return m_cells; }
+  int GetCellsCount() const { return m_cells.GetCellCount(); }
+  // 0 for a cell past the end.
+  int GetCoffersCount(int cell) const;
+  int GetCoffer3D(int cell, int coffer, double* out, int capacity) const;
+  // Inside, off the border by the tolerance, and 0.15 or more from every support axis of the cells.
+  virtual bool IsPointInCellZone(double x, double y, double tolerance) const;
+  // The plan rectangle whose sides lie on grid lines through the axis origin and that holds the
+  // contour: its lengths along and across the axis and, when asked, its corners (8 doubles).
+  void GetPlanRectangle(double& l1, double& l2, double* corners) const;
+  // The coffers' crossings (flag 0x20000) added to the lines.
+  static void AddCofferCrossings(const CSurfaceCellsTable& cells, const std::vector<CLineSurface*>& list);
 
   // ---- Surface loads and contained entities (handles, with the objects cached)
   bool AddSurfaceLoad(CEntity* load);
@@ -521,7 +537,14 @@ class CSurface : public CEntity, public ILoadSurface {
   void RefreshAfterEdit();
   // The grid node nearest the first contour point that lies inside, for a piece cut off.
   void PlaceAxisOriginInside();
-  // Steps 5 to 13 of the rebuild, on a two-way surface whose first family was built.
+  // Consecutive pieces whose midpoints are kept make one line each; the old lines are deleted.
+  static void KeepPieces(std::vector<CLineSurface*>& list, const std::function<bool(const CVector&)>& keeps);
+  // The lines cut where they run through a coffer of the cells spread over each whole cell.
+  void CutLinesAtCoffers(std::vector<CLineSurface*>& list) const;
+  // The cells over the support axes, their coffers at the slab's lower level (at the plane for a
+  // flat slab).
+  void BuildCells();
+  // Steps 5 to 14 of the rebuild, on a two-way surface whose first family was built.
   void ConnectLineLists();
   void LoadVersionGates(int documentVersion);
   // The colour index as the owner resolves it (by layer, by block).
@@ -560,6 +583,7 @@ class CSurface : public CEntity, public ILoadSurface {
   std::vector<CLineSurface*> m_aCellLines;
   // 35 to 39: waffle slab.
   SurfaceReticularParams m_reticular;
+  CSurfaceCellsTable m_cells;
   // 41 to 45: drawing state, extraction cursor, the wall it models.
   BYTE m_bDrawToggle = 0;
   int m_nExtractIndex = 0;

@@ -141,6 +141,11 @@ bool CSurface::ClipLinesToSurface(std::vector<CLineSurface*>& list) {
     if (!IsInside2D(m.x, m.y) && !onContour && !onShaft) return false;
     return !(oneWay && !HasSteppedLevels() && IsPointOnSupport(m.x, m.y));
   };
+  KeepPieces(list, keeps);
+  return true;
+}
+
+void CSurface::KeepPieces(std::vector<CLineSurface*>& list, const std::function<bool(const CVector&)>& keeps) {
   std::vector<CLineSurface*> kept;
   for (CLineSurface* line : list) {
     CLineSurface* run = nullptr;
@@ -160,7 +165,6 @@ bool CSurface::ClipLinesToSurface(std::vector<CLineSurface*>& list) {
     delete line;
   }
   list = std::move(kept);
-  return true;
 }
 
 void CSurface::AddListCrossings(const std::vector<CLineSurface*>& a, const std::vector<CLineSurface*>& b) {

@@ -104,16 +104,22 @@ void CSurface::ConnectLineLists() {
     SplitOverlapsAll(border, second);
   }
   InsertLoadPoints();
-  if (!hasPoints) return;
-  LinkPointsToLines(m_supportPoints, links);
-  RemoveLinesAtAngle(links, supports, kLinkAngle);
-  InsertPointsOnLines(m_supportPoints, links);
-  AddListCrossings(links, links);
-  AddListCrossings(links, supports);
-  SplitOverlapsAll(links, supports);
-  SplitOverlapsAll(links, border);
-  SplitOverlapsAll(links, links);
-  CompactLines(links);
+  if (hasPoints) {
+    LinkPointsToLines(m_supportPoints, links);
+    RemoveLinesAtAngle(links, supports, kLinkAngle);
+    InsertPointsOnLines(m_supportPoints, links);
+    AddListCrossings(links, links);
+    AddListCrossings(links, supports);
+    SplitOverlapsAll(links, supports);
+    SplitOverlapsAll(links, border);
+    SplitOverlapsAll(links, links);
+    CompactLines(links);
+  }
+  if (HasCells()) {
+    BuildSupportLines(m_aCellLines, true);
+    BuildCells();
+    DeleteLineList(m_aCellLines);
+  }
 }
 
 // ---- Border lines

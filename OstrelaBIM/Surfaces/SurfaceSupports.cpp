@@ -230,7 +230,15 @@ void CSurface::InsertLoadPoints() {
 
 // ---- Lines on request
 
-int CSurface::ComputeTempLines(const CVector& vDir, double dSep, double dOffset, double dCut, int /*nFlags*/) {
+void CSurface::CutLinesAtCoffers(std::vector<CLineSurface*>& list) const {
+  CSurfaceCellsTable scratch(m_cells);
+  scratch.RebuildGridsOverCells();
+  AddCofferCrossings(scratch, list);
+  KeepPieces(list, [&](const CVector& m) { return !scratch.IsPointInAnyCoffer(m.x, m.y); });
+  CompactLines(list);
+}
+
+int CSurface::ComputeTempLines(const CVector& vDir, double dSep, double dOffset, double dCut, int nFlags) {
   auto& list = m_aLines[kTempLines];
   DeleteLineList(list);
   CVector dir = ToLocal(vDir);
@@ -239,6 +247,7 @@ int CSurface::ComputeTempLines(const CVector& vDir, double dSep, double dOffset,
   const bool oneWay = !HasTwoWayLines();
   if (!BuildLineFamily(list, m_ptAxisOrigin, dir, CVector(-dir.y, dir.x, 0), dSep, dOffset, oneWay ? 0.3 : 0, oneWay))
     return 0;
+  if (HasCells() && (nFlags & 0x1)) CutLinesAtCoffers(list);
   if (std::fabs(dCut) > kEpsilon)
     for (CLineSurface* line : list) {
       if (line->GetCount() < 2) continue;
