@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "OstrelaBIM/Entities/DlgTabCameraPath.h"
 #include "OstrelaBIM/Geometry/Geometry3D.h"
 #include "OstrelaBIM/Model/OwnedArchive.h"
 #include "OstrelaBIM/Render/Primitives/FindRefPoint.h"
 #include "Platform/Core/Archive.h"
+#include "Platform/Ui/App.h"
 
 IMPLEMENT_SERIAL(CCameraPathPoint, CObject, 0)
 IMPLEMENT_SERIAL(CCameraPath, CEntity, 0)
@@ -343,3 +345,17 @@ InfoTreeItem CCameraPath::GetInfoText(IInfoTreeSink& tree, InfoTreeItem parent) 
   list("Direcciones", kDirectionsImage, &CCameraPathPoint::GetTarget);
   return item;
 }
+
+INT_PTR CCameraPath::EditSpeed() {
+  CDlgTabCameraPath page;
+  page.m_speed = m_speed;
+  CPropertySheet sheet(GetTypeName(), AfxGetMainWnd());
+  sheet.m_psh.dwFlags |= PSH_NOAPPLYNOW;
+  sheet.AddPage(&page);
+  const INT_PTR code = sheet.DoModal();
+  if (code != IDOK && code != CDlgTabCameraPath::kApplyAndPlay) return IDCANCEL;
+  m_speed = page.m_speed;
+  return code;
+}
+
+bool CCameraPath::EditProperties(int) { return EditSpeed() != IDCANCEL; }

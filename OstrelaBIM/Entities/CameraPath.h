@@ -62,6 +62,10 @@ class CCameraPath : public CEntity, public ICameraPathSource {
   void SetSpeed(double speed) { m_speed = speed; }
   double GetSpeed() const override { return m_speed; }
   double ComputeLength() const;
+  // Its property sheet with the page of its speed: IDOK, or CDlgTabCameraPath::kApplyAndPlay when
+  // the path is to be played as well, each with the speed taken; IDCANCEL with nothing changed.
+  INT_PTR EditSpeed();
+  bool EditProperties(int colourArgument) override;
   int GetPathPointCount() const { return int(m_points.size()); }
   const CCameraPathPoint& PathPoint(int index) const { return *m_points[size_t(index)]; }
   // Segment -1 past the end or below two points.
