@@ -46,6 +46,11 @@ class CLight : public CEntity {
   int IsInPlane(const CPlane& plane) const override;
   void UpdateBoundingCube() override;
   bool GetExtents(int argument, const CMat4x4& m, double extents[6]) const override;
+  // The shared light symbol at the position (under m when given), five times its size.
+  void Draw(DWORD viewOptions, const CMat4x4* m) override;
+  // A light has no display list of its own.
+  void CallDisplayList(DWORD viewOptions, const int*) override { Draw(viewOptions, nullptr); }
+  void DrawForPicking(DWORD viewOptions) override;
   int DrawMarker(int width, int height, float originX, float originY, const BYTE* bitmap, int kind) const override;
   int HasMarker() const override { return 1; }
   int Transform(const CMat4x4& m) override;

@@ -6,8 +6,13 @@
 #include "OstrelaBIM/Entities/Light.h"
 #include "OstrelaBIM/Geometry/Plane.h"
 #include "OstrelaBIM/Geometry/Tolerance.h"
+#include "OstrelaBIM/Render/ViewLists.h"
 
 namespace {
+
+// The shared symbol list the lights show, and its scale.
+constexpr int kLightSymbolList = 10;
+constexpr double kSymbolScale = 5;
 
 void SetGreyLevel(int light, GLenum parameter, float value) {
   const GLfloat grey[4] = {value, value, value, 1.0f};
@@ -86,6 +91,22 @@ bool CLight::GetExtents(int, const CMat4x4& m, double extents[6]) const {
   const double values[6] = {p.x, p.x, p.y, p.y, p.z, p.z};
   std::copy(values, values + 6, extents);
   return true;
+}
+
+void CLight::Draw(DWORD, const CMat4x4* m) {
+  CVector at = m_position;
+  if (m) at.Transform(*m);
+  glMatrixMode(GL_MODELVIEW);
+  glPushMatrix();
+  glTranslated(at.x, at.y, at.z);
+  glScaled(kSymbolScale, kSymbolScale, kSymbolScale);
+  glCallList(ViewListBase() + kLightSymbolList);
+  glPopMatrix();
+}
+
+void CLight::DrawForPicking(DWORD viewOptions) {
+  glLoadName(GLuint(m_handle));
+  Draw(viewOptions, nullptr);
 }
 
 int CLight::DrawMarker(int width, int height, float originX, float originY, const BYTE* bitmap, int kind) const {

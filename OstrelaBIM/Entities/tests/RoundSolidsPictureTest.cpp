@@ -10,6 +10,7 @@
 #include "../../Render/Primitives/tests/LitScene.h"
 #include "OstrelaBIM/Entities/Circle.h"
 #include "OstrelaBIM/Entities/Label.h"
+#include "OstrelaBIM/Entities/Light.h"
 #include "OstrelaBIM/Entities/OwnSystem.h"
 #include "OstrelaBIM/Entities/Prism.h"
 #include "OstrelaBIM/Entities/Pyramid.h"
@@ -21,6 +22,7 @@
 #include "OstrelaBIM/Model/Layer.h"
 #include "OstrelaBIM/Render/GlCapabilities.h"
 #include "OstrelaBIM/Render/ViewFonts.h"
+#include "OstrelaBIM/Render/ViewLists.h"
 #include "OstrelaBIM/Render/Primitives/SharedTessellators.h"
 #include "Platform/Gl/OffscreenContext.h"
 #include "Platform/Imaging/ImageData.h"
@@ -119,6 +121,26 @@ TEST(RoundSolidsPicture, LinesOnAShadedPrismStayInFront) {
   const BTCImageData picture = scene.Save("prism_offset.png");
   EXPECT_TRUE(IsReddish(PixelAt(picture, CVector(4, 0, 1))));
   EXPECT_TRUE(IsBluish(PixelAt(picture, CVector(4, 1, 1)))) << "the top face beside the line";
+}
+
+// Two lights seen from above (bin/screenshots/lights.png): the shared light symbol at each
+// position, the second moved by the matrix it is drawn under, nothing elsewhere.
+TEST(RoundSolidsPicture, LightsShowTheSharedSymbol) {
+  CPictureScene scene;
+  if (!scene.Open(CVector(4, 0, 14), CVector(4, 0, 0), kNorth)) GTEST_SKIP() << scene.Error();
+  CLight first, second;
+  first.m_position = CVector(2, 0, 0);
+  second.m_position = CVector(4, 0, 0);
+  CMat4x4 moved;
+  moved.m[3][0] = 3;
+  first.Draw(0, nullptr);
+  second.Draw(0, &moved);
+  const BTCImageData picture = scene.Save("lights.png");
+  EXPECT_FALSE(IsWhite(PixelAt(picture, CVector(2, 0, 0))));
+  EXPECT_FALSE(IsWhite(PixelAt(picture, CVector(7, 0, 0)))) << "under the matrix";
+  EXPECT_TRUE(IsWhite(PixelAt(picture, CVector(4, 0, 0)))) << "not where the matrix took it from";
+  EXPECT_TRUE(IsWhite(PixelAt(picture, CVector(2.5, 0, 0)))) << "five times the symbol's size, no more";
+  DeleteViewLists();
 }
 
 // A sphere, a hollow half torus and a frustum seen from above and a little in front
