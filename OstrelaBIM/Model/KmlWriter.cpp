@@ -85,10 +85,18 @@ void WriteKMLOuterBoundary(CKmlWriter& file, std::span<const CVector> points) {
   file.Close("outerBoundaryIs");
 }
 
-void WriteKMLPolygonArray(CKmlWriter& file, std::span<const CVector> points) {
+void WriteKMLPolygonArray(CKmlWriter& file, std::span<const CVector> points) { WriteKMLPolygonWithHoles(file, points, {}); }
+
+void WriteKMLPolygonWithHoles(CKmlWriter& file, std::span<const CVector> outer,
+                              const std::vector<std::span<const CVector>>& holes) {
   file.Open("Polygon");
   file.TextElement("altitudeMode", "relativeToGround");
-  WriteKMLOuterBoundary(file, points);
+  WriteKMLOuterBoundary(file, outer);
+  for (std::span<const CVector> hole : holes) {
+    file.Open("innerBoundaryIs");
+    WriteKMLLinearRing(file, hole);
+    file.Close("innerBoundaryIs");
+  }
   file.Close("Polygon");
 }
 

@@ -53,3 +53,6 @@ void WriteKMLOuterBoundary(CKmlWriter& file, std::span<const CVector> points);
 // A polygon relative to the ground bounded by the points.
 void WriteKMLPolygonArray(CKmlWriter& file, std::span<const CVector> points);
 void WriteKMLPolygon(CKmlWriter& file, const CVector& p0, const CVector& p1, const CVector& p2, const CVector& p3);
+// The same with an inner boundary for each hole.
+void WriteKMLPolygonWithHoles(CKmlWriter& file, std::span<const CVector> outer,
+                              const std::vector<std::span<const CVector>>& holes);

@@ -7,6 +7,7 @@
 #include "OstrelaBIM/Model/EntitySet.h"
 #include "OstrelaBIM/Model/HiddenLineProjector.h"
 #include "OstrelaBIM/Model/KmlWriter.h"
+#include "OstrelaBIM/Model/ProjectionSink.h"
 #include "OstrelaBIM/Model/SKP.h"
 #include "OstrelaBIM/Render/Primitives/PrimitiveState.h"
 #include "OstrelaBIM/Render/Primitives/SharedTessellators.h"
@@ -26,28 +27,6 @@ void ToWindow(const CVector* points, int count, std::vector<POINT>& out) {
 std::span<const CVector> Ring(const CVector* points, int count) {
   return std::span<const CVector>(points, std::size_t(points && count > 0 ? count : 0));
 }
-
-void WriteRing(CKmlWriter& file, const char* boundary, std::span<const CVector> ring) {
-  file.Open(boundary);
-  WriteKMLLinearRing(file, ring);
-  file.Close(boundary);
-}
-
-// The projection's polygons for the triangles the output tessellator hands out.
-class CProjectionSink : public ITriangleSink {
- public:
-  CProjectionSink(IHiddenLineProjector& projector, short colour, int flag) : m_projector(projector), m_colour(colour), m_flag(flag) {}
-  void AddTriangle(int handle, bool, const CVector& a, const CVector& b, const CVector& c, const bool[3],
-                   const void*) override {
-    const CVector triangle[] = {a, b, c};
-    m_projector.AddPolygon(handle, triangle, 3, FaceNormal(a, b, c), m_colour, m_flag);
-  }
-
- private:
-  IHiddenLineProjector& m_projector;
-  short m_colour;
-  int m_flag;
-};
 
 }  // namespace
 
@@ -124,11 +103,9 @@ int CSurface::WriteKML(CKmlWriter& file, const CMat4x4* m) const {
   auto& self = const_cast<CSurface&>(*this);
   const short colour = OwnerColour(m_nRenderColors[0]);
   const auto polygon = [&](std::span<const CVector> outer, auto inner) {
-    file.Open("Polygon");
-    file.TextElement("altitudeMode", "relativeToGround");
-    WriteRing(file, "outerBoundaryIs", outer);
-    for (const auto& shaft : m_aShafts) WriteRing(file, "innerBoundaryIs", Ring(inner(*shaft), shaft->GetCount()));
-    file.Close("Polygon");
+    std::vector<std::span<const CVector>> holes;
+    for (const auto& shaft : m_aShafts) holes.push_back(Ring(inner(*shaft), shaft->GetCount()));
+    WriteKMLPolygonWithHoles(file, outer, holes);
   };
   if (IsRenderable()) {
     const int n = self.UpdateSolidArrays(m);

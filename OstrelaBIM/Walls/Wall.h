@@ -4,6 +4,7 @@
 // the base elevation). The straight stretch between two base points is a panel; a closed wall also
 // has the panel back to the first point. Doors and windows are entities of their own that the wall
 // only lists (handles stored, pointers rebuilt by KindQuery45).
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "Platform/Core/Array.h"
 
 class CLineSurface;
+class ITriangleSink;
 class CPlane;
 class CWallOpening;
 
@@ -230,6 +232,14 @@ class CWall : public CEntity, public IWallAdjacency {
   void DrawEdges(DWORD viewOptions) const override;
   void DrawOutline(DWORD viewOptions, const CMat4x4* m) override;
   void DrawTriangles(DWORD viewOptions);
+  // A gizmo just in front of the middle of the panel's face, of the layout just built.
+  void DrawFaceMarker(int panel, bool solid) const;
+  void DrawFaceMarkers(bool solid) const;
+  // The length of every panel, then the face markers unless the wall shows them itself.
+  void DrawPanelLabels(DWORD viewOptions, const CMat4x4* m);
+  // Bitmaps at base points: 0 all, at the base and the top; 1 the first; 2 the second; 3 from the
+  // third on, and all at the top.
+  int DrawMarker(int width, int height, float originX, float originY, const BYTE* bitmap, int kind) const override;
   void BuildDisplayList() override;
 
   // ---- Exports (WallExports.cpp)
@@ -238,6 +248,27 @@ class CWall : public CEntity, public IWallAdjacency {
   int GetSectionSolid(CCSGPtr& result, const CBoundingCube* clip);
   // The colour under its style code: 6 when transparent, else 2.
   void CollectKMLStyles(CKmlStyles& styles) const override;
+
+  // ---- Outputs (WallOutputs.cpp)
+  // A face for the file outputs: its corners and the rings of the openings cut from it.
+  struct OutputFace {
+    std::array<CVector, 4> corners;
+    std::vector<std::array<CVector, 4>> holes;
+  };
+  // The faces of the layout just built with the openings: per panel both sides with the openings'
+  // sides as holes, bottom, top and the end caps; or one sheet per panel with the openings'
+  // rectangles.
+  std::vector<OutputFace> CollectOutputFaces(bool solid) const;
+  int WriteKML(CKmlWriter& file, const CMat4x4* m) const override;
+  // Its faces in one group of its colour, and the reveals about each opening.
+  int WriteSKP(CSKP& skp, const CMat4x4* m) const override;
+  // Every face, the openings cut, as triangles into the sink.
+  int Tessellate(ITriangleSink& sink, DWORD viewOptions, const CMat4x4* m);
+  // The faces through the collecting tessellator into the drawing writer's sink.
+  int ExportGeometry(bim::COpenDWG* target, int options, int argument) const override;
+  int AddToProjection(IHiddenLineProjector& projector, const CMat4x4* m) const override;
+  // The outline through the current GL matrices: a closed wall's two rings at the base and the top.
+  void DrawToDC(CDC* dc, int mode, const CMat4x4* m) const override;
 
   // ---- Panels (WallPanels.cpp)
   // (x, y, base elevation) of the panel's two base points, plane coordinates; writes nothing for
@@ -287,7 +318,8 @@ class CWall : public CEntity, public IWallAdjacency {
   int Transform(const CMat4x4& m) override;
   bool Invert() override { return Reverse() != 0; }
   int Reverse();
-  // Walls of one panel each (a wall of one panel is not exploded here: its pieces are surfaces).
+  // Walls of one panel each; a wall of one panel gives copies of its surface models or, without
+  // models, a surface over its sheet with the openings as holes. The caller owns the pieces.
   int Explode(CObArray& out) const override;
   int FixToStorey(double elevation, double height, double tolerance);
   int RemoveClosePoints(double tolerance) override;
@@ -302,6 +334,11 @@ class CWall : public CEntity, public IWallAdjacency {
  private:
   // Thickness or eccentricity: stored, handed to every opening, the geometry rebuilt when it changed.
   void AddPanelShadowInfo(IInfoTreeSink& tree, InfoTreeItem item) const;
+  void TakeOnSurface(CSurface& surface) const;
+  int ExplodeIntoSurfaces(CObArray& out) const;
+  // Every panel through the collecting tessellator (the sheet's front only); the openings' boxes
+  // freed after.
+  void CaptureFaces(bool solid, const CMat4x4* m);
   bool SetCrossDimension(double& field, double value, bool (CWallOpening::*passOn)(double));
   void BuildJoins(const CMat4x4* extra);
   void TessellateFace(FaceFill fill, const CVector& c0, const CVector& c1, const CVector& c2, const CVector& c3,

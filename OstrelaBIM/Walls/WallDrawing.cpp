@@ -11,7 +11,10 @@
 #include "OstrelaBIM/Render/Primitives/LinePrimitives.h"
 #include "OstrelaBIM/Render/Primitives/PrimitiveState.h"
 #include "OstrelaBIM/Render/Primitives/RingPoints.h"
+#include "OstrelaBIM/Render/Primitives/GLTransformGuard.h"
 #include "OstrelaBIM/Render/Primitives/SharedTessellators.h"
+#include "OstrelaBIM/Render/ViewLists.h"
+#include "OstrelaBIM/Render/ViewText.h"
 #include "OstrelaBIM/Surfaces/Surface.h"
 #include "OstrelaBIM/Walls/Wall.h"
 #include "OstrelaBIM/Walls/WallOpening.h"
@@ -25,6 +28,9 @@ constexpr GLfloat kCapOffset = 0.3f;
 // The back-face marking: white at this alpha, the texture at half the entity's scale.
 constexpr GLubyte kMarkingAlpha = 175;
 constexpr double kMarkingTextureFactor = 0.5;
+// The face marker stands this far in front of the face; the panel labels' text size.
+constexpr double kMarkerLift = 0.035, kPanelLabelSize = 0.4;
+constexpr DWORD kFaceMarkersAllowed = 0x2;
 
 GLUtesselator* TessellatorOf(CWall::FaceFill fill) {
   const CPrimitiveTessellators& t = PrimitiveTessellators();
@@ -184,6 +190,7 @@ void CWall::DrawWall(DWORD viewOptions, const CMat4x4* m) {
   const int panels = GetDrawnPanelCount();
   const int count = solid ? BuildSolidWithOpenings(m) : BuildAxisWithOpenings(m);
   if (count == 0) return;
+  if (TestFlags(entity_flags::kDrawLocalAxes) && (viewOptions & kFaceMarkersAllowed)) DrawFaceMarkers(solid);
   const FaceFill fill = coloured ? FaceFill::kShaded : textured ? FaceFill::kTextured : FaceFill::kPlain;
   if (coloured) {
     glPushAttrib(GL_LIGHTING_BIT);
@@ -305,6 +312,59 @@ void CWall::DrawSideHighlights(DWORD viewOptions) {
   }
   m_textureFactor = factor;
   glPopAttrib();
+}
+
+// ---- Markers and labels
+
+void CWall::DrawFaceMarker(int panel, bool solid) const {
+  int a = 0, b = 0, c = 0, d = 0;
+  if (!GetFaceCorners(panel, solid, a, b, c, d)) return;
+  const CVector* bottom = m_baseOutline.get();
+  const CVector* top = m_topOutline.get();
+  CVector normal = bottom[a].GetNormal(bottom[b], top[a]);
+  const CVector centre = (bottom[a] + bottom[b] + top[b] + top[a]) * 0.25 + normal * kMarkerLift;
+  CMat4x4 frame;
+  frame.SetWorldToOCS(centre, normal);
+  CallGizmoListWithMatrix(frame.GetInverse());
+}
+
+void CWall::DrawFaceMarkers(bool solid) const {
+  // Every panel of a closed wall, both of a closed wall of two points.
+  const int panels = IsClosed() ? GetBasePointCount() : GetBasePointCount() - 1;
+  for (int i = 0; i < panels; ++i) DrawFaceMarker(i, solid);
+}
+
+void CWall::DrawPanelLabels(DWORD viewOptions, const CMat4x4* m) {
+  const bool solid = IsDrawnSolid(viewOptions);
+  const int count = solid ? BuildSolid(m) : BuildAxis(m);
+  if (count > 1) {
+    for (int i = 0; i < GetPanelCount(); ++i) {
+      int a = 0, b = 0, c = 0, d = 0;
+      if (!GetFaceCorners(i, solid, a, b, c, d)) continue;
+      CVector normal;
+      GetNormal(i, normal);
+      DrawLengthLabel(m_baseOutline[a], m_baseOutline[b], normal, 0, kPanelLabelSize);
+    }
+  }
+  if (!TestFlags(entity_flags::kDrawLocalAxes)) DrawFaceMarkers(solid);
+}
+
+int CWall::DrawMarker(int width, int height, float originX, float originY, const BYTE* bitmap, int kind) const {
+  const int n = GetBasePointCount();
+  if (n < 2 || kind < 0 || kind > 3) return 0;
+  const CGLTransformGuard scope = CGLTransformGuard::InitFromNormal(m_normal);
+  const double top = m_elevation + m_height;
+  auto at = [&](int first, int count, double elevation) {
+    if (count > 0)
+      DrawBitmapAtPoints(m_points.data() + 2 * first, count, elevation, width, height, originX, originY, bitmap);
+  };
+  switch (kind) {
+    case 0: at(0, n, m_elevation), at(0, n, top); break;
+    case 1: at(0, 1, m_elevation); break;
+    case 2: at(1, 1, m_elevation); break;
+    case 3: at(2, n - 2, m_elevation), at(0, n, top); break;
+  }
+  return 1;
 }
 
 void CWall::BuildDisplayList() { own_system::CompileDisplayList(*this); }

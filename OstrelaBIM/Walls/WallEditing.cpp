@@ -1,6 +1,7 @@
 // The wall edited as a whole: transforms that keep it upright, reversal, explosion into walls of
 // one panel, snapping to a storey, repeated points and vertex drags.
 #include <cmath>
+#include <memory>
 
 #include "OstrelaBIM/Geometry/PolygonRoutines.h"
 #include "OstrelaBIM/Model/ModelStrings.h"
@@ -47,9 +48,48 @@ int CWall::Reverse() {
   return 1;
 }
 
+// A surface in the wall's place: its entity values, its colour on every face, no texture.
+void CWall::TakeOnSurface(CSurface& surface) const {
+  surface.CEntity::operator=(*this);
+  surface.SetRenderColors(m_color, m_color, m_color);
+  surface.SetTexture(0);
+  surface.SetTextureFactor(1.0);
+}
+
+int CWall::ExplodeIntoSurfaces(CObArray& out) const {
+  const int before = int(out.GetSize());
+  for (const auto& model : m_surfaceModels) {
+    std::unique_ptr<CEntity> clone(model.surface->Clone());
+    auto* surface = dynamic_cast<CSurface*>(clone.get());
+    if (!surface) continue;
+    clone.release();
+    TakeOnSurface(*surface);
+    out.Add(surface);
+  }
+  if (out.GetSize() > before) return 1;
+  // No models: the panel's sheet with the openings of the panel as holes.
+  CWall axis;
+  axis.Copy(*this);
+  if (axis.BuildAxis(nullptr) < 2) return 0;
+  const CVector* b = axis.m_baseOutline.get();
+  const CVector* t = axis.m_topOutline.get();
+  auto surface = std::make_unique<CSurface>(std::vector<CVector>{b[0], b[1], t[1], t[0]});
+  TakeOnSurface(*surface);
+  std::vector<CWallOpening*> openings;
+  GetPanelOpenings(0, openings);
+  for (CWallOpening* opening : openings) {
+    opening->BuildAxis(nullptr);
+    if (const CVector* hole = opening->GetBaseOutline()) surface->AddShaft(std::vector<CVector>(hole, hole + 4));
+  }
+  surface->SetDocument(m_document);
+  out.Add(surface.release());
+  return 1;
+}
+
 int CWall::Explode(CObArray& out) const {
   const int n = GetBasePointCount();
-  if (n < 3) return 0;
+  if (n < 2) return 0;
+  if (n == 2) return ExplodeIntoSurfaces(out);
   CWall axis;
   axis.Copy(*this);
   axis.BuildAxis(nullptr);

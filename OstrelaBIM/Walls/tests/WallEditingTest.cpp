@@ -94,6 +94,46 @@ TEST(WallEditing, ExplodeAClosedWall) {
   EXPECT_EQ(CWall().Explode(none), 0);
 }
 
+TEST(WallEditing, ExplodeAOnePanelWallIntoSurfaces) {
+  CWallTestDocument document;
+  CWall& wall = document.Add(*new CWall({CVector(0, 0, 0), CVector(4, 0, 0)}, 0, CVector(0, 0, 1), 3, 0.2, 0));
+  wall.SetColor(5);
+  wall.SetTexture(3);
+  document.PlaceOpening<CWallOpeningDoor>(wall, 2);
+  auto expectTaken = [&](const CSurface& surface) {
+    EXPECT_EQ(surface.GetColor(), 5);
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(surface.GetRenderColor(k), 5) << k;
+    EXPECT_EQ(surface.GetTexture(), 0);
+    EXPECT_DOUBLE_EQ(surface.GetTextureFactor(), 1.0);
+  };
+  CObArray sheet;
+  ASSERT_EQ(wall.Explode(sheet), 1);
+  ASSERT_EQ(sheet.GetSize(), 1);
+  const auto* surface = dynamic_cast<CSurface*>(sheet[0]);
+  ASSERT_TRUE(surface) << "without models: a surface over the sheet";
+  expectTaken(*surface);
+  EXPECT_EQ(surface->GetShaftCount(), 1) << "the door as a hole";
+  EXPECT_NEAR(surface->GetArea(), 12, 1e-9);
+  EXPECT_EQ(surface->GetDocument(), &document);
+  delete surface;
+
+  wall.SetSurfaceModelModule(1, 1);
+  wall.RebuildSurfaceModels(0);
+  ASSERT_GT(wall.GetSurfaceModelCount(), 1);
+  CObArray models;
+  ASSERT_EQ(wall.Explode(models), 1);
+  ASSERT_EQ(models.GetSize(), wall.GetSurfaceModelCount()) << "a copy of each model";
+  for (int i = 0; i < models.GetSize(); ++i) {
+    SCOPED_TRACE(i);
+    const auto* model = dynamic_cast<CSurface*>(models[i]);
+    ASSERT_TRUE(model);
+    EXPECT_NE(model, wall.GetSurfaceModel(i));
+    expectTaken(*model);
+    delete model;
+  }
+  for (CEntity* entity : document.entities) delete entity;
+}
+
 TEST(WallEditing, ReverseTakesTheOpeningsAlong) {
   CWallTestDocument document;
   CWall& wall = document.Add(*new CWall({CVector(0, 0, 0), CVector(4, 0, 0), CVector(4, 4, 0)}, 0,
