@@ -677,6 +677,9 @@ class CIGDoc : public CViewDocument,
   int ShowResultsOfSelection();
   // The one group (out flag 0) or calculation entity (out flag 1) the selection holds, else 0.
   int GetSelectionGroupOrEntity(int* isEntity) const;
+  // Gives the selected entities information labels, or takes theirs away when some have one; with
+  // nothing selected every label it gave goes. Returns 1.
+  int ToggleSelectionLabels();
   int RefreshLayersPage(int argument);
   // "Gestión de capas" on the active view's pane; on OK the panels and views show the new layers.
   bool LayerManagerDialog(CWnd* parent);
@@ -759,6 +762,9 @@ class CIGDoc : public CViewDocument,
   bool ChangeSelectionAngle(const double* angle, const int* axis);
   // The selected scanner point clouds shown with the representation; false when none is selected.
   bool ChangeSelectionRepresentation(const int* value);
+  // The selected scanner clouds take their colours from the map service, behind a progress
+  // dialog; the first failure or a Cancel stops after that cloud. False when none is selected.
+  bool ColorSelectedCloudsFromMap(const int* service);
   // The target takes the source's orientation (block references only); 0 when either is missing
   // or the target refuses.
   int CopyEntityOrientation(const int* target, const int* source);
@@ -789,6 +795,9 @@ class CIGDoc : public CViewDocument,
   int TransformEntity(int handle, const double* matrix);
   // 0 when no layer has the handle; no node is connected again.
   int TransformLayerEntities(int layerHandle, const double* matrix);
+  // The text that names the prism: inside its plan and within its levels, the largest, then the
+  // most word-like; 0 when none. A handle that names no layer looks in every layer.
+  int FindLabelForEntity(int handle, int layerHandle);
   // The arrow and page keys move the selection one step of the view's work plane.
   int NudgeSelection(CIGView& view, UINT key);
   // The selected entities with a placement of their own turn (axis 0 X, 1 Y, 2 Z) or scale about
@@ -842,6 +851,9 @@ class CIGDoc : public CViewDocument,
   // announced, when there is no move tool. EndOperation gives the tool its name back and tells
   // the host whether something changed (event 22) or not (event 21).
   CTool* AnnounceOperation(const char* label, CString& previousName);
+  std::vector<CEntity*> SelectedScannerClouds() const;
+  // The label new information labels copy, its style read from the profile the first time.
+  CQ4Label& InformationLabel();
   void EndOperation(CTool* moveTool, const CString& previousName, bool changed);
   void ReportToolDone(short tool);
   // The layer of that name, made with the colour and flags when missing; none when it cannot be.

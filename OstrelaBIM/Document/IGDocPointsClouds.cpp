@@ -1,7 +1,11 @@
 // The document's point clouds made from the host's arrays, the fixed colour range a host sets on
-// one, and the outline of the working cloud the host reads.
+// one, the outline of the working cloud the host reads, and the selected scanner clouds coloured
+// from a map service.
 #include "OstrelaBIM/Document/IGDoc.h"
 #include "OstrelaBIM/Exchange/PointsCloud.h"
+#include "OstrelaBIM/Exchange/ScannerPointsCloud.h"
+#include "OstrelaBIM/Render/IGView.h"
+#include "Platform/Ui/ProgressDlg.h"
 
 namespace {
 // A cloud needs two points; fewer make none and add nothing.
@@ -61,4 +65,32 @@ int CIGDoc::GetDiscretizedPointsRelations(double* origin, double* rotation, doub
 
 int CIGDoc::GetDiscretizedPointsRelations3DPts(double* xyz, int count) {
   return m_pointsCloud && xyz ? m_pointsCloud->GetOutline3D(xyz, count) : 0;
+}
+
+std::vector<CEntity*> CIGDoc::SelectedScannerClouds() const {
+  CPtrArray selected;
+  m_selection.GetEntities(selected);
+  std::vector<CEntity*> clouds;
+  for (INT_PTR i = 0; i < selected.GetSize(); ++i)
+    if (auto* entity = static_cast<CEntity*>(selected[i]); entity && entity->IsScannerPointsCloud()) clouds.push_back(entity);
+  return clouds;
+}
+
+bool CIGDoc::ColorSelectedCloudsFromMap(const int* service) {
+  const std::vector<CEntity*> clouds = SelectedScannerClouds();
+  if (clouds.empty()) return false;
+  kv::CProgressDlg progress;
+  progress.Create(GetView());
+  // Each cloud steps four times.
+  progress.SetRange(0, 4 * int(clouds.size()));
+  progress.SetStep(1);
+  for (CEntity* entity : clouds) {
+    auto* cloud = dynamic_cast<CScannerPointsCloud*>(entity);
+    const bool coloured = cloud && cloud->ColorFromMap(*service, GetWorldLocation(), &progress);
+    progress.PumpMessages();
+    if (!coloured || progress.IsCancelled()) break;
+  }
+  SetModifiedFlag();
+  progress.DestroyWindow();
+  return true;
 }

@@ -48,11 +48,7 @@ bool CIGDoc::ChangeSelectionAngle(const double* angle, const int* axis) {
 }
 
 bool CIGDoc::ChangeSelectionRepresentation(const int* value) {
-  CPtrArray selected;
-  m_selection.GetEntities(selected);
-  std::vector<CEntity*> clouds;
-  for (INT_PTR i = 0; i < selected.GetSize(); ++i)
-    if (auto* entity = static_cast<CEntity*>(selected[i]); entity && entity->IsScannerPointsCloud()) clouds.push_back(entity);
+  const std::vector<CEntity*> clouds = SelectedScannerClouds();
   if (clouds.empty()) return false;
   CString name;
   CTool* moveTool = AnnounceOperation(kRepresentationLabel, name);

@@ -17,10 +17,9 @@ namespace {
 constexpr double kTolerance = 1e-8;
 constexpr int kShortestSide = 256, kLongestShortSide = 1024;
 
+// The bar's step leaves a Cancel pressed meanwhile for the caller to read.
 void Step(kv::CProgressDlg* progress) {
-  if (!progress) return;
-  progress->PumpMessages();
-  progress->StepIt();
+  if (progress) progress->StepBar();
 }
 
 // The shorter side has the square root of the points, kept within 256 to 1024; the longer one

@@ -1,10 +1,17 @@
-// Point clouds the host makes from its arrays, and the colour range it fixes on one.
+// Point clouds the host makes from its arrays, the colour range it fixes on one, and the selected
+// scanner clouds coloured from a map.
 #include <gtest/gtest.h>
 
 #include "OstrelaBIM/Document/HostEvents.h"
 #include "OstrelaBIM/Document/tests/DocumentTestSupport.h"
 #include "OstrelaBIM/Exchange/PointsCloud.h"
+#include "OstrelaBIM/Exchange/ScannerPointsCloud.h"
+#include "OstrelaBIM/Geo/Geodesy.h"
 #include "OstrelaBIM/Model/Face3D.h"
+#include "Platform/Core/Profile.h"
+#include "Platform/Imaging/ImageData.h"
+#include "Platform/Net/tests/TestHttpServer.h"
+#include "Platform/Ui/MessageBox.h"
 
 namespace {
 
@@ -78,6 +85,71 @@ TEST_F(PointsClouds, TheHostReadsTheWorkingCloudsOutline) {
   EXPECT_EQ(origin[0], 0);
   EXPECT_EQ(doc.GetDiscretizedPointsRelations3DPts(xyz, 4), 4);
   EXPECT_EQ(xyz[6], 1);
+}
+
+}  // namespace
+
+namespace {
+
+// Scanner clouds over 20 x 10 metres at the site, coloured from the test's own map server.
+class CloudsFromMap : public DocumentTest {
+ protected:
+  void SetUp() override {
+    setenv("no_proxy", "127.0.0.1", 1);
+    kv::Profile("Ostrela", "OstrelaBIM").WriteProfileString("Settings\\Geodata", "NationalMaps", server.Url("").c_str());
+  }
+  CScannerPointsCloud* Cloud(int handle) {
+    auto* cloud = new CScannerPointsCloud;
+    double easting = 0, northing = 0;
+    CString zone;
+    LatLongToUtm(easting, zone, doc.GetWorldLocation().m_latitude, doc.GetWorldLocation().m_longitude, northing);
+    for (int i = 0; i < 100; ++i) cloud->AddPoint(float(i % 10 * 2), float(i / 10), 0, 0, kOldColour);
+    cloud->SetOffset(easting, northing, 0);
+    cloud->UpdateBoundingCube();
+    cloud->SetHandle(handle);
+    plain->AddEntity(cloud);
+    cloud->SetOwner(plain);
+    doc.SelectEntityByHandle(&handle);
+    return cloud;
+  }
+  static std::string RedPng() {
+    BTCImageObject image;
+    auto data = std::make_unique<BTCImageData>();
+    data->Create(64, 32, 24);
+    data->Fill(0, 0, 64, 32, RGB(255, 0, 0));
+    image.Attach(std::move(data));
+    std::vector<BYTE> bytes;
+    image.SaveToMemory(bytes, BTCODEC_PNG);
+    return std::string(bytes.begin(), bytes.end());
+  }
+  static constexpr float kOldColour = 0x00123456;
+  kv::net::TestHttpServer server;
+};
+
+TEST_F(CloudsFromMap, EverySelectedCloudIsColouredAndAFailureStopsTheRest) {
+  const int service = 3;
+  EXPECT_FALSE(doc.ColorSelectedCloudsFromMap(&service));
+
+  CScannerPointsCloud* first = Cloud(1);
+  CScannerPointsCloud* second = Cloud(2);
+  server.Respond({200, {}, RedPng()});
+  EXPECT_TRUE(doc.ColorSelectedCloudsFromMap(&service));
+  EXPECT_EQ(server.Requests().size(), 2u);
+  EXPECT_EQ(first->GetPointRecord(15).colour, float(RGB(255, 0, 0)));
+  EXPECT_EQ(second->GetPointRecord(15).colour, float(RGB(255, 0, 0)));
+  EXPECT_TRUE(doc.IsModified());
+
+  // The map cannot be had for the first cloud: the second is not asked for.
+  std::vector<std::string> shown;
+  const auto previous = kv::SetMessageBoxHook([&](const kv::MessageBoxRequest& box) {
+    shown.push_back(std::string(box.text));
+    return IDOK;
+  });
+  server.Respond({500, {}, ""});
+  EXPECT_TRUE(doc.ColorSelectedCloudsFromMap(&service));
+  kv::SetMessageBoxHook(previous);
+  EXPECT_EQ(server.Requests().size(), 3u);
+  EXPECT_EQ(shown.size(), 1u);
 }
 
 }  // namespace
