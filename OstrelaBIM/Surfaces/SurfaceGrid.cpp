@@ -14,31 +14,63 @@ CVector Plan(const CLineSurfacePt& p) { return CVector(p.dX, p.dY, 0); }
 
 bool SamePlace(const CVector& a, const CVector& b) { return IsWithin(a.x, b.x, 0.001) && IsWithin(a.y, b.y, 0.001); }
 
+// The end of the longest run from `first` that is in order one way or the other, the run put in
+// ascending order.
+template <class Iterator, class Less>
+Iterator AscendingRun(Iterator first, Iterator last, Less less) {
+  const Iterator up = std::is_sorted_until(first, last, less);
+  const Iterator down = std::is_sorted_until(first, last, [&](const auto& a, const auto& b) { return less(b, a); });
+  if (down <= up) return up;
+  std::reverse(first, down);
+  return down;
+}
+
 // The points the line would hold after the crossing step with the other family, in path order:
 // its own points, and each crossing of its chord with another line's that lies 0.001 or more
 // from them. Computed without adding them to the line, which the grid does not keep.
 std::vector<CVector> PointsWithCrossings(const CLineSurface& line, const std::vector<CLineSurface*>& others) {
-  std::vector<CVector> own, crossings, merged;
-  for (int i = 0; i < line.GetCount(); ++i) own.push_back(Plan(*line.GetPoint(i)));
-  if (own.size() < 2) return own;
+  const int count = line.GetCount();
+  std::vector<CVector> merged;
+  if (count < 2) {
+    for (int i = 0; i < count; ++i) merged.push_back(Plan(*line.GetPoint(i)));
+    return merged;
+  }
+  const CVector d = line.GetDirection(), first = Plan(*line.GetPoint(0));
+  struct Crossing {
+    double along;
+    CVector at;
+  };
+  std::vector<Crossing> crossings;
+  crossings.reserve(others.size());
   for (const CLineSurface* other : others) {
     CVector at;
     if (other->GetCount() >= 2 &&
         line.IntersectChordWithSegment(Plan(*other->GetPoint(0)), Plan(*other->GetPoint(other->GetCount() - 1)), at))
-      crossings.push_back(at);
+      crossings.push_back({(at - first).Dot(d), at});
   }
-  const CVector d = line.GetDirection(), first = own.front();
-  const auto along = [&](const CVector& p) { return (p - first).Dot(d); };
-  std::sort(crossings.begin(), crossings.end(), [&](const CVector& a, const CVector& b) { return along(a) < along(b); });
+  // The other family steps away from its first line one way and then the other, so its crossings
+  // come in two runs, each in order one way or the other: the runs are merged, and only an outline
+  // that mixes them more is sorted.
+  const auto before = [](const Crossing& a, const Crossing& b) { return a.along < b.along; };
+  const auto middle = AscendingRun(crossings.begin(), crossings.end(), before);
+  if (middle != crossings.end()) {
+    if (AscendingRun(middle, crossings.end(), before) == crossings.end())
+      std::inplace_merge(crossings.begin(), middle, crossings.end(), before);
+    else
+      std::sort(crossings.begin(), crossings.end(), before);
+  }
+  merged.reserve(std::size_t(count) + crossings.size());
   std::size_t next = 0;
-  for (const CVector& p : own) {
-    for (; next < crossings.size() && along(crossings[next]) < along(p); ++next)
-      if ((merged.empty() || !SamePlace(merged.back(), crossings[next])) && !SamePlace(p, crossings[next]))
-        merged.push_back(crossings[next]);
+  for (int i = 0; i < count; ++i) {
+    const CVector p = Plan(*line.GetPoint(i));
+    const double along = (p - first).Dot(d);
+    for (; next < crossings.size() && crossings[next].along < along; ++next)
+      if ((merged.empty() || !SamePlace(merged.back(), crossings[next].at)) && !SamePlace(p, crossings[next].at))
+        merged.push_back(crossings[next].at);
     merged.push_back(p);
   }
   for (; next < crossings.size(); ++next)
-    if (!SamePlace(merged.back(), crossings[next])) merged.push_back(crossings[next]);
+    if (!SamePlace(merged.back(), crossings[next].at)) merged.push_back(crossings[next].at);
   return merged;
 }
 
@@ -70,6 +102,9 @@ int CSurface::ComputeGridPoints(double spacing, std::vector<CVector*>& out, CVec
     BuildLineFamily(along, start, d, n, spacing, spacing / 2, 0, false);
     BuildLineFamily(across, start, n, d, spacing, spacing / 2, 0, false);
     if (across.empty()) BuildLineFamily(across, start, n.Negated(), d, spacing, spacing / 2, 0, false);
+    // Room for a crossing per pair of lines, so that the array does not move while the points are
+    // made.
+    m_aTempPoints1.reserve(along.size() * across.size());
     for (const CLineSurface* line : along)
       for (const CVector& p : PointsWithCrossings(*line, across))
         if (!IsOnBorder2D(p.x, p.y, 0.001)) m_aTempPoints1.push_back(std::make_unique<CVector>(ToWorld(p.x, p.y, m_dPlaneD)));
