@@ -4,12 +4,14 @@
 #include <cmath>
 #include <vector>
 
+#include "OstrelaBIM/Entities/DlgTabCircle.h"
 #include "OstrelaBIM/Entities/OwnSystem.h"
 #include "OstrelaBIM/Linear/Line.h"
 #include "OstrelaBIM/Model/ModelDocument.h"
 #include "OstrelaBIM/Render/Primitives/FindRefPoint.h"
 #include "OstrelaBIM/Render/Primitives/RingPoints.h"
 #include "Platform/Core/Archive.h"
+#include "Platform/Ui/App.h"
 
 IMPLEMENT_SERIAL(CCircle, CEntity, 0)
 
@@ -272,6 +274,32 @@ bool CCircle::Invert() {
   const CVector top = WorldCentreAt(m_height);
   m_normal = m_normal.Negated();
   m_centre = top * own_system::FromWorld(m_normal);
+  UpdateBoundingCube();
+  UpdateDisplayList();
+  return true;
+}
+
+bool CCircle::EditProperties(int) {
+  CDlgTabCircle page;
+  page.m_direction = m_normal.CopyAsPoint();
+  page.m_height = m_height;
+  page.m_origin = WorldCentreAt(0);
+  page.m_radius = m_radius;
+  page.m_divisions = m_divisions;
+  page.m_open = IsOpen();
+  CPropertySheet sheet(GetTypeName(), AfxGetMainWnd());
+  sheet.m_psh.dwFlags |= PSH_NOAPPLYNOW;
+  sheet.AddPage(&page);
+  if (sheet.DoModal() != IDOK) return false;
+  CVector normal = page.m_direction;
+  // A null direction keeps the world system, as a null normal does everywhere.
+  if (!IsNearZero(normal.Length())) normal.Normalize();
+  m_normal = normal.CopyAsPoint();
+  m_centre = page.m_origin.CopyAsPoint() * own_system::FromWorld(m_normal);
+  SetDrawDivisions(page.m_divisions);
+  m_height = page.m_height;
+  m_radius = page.m_radius;
+  SetFlags(kOpen, page.m_open != FALSE);
   UpdateBoundingCube();
   UpdateDisplayList();
   return true;

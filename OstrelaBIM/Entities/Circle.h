@@ -42,6 +42,9 @@ class CCircle : public CEntity {
   // Within distance d of the other entity: a bar or a polyline by its sides, anything else by the
   // boxes. Works on the other's points in the circle's own system and never moves it.
   int TouchesEntity(const CEntity& other, double distance) const;
+  // Its page "Geometría": OK takes the direction (as its normal), the origin as its world centre,
+  // the height, radius, divisions and open option.
+  bool EditProperties(int colourArgument) override;
   // The base and (with a height) top polygons under m into the render arrays; the divisions.
   int BuildRenderPoints(const CMat4x4* m);
 

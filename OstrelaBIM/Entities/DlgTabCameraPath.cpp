@@ -8,7 +8,7 @@ namespace {
 
 constexpr int kNoId = -1;
 constexpr int kDecimals = 2;
-constexpr LONG kNumberFormat = 2;
+constexpr LONG kNumberFormat = 3;
 constexpr const char* kSpeedNotPositive = "La velocidad de recorrido debe ser mayor que 0.";
 
 using Page = CDlgTabCameraPath;

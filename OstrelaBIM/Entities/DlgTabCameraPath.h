@@ -8,8 +8,8 @@ class CDlgTabCameraPath : public CPropertyPage {
  public:
   CDlgTabCameraPath();
 
-  static constexpr int kIdSpeed = 1187;
-  static constexpr int kIdApplyAndPlay = 1188;
+  static constexpr int kIdSpeed = 636;
+  static constexpr int kIdApplyAndPlay = 637;
   // The code the sheet closes with after "Aplicar y ejecutar el recorrido >>".
   static constexpr int kApplyAndPlay = 12321;
 
