@@ -64,6 +64,17 @@ class CArc : public CEntity {
   void BuildDisplayList() override;
   // A line, or with a thickness its two arcs and the band between them.
   int WriteKML(CKmlWriter& file, const CMat4x4* m) const override;
+  // Segment pairs of the base and, with a thickness, of the top, then every rung.
+  bool EmitsLineSegments() const override { return true; }
+  void EmitEdgeLines() const override;
+  // Both polylines open, with the rungs when it has a thickness.
+  void DrawToDC(CDC* dc, int mode, const CMat4x4* m) const override;
+  // With a thickness its strip's faces, else a line per segment.
+  int AddToProjection(IHiddenLineProjector& projector, const CMat4x4* m) const override;
+  // With a thickness its base as edges in its colour; 0 without points.
+  int WriteSKP(CSKP& skp, const CMat4x4* m) const override;
+  // Shaded, the strip's faces each its own volume.
+  int DrawAsShadowCaster(const CVector& light, DWORD viewOptions, const CMat4x4* m) override;
   void CollectKMLStyles(CKmlStyles& styles) const override;
   int DrawMarker(int width, int height, float originX, float originY, const BYTE* bitmap, int kind) const override;
   int HasMarker() const override { return 1; }

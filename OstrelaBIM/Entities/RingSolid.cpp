@@ -18,6 +18,14 @@ int AddToProjection(const CEntity& solid, const CVector* base, const CVector* to
   projector.AddPolygon(handle, base, n, up.Negated(), colour, 0);
   if (!withHeight) return 1;
   projector.AddPolygon(handle, top, n, up, colour, 0);
+  AddSidesToProjection(solid, base, top, n, closed, projector);
+  return 1;
+}
+
+void AddSidesToProjection(const CEntity& solid, const CVector* base, const CVector* top, int n, bool closed,
+                          IHiddenLineProjector& projector) {
+  const int handle = solid.GetHandle();
+  const short colour = facets::ResolvedColour(solid);
   const int sides = closed ? n : n - 1;
   for (int i = 0; i < sides; ++i) {
     const int j = (i + 1) % n;
@@ -26,7 +34,6 @@ int AddToProjection(const CEntity& solid, const CVector* base, const CVector* to
     normal.Normalize();
     projector.AddPolygon(handle, side, 4, normal, colour, 0);
   }
-  return 1;
 }
 
 void DrawToDC(CDC& dc, const CVector* base, const CVector* top, int n, bool closed, bool withHeight) {

@@ -14,6 +14,9 @@ namespace ring_solid {
 // when open), all in the solid's resolved colour. 0 below 3 points, else 1.
 int AddToProjection(const CEntity& solid, const CVector* base, const CVector* top, int n, bool closed,
                     bool withHeight, IHiddenLineProjector& projector);
+// A quad per side between the rings (n - 1 sides when open), in the solid's resolved colour.
+void AddSidesToProjection(const CEntity& solid, const CVector* base, const CVector* top, int n, bool closed,
+                          IHiddenLineProjector& projector);
 // With height both rings and the verticals; flat the base ring, closed.
 void DrawToDC(CDC& dc, const CVector* base, const CVector* top, int n, bool closed, bool withHeight);
 // Every vertex of the base ring, and of the top ring when given, projects into the rectangle.
