@@ -6,6 +6,7 @@
 #include "OstrelaBIM/Geometry/Helpers2D.h"
 #include "OstrelaBIM/Linear/SLoad.h"
 #include "OstrelaBIM/Model/OwnedArchive.h"
+#include "OstrelaBIM/Surfaces/SurfaceContained.h"
 #include "Platform/Core/Archive.h"
 #include "Platform/Core/Exception.h"
 
@@ -88,6 +89,8 @@ CSurface::~CSurface() {
   DeleteContour();
   DeleteShafts();
   ClearSurfaceLoads();
+  for (CEntity* entity : m_aContained)
+    if (auto* contained = dynamic_cast<CSurfaceContained*>(entity)) contained->DetachFromOwner(this);
   ClearContained();
   DeleteAllLines();
   DeleteRenderPolylines();

@@ -19,6 +19,7 @@
 #include "OstrelaBIM/Model/EntsGroup.h"
 #include "OstrelaBIM/Surfaces/Shaft.h"
 #include "OstrelaBIM/Surfaces/SurfaceCells.h"
+#include "OstrelaBIM/Surfaces/SurfacePillarPoints.h"
 
 class CSLoad;
 class GLUtesselator;
@@ -401,6 +402,13 @@ class CSurface : public CEntity, public ILoadSurface {
   void RelinkSurfaceLoads(const IEntityFinder& layers);
   bool AddContained(CEntity* entity);
   bool RemoveContained(int handle);
+  // A contained entity going away: its pointer is dropped, its handle kept.
+  void RemoveContainedPointer(const CEntity* entity);
+  // Inside one of the drop panels or on its outline within the tolerance.
+  bool IsPointInDropPanel(double x, double y, double tolerance) const;
+  // The drop panels' outline crossings (flag 0x10000) added to the lines.
+  void AddDropPanelCrossings(const std::vector<CLineSurface*>& list) const;
+  const CSurfacePillarPointsTable& GetPillarPoints() const { return m_pillarPoints; }
   int FindContained(int handle) const;
   int GetContainedCount() const { return int(m_aContainedHandles.size()); }
   int GetContainedHandle(int index) const { return m_aContainedHandles.at(std::size_t(index)); }
@@ -584,6 +592,7 @@ class CSurface : public CEntity, public ILoadSurface {
   // 35 to 39: waffle slab.
   SurfaceReticularParams m_reticular;
   CSurfaceCellsTable m_cells;
+  CSurfacePillarPointsTable m_pillarPoints;
   // 41 to 45: drawing state, extraction cursor, the wall it models.
   BYTE m_bDrawToggle = 0;
   int m_nExtractIndex = 0;

@@ -550,6 +550,11 @@ bool CSurface::RemoveContained(int handle) {
   return true;
 }
 
+void CSurface::RemoveContainedPointer(const CEntity* entity) {
+  std::replace(m_aContained.begin(), m_aContained.end(), const_cast<CEntity*>(entity), static_cast<CEntity*>(nullptr));
+  std::erase(m_aContained, nullptr);
+}
+
 void CSurface::ClearContained() {
   m_aContainedHandles.clear();
   m_aContained.clear();

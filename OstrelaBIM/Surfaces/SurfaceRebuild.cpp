@@ -6,6 +6,7 @@
 #include "OstrelaBIM/Geometry/Planar2D.h"
 #include "OstrelaBIM/Linear/Line.h"
 #include "OstrelaBIM/Surfaces/Surface.h"
+#include "OstrelaBIM/Surfaces/SurfaceContained.h"
 
 namespace {
 
@@ -104,6 +105,8 @@ void CSurface::ConnectLineLists() {
     SplitOverlapsAll(border, second);
   }
   InsertLoadPoints();
+  if (HasCells())
+    for (auto* list : {&first, &second, &border, &supports}) AddDropPanelCrossings(*list);
   if (hasPoints) {
     LinkPointsToLines(m_supportPoints, links);
     RemoveLinesAtAngle(links, supports, kLinkAngle);
@@ -120,6 +123,8 @@ void CSurface::ConnectLineLists() {
     BuildCells();
     DeleteLineList(m_aCellLines);
   }
+  for (CEntity* entity : m_aContained)
+    if (auto* panel = dynamic_cast<CSurfaceContainedAbacus*>(entity)) panel->ComputeInnerPillarNodes(m_pillarPoints);
 }
 
 // ---- Border lines

@@ -96,8 +96,12 @@ void CSurface::CollectSupports() {
   document->CollectModelEntities(collected, ShowsAllLineLists() ? kTwoPointElements : 0);
   if (HasTwoWayLines()) ComputeSupportPoints(m_supportPoints, collected.Entities());
   m_supports.RemoveAll();
-  for (CEntity* entity : collected.Entities())
-    if (entity && entity != this && LiesOnSurface(*entity)) m_supports.Add(entity);
+  m_pillarPoints.RemoveAll();
+  for (CEntity* entity : collected.Entities()) {
+    if (!entity || entity == this) continue;
+    if (LiesOnSurface(*entity)) m_supports.Add(entity);
+    m_pillarPoints.AddPillarFromElement(*this, *entity);
+  }
   m_supports.BuildHandles();
 }
 
@@ -234,7 +238,9 @@ void CSurface::CutLinesAtCoffers(std::vector<CLineSurface*>& list) const {
   CSurfaceCellsTable scratch(m_cells);
   scratch.RebuildGridsOverCells();
   AddCofferCrossings(scratch, list);
-  KeepPieces(list, [&](const CVector& m) { return !scratch.IsPointInAnyCoffer(m.x, m.y); });
+  KeepPieces(list, [&](const CVector& m) {
+    return !scratch.IsPointInAnyCoffer(m.x, m.y) || IsPointInDropPanel(m.x, m.y, 0.001);
+  });
   CompactLines(list);
 }
 

@@ -4,6 +4,7 @@
 
 #include "OstrelaBIM/Geometry/Planar2D.h"
 #include "OstrelaBIM/Surfaces/Surface.h"
+#include "OstrelaBIM/Surfaces/SurfaceContained.h"
 
 namespace {
 
@@ -44,6 +45,9 @@ int CSurface::GetCoffer3D(int cell, int coffer, double* out, int capacity) const
 
 bool CSurface::IsPointInCellZone(double x, double y, double tolerance) const {
   if (!IsInside2D(x, y) || IsOnBorder2D(x, y, tolerance)) return false;
+  for (const CEntity* entity : m_aContained)
+    if (const auto* panel = dynamic_cast<const CSurfaceContainedAbacus*>(entity))
+      if (panel->IsPointInside(x, y) && !panel->IsOnContour2D(x, y, 0.001)) return false;
   for (const CLineSurface* line : m_aCellLines) {
     if (line->GetCount() < 2) continue;
     const CLineSurfacePt &a = *line->GetPoint(line->GetCount() - 1), &b = *line->GetPoint(0);
@@ -93,6 +97,19 @@ void CSurface::AddCofferCrossings(const CSurfaceCellsTable& cells, const std::ve
       for (CLineSurface* line : list) line->AddCofferCrossings(corners, 0, CLineSurfacePt::kCofferCrossing);
     }
   }
+}
+
+bool CSurface::IsPointInDropPanel(double x, double y, double tolerance) const {
+  for (const CEntity* entity : m_aContained)
+    if (const auto* panel = dynamic_cast<const CSurfaceContainedAbacus*>(entity))
+      if (panel->IsPointInside(x, y) || panel->IsOnContour2D(x, y, tolerance)) return true;
+  return false;
+}
+
+void CSurface::AddDropPanelCrossings(const std::vector<CLineSurface*>& list) const {
+  for (const CEntity* entity : m_aContained)
+    if (const auto* panel = dynamic_cast<const CSurfaceContainedAbacus*>(entity))
+      for (CLineSurface* line : list) line->AddDropPanelCrossings(panel->GetContour2D().data(), panel->GetVertexCount());
 }
 
 void CSurface::BuildCells() {

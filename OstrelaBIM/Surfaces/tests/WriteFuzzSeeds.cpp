@@ -1,12 +1,13 @@
 // Writes the seeds of the records' fuzzer (tests/fuzz/records): a surface with a shaft and load
-// handles, and a shaft, with the first byte choosing the kind. Disabled: run by hand when a record
-// changes.
+// handles, a shaft and the three contained kinds, with the first byte choosing the kind. Disabled:
+// run by hand when a record changes.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "OstrelaBIM/Linear/SLoad.h"
 #include "OstrelaBIM/Surfaces/Surface.h"
+#include "OstrelaBIM/Surfaces/SurfaceContained.h"
 #include "OstrelaBIM/Surfaces/tests/SurfaceTestSupport.h"
 #include "Platform/Core/tests/RecordFuzzing.h"
 
@@ -27,6 +28,14 @@ TEST(SurfaceRecords, DISABLED_WriteFuzzSeeds) {
   WriteSeed("surface", 0, surface);
   CShaft shaft(contour.data(), 4);
   WriteSeed("shaft", 1, shaft);
+  const std::vector<CVector> corners{{0, 0, 2}, {2, 0, 2}, {2, 2, 2}, {0, 2, 2}};
+  CSurfaceContainedAbacus panel(CVector(0, 0, 1), 2, corners);
+  panel.SetAutomatic(1);
+  WriteSeed("drop-panel", 2, panel);
+  CSurfaceContainedLoad loaded(CVector(0, 0, 1), 2, corners);
+  WriteSeed("contained-load", 3, loaded);
+  CSurfaceContainedOpening opening(CVector(0, 0, 1), 2, corners);
+  WriteSeed("contained-opening", 4, opening);
 }
 
 }  // namespace

@@ -1,0 +1,256 @@
+// Entities contained in a surface: records and re-attachment, the owner link on either side's
+// deletion, the polygon tests, vertex editing, drop panels with their pillars, and what a drop
+// panel does to a waffle slab.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <map>
+#include <memory>
+
+#include "OstrelaBIM/Linear/Line.h"
+#include "OstrelaBIM/Geometry/PolygonRoutines.h"
+#include "OstrelaBIM/Surfaces/Surface.h"
+#include "OstrelaBIM/Surfaces/SurfaceContained.h"
+#include "OstrelaBIM/Surfaces/tests/SurfaceTestSupport.h"
+#include "Platform/Core/tests/ArchiveBytes.h"
+#include "Platform/Core/InvalidArgException.h"
+#include "Platform/Ui/MessageBox.h"
+
+using surface_test::Horizontal;
+using surface_test::Rectangle;
+
+namespace {
+
+const CVector kUp(0, 0, 1);
+
+std::vector<CVector> Square(double x0, double y0, double side, double z = 0) {
+  return {{x0, y0, z}, {x0 + side, y0, z}, {x0 + side, y0 + side, z}, {x0, y0 + side, z}};
+}
+
+class CFinder : public IEntityFinder {
+ public:
+  std::map<int, CEntity*> entities;
+  CEntity* FindEntity(int handle) const override {
+    const auto found = entities.find(handle);
+    return found == entities.end() ? nullptr : found->second;
+  }
+};
+
+int LastInt(const std::vector<BYTE>& bytes, std::size_t fromEnd) {
+  int value = 0;
+  std::memcpy(&value, bytes.data() + bytes.size() - 4 * fromEnd, 4);
+  return value;
+}
+
+TEST(SurfaceContained, ModelRoundTripReattaches) {
+  CSurface slab = Horizontal(Rectangle(0, 0, 10, 10), 3);
+  slab.SetHandle(1);
+  CSurfaceContainedAbacus panel(kUp, 3, Square(1, 1, 2, 3));
+  panel.SetAutomatic(1);
+  CSurfaceContainedLoad load;
+  load.SetContour(Rectangle(4, 4, 5, 5).data(), 4);
+  CSurfaceContainedOpening opening;
+  opening.SetContour(Rectangle(6, 6, 7, 8).data(), 4);
+  CSurfaceContained* contained[] = {&panel, &load, &opening};
+  for (int i = 0; i < 3; ++i) {
+    contained[i]->SetHandle(10 + i);
+    ASSERT_EQ(contained[i]->AttachToSurface(&slab), 1);
+  }
+  EXPECT_EQ(load.AttachToSurface(&load), 0) << "only a surface";
+
+  // Each kind's record ends with its own version 1; the panel's then with its automatic flag.
+  const auto bytesOf = [](CSurfaceContained& e) { return kv::test::StoreBytes([&](CArchive& ar) { e.Serialize(ar); }); };
+  EXPECT_EQ(LastInt(bytesOf(load), 1), 1);
+  EXPECT_EQ(LastInt(bytesOf(opening), 1), 1);
+  EXPECT_EQ(LastInt(bytesOf(panel), 2), 1);
+  EXPECT_EQ(LastInt(bytesOf(panel), 1), 1);
+
+  const std::vector<BYTE> bytes = kv::test::StoreBytes([&](CArchive& ar) {
+    for (CSurfaceContained* e : contained) ar.WriteObject(e);
+  });
+  std::vector<std::unique_ptr<CSurfaceContained>> back;
+  kv::test::LoadBytes(bytes, [&](CArchive& ar) {
+    for (int i = 0; i < 3; ++i)
+      back.emplace_back(static_cast<CSurfaceContained*>(ar.ReadObject(RUNTIME_CLASS(CSurfaceContained))));
+  });
+  ASSERT_EQ(back.size(), 3u);
+  EXPECT_TRUE(back[0]->IsAbacus());
+  EXPECT_EQ(static_cast<CSurfaceContainedAbacus&>(*back[0]).IsAutomatic(), 1);
+  EXPECT_NE(dynamic_cast<CSurfaceContainedLoad*>(back[1].get()), nullptr);
+  EXPECT_TRUE(back[2]->IsSurfaceOpening());
+  EXPECT_EQ(back[2]->GetContour2D(), Rectangle(6, 6, 7, 8));
+  EXPECT_DOUBLE_EQ(back[0]->GetElevation(), 3);
+
+  CSurface loaded = Horizontal(Rectangle(0, 0, 10, 10), 3);
+  loaded.SetHandle(1);
+  CFinder finder;
+  finder.entities[1] = &loaded;
+  for (auto& e : back) {
+    EXPECT_EQ(e->GetOwnerSurface(), nullptr) << "unresolved until relinked";
+    EXPECT_EQ(e->ResolveOwner(&finder), 1);
+    EXPECT_EQ(e->GetOwnerSurface(), &loaded);
+  }
+  EXPECT_EQ(loaded.GetContainedCount(), 3);
+  CSurfaceContainedOpening stray;
+  EXPECT_EQ(stray.ResolveOwner(&finder), 0) << "no owner 0";
+  EXPECT_EQ(stray.ResolveOwner(nullptr), 0);
+}
+
+TEST(SurfaceContained, TheOwnerLinkGoesWithEitherSide) {
+  auto panel = std::make_unique<CSurfaceContainedAbacus>(kUp, 0, Square(1, 1, 2));
+  panel->SetHandle(5);
+  {
+    CSurface slab = Horizontal(Rectangle(0, 0, 10, 10));
+    slab.SetHandle(1);
+    panel->AttachToSurface(&slab);
+    slab.AddContained(panel.get());
+    CSurfaceContainedOpening opening;
+    opening.SetHandle(6);
+    opening.AttachToSurface(&slab);
+    slab.AddContained(&opening);
+    ASSERT_EQ(slab.GetContained().size(), 2u);
+  }
+  EXPECT_EQ(panel->GetOwnerSurface(), nullptr) << "the surface was deleted";
+  EXPECT_EQ(panel->GetOwnerHandle(), 1);
+
+  CSurface slab = Horizontal(Rectangle(0, 0, 10, 10));
+  slab.SetHandle(2);
+  {
+    CSurfaceContainedLoad load;
+    load.AttachToSurface(&slab);
+    slab.AddContained(&load);
+  }
+  EXPECT_TRUE(slab.GetContained().empty()) << "the contained entity was deleted";
+
+  CSurfaceContainedLoad target;
+  target.SetContour(Rectangle(0, 0, 1, 1).data(), 4);
+  target.Copy(slab);
+  EXPECT_EQ(target.GetVertexCount(), 4) << "a surface is no contained entity to copy";
+}
+
+TEST(SurfaceContained, PolygonTests) {
+  CSurfaceContainedOpening zone(kUp, 0, Square(0, 0, 2));
+  struct Case {
+    CVector p;
+    int where;
+  };
+  const Case cases[] = {{{1, 0.0005, 0}, 3}, {{1, 1, 0}, 2}, {{3, 1, 0}, 1}, {{0, 0, 0}, 3}};
+  for (const Case& c : cases) EXPECT_EQ(zone.ClassifyPlanePoint(c.p), c.where) << c.p.x << " " << c.p.y;
+  EXPECT_DOUBLE_EQ(zone.GetBaseArea(), 4);
+  CSurfaceContainedOpening triangle(kUp, 0, {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}});
+  EXPECT_FALSE(triangle.IsRemovableVertex(CVector(0, 0, 0)));
+  EXPECT_EQ(triangle.DeleteVertex(CVector(0, 0, 0)), 0) << "an outline keeps three vertices";
+  EXPECT_TRUE(zone.IsRemovableVertex(CVector(2, 2, 0)));
+
+  ASSERT_EQ(zone.InsertVertexBefore(CVector(0, 0, 0)), 1);
+  EXPECT_EQ(zone.GetVertexCount(), 5);
+  EXPECT_DOUBLE_EQ(zone.GetContour2D()[0], 0);
+  EXPECT_DOUBLE_EQ(zone.GetContour2D()[1], 1) << "the midpoint of the closing edge, at index 0";
+
+  CSurfaceContainedOpening square(kUp, 0, Square(0, 0, 2));
+  square.BuildPrismRenderPoints(nullptr);
+  EXPECT_LT(SignedArea2D(square.GetContour2D().data(), 4), 0) << "turned clockwise";
+}
+
+TEST(SurfaceContained, VertexMovesAndTheAutomaticFlag) {
+  CSurfaceContainedAbacus panel(kUp, 1, Square(0, 0, 2, 1));
+  panel.SetAutomatic(1);
+  {
+    kv::MessageBoxScript boxes;
+    boxes.Answer(IDOK).Answer(IDOK);
+    EXPECT_EQ(panel.MovePoint(CVector(0, 0, 1), CVector(-1, -1, 1.5)), 0);
+    EXPECT_EQ(panel.MovePoint(CVector(0, 0, 1), CVector(2, 0.0005, 1)), 0);
+    ASSERT_EQ(boxes.Texts().size(), 2u);
+    EXPECT_EQ(boxes.Texts()[0], "El punto no es válido pues no se encuentra en el plano de la superficie.");
+    EXPECT_EQ(boxes.Texts()[1], "No es posible mover el vértice a la posición de otro ya existente");
+  }
+  EXPECT_EQ(panel.IsAutomatic(), 1) << "failed moves keep it automatic";
+  CMat4x4 identity;
+  panel.Transform(identity);
+  EXPECT_EQ(panel.IsAutomatic(), 1);
+  ASSERT_EQ(panel.MovePoint(CVector(0, 0, 1), CVector(-1, -1, 1)), 1);
+  EXPECT_EQ(panel.IsAutomatic(), 0) << "a user panel now";
+
+  CSurfaceContainedOpening zone(kUp, 1, Square(0, 0, 2, 1));
+  CMat4x4 mirror;
+  mirror.m[2][2] = -1;
+  ASSERT_EQ(zone.Transform(mirror), 1);
+  EXPECT_TRUE(zone.GetNormalVector().IsEqual(kUp, 1e-12)) << "turned back up";
+  EXPECT_DOUBLE_EQ(zone.GetElevation(), -1);
+}
+
+TEST(SurfaceContained, PillarPointsAndInnerNodes) {
+  CSurface slab = Horizontal(Rectangle(0, 0, 10, 10));
+  struct Pillar {
+    CVector bottom, top;
+    int handle, startNode, endNode;
+  };
+  const Pillar pillars[] = {
+      {{2, 2, -3}, {2, 2, 0}, 41, 101, 102},
+      {{2.0005, 2, -3}, {2.0005, 2, 0}, 42, 103, 104},  // 0.0005 from the first
+      {{4, 4, -3}, {4, 4, 0.002}, 43, 105, 106},        // ends above the plane
+      {{0, 5, -3}, {0, 5, 0}, 44, 107, 108},            // on the border
+      {{5, 5, 0}, {6, 5, 0}, 45, 109, 110},             // horizontal
+      {{7, 7, 0}, {7, 7, 3}, 46, 111, 112},             // its first end on the slab
+  };
+  std::vector<std::unique_ptr<CLine>> lines;
+  CSurfacePillarPointsTable table;
+  int added = 0;
+  for (const Pillar& p : pillars) {
+    lines.push_back(std::make_unique<CLine>(p.bottom, p.top));
+    lines.back()->SetHandle(p.handle);
+    lines.back()->SetEndNode(0, p.startNode);
+    lines.back()->SetEndNode(1, p.endNode);
+    added += table.AddPillarFromElement(slab, *lines.back());
+  }
+  EXPECT_EQ(added, 4);
+  ASSERT_EQ(table.GetCount(), 3);
+  EXPECT_EQ(table.GetAt(0).nodeId, 102) << "the first one's node";
+  EXPECT_EQ(table.GetAt(0).elementHandles, (std::vector<int>{41, 42}));
+  EXPECT_EQ(table.GetAt(1).nodeId, 108);
+  EXPECT_EQ(table.GetAt(2).nodeId, 111);
+
+  // A panel over (0..2.0005, 2..5): the first pillar on its outline, the border one on its corner.
+  CSurfaceContainedAbacus panel(kUp, 0, {{-1, 2, 0}, {2.0005, 2, 0}, {2.0005, 5, 0}, {-1, 5, 0}});
+  panel.ComputeInnerPillarNodes(table);
+  EXPECT_EQ(panel.GetInnerPillarNodeCount(), 2);
+  EXPECT_EQ(panel.GetInnerPillarNode(0), 102);
+  EXPECT_THROW(panel.GetInnerPillarNode(2), CInvalidArgException);
+  CSurfaceContainedAbacus away(kUp, 0, Square(2.002, 2.002, 1));
+  away.ComputeInnerPillarNodes(table);
+  EXPECT_EQ(away.GetInnerPillarNodeCount(), 0) << "0.002 outside";
+}
+
+TEST(SurfaceContained, DropPanelsOnAWaffleSlab) {
+  CSurface slab = Horizontal(Rectangle(0, 0, 5, 5));
+  slab.SetHandle(1);
+  slab.SetFlags(CSurface::kTwoWayLines | CSurface::kWaffleCells, true);
+  slab.SetSpacings(1, 1);
+  CSurfaceContainedAbacus panel(kUp, 0, Square(1.5, 1.5, 2));
+  panel.SetHandle(2);
+  panel.AttachToSurface(&slab);
+  slab.AddContained(&panel);
+  EXPECT_TRUE(slab.IsPointInDropPanel(2.5, 2.5, 0.001));
+  EXPECT_TRUE(slab.IsPointInDropPanel(1.5005, 2.5, 0.001)) << "on its outline";
+  EXPECT_FALSE(slab.IsPointInDropPanel(1.4, 2.5, 0.001));
+  EXPECT_FALSE(slab.IsPointInCellZone(2.5, 2.5, 0.5)) << "strictly inside a panel";
+  EXPECT_TRUE(slab.IsPointInCellZone(1.5, 2.5, 0.5)) << "on its outline";
+  ASSERT_TRUE(slab.RebuildLines(false));
+  EXPECT_EQ(slab.GetCellsCount(), 21 - 1) << "the cell under the panel's middle holds none";
+  for (int i = 0; i < slab.GetCellsCount(); ++i) {
+    const CSurfaceCell& cell = *slab.GetCellsTable().GetCell(i);
+    for (int k = 0; k < cell.GetCofferCount(); ++k) {
+      double quad[8];
+      ASSERT_EQ(cell.GetCoffer2D(k, quad), 1);
+      const double cx = (quad[0] + quad[4]) / 2, cy = (quad[1] + quad[5]) / 2;
+      EXPECT_FALSE(panel.IsPointInside(cx, cy) && !panel.IsOnContour2D(cx, cy, 0.001)) << cx << " " << cy;
+    }
+  }
+  bool crossed = false;
+  for (const CLineSurface* line : slab.GetLineList(CSurface::kRibLines1))
+    for (int i = 0; i < line->GetCount(); ++i)
+      crossed |= line->GetPoint(i)->dwFlags & CLineSurfacePt::kDropPanelCrossing && line->GetPoint(i)->dX == 1.5;
+  EXPECT_TRUE(crossed);
+}
+
+}  // namespace
