@@ -356,9 +356,7 @@ int CCircle::Explode(CObArray& out) const {
 
 int CCircle::CollectEdgeLines(CObArray& out) const {
   const int n = m_divisions;
-  std::vector<CVector> base(static_cast<size_t>(n)), top(static_cast<size_t>(n));
-  CVector baseCentre, topCentre;
-  ComputePoints(nullptr, base.data(), top.data(), baseCentre, topCentre);
+  const auto [base, top] = ComputeRings(nullptr);
   int added = 0;
   for (int i = 0; i < n; ++i) {
     const size_t a = size_t(i), b = size_t((i + 1) % n);

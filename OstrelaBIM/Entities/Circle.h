@@ -2,6 +2,8 @@
 // CCircle: one entity for a flat circle ("Círculo") and a right circular cylinder ("Cilindro")
 // extruded along the normal by its height (negative: against the normal). Drawn as a regular
 // polygon of its divisions (25 or more: smooth), held in its own coordinate system like the arc.
+#include <vector>
+
 #include "OstrelaBIM/Model/Entity.h"
 
 class CCircle : public CEntity {
@@ -82,6 +84,17 @@ class CCircle : public CEntity {
   void BuildDisplayList() override;
   // Both polygons as a solid (a flat circle: its polygon); 0 without points.
   int WriteSKP(CSKP& skp, const CMat4x4* m) const override;
+  // Each side of the base and, with a height, of the top, and the verticals.
+  bool EmitsLineSegments() const override { return true; }
+  void EmitEdgeLines() const override;
+  // Both polygons closed, with the verticals when it has a height.
+  void DrawToDC(CDC* dc, int mode, const CMat4x4* m) const override;
+  // Shaded, capped and of a height or faceted: its caps through the collecting tessellator. 1.
+  int ExportGeometry(bim::COpenDWG* target, int options, int argument) const override;
+  // With a height its faces (no caps when open), else a line per side.
+  int AddToProjection(IHiddenLineProjector& projector, const CMat4x4* m) const override;
+  // Shaded: a capped cylinder's silhouette, an open one's every side face.
+  int DrawAsShadowCaster(const CVector& light, DWORD viewOptions, const CMat4x4* m) override;
   // The closed polygon, or the cylinder's two polygons and its sides.
   int WriteKML(CKmlWriter& file, const CMat4x4* m) const override;
   void CollectKMLStyles(CKmlStyles& styles) const override;
@@ -106,6 +119,10 @@ class CCircle : public CEntity {
   void AssignCircle(const CCircle& other);
   // The polygons and world centres under m into the caller's arrays of m_divisions points.
   void ComputePoints(const CMat4x4* m, CVector* base, CVector* top, CVector& baseCentre, CVector& topCentre) const;
+  struct Rings {
+    std::vector<CVector> base, top;
+  };
+  Rings ComputeRings(const CMat4x4* m) const;
   CVector WorldCentreAt(double lift) const;
 
   CVector m_centre;
