@@ -37,6 +37,8 @@ class CPolygonMesh : public CEntity {
   bool FreeVertices();
   // The grid's quads, four corners each, in the order Explode makes its faces.
   std::vector<std::array<CVector, 4>> GetQuads() const;
+  // The same quads under m (none: as they are).
+  std::vector<std::array<CVector, 4>> GetQuadsUnder(const CMat4x4* m) const;
   // The vertices under m into the render array; the vertex count.
   int BuildRenderPoints(const CMat4x4* m);
 
@@ -59,6 +61,13 @@ class CPolygonMesh : public CEntity {
   void BuildDisplayList() override;
   // Every quad as a face; 1 when it wrote one.
   int WriteSKP(CSKP& skp, const CMat4x4* m) const override;
+  // Every quad a closed filled polygon; its style that of a face.
+  int WriteKML(CKmlWriter& file, const CMat4x4* m) const override;
+  void CollectKMLStyles(CKmlStyles& styles) const override;
+  // Every quad a face.
+  int AddToProjection(IHiddenLineProjector& projector, const CMat4x4* m) const override;
+  // Its grid: every row, then every column, each round when closed that way.
+  void DrawToDC(CDC* dc, int mode, const CMat4x4* m) const override;
   int Transform(const CMat4x4& m) override;
   int Explode(CObArray& out) const override;
   int CollectReferencePoints(void* context) const override;

@@ -63,9 +63,7 @@ void CPolygonMesh::BuildDisplayList() { own_system::CompileDisplayList(*this); }
 int CPolygonMesh::WriteSKP(CSKP& skp, const CMat4x4* m) const {
   const DWORD rgba = GetRGBA(m_color);
   int wrote = 0;
-  for (std::array<CVector, 4> quad : GetQuads()) {
-    if (m)
-      for (CVector& corner : quad) corner = corner * *m;
+  for (std::array<CVector, 4> quad : GetQuadsUnder(m)) {
     skp.WriteFace(quad.data(), rgba, 4, 1);
     wrote = 1;
   }
