@@ -734,6 +734,9 @@ class CIGDoc : public CViewDocument,
   void UpdateAutoDimensions(bool on, short paneIndex);
   const CAcotado& GetAutoDimensions(short paneIndex) const { return m_autoDimensions[std::size_t(paneIndex)]; }
   void DrawDimension(CIGView& view) override;
+  // The entities under their handles as GL names for the view's pick kinds 2 to 5
+  // (IGDocPickingPasses.cpp).
+  void DrawNamed(CIGView& view, int pickKind) override;
 
   // ---- Selection-wide changes and layer changes
   // The colour of every selected entity; false when nothing is selected.

@@ -1,5 +1,7 @@
 #include <GL/gl.h>
 
+#include <algorithm>
+
 #include "DocumentTestSupport.h"
 #include "OstrelaBIM/Document/HostEvents.h"
 
@@ -230,6 +232,68 @@ TEST_F(PickInViewTest, APickThatOverflowsRunsAgainWithTwiceTheBuffer) {
   // 128, 256, 512 and 1,024 words overflow; 2,048 hold every record, the nearest of them first.
   EXPECT_EQ(runs, 5);
   EXPECT_EQ(doc.PickNearestEntity(300, CVector()), 1);
+}
+
+// A point the picks see, drawn alike through its own pick drawing and directly.
+class CPickedPoint : public CTestKind {
+ public:
+  bool IsCalculationEntity() const override { return calculation; }
+  void Draw(DWORD, const CMat4x4*) override { DrawPoint(); }
+  void DrawOutline(DWORD, const CMat4x4*) override { DrawPoint(); }
+  // No list: the pick draws the point itself.
+  void BuildDisplayList() override {}
+  void DrawPoint() const {
+    glBegin(GL_POINTS);
+    glVertex3d(points[0].x, points[0].y, points[0].z);
+    glEnd();
+  }
+  bool calculation = false;
+};
+
+// Which entities each pick kind names: the layers one may edit, the calculation model, the
+// calculation layers; hidden entities never, the isolated ones alone while there are some.
+TEST_F(PickInViewTest, EachPickKindNamesItsEntities) {
+  doc.drawNamed = [&](CIGView& shown, int kind) { doc.CIGDoc::DrawNamed(shown, kind); };
+  CLayer* calculation = doc.m_layers.CreateLayer("Calculo", 7, layer_flags::kVisible | layer_flags::kCalculation);
+  CLayer* drawing = doc.m_layers.CreateLayer("Dibujo", 7, layer_flags::kVisible);
+  CLayer* locked = doc.m_layers.CreateLayer("Bloqueada", 7, layer_flags::kVisible | layer_flags::kCalculation | 0x2);
+  const CVector at = doc.m_panes[0].m_target;
+  const auto point = [&](int handle, CLayer* layer, bool calculationEntity) {
+    auto* entity = new CPickedPoint;
+    entity->SetHandle(handle);
+    entity->points = {at};
+    entity->calculation = calculationEntity;
+    layer->AddEntity(entity);
+    entity->SetOwner(layer);
+    return entity;
+  };
+  point(1, calculation, true);
+  point(2, calculation, false);
+  point(3, drawing, false);
+  point(4, locked, true);
+  point(5, calculation, true)->AddFlags(entity_flags::kHidden);
+  const auto named = [&](int kind) {
+    std::vector<unsigned> buffer(256);
+    const int hits = view.PickEntities(buffer.data(), int(buffer.size()), POINT{160, 120}, 5, 5, kind);
+    std::vector<int> names;
+    doc.ParsePickHits(hits, buffer.data(), int(buffer.size()), names);
+    std::sort(names.begin(), names.end());
+    return names;
+  };
+  doc.AddView(&view);
+  for (const DWORD direct : {DWORD(0), DWORD(0x400000)}) {
+    SCOPED_TRACE(direct);
+    doc.m_panes[0].SetFlag(0x400000, direct != 0);
+    EXPECT_EQ(named(2), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(named(3), (std::vector<int>{1}));
+    EXPECT_EQ(named(5), (std::vector<int>{1, 4}));
+    EXPECT_TRUE(named(4).empty());  // no block of the host's chapter
+  }
+  doc.m_isolated.AddEntity(doc.m_layers.FindEntity(3));
+  EXPECT_EQ(named(2), (std::vector<int>{3}));
+  EXPECT_TRUE(named(3).empty());
+  doc.m_isolated.DetachAll();
+  doc.RemoveView(&view);
 }
 
 }  // namespace
