@@ -185,6 +185,17 @@ int CEntity::ProjectAsObstacleEx(const ObstacleView& view, int) {
   return 1;
 }
 
+int IgnoreObstacle(void*, CEntity*, CVector*, int*) { return 1; }
+
+void ProjectObstaclesThrough(CEntity& entity, const ObstacleView* const* views, int count, ObstacleCallback callback) {
+  for (int i = 0; i < count; ++i) {
+    if (!views[i]) continue;
+    ObstacleView view = *views[i];
+    view.callback = callback;
+    entity.ProjectAsObstacle(view, 0);
+  }
+}
+
 int DrawObstaclePolygon(void*, CEntity*, CVector* points, int* count) {
   const int n = count ? *count : 0;
   const CVector up(0, 0, 1);

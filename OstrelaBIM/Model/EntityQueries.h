@@ -51,6 +51,11 @@ int ProjectOutlineAsObstacle(ObstacleCallback callback, void* context, CEntity* 
 int OffsetAzimuths(int count, const double* offsets, double factor, CVector* out, const CVector* in);
 // An obstacle callback that fills the outline on the sky chart.
 int DrawObstaclePolygon(void* context, CEntity* entity, CVector* points, int* count);
+// An obstacle callback that does nothing with the outline.
+int IgnoreObstacle(void* context, CEntity* entity, CVector* points, int* count);
+// The entity's projection from each view of the list (null ones skipped) through the callback
+// instead of the view's own.
+void ProjectObstaclesThrough(CEntity& entity, const ObstacleView* const* views, int count, ObstacleCallback callback);
 // An obstacle callback that appends "Obstacle" (its "Id" the entity's handle) with the entity's
 // pattern to the XML node the context points to (a DWORD). Answers 0.
 int WriteObstacleXML(void* context, CEntity* entity, CVector* points, int* count);

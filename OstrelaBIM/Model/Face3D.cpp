@@ -467,27 +467,11 @@ int CFace3D::CollectPairReferencePoints(void* context, const CEntity& other) con
   return 1;
 }
 
-namespace {
-
-int IgnoreObstacle(void*, CEntity*, CVector*, int*) { return 1; }
-
-// Each view's projection through the callback instead of the view's own.
-void ProjectThrough(CEntity& entity, const ObstacleView* const* views, int count, ObstacleCallback callback) {
-  for (int i = 0; i < count; ++i) {
-    if (!views[i]) continue;
-    ObstacleView view = *views[i];
-    view.callback = callback;
-    entity.ProjectAsObstacle(view, 0);
-  }
-}
-
-}  // namespace
-
 void CFace3D::DrawObstacles(const ObstacleView* const* views, int count) {
-  ProjectThrough(*this, views, count, DrawObstaclePolygon);
+  ProjectObstaclesThrough(*this, views, count, DrawObstaclePolygon);
 }
 
 int CFace3D::ProjectObstacles(const ObstacleView* const* views, int count) {
-  ProjectThrough(*this, views, count, IgnoreObstacle);
+  ProjectObstaclesThrough(*this, views, count, IgnoreObstacle);
   return 1;
 }

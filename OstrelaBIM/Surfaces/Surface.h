@@ -287,6 +287,11 @@ class CSurface : public CEntity, public ILoadSurface {
   // The faces as triangles to the drawing writer behind the output tessellator.
   int ExportToDrawing(ITriangleSink& writer, DWORD viewOptions, const CMat4x4* m);
   int AddToProjection(IHiddenLineProjector& projector, const CMat4x4* m) const override;
+  // As an obstacle of the sun-path chart: the slab's bottom, top and side faces when it is drawn
+  // solid, else its face on the plane; holes leave no gap in an obstacle.
+  int ProjectAsObstacle(const ObstacleView& view, int argument) override;
+  void DrawObstacles(const ObstacleView* const* views, int count) override;
+  int ProjectObstacles(const ObstacleView* const* views, int count) override;
 
   // ---- Transforms, clean-up and vertex editing (each change refreshes the lines, the temporary
   // points and the box)
@@ -347,6 +352,9 @@ class CSurface : public CEntity, public ILoadSurface {
   // contour first turned counter-clockwise; the vertex count.
   int BuildRenderPoints(const CMat4x4* m);
   int BuildRenderArrays() override { return BuildRenderPoints(nullptr); }
+  int BuildContour() override { return UpdateVertices(nullptr); }
+  // A slab with thickness has its top ring apart from the bottom one.
+  bool HasTopOutline() const override { return HasThickness(); }
   int UpdateVerticesWithHoles(const CMat4x4* m);
   int UpdateSolidArrays(const CMat4x4* m);
   const CVector* GetFlatOutline() const { return m_contour.get(); }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "OstrelaBIM/Geometry/ScreenProjection.h"
+#include "OstrelaBIM/Model/EntityQueries.h"
 #include "OstrelaBIM/Model/EntitySet.h"
 #include "OstrelaBIM/Model/HiddenLineProjector.h"
 #include "OstrelaBIM/Model/KmlWriter.h"
@@ -198,5 +199,23 @@ int CSurface::AddToProjection(IHiddenLineProjector& projector, const CMat4x4* m)
   const int count = self.UpdateVerticesWithHoles(m);
   if (!m_aShafts.empty()) self.TessellateFace(output, n, m_contour.get(), 0);
   else projector.AddPolygon(m_handle, m_contour.get(), count, n, colour, flag);
+  return 1;
+}
+
+// ---- Sun-path obstacles
+
+int CSurface::ProjectAsObstacle(const ObstacleView& view, int argument) {
+  // The chart has no draw options of its own: a surface is drawn solid there unless it is always
+  // drawn as wires.
+  if (IsDrawnSolid(kViewSolid)) return CEntity::ProjectAsObstacle(view, argument);
+  return ProjectContourAsObstacle(view, argument);
+}
+
+void CSurface::DrawObstacles(const ObstacleView* const* views, int count) {
+  ProjectObstaclesThrough(*this, views, count, DrawObstaclePolygon);
+}
+
+int CSurface::ProjectObstacles(const ObstacleView* const* views, int count) {
+  ProjectObstaclesThrough(*this, views, count, IgnoreObstacle);
   return 1;
 }

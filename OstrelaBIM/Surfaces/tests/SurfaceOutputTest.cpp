@@ -11,6 +11,7 @@
 
 #include "../../Render/Primitives/tests/GlCapture.h"
 #include "OstrelaBIM/Geometry/tests/OrthoView.h"
+#include "OstrelaBIM/Model/EntityQueries.h"
 #include "OstrelaBIM/Model/HiddenLineProjector.h"
 #include "OstrelaBIM/Model/KmlWriter.h"
 #include "OstrelaBIM/Model/tests/KmlCapture.h"
@@ -129,6 +130,41 @@ TEST(SurfaceOutput, ProjectionOfASlabWithAShaft) {
   EXPECT_NEAR(projector.area[0], 96, 1e-9);
   EXPECT_NEAR(projector.area[1], 96, 1e-9);
   EXPECT_NEAR(projector.area[2], (40 + 8) * 0.3, 1e-9);
+}
+
+// Seen from 20 north of the square, level with it (the chart's seam behind): a thick slab is an obstacle of six faces (bottom,
+// top, four walls), a thin one of its single face, and one always drawn as wires of its face on the
+// plane. The drawn projection fills polygons; the plain one passes nothing to the view's callback.
+TEST(SurfaceOutput, ObstacleFacesOfTheSlab) {
+  struct Case {
+    bool thick;
+    bool wires;
+    int faces;
+  };
+  for (const Case c : {Case{true, false, 6}, Case{false, false, 1}, Case{true, true, 1}}) {
+    const std::unique_ptr<CSurface> surface = SquareWithShaft(c.thick);
+    surface->SetFlags(entity_flags::kAlwaysWireframe, c.wires);
+    int faces = 0;
+    ObstacleView view;
+    view.callback = [](void* context, CEntity*, CVector*, int*) { return ++*static_cast<int*>(context); };
+    view.context = &faces;
+    view.observer = CVector(5, 30, 0);
+    view.direction = CVector(0, -1, 0);
+    EXPECT_EQ(surface->ProjectAsObstacle(view, 0), 1) << c.thick << c.wires;
+    EXPECT_EQ(faces, c.faces) << c.thick << c.wires;
+    const ObstacleView* views[] = {nullptr, &view};
+    faces = 0;
+    EXPECT_EQ(surface->ProjectObstacles(views, 2), 1);
+    EXPECT_EQ(faces, 0);
+  }
+  ASSERT_TRUE(EnsureGlContext());
+  const std::unique_ptr<CSurface> slab = SquareWithShaft(true);
+  ObstacleView view;
+  view.observer = CVector(5, 30, 0);
+  view.direction = CVector(0, -1, 0);
+  const ObstacleView* views[] = {&view};
+  const CCapture drawn = CaptureDrawing([&] { slab->DrawObstacles(views, 1); }, 200);
+  EXPECT_GT(CountPolygons(drawn), 0);
 }
 
 class SurfaceOnDC : public ::testing::Test {
