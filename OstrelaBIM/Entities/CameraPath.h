@@ -102,8 +102,18 @@ class CCameraPath : public CEntity, public ICameraPathSource {
   int MovePoint(const CVector& point, const CVector& target) override;
   int CollectReferencePoints(void* context) const override;
   InfoTreeItem GetInfoText(IInfoTreeSink& tree, InfoTreeItem parent) const override;
+  // Every position and every target projects into the window rectangle (an empty path: true).
+  bool IsInsideRect(int argument, const RECT& rect) const override;
+  // The path (round when closed), a line from each segment's middle to its target and the arrow
+  // heads' edges, projected with the current GL matrices.
+  void DrawToDC(CDC* dc, int mode, const CMat4x4* m) const override;
 
  private:
+  struct PathPoints {
+    std::vector<CVector> positions, targets;
+  };
+  // Positions and targets under m (none: as they are).
+  PathPoints GetPathPoints(const CMat4x4* m) const;
   bool IsLoop() const { return TestFlags(kClosed); }
   int SegmentCount() const;
   const CVector& Position(int i) const { return m_points[size_t(i) % m_points.size()]->GetPosition(); }

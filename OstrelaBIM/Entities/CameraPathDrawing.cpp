@@ -1,11 +1,13 @@
-// The camera path in the GL view: its positions, a line from each segment's midpoint to its
-// target, and arrow heads at the end of each segment and at each target.
+// The camera path in the GL view and on a 2D device context: its positions, a line from each
+// segment's midpoint to its target, and arrow heads at the end of each segment and at each target.
 #include <GL/gl.h>
 
 #include "OstrelaBIM/Entities/CameraPath.h"
 #include "OstrelaBIM/Entities/OwnSystem.h"
+#include "OstrelaBIM/Entities/RingSolid.h"
 #include "OstrelaBIM/Render/Primitives/ArrowPrimitives.h"
 #include "OstrelaBIM/Render/Primitives/LinePrimitives.h"
+#include "OstrelaBIM/Render/Primitives/ProjectedOutput.h"
 
 namespace {
 constexpr int kSolidAlpha = 200;  // the entity's transparency, when it is transparent
@@ -38,13 +40,18 @@ void DrawPathLines(const std::vector<CVector>& positions, const std::vector<CVec
 
 }  // namespace
 
+CCameraPath::PathPoints CCameraPath::GetPathPoints(const CMat4x4* m) const {
+  PathPoints points;
+  for (const auto& p : m_points) {
+    points.positions.push_back(m ? p->GetPosition() * *m : p->GetPosition());
+    points.targets.push_back(m ? p->GetTarget() * *m : p->GetTarget());
+  }
+  return points;
+}
+
 void CCameraPath::Draw(DWORD, const CMat4x4* m) {
   if (GetPathPointCount() < 2) return;
-  std::vector<CVector> positions, targets;
-  for (const auto& p : m_points) {
-    positions.push_back(m ? p->GetPosition() * *m : p->GetPosition());
-    targets.push_back(m ? p->GetTarget() * *m : p->GetTarget());
-  }
+  const auto [positions, targets] = GetPathPoints(m);
   glPushAttrib(GL_CURRENT_BIT | GL_COLOR_BUFFER_BIT);
   ApplyColor(-1, kSolidAlpha);
   DrawPathLines(positions, targets, IsLoop(), SegmentCount(), 1);
@@ -55,11 +62,7 @@ void CCameraPath::DrawWireframe(DWORD viewOptions) { DrawEdges(viewOptions); }
 
 void CCameraPath::DrawEdges(DWORD) const {
   if (GetPathPointCount() < 2) return;
-  std::vector<CVector> positions, targets;
-  for (const auto& p : m_points) {
-    positions.push_back(p->GetPosition());
-    targets.push_back(p->GetTarget());
-  }
+  const auto [positions, targets] = GetPathPoints(nullptr);
   DrawPathLines(positions, targets, IsLoop(), SegmentCount(), 0);
 }
 
@@ -86,5 +89,33 @@ int CCameraPath::DrawMarker(int width, int height, float originX, float originY,
       return 1;
     default:
       return 0;
+  }
+}
+
+bool CCameraPath::IsInsideRect(int, const RECT& rect) const {
+  const auto [positions, targets] = GetPathPoints(nullptr);
+  return ring_solid::RingsInRect(positions.data(), targets.data(), GetPathPointCount(), rect);
+}
+
+void CCameraPath::DrawToDC(CDC* dc, int, const CMat4x4* m) const {
+  if (GetPathPointCount() < 2) return;
+  const auto [positions, targets] = GetPathPoints(m);
+  const size_t n = positions.size();
+  DrawProjectedPolylineOnDC(*dc, positions.data(), int(n), IsLoop() ? 1 : 0);
+  const auto arrowHead = [dc](const CVector& from, const CVector& tip, double size) {
+    CVector pyramid[5];
+    ComputeArrowHeadPyramid(from, tip, size, pyramid);
+    DrawProjectedPolylineOnDC(*dc, pyramid + 1, 4, 1);
+    for (int corner = 1; corner <= 4; ++corner) {
+      const CVector edge[2] = {pyramid[0], pyramid[corner]};
+      DrawProjectedPolylineOnDC(*dc, edge, 2, 0);
+    }
+  };
+  for (int i = 0; i < SegmentCount(); ++i) {
+    const CVector middle = (positions[size_t(i)] + positions[(size_t(i) + 1) % n]) * 0.5;
+    const CVector aim[2] = {middle, targets[size_t(i)]};
+    DrawProjectedPolylineOnDC(*dc, aim, 2, 0);
+    arrowHead(middle, positions[(size_t(i) + 1) % n], kSegmentArrow);
+    arrowHead(middle, targets[size_t(i)], kTargetArrow);
   }
 }
