@@ -261,6 +261,20 @@ class CSurface : public CEntity, public ILoadSurface {
   // The contour's walls and the shafts' walls facing into the shafts.
   int TessellateSides(GLUtesselator* tessellator);
 
+  // ---- The main draw (convex plain faces as one polygon; slabs solid with their cells; flat
+  // faces through the tessellator under their line lists) and the surface's place in storeys
+  void Draw(DWORD viewOptions, const CMat4x4* m) override;
+  // The process-wide polygon offset of surfaces (0.1 at start; a tool may change it meanwhile).
+  static float& PolygonOffset();
+  void ApplyPolygonOffset() const;
+  void DrawLines(DWORD viewOptions, const CMat4x4* m);
+  void DrawLineList(const std::vector<CLineSurface*>& list, const CMat4x4* m, short colour, bool markers);
+  // Horizontal with flag 0x1: within 0.01 of a floor level; otherwise in a storey's band.
+  int FindBuildingStoreys(const double* floors, const double* tops, int count, double floorOffset,
+                          double ceilingOffset, int flags) const override;
+  // The highest z under the matrix of the plan points at the plane's level; the level without one.
+  double GetTopZ(const CMat4x4* m) const;
+
   // ---- Drawing passes other than the main draw (solid form: the slab between its levels; flat
   // form: the outline at the plane)
   // The outline pass: the outlines of the contour and the shafts, the lines in the flat form.
@@ -549,6 +563,9 @@ class CSurface : public CEntity, public ILoadSurface {
   bool IsInsideOrOnBorder(double x, double y) const;
   // The local plan ends of a two-point linear element.
   bool GetSupportSegment(const CEntity* support, CVector& a, CVector& b) const;
+  bool IsSimplyDrawn(DWORD viewOptions) const;
+  void DrawSolid(DWORD viewOptions, const CMat4x4* m, bool edges);
+  void DrawFlat(DWORD viewOptions, const CMat4x4* m, bool edges);
   // The lines, the temporary points and the box after an edit.
   void RefreshAfterEdit();
   // The grid node nearest the first contour point that lies inside, for a piece cut off.

@@ -55,6 +55,8 @@ void CSurface::TessellateFace(GLUtesselator* tessellator, const CVector& normal,
   for (int k = 0; k < m_nPoints; ++k) Vertex(tessellator, points[order == 1 ? m_nPoints - 1 - k : k]);
   gluTessEndContour(tessellator);
   for (const auto& shaft : m_aShafts) shaft->AddToTessellation(tessellator, order);
+  // A waffle slab's coffers open its lower face.
+  if (order == 1 && HasCells()) m_cells.AddCofferContours(tessellator, 0);
   gluTessEndPolygon(tessellator);
 }
 
