@@ -263,6 +263,12 @@ class CPrism : public CEntity {
   // The swept solid under m, added to the list when it has faces; 0 (and nothing added) when the
   // prism's box under m misses the clip box by more than 0.01.
   int AddToCSG(std::vector<CCSGPtr>& solids, const CBoundingCube* clip, const CMat4x4* m) const;
+  // With height its top ring stands apart from the base.
+  bool HasTopOutline() const override { return HasThickness(); }
+  // On the sun-path chart, unless always drawn as wires: its faces filled, seen from each view.
+  void DrawObstacles(const ObstacleView* const* views, int count) override;
+  // Its faces seen from each view, to each view's own callback. 1.
+  int ProjectObstacles(const ObstacleView* const* views, int count) override;
   // A shaded closed prism of height: both caps through the collecting tessellator. 1.
   int ExportGeometry(bim::COpenDWG* target, int options, int argument) const override;
   // Its usage bits 3 (lines and polygons), 7 when transparent.

@@ -1,11 +1,13 @@
 // The prism handed to the exporters: its CSG solid for sections and clipping, its KML style, the
-// hidden-line projection, the drawing export's caps, the 2D drawing and the view's vertex picking.
+// hidden-line projection, the drawing export's caps, the sun-path chart, the 2D drawing and the
+// view's vertex picking.
 #include <vector>
 
 #include "OstrelaBIM/Entities/FacetWalk.h"
 #include "OstrelaBIM/Entities/Prism.h"
 #include "OstrelaBIM/Entities/RingSolid.h"
 #include "OstrelaBIM/Model/EntityDrawing.h"
+#include "OstrelaBIM/Model/EntityQueries.h"
 #include "OstrelaBIM/Model/KmlWriter.h"
 
 namespace {
@@ -28,6 +30,17 @@ int CPrism::ExportGeometry(bim::COpenDWG*, int options, int) const {
   if (n <= 2 || !IsDrawnSolid(DWORD(options)) || !IsClosed() || !HasThickness()) return 1;
   auto [base, top] = ComputeRings(nullptr);
   TessellateContours(base.data(), false, top.data(), n);
+  return 1;
+}
+
+void CPrism::DrawObstacles(const ObstacleView* const* views, int count) {
+  // The chart has no draw options of its own: a prism is drawn solid there unless always as wires.
+  if (IsDrawnSolid(kViewSolid)) ProjectObstaclesThrough(*this, views, count, DrawObstaclePolygon);
+}
+
+int CPrism::ProjectObstacles(const ObstacleView* const* views, int count) {
+  for (int i = 0; i < count; ++i)
+    if (views[i]) ProjectAsObstacle(*views[i], 0);
   return 1;
 }
 

@@ -14,6 +14,7 @@
 #include "OstrelaBIM/Model/Block.h"
 #include "OstrelaBIM/Model/ColorTable.h"
 #include "OstrelaBIM/Model/EntityDrawing.h"
+#include "OstrelaBIM/Model/EntityQueries.h"
 #include "OstrelaBIM/Model/Layer.h"
 #include "OstrelaBIM/Render/Primitives/FindRefPoint.h"
 #include "OstrelaBIM/Render/Primitives/PrimitiveState.h"
@@ -314,6 +315,40 @@ TEST_F(PrismPasses, DrawingExportTakesTheCapsOfAShadedSolid) {
     });
     EXPECT_EQ(CountPolygons(capture), c.triangles);
     EXPECT_EQ(CountLevelPolygons(capture), c.triangles) << "caps only";
+  }
+}
+
+// Seen from 20 north of it, level with it: with height six faces (base, top, four sides), flat
+// its base alone, each to the view's own callback; drawn on the chart as filled polygons unless
+// always drawn as wires.
+TEST_F(PrismPasses, SunPathObstacleFaces) {
+  struct Case {
+    const char* name;
+    double height;
+    bool wires;
+    int faces;
+    bool drawn;
+  };
+  const Case cases[] = {
+      {"with height", 1, false, 6, true},
+      {"flat", 0, false, 1, true},
+      {"always drawn as wires", 1, true, 6, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CPrism prism(kUnitSquare, 4, 0, c.height);
+    prism.SetFlags(entity_flags::kAlwaysWireframe, c.wires);
+    int faces = 0;
+    ObstacleView view;
+    view.callback = [](void* context, CEntity*, CVector*, int*) { return ++*static_cast<int*>(context); };
+    view.context = &faces;
+    view.observer = CVector(0.5, 20, 0.5);
+    view.direction = CVector(0, -1, 0);
+    const ObstacleView* views[] = {nullptr, &view};
+    EXPECT_EQ(prism.ProjectObstacles(views, 2), 1);
+    EXPECT_EQ(faces, c.faces);
+    const CCapture drawn = CaptureDrawing([&] { prism.DrawObstacles(views, 2); }, 200);
+    EXPECT_EQ(CountPolygons(drawn) > 0, c.drawn);
   }
 }
 
