@@ -353,8 +353,8 @@ class CIGDoc : public CViewDocument,
   // elevation 51, time zone 56, place 59), then the sun, the views and the modified mark follow.
   // False when cancelled or nothing changed.
   bool LocationDialog(CWnd* parent);
-  // Runs the site's dialog on the location; IDOK when the user accepted. Set by the user interface
-  // that owns the dialog; without one the dialog counts as cancelled.
+  // Runs the site's dialog on the location; IDOK when the user accepted. A host that sets one
+  // replaces the location map dialog (tests do).
   using LocationEditor = std::function<int(CWnd*, CWorldLocation&)>;
   LocationEditor m_locationEditor;
   // The panel's view page and the floating bar's site tabs follow the site.

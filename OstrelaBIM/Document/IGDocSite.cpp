@@ -107,7 +107,9 @@ bool CIGDoc::LocationDialog(CWnd* parent) {
   double before[std::size(kDialogValues)];
   for (std::size_t i = 0; i < std::size(kDialogValues); ++i) before[i] = site.*kDialogValues[i].value;
   const CString place = site.m_cadastralReference;
-  if (!m_locationEditor || m_locationEditor(parent, site) != IDOK) return false;
+  // The host's own editor when it set one, else the location map dialog.
+  const int answer = m_locationEditor ? m_locationEditor(parent, site) : site.EditLocation(parent, this) ? IDOK : IDCANCEL;
+  if (answer != IDOK) return false;
   bool changed = false;
   for (std::size_t i = 0; i < std::size(kDialogValues); ++i) {
     const double now = site.*kDialogValues[i].value;

@@ -22,6 +22,9 @@ inline constexpr UINT kSunPositionLine = 14025;
 // The log of the location import.
 inline constexpr UINT kImportDateLine = 15015;
 inline constexpr UINT kImportTimeLine = 15016;
+// The location map dialog: the services' names are 11100 + service id; the tool bar's tips.
+inline constexpr UINT kFirstServiceName = 11100;
+inline constexpr UINT kFindReference = 11201, kGetReference = 11202;
 }  // namespace geo_ids
 
 // The site's built-in table, for the string table of the module that links it.

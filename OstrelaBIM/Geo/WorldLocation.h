@@ -24,6 +24,9 @@ struct GLUquadric;
 // angle, all in radians. Returns 1.
 int ComputeSunDirection(double altitude, double azimuth, double northAngle, CVector& out);
 
+class CWnd;
+class ILocationDocument;
+
 class CWorldLocation : public CObject {
   DECLARE_SERIAL(CWorldLocation)
 
@@ -64,6 +67,9 @@ class CWorldLocation : public CObject {
   void Serialize(CArchive& ar) override;
   // The defaults, the date and the hour of now, the whole world map; the cadastral reference stays.
   virtual void Reset();
+  // The location map dialog on the site's values, copied back on OK; its import into the model
+  // then runs on the document. TRUE in both cases; the sun is not recomputed.
+  virtual BOOL EditLocation(CWnd* parent, ILocationDocument* document);
 
   // Altitude and azimuth (radians) of the sun for the site's date and solar time; returns 1.
   virtual int GetSunAltitudeAzimuth(double& altitude, double& azimuth) const;

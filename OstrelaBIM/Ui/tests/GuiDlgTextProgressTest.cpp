@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <span>
 #include <sstream>
 
 #include "OstrelaBIM/Ui/DlgTextProgress.h"
@@ -216,8 +217,9 @@ TEST_F(GuiDlgTextProgress, EachButtonShowsThePictureOfWhatItDoesNow) {
   CDlgTextProgress dialog(0);
   dialog.m_bShowPause = dialog.m_bShowSave = 1;
   ASSERT_TRUE(dialog.Create(&frame));
-  ASSERT_EQ(dialog.m_ButtonImages.size(), 5u);
-  for (const HICON__& image : dialog.m_ButtonImages) {
+  // The strip's first five pictures are the buttons'; the ones after them serve other dialogs.
+  ASSERT_GE(dialog.m_ButtonImages.size(), 5u);
+  for (const HICON__& image : std::span(dialog.m_ButtonImages).first(5)) {
     ASSERT_EQ(image.pixels.size(), 256u);
     EXPECT_EQ(image.pixels[0] >> 24, 0u) << "black is transparent";
     EXPECT_TRUE(std::any_of(image.pixels.begin(), image.pixels.end(), [](DWORD pixel) { return pixel >> 24 != 0; }));
