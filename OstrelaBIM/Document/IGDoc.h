@@ -883,9 +883,33 @@ class CIGDoc : public CViewDocument,
   // A tool's new entity, added, reported and made the selection; the model takes it (deleted
   // when refused).
   void AddEntityAndSelect(CEntity* entity, int toolData, int templateHandle);
-  // A linear element; added receives the handles of the entities it became. False when there is
-  // no layer to put it in or the model refused it (the caller keeps it).
+  // A linear element; added receives the handles of the entities it became. On a calculation
+  // layer its ends join nodes and, with cut, it and what it crosses are cut where they meet (the
+  // element itself is then deleted, its pieces taking its place). False when there is no layer to
+  // put it in or the model refused it (the caller keeps it).
   bool AddLine(CEntity* entity, std::vector<int>& added, bool cut, bool notify, CLayer* layer, int templateHandle);
+  // ---- Node connection and splitting at crossings (IGDocLineSplitting.cpp)
+  // A straight bar on a calculation layer binds each end to the node within 0.001 of it, or to a
+  // new node registered there (queued with queue); the nodes it touched join touched when given.
+  // False for any other entity.
+  bool ConnectEntityToNodes(CEntity& entity, bool queue, std::vector<int>* touched);
+  // Cuts the new element (a linear element or a block reference, which only cuts) and the walls,
+  // surfaces and bars of the calculation layers it crosses, until nothing more is cut. toAdd gets
+  // every piece, toRemove what was cut; pieces the element's own pieces. True when toAdd holds
+  // more than one entity.
+  bool SplitAtIntersections(CEntity& element, std::vector<CEntity*>& pieces, std::vector<CEntity*>& toAdd,
+                            std::vector<CEntity*>& toRemove);
+  // The first cut between the two; their pieces go to first and second.
+  bool IntersectAndSplit(CEntity& a, CEntity& b, std::vector<CEntity*>& first, std::vector<CEntity*>& second);
+  bool SplitLineBySurface(const CEntity& line, const CEntity& surface, std::vector<CEntity*>& out);
+  bool SplitLineByWall(const CEntity& line, const CEntity& wall, std::vector<CEntity*>& out);
+  // At the block reference's points that lie inside a segment.
+  bool SplitLineAtPoints(const CEntity& line, const CEntity& reference, std::vector<CEntity*>& out);
+  // Two new, unregistered pieces of an open line at the point of the segment; a point within 0.001
+  // of a vertex cuts at that vertex, and none at an end.
+  bool SplitLineAt(const CEntity& line, int segment, const CVector& point, CEntity*& first, CEntity*& second);
+  // The cut of AddLine, committed: pieces keeps the element's pieces the model took.
+  bool SplitNewLine(CEntity& element, std::vector<CEntity*>& pieces, bool notify);
   // ---- Walls and their openings (IGDocWalls.cpp)
   void FindWallConnections(const CEntity& wall, CEntsGroup& atStart, CEntsGroup& atEnd) const override;
   void CollectWallsAndSurfaces(CEntsGroup& out) const override;
@@ -946,6 +970,8 @@ class CIGDoc : public CViewDocument,
   // Takes every entity: each goes into the layer it names (when that is one of this model's),
   // else into the current layer; one the model refuses is deleted.
   bool AddEntities(const std::vector<CEntity*>& entities, bool queue);
+  // The same; registered receives the entities the model took.
+  void AddEntities(const std::vector<CEntity*>& entities, bool queue, std::vector<CEntity*>& registered);
   // The entities among the objects go into the current layer; the number added.
   int AddContainedEntities(const std::vector<CObject*>& objects);
   // The longest piece cut from an entity of more than two vertices becomes that entity; the other
@@ -1033,6 +1059,8 @@ class CIGDoc : public CViewDocument,
   // The layer of this model that the entity names as its owner, or null.
   CLayer* OwnLayerOf(const CEntity& entity) const;
   void UnlinkFromNodes(CEntity& element, RemovalSets& sets);
+  // After undo or redo put back or took out nodes.
+  void RecountNodeNumbers();
   // The entities of the handles that are in the model join the removed set.
   void AddExistingTo(RemovalSets& sets, const std::vector<int>& handles);
   // A surface's contained items go with it; a held item leaves its surface or wall (filed first).

@@ -7,6 +7,7 @@
 #include "OstrelaBIM/Document/HostEvents.h"
 #include "OstrelaBIM/Document/IGDoc.h"
 #include "OstrelaBIM/Document/RedrawBits.h"
+#include "OstrelaBIM/Model/EntityKinds.h"
 #include "OstrelaBIM/Render/ViewLists.h"
 
 namespace {
@@ -15,6 +16,8 @@ namespace {
 constexpr DWORD kNewEntityRedraw = redraw::kShadowCasters | redraw::kModel | redraw::kPaneObject;
 // A piece replaces the entity only when it is longer than the best so far by more than this.
 constexpr double kLengthTolerance = 1e-8;
+// The last value of the changed-nodes report.
+const CComVariant kNoValue{LONG(0)};
 
 bool TakesPartInCalculation(const CEntity& entity, const CLayer& layer) {
   return layer.IsCalculationLayer() && entity.IsCalculationEntity();
@@ -166,7 +169,6 @@ void CIGDoc::AddEntityAndSelect(CEntity* entity, int toolData, int templateHandl
 
 bool CIGDoc::AddLine(CEntity* entity, std::vector<int>& added, bool cut, bool notify, CLayer* layer,
                      int templateHandle) {
-  (void)cut;  // Cutting at crossings comes with the network editing operations.
   if (!entity) return false;
   CLayer* target = layer ? layer : m_layers.GetCurrentLayer();
   const CEntity* model = templateHandle > 0 ? FindTemplate(m_layers, templateHandle, *entity) : nullptr;
@@ -180,18 +182,36 @@ bool CIGDoc::AddLine(CEntity* entity, std::vector<int>& added, bool cut, bool no
   }
   ApplyCurrentProperties(entity);
   if (model) entity->CopyAttributesDetached(*model);
-  if (!RegisterNewEntity(entity, target, notify)) return false;
-  added.push_back(entity->GetHandle());
-  CompleteInsertion(*entity, m_layers);
-  if (notify) FlushCreatedEntities(false);
+  // Its pieces go where it would have gone.
+  entity->SetOwner(target);
+  std::vector<CEntity*> pieces;
+  if (cut && SplitNewLine(*entity, pieces, notify)) {
+    for (const CEntity* piece : pieces) added.push_back(piece->GetHandle());
+  } else {
+    if (!RegisterNewEntity(entity, target, notify)) return false;
+    added.push_back(entity->GetHandle());
+    std::vector<int> touched;
+    ConnectEntityToNodes(*entity, notify, &touched);
+    CompleteInsertion(*entity, m_layers);
+    if (notify) {
+      FlushCreatedEntities(false);
+      if (!touched.empty()) FireHandles(host_event::kEntitiesChanged, std::move(touched), {&kNoValue, 1});
+    }
+  }
   SetModifiedFlag();
   m_docFlags |= kDocResultsOutOfDate;
-  return true;
+  return !added.empty();
 }
 
 bool CIGDoc::AddEntities(const std::vector<CEntity*>& entities, bool queue) {
-  bool selectionChanged = false;
   std::vector<CEntity*> registered;
+  AddEntities(entities, queue, registered);
+  return true;
+}
+
+void CIGDoc::AddEntities(const std::vector<CEntity*>& entities, bool queue, std::vector<CEntity*>& registered) {
+  bool selectionChanged = false;
+  std::vector<int> touched;
   for (CEntity* entity : entities) {
     if (!entity) continue;
     CLayer* layer = OwnLayerOf(*entity);
@@ -201,6 +221,7 @@ bool CIGDoc::AddEntities(const std::vector<CEntity*>& entities, bool queue) {
       continue;
     }
     registered.push_back(entity);
+    ConnectEntityToNodes(*entity, queue, &touched);
     if (entity->IsSelected()) {
       m_selection.AddEntity(entity);
       selectionChanged = true;
@@ -211,11 +232,11 @@ bool CIGDoc::AddEntities(const std::vector<CEntity*>& entities, bool queue) {
   // Once all are in, so that links among them resolve.
   for (CEntity* entity : registered) CompleteInsertion(*entity, m_layers);
   FlushCreatedEntities(false);
+  if (!touched.empty()) FireHandles(host_event::kEntitiesChanged, std::move(touched), {&kNoValue, 1});
   if (selectionChanged) {
     UpdateAllViews(nullptr);
     AfterSelectionAdded();
   }
-  return true;
 }
 
 int CIGDoc::AddContainedEntities(const std::vector<CObject*>& objects) {
@@ -277,7 +298,9 @@ bool CIGDoc::ReplaceEntities(std::vector<CEntity*>& pieces, std::vector<CEntity*
   std::vector<CEntity*> remainingPieces = pieces, remainingRemoved;
   std::vector<int> kept;
   for (CEntity* entity : removed) {
-    const bool replaceable = entity && entity->GetHandle() > 0 && !entity->IsNode() && !entity->IsBar();
+    // Nodes and two-vertex lines are never replaced in place: their pieces are new entities.
+    const bool replaceable = entity && entity->GetHandle() > 0 && !entity->IsNode() && !entity->IsBar() &&
+                             entity->GetEntityType() != entity_kinds::kBar;
     const auto piece = replaceable ? FindLongestPiece(remainingPieces, *entity) : remainingPieces.end();
     if (piece == remainingPieces.end()) {
       remainingRemoved.push_back(entity);
@@ -300,7 +323,6 @@ bool CIGDoc::ReplaceEntities(std::vector<CEntity*>& pieces, std::vector<CEntity*
     remainingPieces.erase(piece);
     kept.push_back(handle);
   }
-  pieces = remainingPieces;
   removed = remainingRemoved;
   // Split before the first event, which may remove entities of the list.
   const RegisteredSplit toRemove = SplitRegistered(m_layers, removed);
@@ -311,7 +333,8 @@ bool CIGDoc::ReplaceEntities(std::vector<CEntity*>& pieces, std::vector<CEntity*
       FireHandles(host_event::kEntitiesTransformed, {handle}, {&noMatrix, 1});
     }
   }
-  AddEntities(pieces, notify);
+  pieces.clear();
+  AddEntities(remainingPieces, notify, pieces);
   RemoveEntityList(toRemove.handles.data(), int(toRemove.handles.size()));
   return true;
 }

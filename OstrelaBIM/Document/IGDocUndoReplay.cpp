@@ -1,5 +1,7 @@
 // Undo and redo of a recorded step's entities: copies put back, states swapped, created entities
 // taken out again; and the small notices the document passes to the host.
+#include <algorithm>
+
 #include "OstrelaBIM/Document/HostEvents.h"
 #include "OstrelaBIM/Document/IGDoc.h"
 
@@ -19,6 +21,8 @@ int CIGDoc::RestoreRecordedEntities(const bim::StoredEntities& copies) {
       delete entity;
       continue;
     }
+    // The node layer labels what it takes with its next number: a node put back keeps its own.
+    entity->SetLabel(*copy->GetLabel());
     m_groups.ReplaceEntity(entity);
     entity->RemoveFlags(entity_flags::kSelected);
     if (entity->IsIsolated() && !m_isolated.IsEmpty()) m_isolated.AddEntity(entity);
@@ -27,6 +31,8 @@ int CIGDoc::RestoreRecordedEntities(const bim::StoredEntities& copies) {
   }
   // Links among the restored entities resolve once they are all back.
   for (CEntity* entity : restored) entity->KindQuery45(m_layers);
+  if (std::any_of(restored.begin(), restored.end(), [](const CEntity* entity) { return entity->IsNode(); }))
+    RecountNodeNumbers();
   return 1;
 }
 
@@ -48,15 +54,23 @@ int CIGDoc::SwapRecordedEntities(bim::StoredEntities& copies) {
 }
 
 int CIGDoc::RemoveRecordedEntities(const bim::StoredEntities& copies) {
+  bool nodeRemoved = false;
   for (const auto& [handle, copy] : copies) {
     CEntity* entity = m_layers.FindEntity(handle);
     if (!entity) continue;
+    nodeRemoved = nodeRemoved || entity->IsNode();
     ForgetEntity(entity);
     m_layers.RemoveEntityReferences(&handle, 1);
     if (CEntitySet* owner = entity->GetOwner()) owner->RemoveEntity(entity);
     m_layers.AssignNodeIndexes();
   }
+  if (nodeRemoved) RecountNodeNumbers();
   return 1;
+}
+
+void CIGDoc::RecountNodeNumbers() {
+  // The next node number follows the nodes in the model, as it did before the step.
+  if (CNodeLayer* nodes = m_layers.GetNodeLayer()) nodes->UpdateNextNodeNumber();
 }
 
 void CIGDoc::NotifyOperationDone(short code) {

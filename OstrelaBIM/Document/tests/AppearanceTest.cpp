@@ -3,6 +3,8 @@
 // of calculation entities within a distance range.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "OstrelaBIM/Document/HostEvents.h"
 #include "OstrelaBIM/Document/tests/AppearanceDoubles.h"
 #include "OstrelaBIM/Document/tests/DocumentTestSupport.h"
@@ -193,8 +195,11 @@ TEST_F(Appearance, ASplitElementLeavesItsFarNodeAndSharesItsGroup) {
 
   const auto& filed = RecordStep(doc.m_actions);
   ASSERT_EQ(doc.SplitLine(handle, 0, 1.0, 2), 2);
-  EXPECT_TRUE(node->elements.empty());
-  EXPECT_EQ(line->LineQuery15(1), 0);
+  // The element and the piece share the node made at the cut.
+  const CEntity* piece = doc.m_collected.GetAt(1);
+  EXPECT_EQ(std::count(node->elements.begin(), node->elements.end(), handle), 0);
+  EXPECT_NE(line->LineQuery15(1), node->GetHandle());
+  EXPECT_EQ(line->LineQuery15(1), piece->LineQuery15(0));
   EXPECT_EQ(filed.count(node->GetHandle()), 1u);
   EXPECT_EQ(filed.count(handle), 1u);
   EXPECT_EQ(doc.m_actions.current->GetCurrentItem()->Groups(bim::CItemAction::kChangedGroups).size(), 1u);

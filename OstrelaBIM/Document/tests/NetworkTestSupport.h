@@ -3,10 +3,12 @@
 // reference that only offers its connection points.
 #include <vector>
 
+#include "OstrelaBIM/Document/DocumentUndo.h"
 #include "OstrelaBIM/Document/tests/DocumentTestSupport.h"
 #include "OstrelaBIM/Linear/Line.h"
 #include "OstrelaBIM/Linear/Node.h"
 #include "OstrelaBIM/Model/EntityKinds.h"
+#include "Platform/Core/tests/ArchiveBytes.h"
 
 class CConnectorDouble : public CEntity {
  public:
@@ -53,6 +55,31 @@ class NetworkTest : public DocumentTest {
     if (!node) return;
     line.SetEndNode(end, node->GetHandle());
     node->AddElement(line.GetHandle());
+  }
+  // A bar added as the host adds its lines, on the calculation layer; the handles it became.
+  std::vector<int> AddBar(CVector from, CVector to, bool cut) {
+    std::vector<int> added;
+    doc.AddLine(new CLine(from, to), added, cut, true, calculation, 0);
+    return added;
+  }
+  CLine* LineOf(int handle) const { return dynamic_cast<CLine*>(doc.m_layers.FindEntity(handle)); }
+  std::vector<BYTE> ModelBytes() {
+    return kv::test::StoreBytes([&](CArchive& ar) { doc.m_layers.Serialize(ar); });
+  }
+  // The operation recorded as one undo step: undoing it gives the model back byte for byte, and
+  // redoing it the model it made.
+  template <class Operation>
+  void ExpectUndoRoundTrip(Operation&& operation) {
+    const std::vector<BYTE> before = ModelBytes();
+    ASSERT_TRUE(bim::CreateAction(doc.m_actions, 77));
+    operation();
+    ASSERT_TRUE(bim::EndAction(doc.m_actions));
+    const std::vector<BYTE> after = ModelBytes();
+    CDocumentUndo replay{doc};
+    ASSERT_TRUE(bim::UndoAction(doc.m_actions, 77, replay, doc.m_layers, doc.m_groups, doc.m_docFlags));
+    EXPECT_EQ(ModelBytes(), before);
+    ASSERT_TRUE(bim::RedoAction(doc.m_actions, 77, replay, doc.m_layers, doc.m_groups, doc.m_docFlags));
+    EXPECT_EQ(ModelBytes(), after);
   }
   std::vector<int> Collected() const {
     std::vector<int> handles;
