@@ -16,6 +16,7 @@ IMPLEMENT_SERIAL(CPointsCloudLevel, CObject, 0)
 
 namespace {
 constexpr double kSameEnd = 1e-8;
+CVector Plan(const CVector& p) { return CVector(p.x, p.y, 0); }
 constexpr int kTreeImage = 72;
 constexpr int kTreeDecimals = 3;
 constexpr int kTreeFormat = 3;
@@ -132,20 +133,15 @@ int CPointsCloudLevel::AddSegmentInsidePolygon(const double* polygon, const int&
 
 class CPointsCloudLevel::SegmentEnds {
  public:
-  explicit SegmentEnds(const std::vector<std::unique_ptr<CPointsCloudLevelSegment>>& segments)
-      : m_segments(segments), m_used(segments.size(), false) {
-    m_ends.Reserve(2 * segments.size());
-    for (std::size_t i = 0; i < segments.size(); ++i) {
-      m_ends.Add(segments[i]->Start(), int(i));
-      m_ends.Add(segments[i]->End(), int(i));
-    }
-  }
+  // Over the segments' ends filed by their plan positions, each under its segment's index.
+  SegmentEnds(const std::vector<std::unique_ptr<CPointsCloudLevelSegment>>& segments, PointCells&& ends)
+      : m_segments(segments), m_used(segments.size(), false), m_ends(std::move(ends)) {}
   bool IsUsed(std::size_t i) const { return m_used[i]; }
   void Use(std::size_t i) { m_used[i] = true; }
   // The first unused segment with an end at v, or -1.
   int FirstAt(const CVector& v) const {
     int first = -1;
-    m_ends.ForEachNear(v, [&](int i) {
+    m_ends.ForEachNear(Plan(v), [&](int i) {
       if (!m_used[std::size_t(i)] && (first < 0 || i < first) && HasEndAt(*m_segments[std::size_t(i)], v)) first = i;
     });
     return first;
@@ -190,9 +186,21 @@ int CPointsCloudLevel::ExtendStripAtStart(CPointsCloudLevelStrip& strip, Segment
   return 1;
 }
 
+void FileSegmentEnds(PointCells& ends, const CPointsCloudLevelSegment& segment, int index) {
+  ends.Add(Plan(segment.Start()), index);
+  ends.Add(Plan(segment.End()), index);
+}
+
 int CPointsCloudLevel::BuildStrips() {
+  PointCells ends;
+  ends.Reserve(2 * m_segments.size());
+  for (std::size_t i = 0; i < m_segments.size(); ++i) FileSegmentEnds(ends, *m_segments[i], int(i));
+  return BuildStrips(std::move(ends));
+}
+
+int CPointsCloudLevel::BuildStrips(PointCells&& ends) {
   DeleteStrips();
-  SegmentEnds unused(m_segments);
+  SegmentEnds unused(m_segments, std::move(ends));
   for (std::size_t i = 0; i < m_segments.size(); ++i) {
     if (unused.IsUsed(i)) continue;
     unused.Use(i);

@@ -9,6 +9,7 @@
 #include "OstrelaBIM/Geometry/InfoTree.h"
 
 class CDC;
+class PointCells;
 
 class CPointsCloudLevelSegment : public CObject {
   DECLARE_SERIAL(CPointsCloudLevelSegment)
@@ -36,6 +37,9 @@ class CPointsCloudLevelSegment : public CObject {
   CPointsCloudPoint m_end;
   CPointsCloudTriangle* m_triangle = nullptr;
 };
+
+// Files the segment's two ends by their plan positions under its index.
+void FileSegmentEnds(PointCells& ends, const CPointsCloudLevelSegment& segment, int index);
 
 class CPointsCloudLevelStrip : public CObject {
   DECLARE_SERIAL(CPointsCloudLevelStrip)
@@ -106,6 +110,9 @@ class CPointsCloudLevel : public CObject {
   virtual int ExtendStripAtEnd(CPointsCloudLevelStrip& strip, SegmentEnds& unused) const;
   virtual int ExtendStripAtStart(CPointsCloudLevelStrip& strip, SegmentEnds& unused) const;
   virtual int BuildStrips();
+  // The same over the ends of the level's segments already filed by their plan positions, each
+  // under its segment's index (FileSegmentEnds), as the contour computation files them.
+  int BuildStrips(PointCells&& ends);
   virtual int Transform(const CMat4x4& m);
   virtual int Explode(CObArray& out) const;
   virtual void Draw(const int& smooth) const;

@@ -44,30 +44,33 @@ int InterpolateLevelOnEdge(const CPointsCloudPoint& p, const CPointsCloudPoint& 
 }
 
 // The segments of one level, refusing a second segment between the same plan ends (either way).
+// Both ends of every segment are filed by their plan positions: a twin has an end at the new
+// start, and the strips are joined over the same filing.
 class LevelSegments {
  public:
   explicit LevelSegments(CPointsCloudLevel& level) : m_level(level) {}
   int IsNewLevelSegment(const CVector& start, const CVector& end) const {
     bool seen = false;
-    const auto check = [&](const CVector& from, const CVector& to) {
-      m_starts.ForEachNear(Plan(from), [&](int i) {
-        const CPointsCloudLevelSegment& s = *m_level.GetSegment(i);
-        if (IsSamePlanPosition(s.Start(), from) && IsSamePlanPosition(s.End(), to)) seen = true;
-      });
-    };
-    check(start, end);
-    check(end, start);
+    m_ends.ForEachNear(Plan(start), [&](int i) {
+      const CPointsCloudLevelSegment& s = *m_level.GetSegment(i);
+      if ((IsSamePlanPosition(s.Start(), start) && IsSamePlanPosition(s.End(), end)) ||
+          (IsSamePlanPosition(s.Start(), end) && IsSamePlanPosition(s.End(), start)))
+        seen = true;
+    });
     return !seen;
   }
   void Add(const CPointsCloudPoint& start, const CPointsCloudPoint& end, CPointsCloudTriangle* triangle) {
     if (!IsNewLevelSegment(start, end)) return;
-    m_starts.Add(Plan(start), m_level.GetSegmentCount());
-    m_level.AddSegment(new CPointsCloudLevelSegment(start, end, triangle));
+    auto* segment = new CPointsCloudLevelSegment(start, end, triangle);
+    FileSegmentEnds(m_ends, *segment, m_level.GetSegmentCount());
+    m_level.AddSegment(segment);
   }
+  // The level's strips over the filing; the filing is used up.
+  void BuildStrips() { m_level.BuildStrips(std::move(m_ends)); }
 
  private:
   CPointsCloudLevel& m_level;
-  PointCells m_starts;
+  PointCells m_ends;
 };
 
 namespace {
@@ -145,10 +148,10 @@ int CPointsCloud::ComputeLevels() {
     const auto last = std::upper_bound(first, values.end(), std::max({a, b, c}) + 2 * kTolerance);
     for (auto v = first; v != last; ++v) AddTriangleSegment(*triangle, *v, segments[std::size_t(v - values.begin())]);
   }
-  for (auto& level : levels) {
-    if (level->IsEmpty()) continue;
-    level->BuildStrips();
-    m_levels.push_back(std::move(level));
+  for (std::size_t k = 0; k < levels.size(); ++k) {
+    if (levels[k]->IsEmpty()) continue;
+    segments[k].BuildStrips();
+    m_levels.push_back(std::move(levels[k]));
   }
   return 1;
 }
