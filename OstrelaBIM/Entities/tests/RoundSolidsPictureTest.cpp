@@ -20,6 +20,7 @@
 #include "OstrelaBIM/Entities/Torus.h"
 #include "OstrelaBIM/Model/ColorTable.h"
 #include "OstrelaBIM/Model/Layer.h"
+#include "OstrelaBIM/Model/tests/QuietModelDocument.h"
 #include "OstrelaBIM/Render/GlCapabilities.h"
 #include "OstrelaBIM/Render/ViewFonts.h"
 #include "OstrelaBIM/Render/ViewLists.h"
@@ -121,6 +122,48 @@ TEST(RoundSolidsPicture, LinesOnAShadedPrismStayInFront) {
   const BTCImageData picture = scene.Save("prism_offset.png");
   EXPECT_TRUE(IsReddish(PixelAt(picture, CVector(4, 0, 1))));
   EXPECT_TRUE(IsBluish(PixelAt(picture, CVector(4, 1, 1)))) << "the top face beside the line";
+}
+
+// A prism with a red and blue checker texture seen from above, with textures on and off
+// (bin/screenshots/prism_textured.png, prism_untextured.png): its top shows the checker's squares,
+// half a unit each, only when textures are on.
+TEST(RoundSolidsPicture, TexturedPrismShowsItsTexture) {
+  struct TextureTable : CQuietModelDocument {
+    bool HasTexture(int id) const override { return id == texture; }
+    int texture = 0;
+  } document;
+  for (const bool textures : {true, false}) {
+    SCOPED_TRACE(textures);
+    CPictureScene scene;
+    if (!scene.Open(CVector(4, 0, 14), CVector(4, 0, 0), kNorth)) GTEST_SKIP() << scene.Error();
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    const GLubyte checker[] = {255, 0, 0, 0, 0, 255, 0, 0, 255, 255, 0, 0};
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, 2, 2, 0, GL_RGB, GL_UNSIGNED_BYTE, checker);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    document.texture = int(texture);
+    const double square[] = {2, -2, 6, -2, 6, 2, 2, 2};
+    CPrism prism(square, 4, 0, 1);
+    prism.SetDocument(&document);
+    prism.SetTexture(int(texture));
+    scene.Draw({&prism}, 3, kViewSolid | (textures ? 0x100 : 0));
+    const BTCImageData picture = scene.Save(textures ? "prism_textured.png" : "prism_untextured.png");
+    // Two points a texel apart across the top.
+    const COLORREF a = PixelAt(picture, CVector(4.25, 0.25, 1)), b = PixelAt(picture, CVector(4.75, 0.25, 1));
+    EXPECT_FALSE(IsWhite(a));
+    EXPECT_EQ(a != b, textures) << "the checker's squares";
+    if (textures) {
+      EXPECT_TRUE(IsReddish(a) || IsReddish(b));
+      EXPECT_TRUE(IsBluish(a) || IsBluish(b));
+    }
+    glDeleteTextures(1, &texture);
+  }
 }
 
 // Two lights seen from above (bin/screenshots/lights.png): the shared light symbol at each
