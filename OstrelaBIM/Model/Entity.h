@@ -27,6 +27,7 @@ class COpenDWG;
 class CKmlWriter;
 struct CKmlStyles;
 class IHiddenLineProjector;
+class ITriangleSink;
 struct CTrimCut;
 struct PrismParameters;
 class IDrawBatch;
@@ -772,6 +773,8 @@ class CEntity : public CObject {
   virtual int KindQuery60() const { return 0; }
   // Adds its polygons to the document's hidden-line projection.
   virtual int AddToProjection(IHiddenLineProjector& /*projector*/, const CMat4x4* /*m*/) const { return 0; }
+  // Its faces as triangles into the sink (walls and their openings); 0 for the kinds that give none.
+  virtual int Tessellate(ITriangleSink& /*sink*/, DWORD /*viewOptions*/, const CMat4x4* /*m*/) { return 0; }
 
   // ---- Block contents
   // How many instances the current parameters produce; 0: the entity does not show.

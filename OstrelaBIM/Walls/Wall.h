@@ -263,7 +263,7 @@ class CWall : public CEntity, public IWallAdjacency {
   // Its faces in one group of its colour, and the reveals about each opening.
   int WriteSKP(CSKP& skp, const CMat4x4* m) const override;
   // Every face, the openings cut, as triangles into the sink.
-  int Tessellate(ITriangleSink& sink, DWORD viewOptions, const CMat4x4* m);
+  int Tessellate(ITriangleSink& sink, DWORD viewOptions, const CMat4x4* m) override;
   // The faces through the collecting tessellator into the drawing writer's sink.
   int ExportGeometry(bim::COpenDWG* target, int options, int argument) const override;
   int AddToProjection(IHiddenLineProjector& projector, const CMat4x4* m) const override;

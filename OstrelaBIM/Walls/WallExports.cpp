@@ -82,14 +82,9 @@ void CWall::CollectKMLStyles(CKmlStyles& styles) const { AddWallKMLStyle(*this, 
 int CWallOpening::WriteKML(CKmlWriter& file, const CMat4x4* m) const {
   auto* self = const_cast<CWallOpening*>(this);
   self->BuildSolid(m);
-  const CVector* b = m_baseOutline.get();
-  const CVector* t = m_topOutline.get();
   const CEntitySet* owner = GetOwner();
   WriteKMLPlacemarkBegin(file, true, owner ? owner->ResolveColor(m_color) : m_color);
-  if (m_revealSides & kRevealStart) WriteKMLPolygon(file, b[0], b[3], t[3], t[0]);
-  if (m_revealSides & kRevealEnd) WriteKMLPolygon(file, b[1], b[2], t[2], t[1]);
-  if (m_revealSides & kRevealHead) WriteKMLPolygon(file, t[0], t[1], t[2], t[3]);
-  if (m_revealSides & kRevealSill) WriteKMLPolygon(file, b[0], b[1], b[2], b[3]);
+  for (const auto& quad : GetRevealQuads()) WriteKMLPolygonArray(file, quad);
   WriteKMLPlacemarkEnd(file);
   if (m_blockRef) m_blockRef->WriteKML(file, m);
   return 1;

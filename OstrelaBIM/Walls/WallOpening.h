@@ -3,8 +3,10 @@
 // cut through one panel of a host wall over the base segment P1-P2, from the sill (elevation along
 // the growth vector) up by the height, as deep as the wall. A block reference whose block holds
 // "Ha" (width) and "Hh" (height) may fill it; the opening owns that reference.
+#include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "OstrelaBIM/Model/Entity.h"
 
@@ -116,6 +118,23 @@ class CWallOpening : public CEntity {
   // One placemark of the reveal quads where wall remains, then the filling's (WallExports.cpp).
   int WriteKML(CKmlWriter& file, const CMat4x4* m) const override;
   void CollectKMLStyles(CKmlStyles& styles) const override;
+
+  // The reveal quads of the box just built, for each reveal side set: the jamb at P1, the jamb at
+  // P2, the head, the sill.
+  std::vector<std::array<CVector, 4>> GetRevealQuads() const;
+  // ---- Outputs (WallOpeningOutputs.cpp): the reveals where wall remains, then the filling's own
+  // output (moved back onto the base line in the axis display); without a filling the axis
+  // display gives the rectangle to the picture and the sink, nothing to the files.
+  void DrawToDC(CDC* dc, int mode, const CMat4x4* m) const override;
+  int Tessellate(ITriangleSink& sink, DWORD viewOptions, const CMat4x4* m) override;
+  int AddToProjection(IHiddenLineProjector& projector, const CMat4x4* m) const override;
+  int ExportGeometry(bim::COpenDWG* target, int options, int argument) const override;
+  int WriteSKP(CSKP& skp, const CMat4x4* m) const override;
+  // The rectangle's corners, mid points and sides (not solid, or asked for), else the box's.
+  int CollectReferencePoints(void* context) const override;
+  // Bitmaps at the lower corners: 0 both, 1 at P1, 2 at P2.
+  int DrawMarker(int width, int height, float originX, float originY, const BYTE* bitmap, int kind) const override;
+  void DrawFaces(DWORD viewOptions) const override;
 
   // ---- Geometry
   // The box (4 points per ring), trimmed at the host's cross-sections; reveal sides recomputed.

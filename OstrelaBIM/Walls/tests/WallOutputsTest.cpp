@@ -5,6 +5,7 @@
 
 #include <GL/gl.h>
 
+#include <cmath>
 #include <string>
 
 #include "../../Render/Primitives/tests/GlCapture.h"
@@ -12,6 +13,7 @@
 #include "OstrelaBIM/Model/HiddenLineProjector.h"
 #include "OstrelaBIM/Model/KmlWriter.h"
 #include "OstrelaBIM/Model/SKP.h"
+#include "OstrelaBIM/Render/Primitives/FindRefPoint.h"
 #include "OstrelaBIM/Render/Primitives/SharedTessellators.h"
 #include "OstrelaBIM/Walls/tests/WallTestDocument.h"
 #include "Platform/Core/tests/ArchiveBytes.h"
@@ -232,4 +234,82 @@ TEST_F(WallOutputs, GripBitmapsAtTheBasePoints) {
     EXPECT_EQ(bitmaps, c.bitmaps);
   }
   EXPECT_EQ(CWall().DrawMarker(8, 8, 4, 4, bitmap, 0), 0);
+}
+
+TEST_F(WallOutputs, AnOpeningGivesItsRevealsWithoutAFilling) {
+  CWall& wall = Straight();
+  CWallOpeningDoor& door = document.PlaceOpening<CWallOpeningDoor>(wall, 2);
+  // On the floor, under the top: both jambs and the head.
+  const double reveals = 2 * 2.2 * 0.2 + 0.92 * 0.2;
+  CAreaSink solid;
+  EXPECT_EQ(door.Tessellate(solid, kViewSolid, nullptr), 1);
+  EXPECT_NEAR(solid.area, reveals, 1e-9);
+  CAreaSink axis;
+  door.Tessellate(axis, 0, nullptr);
+  EXPECT_NEAR(axis.area, kDoor, 1e-9) << "the rectangle of an opening without a filling";
+  CRecordingProjector projector;
+  EXPECT_EQ(door.AddToProjection(projector, nullptr), 1);
+  EXPECT_EQ(projector.polygons, 3);
+  EXPECT_NEAR(projector.area, reveals, 1e-9);
+  CRecordingSKP skp;
+  EXPECT_EQ(door.WriteSKP(skp, nullptr), 1);
+  EXPECT_EQ(skp.faces, 0) << "the wall writes the reveals; the filling would write the door";
+  EXPECT_EQ(door.ExportGeometry(nullptr, kViewSolid, 0), 1);
+}
+
+TEST_F(WallOutputs, AnOpeningInTheView) {
+  ASSERT_TRUE(EnsureGlContext());
+  // From above: model (x, y) is window pixel (x, 100 - y); a 20 wide door in a 10 thick wall.
+  LoadOrthoView(100, 0, 100, 0, 100, -100, 100);
+  CWall& wall = document.Add(*new CWall({CVector(10, 50, 0), CVector(90, 50, 0)}, 0, kUp, 30, 10, 0));
+  CWallOpeningDoor& door = document.PlaceOpening<CWallOpeningDoor>(wall, 0);
+  door.PlaceOnWall(&wall, 0, CVector(50, 50, 0));
+  door.SetWidth(20);
+  ASSERT_TRUE(door.GetStartPoint().IsEqual(CVector(40, 50, 0), 1e-9));
+
+  auto search = [](WORD flags, DWORD paneFlags) {
+    CFindRefPoint finder(flags, POINT{40, 50}, 3, CVector(), 0, paneFlags);
+    finder.m_plane[2] = 1;
+    return finder;
+  };
+  CFindRefPoint corners = search(0x1, 0);
+  EXPECT_EQ(door.CollectReferencePoints(&corners), 1);
+  EXPECT_EQ(corners.m_bestKind, kRefEnd);
+  EXPECT_NEAR(corners.m_bestPoint.x, 40, 1e-9);
+  EXPECT_NEAR(corners.m_bestPoint.y, 50, 1e-9) << "the rectangle's corner on the axis";
+  CFindRefPoint box = search(0x1, kViewSolid);
+  door.CollectReferencePoints(&box);
+  if (box.m_bestKind != kRefNone) EXPECT_NEAR(std::fabs(box.m_bestPoint.y - 50), 5, 1e-9) << "the box's corners";
+  CFindRefPoint centres = search(0x4, 0);
+  EXPECT_EQ(door.CollectReferencePoints(&centres), 0);
+
+  const BYTE bitmap[8] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+  const std::size_t expected[] = {2, 1, 1, 0};
+  for (int kind = 0; kind < 4; ++kind) {
+    const CCapture capture = CaptureDrawing([&] { door.DrawMarker(8, 8, 4, 4, bitmap, kind); }, 100);
+    std::size_t bitmaps = 0;
+    for (const CCapturedPrimitive& primitive : capture) bitmaps += primitive.token == GL_BITMAP_TOKEN;
+    EXPECT_EQ(bitmaps, expected[kind]) << kind;
+  }
+
+  LoadOrthoView(100, 0, 100, 0, 100, -100, 100);
+  struct Case {
+    const char* name;
+    int mode, y;
+    bool inked;
+  };
+  const Case cases[] = {{"solid: the box's right side", kViewSolid, 45, true},
+                        {"solid: not the axis", kViewSolid, 50, false},
+                        {"a sheet: the rectangle on the axis", 0, 50, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CImageDC dc(100, 100);
+    CRect all(0, 0, 100, 100);
+    CBrush white;
+    white.CreateSolidBrush(RGB(255, 255, 255));
+    dc.FillRect(&all, &white);
+    dc.SelectStockObject(NULL_BRUSH);
+    door.DrawToDC(&dc, c.mode, nullptr);
+    EXPECT_EQ(dc.GetPixel(50, 100 - c.y) != RGB(255, 255, 255), c.inked);
+  }
 }
