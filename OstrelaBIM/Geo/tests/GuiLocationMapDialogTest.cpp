@@ -9,6 +9,7 @@
 #include "OstrelaBIM/Geo/GeoStrings.h"
 #include "OstrelaBIM/Geo/LocationMapDialog.h"
 #include "OstrelaBIM/Geo/WorldLocation.h"
+#include "OstrelaBIM/Geo/WorldMapButton.h"
 #include "OstrelaBIM/Geo/res/LocationResources.h"
 #include "Platform/Core/Module.h"
 #include "Platform/Core/Profile.h"
@@ -207,6 +208,41 @@ TEST_F(GuiLocationMapDialog, CancellingChangesNothingAndASecondRunStandsWhereThe
   EXPECT_TRUE(site.EditLocation(nullptr, &document));
   EXPECT_EQ(second.TopLeft(), first.TopLeft());
   EXPECT_FALSE(document.inserted);
+}
+
+}  // namespace
+
+namespace {
+
+// The world-map button in a window of the test: the world picture with the site's cross, a click
+// that picks a place, Ctrl and a double-click for the online map, and the greyed look.
+TEST_F(GuiLocationMapDialog, TheWorldMapButtonPicksPlacesAndSwitchesToTheOnlineMap) {
+  CWnd frame;
+  ASSERT_TRUE(frame.CreateEx(0, "Frame", "Kelvora", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 40, 540, 380, nullptr, nullptr));
+  CWorldMapButton button;
+  ASSERT_TRUE(button.Create("", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, CRect(10, 10, 510, 333), &frame, 1500));
+  button.latitude = 40.4168, button.longitude = -3.7038;
+  button.Invalidate();
+  kv::WaitForIdle();
+  EXPECT_EQ(button.shownKind, CWorldMapButton::kWorldPicture);
+  EXPECT_TRUE(kv::CaptureWindow(frame.m_hWnd, ScreenshotPath("world-map-button.png")));
+
+  button.SendMessage(WM_LBUTTONDOWN, 0, MAKELPARAM(250, 161));
+  button.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(250, 161));
+  EXPECT_NEAR(button.longitude, 0, 1e-9);
+  EXPECT_NEAR(button.latitude, MercatorLatitude(161, 323), 1e-9);
+
+  button.SendMessage(WM_LBUTTONDBLCLK, MK_CONTROL, MAKELPARAM(250, 161));
+  EXPECT_EQ(button.requestedKind, CWorldMapButton::kOnlineMap);
+  kv::WaitForIdle();
+  EXPECT_EQ(button.shownKind, CWorldMapButton::kOnlineMap);
+  EXPECT_FALSE(button.downloadFailed);
+  EXPECT_TRUE(kv::CaptureWindow(frame.m_hWnd, ScreenshotPath("world-map-button-online.png")));
+
+  button.EnableWindow(FALSE);
+  kv::WaitForIdle();
+  EXPECT_TRUE(button.shownDisabled);
+  frame.DestroyWindow();
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "OstrelaBIM/Geo/LocationMapDialog.h"
+#include "OstrelaBIM/Geo/WorldMapButton.h"
 #include "OstrelaBIM/Geo/res/LocationResources.h"
 
 namespace {
@@ -45,6 +46,18 @@ TEST(LocationMapRules, LayerCommandsCountFromTheirServicesPopup) {
   EXPECT_EQ(LayerBitOfCommand(9, ID_TERRAIN_LAYERS + 2), 2);
   EXPECT_EQ(LayerBitOfCommand(2, ID_CADASTRE_LAYERS), -1);  // a service without layers to choose
   EXPECT_EQ(LayerBitOfCommand(5, ID_CADASTRE_LAYERS), -1);
+}
+
+TEST(LocationMapRules, TheWorldPictureIsMercatorCutAt75Degrees) {
+  const int h = 323;
+  EXPECT_EQ(MercatorY(0, h), 161);
+  EXPECT_EQ(MercatorY(75, h), 0);
+  EXPECT_EQ(MercatorY(89, h), 0);     // past the edge: the edge
+  EXPECT_EQ(MercatorY(-80, h), 323);
+  EXPECT_GT(MercatorY(-30, h) - 161, 161 - MercatorY(15, h));  // rows widen away from the equator
+  for (const double latitude : {-60.0, -12.5, 0.0, 40.4, 70.0})
+    EXPECT_NEAR(MercatorLatitude(MercatorY(latitude, h), h), latitude, 0.6) << latitude;
+  EXPECT_NEAR(MercatorLatitude(0, h), 75, 1e-9);
 }
 
 }  // namespace
