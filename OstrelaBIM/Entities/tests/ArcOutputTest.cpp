@@ -7,12 +7,10 @@
 #include <cmath>
 #include <vector>
 
-#include "../../Render/Primitives/tests/GlCapture.h"
 #include "OstrelaBIM/Entities/Arc.h"
-#include "OstrelaBIM/Geometry/tests/OrthoView.h"
+#include "OstrelaBIM/Entities/tests/OutputPictures.h"
 #include "OstrelaBIM/Model/HiddenLineProjector.h"
 #include "OstrelaBIM/Model/SKP.h"
-#include "Platform/Gdi/DC.h"
 
 namespace {
 
@@ -60,14 +58,7 @@ TEST_F(ArcOutputs, LineRunProjectionAndSketchUp) {
     CArc arc = Quarter(c.thickness);
     arc.SetHandle(8);
     EXPECT_TRUE(arc.EmitsLineSegments());
-    const CCapture capture = CaptureDrawing(
-        [&] {
-          glBegin(GL_LINES);
-          arc.EmitEdgeLines();
-          glEnd();
-        },
-        100);
-    EXPECT_EQ(CountLines(capture), c.lines);
+    EXPECT_EQ(CountLines(CaptureInside(GL_LINES, [&] { arc.EmitEdgeLines(); }, 100)), c.lines);
     Projected projected;
     EXPECT_EQ(arc.AddToProjection(projected, nullptr), 1);
     EXPECT_EQ(int(projected.lines.size()), c.projectedLines);
@@ -84,23 +75,11 @@ TEST_F(ArcOutputs, LineRunProjectionAndSketchUp) {
 }
 
 TEST_F(ArcOutputs, DeviceContextDrawsItOpen) {
-  // From above: model (x, y) is pixel (x, 100 - y).
-  LoadOrthoView(100, 0, 100, 0, 100, -100, 100);
-  CImageDC dc(100, 100);
-  CRect all(0, 0, 100, 100);
-  CBrush white;
-  white.CreateSolidBrush(RGB(255, 255, 255));
-  dc.FillRect(&all, &white);
-  Quarter(0).DrawToDC(&dc, 0, nullptr);
-  const auto inked = [&](double x, double y) {
-    for (int dx = -1; dx <= 1; ++dx)
-      for (int dy = -1; dy <= 1; ++dy)
-        if (dc.GetPixel(int(x) + dx, 100 - int(y) + dy) != RGB(255, 255, 255)) return true;
-    return false;
-  };
-  EXPECT_TRUE(inked(50 + 40 * std::cos(kPi / 4), 50 + 40 * std::sin(kPi / 4))) << "the arc's middle";
-  EXPECT_FALSE(inked(70, 70)) << "no chord between its ends";
-  EXPECT_FALSE(inked(10, 50)) << "no other quarter";
+  CTopViewDC dc;
+  Quarter(0).DrawToDC(dc.Dc(), 0, nullptr);
+  EXPECT_TRUE(dc.Inked(50 + 40 * std::cos(kPi / 4), 50 + 40 * std::sin(kPi / 4))) << "the arc's middle";
+  EXPECT_FALSE(dc.Inked(70, 70)) << "no chord between its ends";
+  EXPECT_FALSE(dc.Inked(10, 50)) << "no other quarter";
 }
 
 TEST_F(ArcOutputs, ShadowVolumeOfAShadedStrip) {
@@ -120,13 +99,8 @@ TEST_F(ArcOutputs, ShadowVolumeOfAShadedStrip) {
     SCOPED_TRACE(c.name);
     CArc arc = Quarter(c.thickness);
     int result = -1;
-    const CCapture capture = CaptureDrawing(
-        [&] {
-          glBegin(GL_QUADS);
-          result = arc.DrawAsShadowCaster(sun, c.viewOptions, nullptr);
-          glEnd();
-        },
-        200);
+    const CCapture capture =
+        CaptureInside(GL_QUADS, [&] { result = arc.DrawAsShadowCaster(sun, c.viewOptions, nullptr); }, 200);
     EXPECT_EQ(result, c.result);
     EXPECT_EQ(CountPolygons(capture) > 0, c.result == 1);
   }

@@ -2,10 +2,8 @@
 // matrices of a view from above (model (x, y) is pixel (x, 100 - y)).
 #include <gtest/gtest.h>
 
-#include "../../Render/Primitives/tests/GlCapture.h"
 #include "OstrelaBIM/Entities/CameraPath.h"
-#include "OstrelaBIM/Geometry/tests/OrthoView.h"
-#include "Platform/Gdi/DC.h"
+#include "OstrelaBIM/Entities/tests/OutputPictures.h"
 
 namespace {
 
@@ -39,21 +37,11 @@ TEST_F(CameraPathOutputs, DeviceContextPicture) {
     SCOPED_TRACE(c.name);
     CCameraPath path({CVector(10, 10, 0), CVector(90, 10, 0), CVector(90, 90, 0)}, c.closed);
     path.SetPointTarget(0, CVector(50, 60, 0));
-    CImageDC dc(100, 100);
-    CRect all(0, 0, 100, 100);
-    CBrush white;
-    white.CreateSolidBrush(RGB(255, 255, 255));
-    dc.FillRect(&all, &white);
-    path.DrawToDC(&dc, 0, nullptr);
-    const auto inked = [&](int x, int y) {
-      for (int dx = -1; dx <= 1; ++dx)
-        for (int dy = -1; dy <= 1; ++dy)
-          if (dc.GetPixel(x + dx, 100 - y + dy) != RGB(255, 255, 255)) return true;
-      return false;
-    };
-    EXPECT_TRUE(inked(30, 10)) << "the first segment";
-    EXPECT_TRUE(inked(90, 30)) << "the second segment";
-    EXPECT_TRUE(inked(50, 40)) << "from the first segment's middle to its target";
-    EXPECT_EQ(inked(20, 20), c.closingEdge);
+    CTopViewDC dc;
+    path.DrawToDC(dc.Dc(), 0, nullptr);
+    EXPECT_TRUE(dc.Inked(30, 10)) << "the first segment";
+    EXPECT_TRUE(dc.Inked(90, 30)) << "the second segment";
+    EXPECT_TRUE(dc.Inked(50, 40)) << "from the first segment's middle to its target";
+    EXPECT_EQ(dc.Inked(20, 20), c.closingEdge);
   }
 }

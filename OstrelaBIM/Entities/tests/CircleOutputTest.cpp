@@ -7,12 +7,10 @@
 #include <cmath>
 #include <vector>
 
-#include "../../Render/Primitives/tests/GlCapture.h"
 #include "OstrelaBIM/Entities/Circle.h"
-#include "OstrelaBIM/Geometry/tests/OrthoView.h"
+#include "OstrelaBIM/Entities/tests/OutputPictures.h"
 #include "OstrelaBIM/Model/HiddenLineProjector.h"
 #include "OstrelaBIM/Render/Primitives/SharedTessellators.h"
-#include "Platform/Gdi/DC.h"
 
 namespace {
 
@@ -63,15 +61,7 @@ TEST_F(CircleOutputs, LineRunProjectionAndDrawingExport) {
     SCOPED_TRACE(c.name);
     const CCircle circle = Made(c.height, c.divisions, c.open);
     EXPECT_TRUE(circle.EmitsLineSegments());
-    const auto emitted = [&](GLenum mode, const std::function<void()>& emit) {
-      return CaptureDrawing(
-          [&] {
-            glBegin(mode);
-            emit();
-            glEnd();
-          },
-          100);
-    };
+    const auto emitted = [](GLenum mode, const std::function<void()>& emit) { return CaptureInside(mode, emit, 100); };
     EXPECT_EQ(CountLines(emitted(GL_LINES, [&] { circle.EmitEdgeLines(); })), c.lines);
     Projected projected;
     EXPECT_EQ(circle.AddToProjection(projected, nullptr), 1);
@@ -85,24 +75,13 @@ TEST_F(CircleOutputs, LineRunProjectionAndDrawingExport) {
 }
 
 TEST_F(CircleOutputs, DeviceContextDrawsItClosed) {
-  // From above: model (x, y) is pixel (x, 100 - y). Four divisions: corners at 45 to 315 degrees.
-  LoadOrthoView(100, 0, 100, 0, 100, -100, 100);
-  CImageDC dc(100, 100);
-  CRect all(0, 0, 100, 100);
-  CBrush white;
-  white.CreateSolidBrush(RGB(255, 255, 255));
-  dc.FillRect(&all, &white);
-  Made(0, 4, false).DrawToDC(&dc, 0, nullptr);
-  const auto inked = [&](double x, double y) {
-    for (int dx = -1; dx <= 1; ++dx)
-      for (int dy = -1; dy <= 1; ++dy)
-        if (dc.GetPixel(int(x) + dx, 100 - int(y) + dy) != RGB(255, 255, 255)) return true;
-    return false;
-  };
+  // Four divisions: corners at 45 to 315 degrees.
+  CTopViewDC dc;
+  Made(0, 4, false).DrawToDC(dc.Dc(), 0, nullptr);
   const double half = 40 * std::cos(kPi / 4);
-  EXPECT_TRUE(inked(50 + half, 50)) << "the closing side, from 315 to 45 degrees";
-  EXPECT_TRUE(inked(50, 50 + half)) << "another side";
-  EXPECT_FALSE(inked(50, 50)) << "not filled";
+  EXPECT_TRUE(dc.Inked(50 + half, 50)) << "the closing side, from 315 to 45 degrees";
+  EXPECT_TRUE(dc.Inked(50, 50 + half)) << "another side";
+  EXPECT_FALSE(dc.Inked(50, 50)) << "not filled";
 }
 
 TEST_F(CircleOutputs, ShadowVolumes) {
@@ -124,13 +103,8 @@ TEST_F(CircleOutputs, ShadowVolumes) {
     SCOPED_TRACE(c.name);
     CCircle circle = Made(c.height, 8, c.open);
     int result = -1;
-    const CCapture capture = CaptureDrawing(
-        [&] {
-          glBegin(GL_QUADS);
-          result = circle.DrawAsShadowCaster(sun, c.viewOptions, nullptr);
-          glEnd();
-        },
-        200);
+    const CCapture capture =
+        CaptureInside(GL_QUADS, [&] { result = circle.DrawAsShadowCaster(sun, c.viewOptions, nullptr); }, 200);
     EXPECT_EQ(result, c.result);
     EXPECT_EQ(CountPolygons(capture) > 0, c.result == 1);
   }

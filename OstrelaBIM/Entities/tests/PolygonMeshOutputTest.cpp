@@ -4,13 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "../../Render/Primitives/tests/GlCapture.h"
 #include "OstrelaBIM/Entities/PolygonMesh.h"
-#include "OstrelaBIM/Geometry/tests/OrthoView.h"
+#include "OstrelaBIM/Entities/tests/OutputPictures.h"
 #include "OstrelaBIM/Model/HiddenLineProjector.h"
 #include "OstrelaBIM/Model/KmlWriter.h"
 #include "OstrelaBIM/Model/tests/KmlCapture.h"
-#include "Platform/Gdi/DC.h"
 
 namespace {
 
@@ -41,26 +39,14 @@ TEST(PolygonMeshOutput, KmlPolygonsAndProjectedQuads) {
 
 TEST(PolygonMeshOutput, DeviceContextDrawsItsGrid) {
   ASSERT_TRUE(EnsureGlContext());
-  // From above: model (x, y) is pixel (x, 100 - y).
-  LoadOrthoView(100, 0, 100, 0, 100, -100, 100);
   const CPolygonMesh sheet =
       CPolygonMesh::Ruled({{10, 10, 0}, {90, 10, 0}}, false, {{10, 90, 0}, {90, 90, 0}}, false);
   ASSERT_EQ(sheet.GetQuads().size(), 1u);
-  CImageDC dc(100, 100);
-  CRect all(0, 0, 100, 100);
-  CBrush white;
-  white.CreateSolidBrush(RGB(255, 255, 255));
-  dc.FillRect(&all, &white);
-  sheet.DrawToDC(&dc, 0, nullptr);
-  const auto inked = [&](int x, int y) {
-    for (int dx = -1; dx <= 1; ++dx)
-      for (int dy = -1; dy <= 1; ++dy)
-        if (dc.GetPixel(x + dx, 100 - y + dy) != RGB(255, 255, 255)) return true;
-    return false;
-  };
-  EXPECT_TRUE(inked(50, 10)) << "the first row";
-  EXPECT_TRUE(inked(50, 90)) << "the second row";
-  EXPECT_TRUE(inked(10, 50)) << "a column";
-  EXPECT_TRUE(inked(90, 50)) << "the other column";
-  EXPECT_FALSE(inked(50, 50)) << "lines only";
+  CTopViewDC dc;
+  sheet.DrawToDC(dc.Dc(), 0, nullptr);
+  EXPECT_TRUE(dc.Inked(50, 10)) << "the first row";
+  EXPECT_TRUE(dc.Inked(50, 90)) << "the second row";
+  EXPECT_TRUE(dc.Inked(10, 50)) << "a column";
+  EXPECT_TRUE(dc.Inked(90, 50)) << "the other column";
+  EXPECT_FALSE(dc.Inked(50, 50)) << "lines only";
 }

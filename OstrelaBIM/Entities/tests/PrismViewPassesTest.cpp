@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../../Render/Primitives/tests/GlCapture.h"
+#include "OstrelaBIM/Entities/tests/OutputPictures.h"
 #include "OstrelaBIM/Entities/Prism.h"
 #include "OstrelaBIM/Geometry/tests/OrthoView.h"
 #include "OstrelaBIM/Model/Block.h"
@@ -308,11 +309,8 @@ TEST_F(PrismPasses, DrawingExportTakesTheCapsOfAShadedSolid) {
     SCOPED_TRACE(c.name);
     CPrism prism(kUnitSquare, 4, 0, c.height);
     prism.SetFlags(CPrism::kClosed, c.closed);
-    const CCapture capture = CaptureDrawing([&] {
-      glBegin(GL_TRIANGLES);
-      EXPECT_EQ(prism.ExportGeometry(nullptr, int(c.viewOptions), 0), 1);
-      glEnd();
-    });
+    const CCapture capture =
+        CaptureInside(GL_TRIANGLES, [&] { EXPECT_EQ(prism.ExportGeometry(nullptr, int(c.viewOptions), 0), 1); });
     EXPECT_EQ(CountPolygons(capture), c.triangles);
     EXPECT_EQ(CountLevelPolygons(capture), c.triangles) << "caps only";
   }
