@@ -75,6 +75,13 @@ class CPolygonMesh : public CEntity {
  private:
   void AssignGrid(const CPolygonMesh& other);
   void DrawGridLines(const CVector* points) const;
+  // Highlighted: lit strips column by column, both faces, rows alternating between the two
+  // highlight colours; or, as lines, rows and columns whose vertices alternate between them.
+  void DrawShadedStrips(const CVector* points) const;
+  void DrawHighlightedGridLines(const CVector* points) const;
+  // Points (rowA, columnA) and (rowB, columnB) after the normal of the first face about them
+  // that has one, turned by the sign.
+  void EmitStripPair(const CVector* points, int columnA, int rowA, int columnB, int rowB, int sign) const;
 
   BYTE m_closedM = 0;
   BYTE m_closedN = 0;

@@ -1,4 +1,5 @@
-// The mesh in the GL view: lit strips (textured, or with the grid over them), or grid lines.
+// The mesh in the GL view: lit strips (textured, or with the grid over them), or grid lines; in its
+// highlight colours through PolygonMeshHighlight.cpp.
 #include <GL/gl.h>
 
 #include <vector>
@@ -26,20 +27,23 @@ void CPolygonMesh::Draw(DWORD viewOptions, const CMat4x4* m) {
     glPushAttrib(textured ? GL_ALL_ATTRIB_BITS : GL_COLOR_BUFFER_BIT | GL_LIGHTING_BIT | GL_CURRENT_BIT);
     glEnable(GL_LIGHTING);
     if (IsHighlightShown(viewOptions)) {
-      ApplyColor(m_highlightColor1, kSolidAlpha);
-    } else if (textured) {
-      SetupTexture();
-      SetGLColor(-1, kSolidAlpha);
+      DrawShadedStrips(points);
     } else {
-      ApplyColor(-1, kSolidAlpha);
+      if (textured) {
+        SetupTexture();
+        SetGLColor(-1, kSolidAlpha);
+      } else {
+        ApplyColor(-1, kSolidAlpha);
+      }
+      DrawMeshStrips(points, m_rows, m_columns, char(m_closedM), char(m_closedN));
     }
-    DrawMeshStrips(points, m_rows, m_columns, char(m_closedM), char(m_closedN));
     glPopAttrib();
     if (AreEdgesHighlighted() && !IsHighlightShown(viewOptions)) DrawGridLines(points);
+  } else if (IsHighlightShown(viewOptions)) {
+    DrawHighlightedGridLines(points);
   } else {
-    glPushAttrib(GL_CURRENT_BIT | GL_LINE_BIT);
-    if (IsHighlightShown(viewOptions)) glLineWidth(2);
-    if (m_owner) m_owner->SetGLColor(IsHighlightShown(viewOptions) ? m_highlightColor1 : m_color);
+    glPushAttrib(GL_CURRENT_BIT);
+    if (m_owner) m_owner->SetGLColor(m_color);
     DrawGridLines(points);
     glPopAttrib();
   }
