@@ -12,6 +12,8 @@
 #include "OstrelaBIM/Document/IGDoc.h"
 #include "OstrelaBIM/Document/NodeIndex.h"
 #include "OstrelaBIM/Document/PastedKinds.h"
+#include "OstrelaBIM/Entities/RasterImage.h"
+#include "OstrelaBIM/Entities/Text.h"
 #include "OstrelaBIM/Model/BlockDocument.h"
 #include "Platform/Core/Exception.h"
 #include "Platform/Imaging/PackedDib.h"
@@ -104,8 +106,25 @@ std::vector<std::string> Split(const std::string& text, char separator) {
 
 }  // namespace
 
+namespace {
+
+// The model's own kinds: a text 0.2 high and 0.75 wide on the plane z = 0; a raster image of the
+// packed bitmap read as the bitmap file it makes.
+CEntity* MakePastedText(const CString& text, const CVector& at) {
+  return new CText(text, at, CVector(0, 0, 1), 0.2, 0.75, 0, 0);
+}
+
+CEntity* MakePastedImage(std::span<const BYTE> bitmap) {
+  const std::vector<BYTE> file = kv::BitmapFileOfPackedDib(bitmap.data(), bitmap.size());
+  auto image = std::make_unique<CRasterImage>();
+  if (file.empty() || !image->LoadFromMemory(file.data(), file.size())) return nullptr;
+  return image.release();
+}
+
+}  // namespace
+
 PastedKinds& PastedKindsInstance() {
-  static PastedKinds kinds;
+  static PastedKinds kinds{MakePastedText, MakePastedImage};
   return kinds;
 }
 

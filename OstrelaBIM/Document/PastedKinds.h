@@ -1,6 +1,7 @@
 #pragma once
-// The entity kinds that a paste of plain text and of a picture makes, registered by the entity
-// types; without them such a paste makes nothing.
+// The entity kinds that a paste of plain text and of a picture makes: the model's texts and raster
+// images unless others are set (tests set kinds of their own); without one such a paste makes
+// nothing.
 #include <functional>
 #include <span>
 

@@ -251,6 +251,10 @@ bool ReadSystemPicture(std::vector<BYTE>& bytes) {
   return true;
 }
 
+// Text on the open system clipboard: many programs offer UTF-8 alone, which the toolkit's plain
+// text format does not name.
+bool SystemHasText() { return wxTheClipboard->IsSupported(wxDF_UNICODETEXT) || wxTheClipboard->IsSupported(wxDF_TEXT); }
+
 // Takes a format from the system clipboard when the layer's own has none (another program copied).
 GlobalBlock* ReadFromSystem(UINT format) {
   if (!kv::ToolkitRunning() || (format != CF_TEXT && format != CF_DIB && format < 0xC000) || !wxTheClipboard->Open())
@@ -261,7 +265,7 @@ GlobalBlock* ReadFromSystem(UINT format) {
     found = ReadSystemPicture(bytes);
   } else if (format == CF_TEXT) {
     wxTextDataObject text;
-    if (wxTheClipboard->IsSupported(wxDF_TEXT) && wxTheClipboard->GetData(text)) {
+    if (SystemHasText() && wxTheClipboard->GetData(text)) {
       const CString value = kv::FromWx(text.GetText());
       bytes.assign(value.GetString(), value.GetString() + value.GetLength() + 1);
       found = true;
@@ -447,7 +451,7 @@ BOOL IsClipboardFormatAvailable(UINT format) {
   if (store.formats.contains(format) || store.pending.contains(format)) return TRUE;
   if (!kv::ToolkitRunning() || (format != CF_TEXT && format < 0xC000) || !wxTheClipboard->Open()) return FALSE;
   const bool supported =
-      format == CF_TEXT ? wxTheClipboard->IsSupported(wxDF_TEXT) : wxTheClipboard->IsSupported(SystemFormat(format));
+      format == CF_TEXT ? SystemHasText() : wxTheClipboard->IsSupported(SystemFormat(format));
   wxTheClipboard->Close();
   return supported;
 }

@@ -7,6 +7,8 @@
 #include "OstrelaBIM/Document/HostEvents.h"
 #include "OstrelaBIM/Document/PastedKinds.h"
 #include "OstrelaBIM/Document/ViewImage.h"
+#include "OstrelaBIM/Entities/RasterImage.h"
+#include "OstrelaBIM/Entities/Text.h"
 #include "OstrelaBIM/Model/Block.h"
 #include "OstrelaBIM/Model/Face3D.h"
 #include "Platform/Imaging/ImageData.h"
@@ -374,6 +376,41 @@ TEST_F(ClipboardTest, APictureBecomesARasterImageOnTheCurrentLayer) {
   pasted.clear();
   EXPECT_TRUE(doc.PasteFromClipboard(pasted));
   EXPECT_TRUE(pasted.empty());
+}
+
+// Without kinds of a test's own, text pastes as the model's texts and a picture as its raster
+// image with the picture's pixels.
+using DefaultPastedKinds = DocumentTest;
+
+TEST_F(DefaultPastedKinds, TextBecomesTextsAndAPictureARasterImage) {
+  const char text[] = "A\tB";
+  OfferOnly(CF_TEXT, std::vector<BYTE>(text, text + sizeof text));
+  std::vector<CEntity*> pasted;
+  ASSERT_TRUE(doc.PasteFromClipboard(pasted));
+  ASSERT_EQ(pasted.size(), 2u);
+  for (const char* expected : {"A", "B"}) {
+    const auto* pastedText = dynamic_cast<const CText*>(pasted.front());
+    ASSERT_NE(pastedText, nullptr);
+    EXPECT_EQ(pastedText->GetText(), expected);
+    EXPECT_DOUBLE_EQ(pastedText->GetHeight(), 0.2);
+    EXPECT_DOUBLE_EQ(pastedText->GetWidthFactor(), 0.75);
+    delete pasted.front();
+    pasted.erase(pasted.begin());
+  }
+
+  std::vector<BYTE> rows(8 * 4 * 3, 0);
+  for (std::size_t i = 0; i < rows.size(); i += 3) rows[i + 2] = 0xFF;  // red, blue first
+  OfferOnly(CF_DIB, MakeViewImageBlock(8, 4, rows));
+  ASSERT_TRUE(doc.PasteFromClipboard(pasted));
+  ASSERT_EQ(pasted.size(), 1u);
+  const auto* image = dynamic_cast<const CRasterImage*>(pasted[0]);
+  ASSERT_TRUE(image && image->HasPixels());
+  EXPECT_EQ(image->GetImageData()->GetWidth(), 8);
+  COLORREF colour = 0;
+  ASSERT_TRUE(image->GetImageData()->GetColorFromPixel(3, 2, colour));
+  EXPECT_EQ(colour, RGB(255, 0, 0));
+  delete pasted[0];
+  EmptyTheClipboard();
 }
 
 TEST_F(ClipboardTest, DamagedOrForeignDataPastesNothingAndChangesNothing) {
