@@ -401,6 +401,8 @@ class CSurface : public CEntity, public ILoadSurface {
   int GetCoffer3D(int cell, int coffer, double* out, int capacity) const;
   // Inside, off the border by the tolerance, and 0.15 or more from every support axis of the cells.
   virtual bool IsPointInCellZone(double x, double y, double tolerance) const;
+  // Every point of the zone passes IsPointInCellZone at the tolerance (a conservative test).
+  bool IsCellZoneClear(const std::array<CVector, 4>& zone, double tolerance) const;
   // The plan rectangle whose sides lie on grid lines through the axis origin and that holds the
   // contour: its lengths along and across the axis and, when asked, its corners (8 doubles).
   void GetPlanRectangle(double& l1, double& l2, double* corners) const;

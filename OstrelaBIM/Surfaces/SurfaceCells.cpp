@@ -51,6 +51,15 @@ void CSurfaceCell::Assign(const CSurfaceCell& other) {
   m_coffers.clear();
 }
 
+void CSurfaceCell::TakeLayout(CSurfaceCell& other) {
+  m_corners = other.m_corners;
+  m_cols = other.m_cols;
+  m_rows = other.m_rows;
+  m_grid = std::move(other.m_grid);
+  m_mask = std::move(other.m_mask);
+  m_cofferCount = other.m_cofferCount;
+}
+
 int CSurfaceCell::GetMemorySize() const {
   int size = 72 + 16 * int(m_grid.size()) + m_rows * m_cols + 20;
   size += m_bottom.empty() ? 0 : 32 * int(m_bottom.size());
@@ -62,24 +71,27 @@ int CSurfaceCell::GetMemorySize() const {
 
 int CSurfaceCell::ComputeCoffers(const CSurface& surface, double zone, double spacing1, double spacing2,
                                  const CVector& u, const CVector& v, double a, double b, int cols, int rows,
-                                 bool hollow) {
+                                 bool hollow, bool clear) {
   m_cofferCount = 0;
   if (cols < 1 || rows < 1) return 0;
   m_cols = cols;
   m_rows = rows;
   m_grid.clear();
+  m_grid.reserve(std::size_t((rows + 1) * (cols + 1)));
   m_mask.assign(std::size_t(rows * cols), 0);
   const CVector stepU = u * (zone / cols), stepV = v * (zone / rows);
   const CVector origin = m_corners[0] + u * a + v * b;
   const double tolerance = std::max(spacing1, spacing2) * 0.5;
-  std::vector<bool> inside;
+  // Scratch of the point tests, kept between cells.
+  static thread_local std::vector<char> inside;
+  inside.clear();
   for (int j = 0; j <= rows; ++j)
     for (int k = 0; k <= cols; ++k) {
       m_grid.push_back(origin + stepU * k + stepV * j);
-      inside.push_back(surface.IsPointInCellZone(m_grid.back().x, m_grid.back().y, tolerance));
+      inside.push_back(clear || surface.IsPointInCellZone(m_grid.back().x, m_grid.back().y, tolerance));
     }
-  if (std::none_of(inside.begin(), inside.end(), [](bool in) { return in; })) return 0;
-  const auto in = [&](const CVector& p) { return surface.IsPointInCellZone(p.x, p.y, tolerance); };
+  if (std::none_of(inside.begin(), inside.end(), [](char in) { return in != 0; })) return 0;
+  const auto in = [&](const CVector& p) { return clear || surface.IsPointInCellZone(p.x, p.y, tolerance); };
   const CVector quarter = (stepU + stepV) * 0.25;
   for (int j = 0; j < rows; ++j)
     for (int k = 0; k < cols; ++k) {
@@ -237,24 +249,29 @@ void CSurfaceCellsTable::AddCell(const CSurface& surface, const CVector& r0, int
   const CSurfaceCell cell(r0 + u * j + v * i, u, v);
   // The zone centred in the cell's span along each axis: spacing2 along axisU, spacing1 along axisV.
   const double a = (m_spacing2 - cofferZoneSize) / 2, b = (m_spacing1 - cofferZoneSize) / 2;
-  const auto trial = [&](int cols, int rows) {
-    auto laid = std::make_unique<CSurfaceCell>();
-    laid->Assign(cell);
-    laid->ComputeCoffers(surface, cofferZoneSize, m_spacing1, m_spacing2, m_axisU, m_axisV, a, b, cols, rows,
-                         hollowCoffers != 0);
-    return laid;
+  const CVector origin = cell.GetCorners()[0] + m_axisU * a + m_axisV * b;
+  const CVector side1 = m_axisU * cofferZoneSize, side2 = m_axisV * cofferZoneSize;
+  const bool clear = surface.IsCellZoneClear({origin, origin + side1, origin + side1 + side2, origin + side2},
+                                             std::max(m_spacing1, m_spacing2) * 0.5);
+  const auto trial = [&](CSurfaceCell& laid, int cols, int rows) {
+    laid.Assign(cell);
+    return laid.ComputeCoffers(surface, cofferZoneSize, m_spacing1, m_spacing2, m_axisU, m_axisV, a, b, cols, rows,
+                               hollowCoffers != 0, clear);
   };
+  const auto keep = [&](CSurfaceCell& laid) {
+    m_cells.push_back(std::make_unique<CSurfaceCell>());
+    m_cells.back()->TakeLayout(laid);
+  };
+  CSurfaceCell first;
   if (cofferCountA == cofferCountB) {
-    auto laid = trial(cofferCountA, cofferCountB);
-    if (laid->GetCofferCount() > 0) m_cells.push_back(std::move(laid));
+    if (trial(first, cofferCountA, cofferCountB) > 0) keep(first);
     return;
   }
   const int small = std::min(cofferCountA, cofferCountB), large = std::max(cofferCountA, cofferCountB);
-  auto first = trial(small, large), second = trial(large, small);
-  if (first->GetCofferCount() >= second->GetCofferCount() && first->GetCofferCount() > 0)
-    m_cells.push_back(std::move(first));
-  else if (second->GetCofferCount() > first->GetCofferCount())
-    m_cells.push_back(std::move(second));
+  CSurfaceCell second;
+  const int inFirst = trial(first, small, large), inSecond = trial(second, large, small);
+  if (inFirst >= inSecond && inFirst > 0) keep(first);
+  else if (inSecond > inFirst) keep(second);
 }
 
 int CSurfaceCellsTable::BuildCofferBoxes(double zBase, const CMat4x4& m) {

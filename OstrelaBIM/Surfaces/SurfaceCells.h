@@ -33,6 +33,8 @@ class CSurfaceCell : public CObject {
 
   // Corners, grid size, grid points, mask and count; the 3D points stay as they are.
   virtual void Assign(const CSurfaceCell& other);
+  // Corners, grid size, counts and the grid and mask moved out of another cell.
+  void TakeLayout(CSurfaceCell& other);
   virtual int GetMemorySize() const;
   virtual int GetCellGeometry(double*, int*, int) const { return 1; }
   virtual int GetCofferCount() const { return m_cofferCount; }
@@ -43,9 +45,9 @@ class CSurfaceCell : public CObject {
 
   // The coffer grid of cols x rows in the square zone of side `zone` at the margins (a, b) from
   // C0 along u and v; a coffer stands where its corners and three inner points pass the surface's
-  // zone test. The coffer count.
+  // zone test (every point does when `clear`). The coffer count.
   int ComputeCoffers(const CSurface& surface, double zone, double spacing1, double spacing2, const CVector& u,
-                     const CVector& v, double a, double b, int cols, int rows, bool hollow);
+                     const CVector& v, double a, double b, int cols, int rows, bool hollow, bool clear);
   // The boxes between zBase and zBase + depth through the matrix.
   void BuildCofferBoxes(double depth, double zBase, const CMat4x4& m);
   void BuildFlatCoffers(double z, const CMat4x4& m);

@@ -1,6 +1,8 @@
 // What a waffle slab gives its cells: the plan rectangle on its grid, where a coffer may stand and
 // the coffer parameters; and the cells' queries and crossings.
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "OstrelaBIM/Geometry/Planar2D.h"
 #include "OstrelaBIM/Surfaces/Surface.h"
@@ -16,6 +18,34 @@ double Sign(double t) { return t < 0 ? -1 : 1; }
 // The grid line through o, spacing s apart, at or beyond the value seen from o.
 double GridLineBeyond(double o, double value, double s) {
   return o - s * Sign(o - value) * std::ceil(std::fabs(o - value) / s);
+}
+
+double PointSegmentDistance2(const CVector& p, const CVector& a, const CVector& b) {
+  const CVector ab = b - a;
+  const double length2 = ab.x * ab.x + ab.y * ab.y;
+  double t = length2 > 0 ? ((p.x - a.x) * ab.x + (p.y - a.y) * ab.y) / length2 : 0;
+  t = std::clamp(t, 0.0, 1.0);
+  const double dx = p.x - (a.x + t * ab.x), dy = p.y - (a.y + t * ab.y);
+  return dx * dx + dy * dy;
+}
+
+double Orientation(const CVector& a, const CVector& b, const CVector& c) {
+  return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+}
+
+// The squared plan distance between the segment and the convex quadrilateral, 0 where they meet.
+double SegmentQuadDistance2(const CVector& a, const CVector& b, const std::array<CVector, 4>& quad) {
+  const double xy[8] = {quad[0].x, quad[0].y, quad[1].x, quad[1].y, quad[2].x, quad[2].y, quad[3].x, quad[3].y};
+  if (IsPointInPolygon2D(a.x, a.y, xy, 4) || IsPointInPolygon2D(b.x, b.y, xy, 4)) return 0;
+  double distance2 = std::numeric_limits<double>::max();
+  for (std::size_t i = 0; i < 4; ++i) {
+    const CVector& c = quad[i];
+    const CVector& d = quad[(i + 1) % 4];
+    if (Orientation(a, b, c) * Orientation(a, b, d) < 0 && Orientation(c, d, a) * Orientation(c, d, b) < 0) return 0;
+    distance2 = std::min({distance2, PointSegmentDistance2(a, c, d), PointSegmentDistance2(b, c, d),
+                          PointSegmentDistance2(c, a, b)});
+  }
+  return distance2;
 }
 
 }  // namespace
@@ -97,6 +127,36 @@ void CSurface::AddCofferCrossings(const CSurfaceCellsTable& cells, const std::ve
       for (CLineSurface* line : list) line->AddCofferCrossings(corners, 0, CLineSurfacePt::kCofferCrossing);
     }
   }
+}
+
+bool CSurface::IsCellZoneClear(const std::array<CVector, 4>& zone, double tolerance) const {
+  // Whatever the metric of the border tests, a point farther than this passes them.
+  const double reach = tolerance * std::sqrt(2.0) + 1e-6, clearance = std::sqrt(kAxisClearance2 * 2) + 1e-6;
+  const CVector centre = (zone[0] + zone[2]) * 0.5;
+  if (!IsInside2D(centre.x, centre.y)) return false;
+  const auto outlineClear = [&](const double* points, int count, double limit) {
+    for (int i = 0; i < count; ++i) {
+      const int j = (i + 1) % count;
+      if (SegmentQuadDistance2(CVector(points[2 * i], points[2 * i + 1], 0), CVector(points[2 * j], points[2 * j + 1], 0),
+                               zone) <= limit * limit)
+        return false;
+    }
+    return true;
+  };
+  if (!outlineClear(m_pPoints.get(), m_nPoints, reach)) return false;
+  for (const auto& shaft : m_aShafts)
+    if (!outlineClear(shaft->GetPoints(), shaft->GetCount(), reach)) return false;
+  for (const CLineSurface* line : m_aCellLines) {
+    if (line->GetCount() < 2) continue;
+    const CLineSurfacePt &a = *line->GetPoint(0), &b = *line->GetPoint(line->GetCount() - 1);
+    if (SegmentQuadDistance2(CVector(a.dX, a.dY, 0), CVector(b.dX, b.dY, 0), zone) <= clearance * clearance) return false;
+  }
+  for (const CEntity* entity : m_aContained)
+    if (const auto* panel = dynamic_cast<const CSurfaceContainedAbacus*>(entity)) {
+      if (!outlineClear(panel->GetContour2D().data(), panel->GetVertexCount(), reach)) return false;
+      if (panel->IsPointInside(centre.x, centre.y)) return false;
+    }
+  return true;
 }
 
 bool CSurface::IsPointInDropPanel(double x, double y, double tolerance) const {

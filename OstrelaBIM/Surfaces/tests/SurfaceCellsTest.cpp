@@ -5,6 +5,7 @@
 #include "OstrelaBIM/Linear/Line.h"
 #include "OstrelaBIM/Model/tests/QuietModelDocument.h"
 #include "OstrelaBIM/Surfaces/Surface.h"
+#include "OstrelaBIM/Surfaces/SurfaceContained.h"
 #include "OstrelaBIM/Surfaces/tests/SurfaceTestSupport.h"
 
 using surface_test::Horizontal;
@@ -152,6 +153,34 @@ TEST(SurfaceCells, TemporaryLinesStopAtTheCoffers) {
     spread.RebuildGridsOverCells();
     EXPECT_FALSE(spread.IsPointInAnyCoffer(mx, my)) << mx << " " << my;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A zone found clear skips the point tests of its coffers: every point in it passes them.
+TEST(SurfaceCells, AClearZoneHasOnlyPointsThatPass) {
+  CSurface slab = Horizontal({0, 0, 9, 0, 9, 9, 4, 9, 4, 6, 0, 6});
+  slab.SetHandle(1);
+  MakeWaffle(slab, 0.8);
+  slab.AddShaftFromLocalPoints(Rectangle(6, 1, 7.3, 2.1).data(), 4);
+  CSurfaceContainedAbacus panel(CVector(0, 0, 1), 0, {{1, 1, 0}, {2.5, 1, 0}, {2.5, 2.5, 0}, {1, 2.5, 0}});
+  panel.AttachToSurface(&slab);
+  slab.AddContained(&panel);
+  int clear = 0, tested = 0;
+  for (double x = -0.5; x < 9.5; x += 0.15)
+    for (double y = -0.5; y < 9.5; y += 0.15) {
+      ++tested;
+      const std::array<CVector, 4> zone{CVector(x, y, 0), CVector(x + 0.6, y, 0), CVector(x + 0.6, y + 0.6, 0),
+                                        CVector(x, y + 0.6, 0)};
+      if (!slab.IsCellZoneClear(zone, 0.4)) continue;
+      ++clear;
+      for (int i = 0; i <= 6; ++i)
+        for (int j = 0; j <= 6; ++j)
+          ASSERT_TRUE(slab.IsPointInCellZone(x + 0.1 * i, y + 0.1 * j, 0.4)) << x + 0.1 * i << " " << y + 0.1 * j;
+    }
+  EXPECT_GT(clear, tested / 5) << "most of the slab's inside is clear";
 }
 
 }  // namespace
