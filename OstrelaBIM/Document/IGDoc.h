@@ -917,6 +917,11 @@ class CIGDoc : public CViewDocument,
   // that is not positive or a wall the model refused. The wall keeps the host's element code.
   int CreateWall(int count, const double* points, bool closed, const double* normal, double height, double thickness,
                  double eccentricity, int elementCode, bool notify);
+  // A wall along the space's edge (to the next point, the first after the last on a closed space),
+  // its right face looking out of the space, as high as the space; 0 when the edge already carries
+  // a wall of a calculation layer or, with option 0x1, when the new wall would lie against others.
+  int CreateWallAdjacentToPrism(int handle, int edge, double thickness, double eccentricity, DWORD options,
+                                int elementCode, bool notify);
   // The flags are the upper half of the word; a change of the three values rebuilds the stale models.
   bool SetWallSurfaceRenderInfo(int handle, double rowHeight, double maximumWidth, double edgeWidth, DWORD flags);
   int GetWallSurfaceModelCount(int handle) const;

@@ -1,11 +1,16 @@
 // The model's walls and their openings as the host and the walls themselves ask for them: the
 // walls that meet a wall's ends, the walls and surfaces that divide its surface models, walls made
-// from the host's points, the surface models' settings and the openings' filling blocks.
+// from the host's points or along an edge of a space, the surface models' settings and the
+// openings' filling blocks.
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "OstrelaBIM/Document/IGDoc.h"
+#include "OstrelaBIM/Entities/Prism.h"
 #include "OstrelaBIM/Model/BlockTable.h"
+#include "OstrelaBIM/Model/EntsGroup.h"
+#include "OstrelaBIM/Model/Layer.h"
 #include "OstrelaBIM/Walls/Wall.h"
 #include "OstrelaBIM/Walls/WallOpening.h"
 
@@ -131,4 +136,81 @@ bool CIGDoc::UpdateEntityRelationships(int handle) {
   if (!entity) return false;
   entity->KindQuery45(m_layers);
   return true;
+}
+
+// ---- A wall along an edge of a space
+
+namespace {
+
+// Samples of the new wall nearer than this to another wall overlap it.
+constexpr double kOverlapDistance = 0.3;
+constexpr double kOverlapShare = 0.2;
+// The samples look this many thicknesses out of the new wall's face.
+constexpr double kSampleLift = 1.1;
+constexpr DWORD kRefuseOverlaps = 0x1;
+constexpr DWORD kWallKind = 0x100000;
+
+// Whether the samples of the new wall's face, moved out of it, lie near the walls over the share.
+bool OverlapsWalls(CWall& wall, const std::vector<CWall*>& walls) {
+  CVector a, b;
+  wall.GetPanelEndPoints(0, a, b);
+  const double length = a.Distance(b);
+  std::vector<CVector*> samples;
+  CVector side;
+  bool borrowed = false;
+  if (wall.Discretize(0, length / 3 > 1.0 ? 1.0 : length / 3, samples, side, borrowed, 0) == 0) return false;
+  const int needed = int(double(samples.size()) * kOverlapShare);
+  int hits = 0;
+  for (const CVector* sample : samples) {
+    if (hits >= needed) break;
+    const CVector p = *sample + side * (kSampleLift * wall.GetThickness());
+    for (CWall* other : walls) {
+      const double low = other->GetElevation(), high = low + other->GetHeight();
+      if (p.z <= low + kTolerance || p.z >= high - kTolerance) continue;
+      const double distance = other->FindNearestPanel(p, nullptr, nullptr, nullptr);
+      if (distance < kOverlapDistance && !IsSame(distance, kOverlapDistance)) {
+        ++hits;
+        break;
+      }
+    }
+  }
+  for (CVector* sample : samples) delete sample;
+  return hits >= needed;
+}
+
+}  // namespace
+
+int CIGDoc::CreateWallAdjacentToPrism(int handle, int edge, double thickness, double eccentricity, DWORD options,
+                                      int elementCode, bool notify) {
+  auto* prism = dynamic_cast<CPrism*>(m_layers.FindEntity(handle));
+  if (!prism || edge < 0 || edge >= prism->GetVertexCount() || IsSame(prism->GetHeight(), 0)) return 0;
+  const int n = prism->GetVertexCount();
+  if (edge == n - 1 && !prism->IsClosed()) return 0;
+  CVector start, end;
+  if (!prism->GetPoint(edge, start) || !prism->GetPoint((edge + 1) % n, end)) return 0;
+  CEntsGroup group;
+  m_layers.CollectEntitiesOfKindInFlaggedLayers(group, kWallKind, layer_flags::kCalculation);
+  std::vector<CWall*> walls;
+  for (int i = 0; i < group.GetSize(); ++i)
+    if (auto* wall = dynamic_cast<CWall*>(group.GetAt(i))) walls.push_back(wall);
+  for (CWall* wall : walls)
+    if (wall->HasBaseEdgeThrough(start, end)) return 0;
+  const CVector& rise = prism->GetNormalRef();
+  if (rise.IsNull()) return 0;
+  // The base runs along the edge when the face of the vertical plane through it looks out of the space.
+  const CVector across = start.GetNormal(end, end + rise);
+  const bool along = across.IsEqual(prism->GetSideNormal(edge), kTolerance);
+  auto wall = std::make_unique<CWall>(along ? std::vector<CVector>{start, end} : std::vector<CVector>{end, start}, 0,
+                                      CVector(0, 0, 1), prism->GetHeight(), thickness, eccentricity);
+  if (options & kRefuseOverlaps) {
+    std::vector<CWall*> near;
+    for (CWall* other : walls)
+      if (wall->IntersectsEntity(*other) && !wall->SharesEndPointWith(*other)) near.push_back(other);
+    if (!near.empty() && OverlapsWalls(*wall, near)) return 0;
+  }
+  wall->SetElementCode(elementCode);
+  CWall* added = wall.get();
+  const int created = AddEntity(wall.release(), notify, nullptr, 0);
+  if (!created) delete added;
+  return created;
 }

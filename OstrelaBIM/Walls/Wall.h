@@ -292,6 +292,8 @@ class CWall : public CEntity, public IWallAdjacency {
                                  double& distance);
 
   // ---- Relations with other walls and with points (WallRelations.cpp)
+  // This wall's first or last base point is the other's first or last (x, y within 1e-8).
+  bool SharesEndPointWith(const CWall& other) const;
   // Whether p and q both lie on one bottom edge of the axis within 0.001.
   bool HasBaseEdgeThrough(const CVector& p, const CVector& q);
   // Another wall overlapping this one along a shared line, over a common height: 1 with the middle

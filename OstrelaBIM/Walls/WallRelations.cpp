@@ -54,6 +54,16 @@ bool InFootprint(double x, double y, const std::vector<double>& outline, int rin
 
 }  // namespace
 
+bool CWall::SharesEndPointWith(const CWall& other) const {
+  const int n = GetBasePointCount(), m = other.GetBasePointCount();
+  if (n == 0 || m == 0) return false;
+  auto same = [&](int i, int j) {
+    return IsWithin(m_points[2 * i], other.m_points[2 * j], kEpsilon) &&
+           IsWithin(m_points[2 * i + 1], other.m_points[2 * j + 1], kEpsilon);
+  };
+  return same(0, 0) || same(0, m - 1) || same(n - 1, m - 1) || same(n - 1, 0);
+}
+
 bool CWall::HasBaseEdgeThrough(const CVector& p, const CVector& q) {
   const int n = BuildAxis(nullptr);
   for (int i = 0; i < GetDrawnPanelCount(); ++i) {

@@ -210,3 +210,47 @@ TEST_F(DocumentWalls, ALoadedFillingFindsItsBlock) {
     EXPECT_EQ(loaded.GetBlockName(), CString("V01"));
   }
 }
+
+TEST_F(DocumentWalls, AWallAlongAnEdgeOfASpace) {
+  static constexpr double kSquare[8] = {0, 0, 4, 0, 4, 4, 0, 4};
+  static constexpr double kClockwise[8] = {10, 0, 10, 4, 14, 4, 14, 0};
+  auto space = [&](const double* points, double height, bool closed) {
+    auto* prism = new CPrism(points, 4, 0, height);
+    prism->SetFlags(CPrism::kClosed, closed);
+    return doc.AddEntity(prism, false, nullptr, 0);
+  };
+  const int room = space(kSquare, 3, true);
+  const int wall = doc.CreateWallAdjacentToPrism(room, 0, 0.2, 0, 0, 77, false);
+  ASSERT_NE(wall, 0);
+  CVector a, b;
+  WallOf(wall).GetPoint(0, a);
+  WallOf(wall).GetPoint(1, b);
+  EXPECT_TRUE(a.IsEqual(CVector(0, 0, 0), 1e-9) && b.IsEqual(CVector(4, 0, 0), 1e-9)) << "along the edge";
+  EXPECT_DOUBLE_EQ(WallOf(wall).GetHeight(), 3);
+  EXPECT_DOUBLE_EQ(WallOf(wall).GetThickness(), 0.2);
+  EXPECT_EQ(WallOf(wall).GetElementCode(), 77);
+  const int turned = doc.CreateWallAdjacentToPrism(space(kClockwise, 3, true), 0, 0.2, 0, 0, 0, false);
+  ASSERT_NE(turned, 0);
+  WallOf(turned).GetPoint(0, a);
+  EXPECT_TRUE(a.IsEqual(CVector(10, 4, 0), 1e-9)) << "a clockwise space's edge runs back, so the wall faces out";
+
+  EXPECT_EQ(doc.CreateWallAdjacentToPrism(space(kSquare, 3, false), 3, 0.2, 0, 0, 0, false), 0)
+      << "the closing edge of an open space";
+  EXPECT_EQ(doc.CreateWallAdjacentToPrism(space(kSquare, 0, true), 0, 0.2, 0, 0, 0, false), 0) << "no height";
+  EXPECT_EQ(doc.CreateWallAdjacentToPrism(room, 4, 0.2, 0, 0, 0, false), 0);
+  EXPECT_EQ(doc.CreateWallAdjacentToPrism(wall, 0, 0.2, 0, 0, 0, false), 0) << "no space";
+
+  // Walls of the calculation layer: one on the edge, one just outside the next.
+  auto calculationWall = [&](CVector p, CVector q) {
+    auto* made = new CWall({p, q}, 0, CVector(0, 0, 1), 3, 0.2, 0);
+    return doc.AddEntity(made, false, calculation, 0);
+  };
+  calculationWall(CVector(4, 0, 0), CVector(4, 4, 0));
+  EXPECT_EQ(doc.CreateWallAdjacentToPrism(room, 1, 0.2, 0, 0, 0, false), 0) << "the edge carries a wall";
+  calculationWall(CVector(0, 4.15, 0), CVector(4, 4.15, 0));
+  const int count = doc.m_layers.GetEntityCount();
+  EXPECT_EQ(doc.CreateWallAdjacentToPrism(room, 2, 0.2, 0, 0x1, 0, false), 0) << "it would overlap the wall outside";
+  EXPECT_EQ(doc.m_layers.GetEntityCount(), count) << "nothing added";
+  EXPECT_NE(doc.CreateWallAdjacentToPrism(room, 2, 0.2, 0, 0, 0, false), 0) << "overlaps allowed";
+  EXPECT_NE(doc.CreateWallAdjacentToPrism(room, 3, 0.2, 0, 0x1, 0, false), 0) << "touching at an end point only";
+}

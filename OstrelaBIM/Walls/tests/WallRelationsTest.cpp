@@ -218,3 +218,13 @@ TEST(WallRelations, InformationTree) {
   for (const auto& line : plain.items) EXPECT_EQ(line.text.find("sombra"), std::string::npos);
   for (CEntity* entity : document.entities) delete entity;
 }
+
+TEST(WallRelations, SharedEndPoints) {
+  const CWall wall = Straight(0, 4);
+  EXPECT_TRUE(wall.SharesEndPointWith(Straight(4, 8)));
+  EXPECT_TRUE(wall.SharesEndPointWith(Straight(8, 4))) << "its last point";
+  EXPECT_TRUE(wall.SharesEndPointWith(Straight(-3, 0)));
+  EXPECT_FALSE(wall.SharesEndPointWith(Straight(4.0001, 8)));
+  EXPECT_FALSE(wall.SharesEndPointWith(Straight(1, 3))) << "inside it, no end in common";
+  EXPECT_FALSE(wall.SharesEndPointWith(CWall()));
+}
