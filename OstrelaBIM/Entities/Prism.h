@@ -124,6 +124,10 @@ class CPrism : public CEntity {
   // one (levels overlapping by more than 0.001); the point where they do, when asked.
   bool Overlaps(const CPrism& other, CVector* point) const;
 
+  // Its base polygon to a union of polygons in its plane, as the faces add theirs. 1, 0 below 3
+  // vertices.
+  int AddToCoplanarUnion(C2DPolygonUnion& polygonUnion) const override;
+
   // ---- Edges, faces and frames (vertex i < n at the base, n + i at the top)
   bool GetEdgeEnds(int a, int b, CVector& first, CVector& second) const;
   // The outward unit normal of side face i (edge i to i + 1).

@@ -1,11 +1,14 @@
 // The prism's base edits: repeated and straight vertices dropped, levels aligned, vertices
-// snapped to another prism's, the base cut by a path, and the overlap of two prisms.
+// snapped to another prism's, the base cut by a path, the overlap of two prisms and the base in a
+// union of polygons.
 #include <algorithm>
 #include <cmath>
 
 #include "OstrelaBIM/Entities/Prism.h"
 #include "OstrelaBIM/Geometry/Geometry3D.h"
+#include "OstrelaBIM/Geometry/Plane.h"
 #include "OstrelaBIM/Geometry/PolygonClipper.h"
+#include "OstrelaBIM/Geometry/PolygonUnion.h"
 #include "OstrelaBIM/Geometry/PolygonRoutines.h"
 #include "OstrelaBIM/Model/TrimCut.h"
 
@@ -148,4 +151,12 @@ bool CPrism::Overlaps(const CPrism& other, CVector* point) const {
     return false;
   if (point) *point = OwnToWorld(x, y, (bottom + top) / 2);
   return true;
+}
+
+int CPrism::AddToCoplanarUnion(C2DPolygonUnion& polygonUnion) const {
+  if (GetVertexCount() < 3) return 0;
+  // The base lies in its own system, as a face's corners do in theirs.
+  CPlane plane;
+  plane.Set(m_normal.x, m_normal.y, m_normal.z, 0);
+  return polygonUnion.AddContour(m_points.data(), GetVertexCount(), plane);
 }

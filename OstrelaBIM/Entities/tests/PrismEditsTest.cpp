@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "OstrelaBIM/Entities/Prism.h"
+#include "OstrelaBIM/Geometry/PolygonUnion.h"
 #include "OstrelaBIM/Geometry/Tolerance.h"
 #include "OstrelaBIM/Model/TrimCut.h"
 #include "OstrelaBIM/Model/tests/QuietModelDocument.h"
@@ -183,6 +184,26 @@ TEST(PrismEdits, OverlapsOfTwoPrisms) {
     EXPECT_TRUE(prism.IsPointInside(point) && other.IsPointInside(point));
   }
   EXPECT_FALSE(prism.Overlaps(prism, nullptr)) << "not with itself";
+}
+
+TEST(PrismEdits, BasesJoinAUnionOfPolygons) {
+  const double beside[] = {1, 0, 2, 0, 2, 1, 1, 1};
+  const double apart[] = {3, 0, 4, 0, 4, 1, 3, 1};
+  const double line[] = {0, 0, 1, 0};
+  struct Case {
+    const char* name;
+    const double* other;
+    int outlines;
+  };
+  const Case cases[] = {{"sharing a side: one outline", beside, 1}, {"apart: two", apart, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    C2DPolygonUnion polygonUnion;
+    EXPECT_EQ(CPrism(At(0), kSquare, 4, kUp, 1).AddToCoplanarUnion(polygonUnion), 1);
+    EXPECT_EQ(CPrism(At(0), c.other, 4, kUp, 1).AddToCoplanarUnion(polygonUnion), 1);
+    EXPECT_EQ(CPrism(At(0), line, 2, kUp, 1).AddToCoplanarUnion(polygonUnion), 0) << "no polygon";
+    EXPECT_EQ(polygonUnion.Compute(), c.outlines);
+  }
 }
 
 TEST(PrismFaces, SideAndEdgeNormalsPointOut) {
