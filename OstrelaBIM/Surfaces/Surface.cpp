@@ -213,6 +213,9 @@ void CSurface::CopySurface(const CSurface& source) {
   m_supportPoints = CLineSurface();
   m_reticular = source.m_reticular;
   m_cells = source.m_cells;
+  m_pillarPoints.RemoveAll();
+  m_applicationPoint.firstLine = CLineSurface();
+  m_applicationPoint.secondLine = CLineSurface();
   m_pOwnerWall = source.m_pOwnerWall;
   m_nWallFace = source.m_nWallFace;
   m_bDrawToggle = source.m_bDrawToggle;
@@ -280,7 +283,7 @@ int CSurface::GetMemorySize() const {
   size += 56;
   size += 4 * m_supports.GetSize() + 4;
   if (m_supports.GetHandleArray()) size += 4 * m_supports.GetSize();
-  size += m_supportPoints.GetMemorySize();
+  size += m_supportPoints.GetMemorySize() + m_pillarPoints.GetMemorySize() + m_applicationPoint.GetMemorySize();
   size += GetLinesMemorySize(m_aCellLines) + 45;
   size += m_dropPanelPoints.GetMemorySize();
   return size + 32 * int(m_aTempPoints1.size() + m_aTempPoints2.size()) + 16;

@@ -18,6 +18,7 @@
 #include "OstrelaBIM/Model/EntityKinds.h"
 #include "OstrelaBIM/Model/EntsGroup.h"
 #include "OstrelaBIM/Surfaces/Shaft.h"
+#include "OstrelaBIM/Surfaces/SurfaceApplicationPoint.h"
 #include "OstrelaBIM/Surfaces/SurfaceCells.h"
 #include "OstrelaBIM/Surfaces/SurfacePillarPoints.h"
 
@@ -433,6 +434,9 @@ class CSurface : public CEntity, public ILoadSurface {
   // The drop panels' outline crossings (flag 0x10000) added to the lines.
   void AddDropPanelCrossings(const std::vector<CLineSurface*>& list) const;
   const CSurfacePillarPointsTable& GetPillarPoints() const { return m_pillarPoints; }
+  // The application lines through a world point of the slab; their point counts.
+  int ComputeApplicationPoint(const CVector& point, int& count1, int& count2, int flags);
+  int GetApplicationPoint(double* buffer1, int* ids1, int max1, double* buffer2, int* ids2, int max2);
   int FindContained(int handle) const;
   int GetContainedCount() const { return int(m_aContainedHandles.size()); }
   int GetContainedHandle(int index) const { return m_aContainedHandles.at(std::size_t(index)); }
@@ -463,6 +467,8 @@ class CSurface : public CEntity, public ILoadSurface {
   // whether it was appended (which ends the stepping of its family).
   bool AddClippedLine(const CVector& p, const CVector& dir, std::vector<CLineSurface*>& list, double minLength,
                       bool oneWay);
+  // The crossings of the line from p - 2000 dir to q + 2000 dir with the contour and the shafts.
+  void ComputeLineCrossings(const CVector& p, const CVector& q, CLineSurface& line, const CVector& dir) const;
   void AddContourCrossings(const CVector& p, const CVector& q, CLineSurface& line, const CVector& dir, bool oneWay);
   void AddSupportCrossings(CLineSurface& line, const CVector& start, const CVector& end, const CVector& dir,
                            DWORD flags, bool oneWay) override;
@@ -620,6 +626,7 @@ class CSurface : public CEntity, public ILoadSurface {
   SurfaceReticularParams m_reticular;
   CSurfaceCellsTable m_cells;
   CSurfacePillarPointsTable m_pillarPoints;
+  CSurfaceApplicationPoint m_applicationPoint;
   // 41 to 45: drawing state, extraction cursor, the wall it models.
   BYTE m_bDrawToggle = 0;
   int m_nExtractIndex = 0;

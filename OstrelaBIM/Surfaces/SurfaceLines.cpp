@@ -76,12 +76,16 @@ bool CSurface::AddClippedLine(const CVector& p, const CVector& dir, std::vector<
   return true;
 }
 
-void CSurface::AddContourCrossings(const CVector& p, const CVector& q, CLineSurface& line, const CVector& dir,
-                                   bool oneWay) {
+void CSurface::ComputeLineCrossings(const CVector& p, const CVector& q, CLineSurface& line, const CVector& dir) const {
   const CVector start = p - dir * kReach, end = q + dir * kReach;
   CrossOutline(m_pPoints.get(), m_nPoints, start, end, dir, line);
   for (const auto& shaft : m_aShafts) CrossOutline(shaft->GetPoints(), shaft->GetCount(), start, end, dir, line);
-  AddSupportCrossings(line, start, end, dir, 0, oneWay);
+}
+
+void CSurface::AddContourCrossings(const CVector& p, const CVector& q, CLineSurface& line, const CVector& dir,
+                                   bool oneWay) {
+  ComputeLineCrossings(p, q, line, dir);
+  AddSupportCrossings(line, p - dir * kReach, q + dir * kReach, dir, 0, oneWay);
 }
 
 bool CSurface::GetSupportSegment(const CEntity* support, CVector& a, CVector& b) const {

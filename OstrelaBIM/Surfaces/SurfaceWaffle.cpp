@@ -178,3 +178,12 @@ void CSurface::BuildCells() {
   if (HasThickness()) m_cells.BuildCofferBoxes(m_dPlaneD + std::min(m_dLevel1, m_dLevel2), toWorld);
   else m_cells.BuildFlatCoffers(m_dPlaneD, toWorld);
 }
+
+int CSurface::ComputeApplicationPoint(const CVector& point, int& count1, int& count2, int flags) {
+  return m_applicationPoint.Compute(*this, point, count1, count2, flags);
+}
+
+int CSurface::GetApplicationPoint(double* buffer1, int* ids1, int max1, double* buffer2, int* ids2, int max2) {
+  m_applicationPoint.BuildWorldPoints(m_vNormal, m_dPlaneD);
+  return m_applicationPoint.CopyPoints(buffer1, ids1, max1, buffer2, ids2, max2);
+}

@@ -331,3 +331,26 @@ TEST(SurfaceLines, NeighboursShareTheirBorderPoints) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SurfaceLines, ApplicationLinesThroughAPoint) {
+  CSurface slab = Horizontal(Rectangle(0, 0, 10, 4), 2);
+  MakeTwoWay(slab, 1, 1);
+  ASSERT_TRUE(slab.RebuildLines(false));
+  int count1 = 0, count2 = 0;
+  ASSERT_EQ(slab.ComputeApplicationPoint(CVector(2.5, 1.5, 2), count1, count2, 3), 1);
+  EXPECT_EQ(count1, 11) << "the outline's two crossings are those of the first and last ribs";
+  EXPECT_EQ(count2, 5);
+  double first[33], second[15];
+  int ids1[11], ids2[5];
+  slab.GetApplicationPoint(first, ids1, 11, second, ids2, 5);
+  for (int i = 0; i < 11; ++i) {
+    EXPECT_LT(ids1[i], 0) << "the rib's id";
+    EXPECT_DOUBLE_EQ(first[3 * i + 1], 1.5);
+    EXPECT_DOUBLE_EQ(first[3 * i + 2], 2);
+  }
+  for (int i = 0; i < 5; ++i) EXPECT_DOUBLE_EQ(second[3 * i], 2.5);
+}
+
+}  // namespace
