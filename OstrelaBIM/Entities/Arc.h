@@ -73,6 +73,8 @@ class CArc : public CEntity {
   int AddToProjection(IHiddenLineProjector& projector, const CMat4x4* m) const override;
   // With a thickness its base as edges in its colour; 0 without points.
   int WriteSKP(CSKP& skp, const CMat4x4* m) const override;
+  // The drawing takes closed outlines only: an arc gives it nothing. 1.
+  int ExportGeometry(bim::COpenDWG* /*target*/, int /*options*/, int /*argument*/) const override { return 1; }
   // Shaded, the strip's faces each its own volume.
   int DrawAsShadowCaster(const CVector& light, DWORD viewOptions, const CMat4x4* m) override;
   void CollectKMLStyles(CKmlStyles& styles) const override;

@@ -1,5 +1,5 @@
 // The arc in the other outputs: its segments in the shared line run, the hidden-line projection,
-// SketchUp's edges, the 2D drawing and the sun's shadow volumes.
+// SketchUp's edges, the drawing export (nothing), the 2D drawing and the sun's shadow volumes.
 #include <gtest/gtest.h>
 
 #include <GL/gl.h>
@@ -71,6 +71,11 @@ TEST_F(ArcOutputs, LineRunProjectionAndSketchUp) {
       EXPECT_EQ(edges.counts[0], 11);
     }
     EXPECT_FALSE(edges.anyClosed);
+    int exported = 0;
+    const CCapture drawing =
+        CaptureInside(GL_TRIANGLES, [&] { exported = arc.ExportGeometry(nullptr, int(kViewSolid), 0); }, 100);
+    EXPECT_EQ(exported, 1);
+    EXPECT_EQ(CountPolygons(drawing), 0) << "nothing for the drawing";
   }
 }
 
