@@ -8,6 +8,7 @@
 #include <GL/glu.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "../../Render/Primitives/tests/LitScene.h"
 #include "OstrelaBIM/Model/ColorTable.h"
@@ -15,6 +16,7 @@
 #include "OstrelaBIM/Render/Primitives/SharedTessellators.h"
 #include "OstrelaBIM/Walls/WallOpening.h"
 #include "OstrelaBIM/Walls/tests/WallTestDocument.h"
+#include "Platform/Gdi/DC.h"
 #include "Platform/Gl/OffscreenContext.h"
 #include "Platform/Imaging/ImageData.h"
 
@@ -184,4 +186,31 @@ TEST_F(WallPicture, DragPreviewsLeaveWallAndOpeningAsTheyWere) {
   EXPECT_TRUE(door.GetEndPoint().IsEqual(end, 0));
   EXPECT_NEAR(door.GetWidth(), 0.92, 1e-12);
   Take("wall_drag_preview.png");
+}
+
+TEST_F(WallPicture, OnADeviceContext) {
+  WallScene scene;
+  FrontView();
+  CImageDC dc(kWidth, kHeight);
+  CRect all(0, 0, kWidth, kHeight);
+  CBrush white;
+  white.CreateSolidBrush(RGB(255, 255, 255));
+  dc.FillRect(&all, &white);
+  dc.SelectStockObject(NULL_BRUSH);
+  for (CEntity* entity : scene.document.entities) entity->DrawToDC(&dc, kSolid, nullptr);
+  const std::filesystem::path folder = std::filesystem::path(KV_BINARY_DIR) / "screenshots";
+  std::filesystem::create_directories(folder);
+  EXPECT_TRUE(dc.SaveAsPng((folder / "wall_dc.png").string().c_str()));
+  // The outlines only: the wall's face between the openings stays white, the box edges are inked.
+  // A pixel of the one-pixel lines within one of the point.
+  auto inked = [&](const CVector& at) {
+    const POINT p = PicturePointOf(at, kHeight);
+    for (int dx = -1; dx <= 1; ++dx)
+      for (int dy = -1; dy <= 1; ++dy)
+        if (dc.GetPixel(p.x + dx, p.y + dy) != RGB(255, 255, 255)) return true;
+    return false;
+  };
+  EXPECT_FALSE(inked(CVector(3, -0.15, 1.5))) << "no fill";
+  EXPECT_TRUE(inked(CVector(3, -0.15, 0))) << "the wall's bottom edge";
+  EXPECT_TRUE(inked(CVector(1.5 - 0.46, -0.15, 1.1))) << "the door's jamb";
 }
