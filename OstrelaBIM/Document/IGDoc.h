@@ -20,6 +20,7 @@
 #include "OstrelaBIM/Geo/WorldLocation.h"
 #include "OstrelaBIM/Geometry/BoundingCube.h"
 #include "OstrelaBIM/Geometry/Mat4x4.h"
+#include "OstrelaBIM/Linear/NodeConnectionCount.h"
 #include "OstrelaBIM/Model/Building.h"
 #include "OstrelaBIM/Model/BlockTable.h"
 #include "OstrelaBIM/Model/ColorTable.h"
@@ -102,7 +103,8 @@ class CIGDoc : public CViewDocument,
                public IModelDocument,
                public IWallConnections,
                public IWorldMapDocument,
-               public ILocationDocument {
+               public ILocationDocument,
+               public INodeConnectionCount {
   DECLARE_DYNCREATE(CIGDoc)
 
  public:
@@ -910,6 +912,35 @@ class CIGDoc : public CViewDocument,
   bool SplitLineAt(const CEntity& line, int segment, const CVector& point, CEntity*& first, CEntity*& second);
   // The cut of AddLine, committed: pieces keeps the element's pieces the model took.
   bool SplitNewLine(CEntity& element, std::vector<CEntity*>& pieces, bool notify);
+  // ---- Intersection edits and tool geometry (IGDocIntersectionEdits.cpp)
+  // Among the selected entities after the first, the one whose meeting with the first lies
+  // nearest to the pick (b) and the first's end that would move (a); 0 without one.
+  int FindNearestSelectedIntersection(const CVector& pick, CEntity*& first, CEntity*& second, CVector& a, CVector& b);
+  // Extends or trims the element's end near the pick up to the target; the end node follows:
+  // merged into a node there, moved, or, when other elements share it, a new node made from it.
+  int ExtendLine(CEntity& entity, const CEntity& target, const CVector& pick, CVector& oldEnd, CVector& newEnd);
+  // Both extended to each other; with closing, a new segment joins ends that do not meet.
+  int MakeCorner(CEntity& first, CEntity& second, const CVector& pick, bool closing);
+  // Event 58 with the nodes of the entities and the nodes at the ends of the straight bars.
+  int ReportTouchedNodes(const std::vector<CEntity*>& entities);
+  // The straight bar that goes on in line through the node at the end (0 start, 1 end), which
+  // joins exactly two elements; endIndex becomes that bar's far end, outPoint its point.
+  CEntity* FindCollinearContinuation(const CEntity& element, int* endIndex, CVector& outPoint);
+  // The shortest segment between two selected lines; otherwise false with the message.
+  bool FindShortestSegment(CVector& first, CVector& second, CString& message);
+  // The node's elements and the block references of the calculation layers connected at it.
+  int CountNodeConnections(int nodeHandle) const override;
+  // ---- Trim, join and break (IGDocTrimJoinBreak.cpp); the pieces replace what they came from
+  // The set's lines, surfaces, prisms and 3D faces cut by the polyline seen along the direction
+  // (option: the polyline is closed); entities locked or synchronised stay whole. The piece count.
+  int TrimEntities(const CEntitySet& set, const CVector& direction, const CVectorPtrArray& polyline, int option);
+  // Bars between nodes in straight chains, other lines end to end; the number of joins.
+  int JoinSelectedBars(const CEntitySet& set);
+  // Each chain becomes one bar with the properties and origin handle of its longest bar.
+  int JoinAlignedBars(const std::vector<CEntity*>& lines);
+  int JoinPolylines(const std::vector<CEntity*>& lines);
+  // The set's lines split at the foot of the point on the first segment it lies on (within 0.001).
+  bool BreakEntity(const CEntitySet& set, const CVector& point);
   // ---- Walls and their openings (IGDocWalls.cpp)
   void FindWallConnections(const CEntity& wall, CEntsGroup& atStart, CEntsGroup& atEnd) const override;
   void CollectWallsAndSurfaces(CEntsGroup& out) const override;
