@@ -42,6 +42,7 @@
 class CBlock;
 class CBlockRef;
 class CDC;
+class CParamFace3D;
 class CParamPrism;
 class CParamSphere;
 class CParamTorus;
@@ -1030,6 +1031,7 @@ class CIGDoc : public CViewDocument,
   std::unique_ptr<CParamSphere> CreateParamSphere(const CVector& centre, const CVector& pointOnSphere);
   // A copy of the torus evaluated with the table, of this document and with no handle.
   std::unique_ptr<CParamTorus> CreateParamTorus(const CTorus& torus);
+  std::unique_ptr<CParamFace3D> CreateParamFace3D(const CVector corners[4]);
   // The profile's vertices turned about the line through the axis entity's first two vertices.
   std::unique_ptr<CPolygonMesh> CreateRevolutionMesh(const CEntity& axis, const CEntity& profile);
   // The surface between the two entities' vertex lists.

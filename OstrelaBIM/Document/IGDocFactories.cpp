@@ -2,6 +2,7 @@
 // operations; none of them enters the model here.
 #include "OstrelaBIM/Document/IGDoc.h"
 #include "OstrelaBIM/Entities/BlockRef.h"
+#include "OstrelaBIM/Entities/ParamFace3D.h"
 #include "OstrelaBIM/Entities/ParamPrism.h"
 #include "OstrelaBIM/Entities/ParamSphere.h"
 #include "OstrelaBIM/Entities/PolygonMesh.h"
@@ -73,6 +74,10 @@ std::unique_ptr<CParamTorus> CIGDoc::CreateParamTorus(const CTorus& torus) {
   made->SetDocument(m_layers.GetDocument());
   made->SetHandle(0);
   return made;
+}
+
+std::unique_ptr<CParamFace3D> CIGDoc::CreateParamFace3D(const CVector corners[4]) {
+  return std::make_unique<CParamFace3D>(corners, m_paramTables.GetDefaultTable());
 }
 
 std::unique_ptr<CPolygonMesh> CIGDoc::CreateRevolutionMesh(const CEntity& axis, const CEntity& profile) {

@@ -103,11 +103,7 @@ int CParamPrism::MovePoint(const CVector& point, const CVector& target) {
 }
 
 int CParamPrism::ApplyParamRenames(const CParamTable& table) {
-  int changed = TParametric::ApplyParamRenames(table);
-  for (int i = 0; i < table.GetCount(); ++i)
-    if (const CItemParam& param = *table.GetAt(i); !param.previousName.IsEmpty())
-      changed += m_pointTable.ReplaceParamName(param.name, param.previousName);
-  return changed;
+  return TParametric::ApplyParamRenames(table) + parametric::ApplyPointRenames(table, m_pointTable);
 }
 
 void CParamPrism::Serialize(CArchive& ar) {

@@ -31,4 +31,12 @@ int ApplyRenames(const CParamTable& table, const std::vector<CString*>& texts) {
   return changed;
 }
 
+int ApplyPointRenames(const CParamTable& table, CParamPointTable& points) {
+  int changed = 0;
+  for (int i = 0; i < table.GetCount(); ++i)
+    if (const CItemParam& param = *table.GetAt(i); !param.previousName.IsEmpty())
+      changed += points.ReplaceParamName(param.name, param.previousName);
+  return changed;
+}
+
 }  // namespace parametric

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "OstrelaBIM/Entities/ParamPointTable.h"
 #include "OstrelaBIM/Geometry/Calculadora.h"
 #include "OstrelaBIM/Geometry/Mat4x4.h"
 #include "OstrelaBIM/Model/Entity.h"
@@ -27,6 +28,8 @@ inline const CString kSingleRepetition("1");
 int EvaluateRepetitions(const CString& text, const CParamTable& table, int entityHandle);
 // Every occurrence of the table's previous names by the current ones in the texts; how many changed.
 int ApplyRenames(const CParamTable& table, const std::vector<CString*>& texts);
+// The same in every text of a table of parametric points.
+int ApplyPointRenames(const CParamTable& table, CParamPointTable& points);
 }  // namespace parametric
 
 template <class Base>

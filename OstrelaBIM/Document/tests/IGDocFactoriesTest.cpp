@@ -8,6 +8,7 @@
 
 #include "OstrelaBIM/Document/tests/DocumentTestSupport.h"
 #include "OstrelaBIM/Entities/BlockRef.h"
+#include "OstrelaBIM/Entities/ParamFace3D.h"
 #include "OstrelaBIM/Entities/ParamPrism.h"
 #include "OstrelaBIM/Entities/ParamSphere.h"
 #include "OstrelaBIM/Entities/PolygonMesh.h"
@@ -99,6 +100,12 @@ TEST_F(Factories, ParametricSolidsAreBoundToTheDefaultTable) {
   ASSERT_TRUE(sphere);
   EXPECT_DOUBLE_EQ(sphere->GetRadius(), 2);
   EXPECT_EQ(sphere->ParametricQuery1(), DefaultKey());
+
+  const CVector corners[4] = {{0, 0, 1}, {1, 0, 1}, {1, 1, 1}, {0, 1, 1}};
+  const std::unique_ptr<CParamFace3D> face = doc.CreateParamFace3D(corners);
+  ASSERT_TRUE(face);
+  EXPECT_EQ(face->GetCorner(2), CVector(1, 1, 1));
+  EXPECT_EQ(face->ParametricQuery1(), DefaultKey());
 
   CTorus source(CVector(0, 0, 1), 5, 1, 0.5, 0, 90);
   source.SetHandle(77);
