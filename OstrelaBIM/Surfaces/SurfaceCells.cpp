@@ -41,23 +41,24 @@ CSurfaceCellCoffer::CSurfaceCellCoffer(const CVector& p0, const CVector& p1, con
 CSurfaceCell::CSurfaceCell(const CVector& origin, const CVector& u, const CVector& v)
     : m_corners{origin, origin + u, origin + u + v, origin + v} {}
 
-void CSurfaceCell::Assign(const CSurfaceCell& other) {
+void CSurfaceCell::SetSizes(const CSurfaceCell& other) {
   m_corners = other.m_corners;
   m_cols = other.m_cols;
   m_rows = other.m_rows;
+  m_cofferCount = other.m_cofferCount;
+}
+
+void CSurfaceCell::Assign(const CSurfaceCell& other) {
+  SetSizes(other);
   m_grid = other.m_grid;
   m_mask = other.m_mask;
-  m_cofferCount = other.m_cofferCount;
   m_coffers.clear();
 }
 
 void CSurfaceCell::TakeLayout(CSurfaceCell& other) {
-  m_corners = other.m_corners;
-  m_cols = other.m_cols;
-  m_rows = other.m_rows;
+  SetSizes(other);
   m_grid = std::move(other.m_grid);
   m_mask = std::move(other.m_mask);
-  m_cofferCount = other.m_cofferCount;
 }
 
 int CSurfaceCell::GetMemorySize() const {

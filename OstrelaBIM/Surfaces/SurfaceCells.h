@@ -72,6 +72,8 @@ class CSurfaceCell : public CObject {
   void ExportCofferFaces(ITriangleSink& collector) const;
 
  private:
+  // Corners, grid size and coffer count.
+  void SetSizes(const CSurfaceCell& other);
   // Grid index of the corner (j, k) of the coffer found at `index` in mask order; -1 for none.
   int FindCofferCorner(int index) const;
   void BuildCoffersFrom(const std::vector<CVector>& points);

@@ -3,23 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "OstrelaBIM/Linear/Line.h"
-#include "OstrelaBIM/Model/tests/QuietModelDocument.h"
 #include "OstrelaBIM/Surfaces/Surface.h"
 #include "OstrelaBIM/Surfaces/SurfaceContained.h"
 #include "OstrelaBIM/Surfaces/tests/SurfaceTestSupport.h"
 
+using surface_test::CModelOf;
 using surface_test::Horizontal;
 using surface_test::Rectangle;
 
 namespace {
-
-class CModelOf : public CQuietModelDocument {
- public:
-  std::vector<CEntity*> entities;
-  void CollectModelEntities(CEntsGroup& group, DWORD) const override {
-    for (CEntity* e : entities) group.Add(e);
-  }
-};
 
 void MakeWaffle(CSurface& slab, double spacing) {
   slab.SetFlags(CSurface::kTwoWayLines | CSurface::kWaffleCells, true);

@@ -27,15 +27,6 @@ std::vector<CVector> Square(double x0, double y0, double side, double z = 0) {
   return {{x0, y0, z}, {x0 + side, y0, z}, {x0 + side, y0 + side, z}, {x0, y0 + side, z}};
 }
 
-class CFinder : public IEntityFinder {
- public:
-  std::map<int, CEntity*> entities;
-  CEntity* FindEntity(int handle) const override {
-    const auto found = entities.find(handle);
-    return found == entities.end() ? nullptr : found->second;
-  }
-};
-
 int LastInt(const std::vector<BYTE>& bytes, std::size_t fromEnd) {
   int value = 0;
   std::memcpy(&value, bytes.data() + bytes.size() - 4 * fromEnd, 4);
@@ -83,7 +74,7 @@ TEST(SurfaceContained, ModelRoundTripReattaches) {
 
   CSurface loaded = Horizontal(Rectangle(0, 0, 10, 10), 3);
   loaded.SetHandle(1);
-  CFinder finder;
+  surface_test::CEntityMap finder;
   finder.entities[1] = &loaded;
   for (auto& e : back) {
     EXPECT_EQ(e->GetOwnerSurface(), nullptr) << "unresolved until relinked";

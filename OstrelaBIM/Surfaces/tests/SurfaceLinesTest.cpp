@@ -6,24 +6,14 @@
 #include <cmath>
 
 #include "OstrelaBIM/Linear/Line.h"
-#include "OstrelaBIM/Model/tests/QuietModelDocument.h"
 #include "OstrelaBIM/Surfaces/Surface.h"
 #include "OstrelaBIM/Surfaces/tests/SurfaceTestSupport.h"
 
+using surface_test::CModelOf;
 using surface_test::Horizontal;
 using surface_test::Rectangle;
 
 namespace {
-
-// A document whose model holds the entities given.
-class CModelOf : public CQuietModelDocument {
- public:
-  std::vector<CEntity*> entities;
-  void CollectModelEntities(CEntsGroup& group, DWORD kindMask) const override {
-    for (CEntity* e : entities)
-      if (!kindMask || e->IsKindInMask(&kindMask)) group.Add(e);
-  }
-};
 
 void MakeTwoWay(CSurface& slab, double s1, double s2) {
   slab.SetFlags(CSurface::kTwoWayLines, true);

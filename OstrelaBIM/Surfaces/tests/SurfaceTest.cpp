@@ -293,15 +293,6 @@ TEST(Surface, AssignmentDropsTheHandlesAndCopyKeepsThem) {
   EXPECT_FALSE(copied.RemoveSurfaceLoad(77));
 }
 
-class OneLayer : public IEntityFinder {
- public:
-  std::map<int, CEntity*> entities;
-  CEntity* FindEntity(int handle) const override {
-    const auto found = entities.find(handle);
-    return found == entities.end() ? nullptr : found->second;
-  }
-};
-
 TEST(Surface, RelinkingKeepsOnlyLoadsOfThisSurface) {
   CSurface surface = Horizontal(Rectangle(0, 0, 3, 3));
   surface.SetHandle(10);
@@ -317,7 +308,7 @@ TEST(Surface, RelinkingKeepsOnlyLoadsOfThisSurface) {
   CSLoad gone;
   gone.SetHandle(3);
   surface.AddSurfaceLoad(&gone);
-  OneLayer layer;
+  surface_test::CEntityMap layer;
   layer.entities = {{1, &mine}, {2, &other}};
   EXPECT_EQ(surface.UpdateRelationships(layer), 1);
   ASSERT_EQ(surface.GetSurfaceLoadsCount(), 1);

@@ -1,8 +1,11 @@
 #pragma once
 // Small surfaces the surface tests share: squares in a plane, and world points of local ones.
 #include <cmath>
+#include <map>
 #include <vector>
 
+#include "OstrelaBIM/Model/EntsGroup.h"
+#include "OstrelaBIM/Model/tests/QuietModelDocument.h"
 #include "OstrelaBIM/Surfaces/Surface.h"
 
 namespace surface_test {
@@ -25,5 +28,25 @@ inline std::vector<double> Rectangle(double x0, double y0, double x1, double y1)
 inline CSurface Horizontal(const std::vector<double>& xy, double z = 0) {
   return CSurface(xy.data(), int(xy.size() / 2), CVector(0, 0, 1), z);
 }
+
+// A document whose model holds the entities given.
+class CModelOf : public CQuietModelDocument {
+ public:
+  std::vector<CEntity*> entities;
+  void CollectModelEntities(CEntsGroup& group, DWORD kindMask) const override {
+    for (CEntity* e : entities)
+      if (!kindMask || e->IsKindInMask(&kindMask)) group.Add(e);
+  }
+};
+
+// Entities found by handle, as a layer table finds them.
+class CEntityMap : public IEntityFinder {
+ public:
+  std::map<int, CEntity*> entities;
+  CEntity* FindEntity(int handle) const override {
+    const auto found = entities.find(handle);
+    return found == entities.end() ? nullptr : found->second;
+  }
+};
 
 }  // namespace surface_test
