@@ -10,6 +10,7 @@
 
 class CSurface;
 class CSurfacePillarPointsTable;
+class GLUtesselator;
 
 class CSurfaceContained : public CEntity {
   DECLARE_SERIAL(CSurfaceContained)
@@ -65,10 +66,12 @@ class CSurfaceContained : public CEntity {
 
   // ---- Render points
   int BuildRenderPoints(const CMat4x4* m);
-  int BuildRenderArrays() override { return BuildRenderPoints(nullptr); }
+  int BuildRenderArrays() override { return BuildPrismRenderPoints(nullptr); }
   // The contour turned clockwise, between the owner's two face levels.
   virtual int BuildPrismRenderPoints(const CMat4x4* m);
   void UpdateBoundingCube() override;
+  // One contour of a slab's face: 1 the base points backwards, 2 the top points, 0 the flat ones.
+  void AddContourToTessellation(GLUtesselator* tessellator, int which) const;
   void Draw(DWORD viewOptions, const CMat4x4* m) override;
 
   // ---- Editing
@@ -103,6 +106,9 @@ class CSurfaceContainedAbacus : public CSurfaceContained {
   DWORD GetEntityType() const override;
   CString GetTypeName() const override;
   bool IsAbacus() const override { return true; }
+  // Solid between the slab's faces in its colour darkened by 20; flat see-through with its
+  // outline, dashed while automatic.
+  void Draw(DWORD viewOptions, const CMat4x4* m) override;
   // A transform other than the identity, or a vertex moved, makes it a user panel.
   int Transform(const CMat4x4& m) override;
   int MovePoint(const CVector& grip, const CVector& to) override;

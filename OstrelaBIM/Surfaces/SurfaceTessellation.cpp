@@ -9,6 +9,7 @@
 #include "OstrelaBIM/Render/Primitives/RingPoints.h"
 #include "OstrelaBIM/Render/Primitives/SharedTessellators.h"
 #include "OstrelaBIM/Surfaces/Surface.h"
+#include "OstrelaBIM/Surfaces/SurfaceContained.h"
 
 namespace {
 
@@ -55,8 +56,12 @@ void CSurface::TessellateFace(GLUtesselator* tessellator, const CVector& normal,
   for (int k = 0; k < m_nPoints; ++k) Vertex(tessellator, points[order == 1 ? m_nPoints - 1 - k : k]);
   gluTessEndContour(tessellator);
   for (const auto& shaft : m_aShafts) shaft->AddToTessellation(tessellator, order);
-  // A waffle slab's coffers open its lower face.
+  // A waffle slab's coffers open its lower face; its drop panels draw themselves where they are.
   if (order == 1 && HasCells()) m_cells.AddCofferContours(tessellator, 0);
+  if (HasCells())
+    for (const CEntity* entity : m_aContained)
+      if (const auto* panel = dynamic_cast<const CSurfaceContainedAbacus*>(entity))
+        panel->AddContourToTessellation(tessellator, order);
   gluTessEndPolygon(tessellator);
 }
 

@@ -74,12 +74,14 @@ TEST(SurfaceDraw, PictureOfAFlatFaceAndAWaffleSlabWithADropPanel) {
   flat.Draw(0, nullptr);
   glColor3ub(60, 120, 200);
   slab.Draw(kViewSolid, nullptr);
+  glColor3ub(40, 160, 60);
+  panel.Draw(kViewSolid, nullptr);
   BTCImageData picture;
   ASSERT_TRUE(context.ReadPixels(picture));
   EXPECT_TRUE(SaveScreenshot(picture, "surface_draw.png"));
   EXPECT_FALSE(IsWhite(PixelAt(picture, CVector(-1.5, 1.2, 0)))) << "the flat face";
   EXPECT_TRUE(IsWhite(PixelAt(picture, CVector(0, 0, 0)))) << "the ground through its shaft";
-  EXPECT_FALSE(IsWhite(PixelAt(picture, CVector(7, 0, -0.4)))) << "the slab's face under the drop panel";
+  EXPECT_FALSE(IsWhite(PixelAt(picture, CVector(7, 0, -0.4)))) << "the drop panel under the slab";
   DeleteSharedTessellators();
 }
 
