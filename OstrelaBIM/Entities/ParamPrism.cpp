@@ -102,6 +102,20 @@ int CParamPrism::MovePoint(const CVector& point, const CVector& target) {
   return 1;
 }
 
+int CParamPrism::RemoveVertex(const CVector& point) {
+  const int index = CPrism::RemoveVertex(point);
+  if (index >= 0) m_pointTable.RemovePoint(index);
+  return index;
+}
+
+int CParamPrism::InsertVertex(const CVector& point) {
+  const int index = CPrism::InsertVertex(point);
+  if (index < 0) return index;
+  const double* added = GetBase() + 2 * std::size_t(index);
+  m_pointTable.InsertPoint(index, added[0], added[1]);
+  return index;
+}
+
 int CParamPrism::ApplyParamRenames(const CParamTable& table) {
   return TParametric::ApplyParamRenames(table) + parametric::ApplyPointRenames(table, m_pointTable);
 }

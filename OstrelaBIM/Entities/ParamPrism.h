@@ -27,6 +27,9 @@ class CParamPrism : public TParametric<CPrism> {
   // of level, into the origin or height texts; then the prism is evaluated again. 0 when no vertex
   // is at the point.
   int MovePoint(const CVector& point, const CVector& target) override;
+  // The prism's vertex edits, the point table following them so the next evaluation keeps them.
+  int RemoveVertex(const CVector& point) override;
+  int InsertVertex(const CVector& point) override;
   const CParamPointTable& GetPointTable() const { return m_pointTable; }
   CParamPointTable& GetPointTable() { return m_pointTable; }
 

@@ -74,10 +74,10 @@ class CPrism : public CEntity {
   double GetFacesAreaByInclination(double low, double high) const;
   bool CanRemoveVertex(const CVector& point) const;
   // The vertex within 0.001 of the point, removed; its index, -1 when none.
-  int RemoveVertex(const CVector& point);
+  virtual int RemoveVertex(const CVector& point);
   // Before the vertex within 0.001, the midpoint of the edge that ends there: its index, -1 (and
   // nothing added) when no vertex matched.
-  int InsertVertex(const CVector& point);
+  virtual int InsertVertex(const CVector& point);
   bool IsPointInside(const CVector& point) const;
   bool ContainsPoint(const CVector& point) const override { return IsPointInside(point); }
   int CountPointsInside(const std::vector<CVector>& points) const override {

@@ -157,6 +157,31 @@ TEST_F(ParamEntities, DraggingPrismVerticesKeepsTheDragInItsTexts) {
   EXPECT_TRUE(g_errors.empty());
 }
 
+TEST_F(ParamEntities, InsertedAndRemovedPrismVerticesOutliveTheNextEvaluation) {
+  CParamTable table = TableOf({{"h", "2"}});
+  CParamPrism prism = UnitPrism();
+  prism.height = "h";
+  EXPECT_EQ(prism.InsertVertex(CVector(0.5, 0.5, 0)), -1) << "no vertex there";
+  EXPECT_EQ(prism.GetPointTable().GetCount(), 4);
+  ASSERT_EQ(prism.InsertVertex(CVector(1, 0, 0)), 1) << "the middle of the edge that ends at (1, 0)";
+  ASSERT_EQ(prism.GetPointTable().GetCount(), 5);
+  EXPECT_EQ(prism.GetPointTable().GetAt(1)->X, NumberToExpressionText(0.5));
+  EXPECT_EQ(prism.GetPointTable().GetAt(1)->Y, NumberToExpressionText(0));
+  prism.RegenerateWithTable(&table);
+  ASSERT_EQ(prism.GetVertexCount(), 5);
+  EXPECT_NEAR(prism.GetBase()[2], 0.5, 1e-12);
+  EXPECT_NEAR(prism.GetBase()[4], 1, 1e-12) << "the old vertex follows it";
+
+  EXPECT_EQ(prism.RemoveVertex(CVector(0.5, 0, 2)), 1) << "a top vertex removes its column";
+  EXPECT_EQ(prism.RemoveVertex(CVector(3, 3, 0)), -1);
+  ASSERT_EQ(prism.GetPointTable().GetCount(), 4);
+  EXPECT_EQ(prism.GetPointTable().GetAt(1)->X, "1");
+  prism.RegenerateWithTable(&table);
+  ASSERT_EQ(prism.GetVertexCount(), 4);
+  EXPECT_NEAR(prism.GetBaseArea(), 1, 1e-12);
+  EXPECT_TRUE(g_errors.empty());
+}
+
 TEST_F(ParamEntities, EditsSurviveEvaluationUntilTheEditMatrixIsReset) {
   CParamTable table = TableOf({{"h", "2"}});
   CParamPrism prism = UnitPrism();
