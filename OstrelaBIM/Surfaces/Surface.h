@@ -545,6 +545,25 @@ class CSurface : public CEntity, public ILoadSurface {
   int ComputeSegmentThetaAngle(const CVector& p1, const CVector& p2, double& theta) const;
   double ComputeLinesThetaAngle() const;
 
+  // ---- The analysis's view of the lines (types 0 to 4: ribs along, ribs across, border, links,
+  // temporary; any other type the first)
+  const std::vector<CLineSurface*>& GetLinesOfType(int type) const;
+  // The world position of every point of the list.
+  void RefreshLinePoints(const std::vector<CLineSurface*>& list) const;
+  // Starts handing out the lines of the type; their number and the most points of one.
+  int BeginExtractLines(int type, int& maximum);
+  // The next line's points (x, y, z), ids and node indexes; 0 after the last.
+  int GetNextLine(int type, double* points, int* ids, int* secondIds, int maximum);
+  // One node per place on the rib lines (0.001), linked to its neighbours along them, numbered for a
+  // small bandwidth into each node's first points (nAux); the bandwidth, -1 without nodes or links.
+  int SortLinesNodes();
+  // The points before and after the plan point on every line of the list that holds it.
+  int CollectAdjacentLinePoints(const std::vector<CLineSurface*>& list, const CVector& p,
+                                std::vector<CLineSurfacePt*>& out) const;
+  int CollectLinkedLinePoints(const CVector& world, std::vector<CLineSurfacePt*>& out) const;
+  // In the ribs along, the ribs across, then the border lines.
+  CLineSurfacePt* FindLinePointAt(double x, double y, double tolerance) const;
+
   // ---- Grids of sample points (the two temporary point sets)
   // The grid at the spacing, cached, appended to `out` (the surface keeps owning the points;
   // status 1 says so); the size of `out`, 0 below three vertices.

@@ -180,10 +180,11 @@ void CSurface::BuildCells() {
 }
 
 int CSurface::ComputeApplicationPoint(const CVector& point, int& count1, int& count2, int flags) {
-  return m_applicationPoint.Compute(*this, point, count1, count2, flags);
+  m_applicationPoint.Compute(*this, point, count1, count2, flags);
+  m_applicationPoint.BuildWorldPoints(m_vNormal, m_dPlaneD);
+  return 1;
 }
 
 int CSurface::GetApplicationPoint(double* buffer1, int* ids1, int max1, double* buffer2, int* ids2, int max2) {
-  m_applicationPoint.BuildWorldPoints(m_vNormal, m_dPlaneD);
   return m_applicationPoint.CopyPoints(buffer1, ids1, max1, buffer2, ids2, max2);
 }

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <set>
 
 #include "OstrelaBIM/Linear/Line.h"
 #include "OstrelaBIM/Surfaces/Surface.h"
@@ -341,6 +343,60 @@ TEST(SurfaceLines, ApplicationLinesThroughAPoint) {
     EXPECT_DOUBLE_EQ(first[3 * i + 2], 2);
   }
   for (int i = 0; i < 5; ++i) EXPECT_DOUBLE_EQ(second[3 * i], 2.5);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SurfaceLines, RibCrossingsShareOneNode) {
+  CSurface slab = Horizontal(Rectangle(0, 0, 3, 3), 1);
+  MakeTwoWay(slab, 1, 1);
+  ASSERT_TRUE(slab.RebuildLines(false));
+  const int bandwidth = slab.SortLinesNodes();
+  EXPECT_GT(bandwidth, 0);
+  EXPECT_LE(bandwidth, 5) << "a 4 x 4 grid of nodes numbered row by row has 4";
+  std::map<std::pair<double, double>, int> nodeAt;
+  std::set<int> numbers;
+  for (const auto list : {CSurface::kRibLines1, CSurface::kRibLines2})
+    for (const CLineSurface* line : slab.GetLineList(list))
+      for (int i = 0; i < line->GetCount(); ++i) {
+        const CLineSurfacePt& p = *line->GetPoint(i);
+        const auto key = std::make_pair(std::round(p.dX * 1e6), std::round(p.dY * 1e6));
+        const auto [it, added] = nodeAt.emplace(key, p.nIndex);
+        EXPECT_EQ(it->second, p.nIndex) << "one node at " << p.dX << " " << p.dY;
+      }
+  EXPECT_EQ(nodeAt.size(), 16u);
+  for (const CLineSurface* line : slab.GetLineList(CSurface::kRibLines1))
+    for (int i = 0; i < line->GetCount(); ++i) numbers.insert(line->GetPoint(i)->nAux);
+  EXPECT_EQ(numbers.size(), 16u) << "every node numbered once, first in the ribs along";
+
+  CSurface empty = Horizontal(Rectangle(0, 0, 3, 3));
+  EXPECT_EQ(empty.SortLinesNodes(), -1);
+
+  std::vector<CLineSurfacePt*> around;
+  EXPECT_EQ(slab.CollectLinkedLinePoints(CVector(1, 1, 1), around), 4) << "left, right, below and above";
+  EXPECT_NE(slab.FindLinePointAt(2, 1, 0.001), nullptr);
+  EXPECT_EQ(slab.FindLinePointAt(1.5, 1.5, 0.001), nullptr);
+}
+
+TEST(SurfaceLines, LinesHandedOutOneByOne) {
+  CSurface slab = Horizontal(Rectangle(0, 0, 10, 4), 2);
+  MakeTwoWay(slab, 1, 1);
+  ASSERT_TRUE(slab.RebuildLines(false));
+  for (const int type : {0, 5}) {
+    int maximum = 0;
+    ASSERT_EQ(slab.BeginExtractLines(type, maximum), 5) << "type " << type << " is the ribs along";
+    EXPECT_EQ(maximum, 11);
+    std::vector<double> xyz(3 * 11);
+    std::vector<int> ids(11), nodes(11);
+    for (int i = 0; i < 5; ++i) {
+      EXPECT_EQ(slab.GetNextLine(type, xyz.data(), ids.data(), nodes.data(), 11), 11);
+      EXPECT_DOUBLE_EQ(xyz[2], 2) << "world points at the plane";
+    }
+    EXPECT_EQ(slab.GetNextLine(type, xyz.data(), ids.data(), nodes.data(), 11), 0) << "after the last";
+    EXPECT_EQ(slab.GetNextLine(type, xyz.data(), ids.data(), nodes.data(), 11), 0);
+  }
 }
 
 }  // namespace
