@@ -15,9 +15,9 @@
 #include "OstrelaBIM/Model/SKP.h"
 #include "OstrelaBIM/Render/Primitives/FindRefPoint.h"
 #include "OstrelaBIM/Render/Primitives/SharedTessellators.h"
+#include "OstrelaBIM/Walls/tests/BlankPicture.h"
 #include "OstrelaBIM/Walls/tests/WallTestDocument.h"
 #include "Platform/Core/tests/ArchiveBytes.h"
-#include "Platform/Gdi/DC.h"
 
 namespace {
 
@@ -206,11 +206,7 @@ TEST_F(WallOutputs, PictureOnADeviceContext) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     CImageDC dc(100, 100);
-    CRect all(0, 0, 100, 100);
-    CBrush white;
-    white.CreateSolidBrush(RGB(255, 255, 255));
-    dc.FillRect(&all, &white);
-    dc.SelectStockObject(NULL_BRUSH);
+    ClearToWhite(dc, 100, 100);
     wall.DrawToDC(&dc, c.mode, nullptr);
     EXPECT_EQ(dc.GetPixel(50, 100 - c.y) != RGB(255, 255, 255), c.inked);
   }
@@ -304,11 +300,7 @@ TEST_F(WallOutputs, AnOpeningInTheView) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     CImageDC dc(100, 100);
-    CRect all(0, 0, 100, 100);
-    CBrush white;
-    white.CreateSolidBrush(RGB(255, 255, 255));
-    dc.FillRect(&all, &white);
-    dc.SelectStockObject(NULL_BRUSH);
+    ClearToWhite(dc, 100, 100);
     door.DrawToDC(&dc, c.mode, nullptr);
     EXPECT_EQ(dc.GetPixel(50, 100 - c.y) != RGB(255, 255, 255), c.inked);
   }

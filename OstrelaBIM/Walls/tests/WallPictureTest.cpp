@@ -15,8 +15,8 @@
 #include "OstrelaBIM/Model/Layer.h"
 #include "OstrelaBIM/Render/Primitives/SharedTessellators.h"
 #include "OstrelaBIM/Walls/WallOpening.h"
+#include "OstrelaBIM/Walls/tests/BlankPicture.h"
 #include "OstrelaBIM/Walls/tests/WallTestDocument.h"
-#include "Platform/Gdi/DC.h"
 #include "Platform/Gl/OffscreenContext.h"
 #include "Platform/Imaging/ImageData.h"
 
@@ -192,11 +192,7 @@ TEST_F(WallPicture, OnADeviceContext) {
   WallScene scene;
   FrontView();
   CImageDC dc(kWidth, kHeight);
-  CRect all(0, 0, kWidth, kHeight);
-  CBrush white;
-  white.CreateSolidBrush(RGB(255, 255, 255));
-  dc.FillRect(&all, &white);
-  dc.SelectStockObject(NULL_BRUSH);
+  ClearToWhite(dc, kWidth, kHeight);
   for (CEntity* entity : scene.document.entities) entity->DrawToDC(&dc, kSolid, nullptr);
   const std::filesystem::path folder = std::filesystem::path(KV_BINARY_DIR) / "screenshots";
   std::filesystem::create_directories(folder);
