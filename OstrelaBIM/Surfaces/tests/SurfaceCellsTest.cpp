@@ -126,10 +126,6 @@ TEST(SurfaceCells, PlanRectangleOnTheGrid) {
   for (int i = 0; i < 8; ++i) EXPECT_NEAR(corners[i], expected[i], 1e-12) << i;
 }
 
-}  // namespace
-
-namespace {
-
 TEST(SurfaceCells, TemporaryLinesStopAtTheCoffers) {
   CSurface slab = Horizontal(Rectangle(0, 0, 5, 5));
   MakeWaffle(slab, 1);
@@ -146,10 +142,6 @@ TEST(SurfaceCells, TemporaryLinesStopAtTheCoffers) {
     EXPECT_FALSE(spread.IsPointInAnyCoffer(mx, my)) << mx << " " << my;
   }
 }
-
-}  // namespace
-
-namespace {
 
 // A zone found clear skips the point tests of its coffers: every point in it passes them.
 TEST(SurfaceCells, AClearZoneHasOnlyPointsThatPass) {

@@ -322,10 +322,6 @@ TEST(SurfaceLines, NeighboursShareTheirBorderPoints) {
   EXPECT_EQ(sharedEdge(left)->GetCount(), 6);
 }
 
-}  // namespace
-
-namespace {
-
 TEST(SurfaceLines, ApplicationLinesThroughAPoint) {
   CSurface slab = Horizontal(Rectangle(0, 0, 10, 4), 2);
   MakeTwoWay(slab, 1, 1);
@@ -344,10 +340,6 @@ TEST(SurfaceLines, ApplicationLinesThroughAPoint) {
   }
   for (int i = 0; i < 5; ++i) EXPECT_DOUBLE_EQ(second[3 * i], 2.5);
 }
-
-}  // namespace
-
-namespace {
 
 TEST(SurfaceLines, RibCrossingsShareOneNode) {
   CSurface slab = Horizontal(Rectangle(0, 0, 3, 3), 1);
