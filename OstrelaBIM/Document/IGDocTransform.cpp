@@ -67,10 +67,12 @@ struct CIGDoc::TransformPlan {
   TransformPlan(CIGDoc& document, const std::vector<CEntity*>& set);
 
   CHandleSet setHandles, movedHandles;
+  // What moves, its handles in the same order, and the nodes among it.
   std::vector<CEntity*> moved;
+  std::vector<LONG> handles;
+  std::vector<CEntity*> nodes;
   // Nodes the moved elements left.
   std::vector<int> touched;
-  int movedNodes = 0;
   bool onLockedLayer = false, calculation = false, freeEnds = false;
 
  private:
@@ -91,6 +93,7 @@ CIGDoc::TransformPlan::TransformPlan(CIGDoc& document, const std::vector<CEntity
     : setHandles(set.size()), movedHandles(set.size() * 2), doc(document) {
   for (const CEntity* entity : set) setHandles.Insert(entity->GetHandle());
   moved.reserve(set.size() * 2);
+  handles.reserve(set.size() * 2);
   for (CEntity* entity : set) {
     if (entity->IsLoad()) continue;
     if (entity->IsNode()) {
@@ -108,7 +111,8 @@ CIGDoc::TransformPlan::TransformPlan(CIGDoc& document, const std::vector<CEntity
     }
     Move(*entity, false);
     // A node moves when all its elements do; one shared with an element met before is decided.
-    for (int end = 0; end < entity->LineQuery14() && end < 2; ++end) {
+    const int ends = std::min(entity->LineQuery14(), 2);
+    for (int end = 0; end < ends; ++end) {
       const int nodeHandle = entity->LineQuery15(end);
       if (!nodeHandle || movedHandles.Contains(nodeHandle)) continue;
       CEntity* node = doc.m_layers.FindNode(nodeHandle);
@@ -119,9 +123,11 @@ CIGDoc::TransformPlan::TransformPlan(CIGDoc& document, const std::vector<CEntity
 }
 
 void CIGDoc::TransformPlan::Move(CEntity& entity, bool node) {
-  if (!movedHandles.Insert(entity.GetHandle())) return;
+  const int handle = entity.GetHandle();
+  if (!movedHandles.Insert(handle)) return;
   moved.push_back(&entity);
-  if (node) ++movedNodes;
+  handles.push_back(handle);
+  if (node) nodes.push_back(&entity);
   const CEntitySet* owner = entity.GetOwner();
   const CLayer* layer = nullptr;
   if (owner && owner == lastOwners[0].owner) {
@@ -140,8 +146,10 @@ void CIGDoc::TransformPlan::Move(CEntity& entity, bool node) {
 
 void CIGDoc::TransformPlan::DetachFromStillNodes(CEntity& element) {
   if (!element.IsBar()) return;
+  bool freeEnd = false;
   for (int end = 0; end < 2; ++end) {
     const int handle = element.LineQuery15(end);
+    freeEnd = freeEnd || !handle;
     if (!handle || movedHandles.Contains(handle)) continue;
     CEntity* node = doc.m_layers.FindNode(handle);
     auto* ends = dynamic_cast<IElementEnds*>(&element);
@@ -150,8 +158,9 @@ void CIGDoc::TransformPlan::DetachFromStillNodes(CEntity& element) {
     if (auto* links = dynamic_cast<INodeElements*>(node)) links->RemoveElement(element.GetHandle());
     ends->SetEndNode(end, 0);
     AddOnce(touched, node->GetHandle());
+    freeEnd = true;
   }
-  freeEnds |= HasFreeEnd(element);
+  freeEnds = freeEnds || freeEnd;
 }
 
 void CIGDoc::ConnectToNodesAtEnds(CEntity& element, const CNodeIndex& nodes, std::vector<int>& touched) {
@@ -186,15 +195,9 @@ int CIGDoc::TransformEntities(const std::vector<CEntity*>& set, const CMat4x4& m
   if (IsMainDocument() && plan.onLockedLayer) ViewListsDirty() |= kLockedLayersDirty;
   if (bim::CItemAction* item = bim::CurrentRecordingItem(m_actions))
     for (const CEntity* entity : moved) item->RecordEntity(*entity, bim::CItemAction::kChangedEntities);
-  std::vector<LONG> handles;
-  handles.reserve(moved.size());
-  std::vector<CEntity*> movedNodes;
-  movedNodes.reserve(std::size_t(plan.movedNodes));
-  for (CEntity* entity : moved) {
-    entity->Transform(m);
-    handles.push_back(entity->GetHandle());
-    if (entity->IsNode()) movedNodes.push_back(entity);
-  }
+  for (CEntity* entity : moved) entity->Transform(m);
+  std::vector<LONG>& handles = plan.handles;
+  const std::vector<CEntity*>& movedNodes = plan.nodes;
 
   // Moved nodes that landed on another node go: the host removes them, perhaps while it handles
   // the event, so only handles are kept across it. When every node moved, the moved ones are all
