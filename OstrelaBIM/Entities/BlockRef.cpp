@@ -263,6 +263,18 @@ int CBlockRef::GetLocalAxes(CMat4x4& out) const {
   return 1;
 }
 
+double CBlockRef::GetBaseArea() const {
+  double area = 0;
+  for (const auto& instance : m_instances) area += instance->GetBaseArea();
+  return area;
+}
+
+bool CBlockRef::IsInsideRect(int argument, const RECT& rect) const {
+  if (m_instances.empty()) return CEntity::IsInsideRect(argument, rect);
+  return std::all_of(m_instances.begin(), m_instances.end(),
+                     [&](const auto& instance) { return instance->IsInsideRect(argument, rect); });
+}
+
 void CBlockRef::UpdateBoundingCube() {
   if (!m_block) return;
   if (m_instances.empty()) {

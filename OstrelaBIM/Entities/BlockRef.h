@@ -86,6 +86,11 @@ class CBlockRef : public CEntity, public IPointSymbol, public IBlockRefNodes {
   // The prism among the instances that stands for a solar collector: the one labelled "Captador",
   // else the largest; null when there is none.
   CPrism* GetCollector() const;
+  // Under m (the sun turned to +Z): the collector's shaded points or, without one, the points
+  // handed through the instances, each taking what the ones before left unshaded. The answer of
+  // the last instance asked; 0 without a block or points.
+  int ClassifyShadedPoints(const CMat4x4& m, const std::vector<CVector>& points, std::vector<const CVector*>* shaded,
+                           std::vector<const CVector*>* other) const;
 
   // ---- Point symbol and node walk
   CString GetRefBlockName() const override { return m_blockName; }
@@ -123,6 +128,13 @@ class CBlockRef : public CEntity, public IPointSymbol, public IBlockRefNodes {
   int GetNormal(int index, CVector& out) const override;
   int GetPlane(CPlane& out, int index = 0) const override;
   int GetLocalAxes(CMat4x4& out) const override;
+  // The sum of the instances' areas; 0 without instances.
+  double GetBaseArea() const override;
+  // With instances, every one of them inside; else the box's corners.
+  bool IsInsideRect(int argument, const RECT& rect) const override;
+  // The collector's top face, its normal turned upwards; 0 without a collector.
+  int Discretize(int face, double spacing, std::vector<CVector*>& points, CVector& normal, bool& borrowed,
+                 int option) override;
   void UpdateBoundingCube() override;
   void SetOwner(CEntitySet* owner) override;
 

@@ -134,6 +134,46 @@ CPrism* CBlockRef::GetCollector() const {
   return m_collector = largest;
 }
 
+int CBlockRef::Discretize(int, double spacing, std::vector<CVector*>& points, CVector& normal, bool& borrowed,
+                          int option) {
+  CPrism* collector = m_block ? GetCollector() : nullptr;
+  if (!collector) return 0;
+  const int answer = collector->Discretize(collector->GetPointCount() + 1, spacing, points, normal, borrowed, option);
+  // The sun analyses expect the panel's face to look up, whichever way the prism was drawn.
+  if (normal.z < -kAreaTolerance) normal = CVector(-normal.x, -normal.y, -normal.z);
+  return answer;
+}
+
+int CBlockRef::ClassifyShadedPoints(const CMat4x4& m, const std::vector<CVector>& points,
+                                    std::vector<const CVector*>* shaded, std::vector<const CVector*>* other) const {
+  if (!m_block || points.empty()) return 0;
+  if (const CPrism* collector = GetCollector()) return collector->ClassifyShadedPoints(m, points, shaded, other);
+  if (m_instances.empty()) return 0;
+  std::vector<const CVector*> left, under;
+  for (const CVector& point : points) left.push_back(&point);
+  int answer = 0;
+  for (const auto& instance : m_instances) {
+    // Only prisms shade points; any other instance answers 0 and keeps the list.
+    const auto* prism = dynamic_cast<const CPrism*>(instance.get());
+    answer = 0;
+    if (!prism) continue;
+    std::vector<CVector> asked;
+    for (const CVector* point : left) asked.push_back(*point);
+    std::vector<const CVector*> below, rest;
+    answer = prism->ClassifyShadedPoints(m, asked, &below, &rest);
+    if (answer <= 0) continue;
+    // The prism points into the asked copy; the caller gets its own points back.
+    const auto original = [&](const CVector* p) { return left[std::size_t(p - asked.data())]; };
+    for (const CVector* p : below) under.push_back(original(p));
+    std::vector<const CVector*> kept;
+    for (const CVector* p : rest) kept.push_back(original(p));
+    left = std::move(kept);
+  }
+  if (shaded) shaded->insert(shaded->end(), under.begin(), under.end());
+  if (other) other->insert(other->end(), left.begin(), left.end());
+  return answer;
+}
+
 // ---- Containment
 
 int CBlockRef::IsInsideEntity(const CEntity& container, int) const {

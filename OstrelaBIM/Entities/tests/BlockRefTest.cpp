@@ -253,6 +253,73 @@ TEST(BlockRef, TheCollectorIsTheLabelledPrismElseTheClearlyLargest) {
   }
 }
 
+// An instanced block of the prisms after a flat open sized box (a prism of no area).
+std::unique_ptr<CBlock> InstancedBlockOf(std::initializer_list<CPrism*> prisms) {
+  CParamTableSet tables;
+  tables.AddTableCopy(*TableOf({{"h", "0"}}));
+  CObArray entities;
+  auto* sized = new CSizedBox;
+  sized->RemoveFlags(CPrism::kClosed);
+  entities.Add(sized);
+  for (CPrism* prism : prisms) entities.Add(prism);
+  return std::make_unique<CBlock>("Panel", "", 0, entities, &tables);
+}
+
+TEST(BlockRef, AreaAndSunSamplesComeFromTheInstancesAndTheCollector) {
+  EXPECT_EQ(CBlockRef().GetBaseArea(), 0);
+  auto block = InstancedBlockOf({Panel(2), Panel(1, "Captador")});
+  const struct {
+    const char* title;
+    double mirrorZ;
+  } cases[] = {{"an upright panel", 1}, {"a mirrored panel looks up all the same", -1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.title);
+    CMat4x4 placement;
+    placement.m[2][2] = c.mirrorZ;
+    CBlockRef reference(*block, placement);
+    EXPECT_NEAR(reference.GetBaseArea(), 1 + 4 + 1, 1e-12) << "every instance's area, the flat box's too";
+    std::vector<CVector*> points;
+    CVector normal;
+    bool borrowed = true;
+    ASSERT_EQ(reference.Discretize(0, 0.5, points, normal, borrowed, 0), 4) << "the labelled panel's top at the spacing";
+    ASSERT_EQ(points.size(), 4u);
+    for (const CVector* p : points) EXPECT_NEAR(p->z, 0.1 * c.mirrorZ, 1e-12);
+    EXPECT_NEAR(normal.z, 1, 1e-12);
+    for (CVector* p : points) delete p;
+  }
+  std::vector<CVector*> none;
+  CVector normal;
+  bool borrowed = false;
+  EXPECT_EQ(CBlockRef().Discretize(0, 0.5, none, normal, borrowed, 0), 0);
+  auto bare = InstancedBlockOf({});
+  EXPECT_EQ(CBlockRef(*bare, CMat4x4()).Discretize(0, 0.5, none, normal, borrowed, 0), 0) << "no collector";
+}
+
+TEST(BlockRef, PointsAreShadedByTheCollectorElseByEachInstanceInTurn) {
+  const std::vector<CVector> points = {CVector(0.5, 0.5, -1), CVector(2.5, 0.5, -1), CVector(5, 5, -1)};
+  std::vector<const CVector*> shaded, other;
+  EXPECT_EQ(CBlockRef().ClassifyShadedPoints(CMat4x4(), points, &shaded, &other), 0);
+  auto bare = InstancedBlockOf({});
+  EXPECT_EQ(CBlockRef(*bare, CMat4x4()).ClassifyShadedPoints(CMat4x4(), {}, &shaded, &other), 0);
+
+  // Open prisms have no area, so there is no collector and each instance takes its share.
+  const double right[8] = {2, 0, 3, 0, 3, 1, 2, 1};
+  CPrism* open[] = {Panel(1), new CPrism(right, 4, 0, 1)};
+  for (CPrism* prism : open) prism->RemoveFlags(CPrism::kClosed);
+  auto block = InstancedBlockOf({open[0], open[1]});
+  CBlockRef chained(*block, CMat4x4());
+  ASSERT_EQ(chained.GetCollector(), nullptr);
+  EXPECT_EQ(chained.ClassifyShadedPoints(CMat4x4(), points, &shaded, &other), 1) << "the last instance's answer";
+  EXPECT_EQ(shaded, (std::vector<const CVector*>{&points[0], &points[1]})) << "the caller's own points";
+  EXPECT_EQ(other, (std::vector<const CVector*>{&points[2]}));
+
+  shaded.clear(), other.clear();
+  auto panelBlock = InstancedBlockOf({Panel(1, "Captador")});
+  CBlockRef panel(*panelBlock, CMat4x4());
+  EXPECT_EQ(panel.ClassifyShadedPoints(CMat4x4(), points, &shaded, &other), 1);
+  EXPECT_EQ(shaded, (std::vector<const CVector*>{&points[0]}));
+}
+
 // ---- Connection points and nodes
 
 TEST(BlockRef, ConnectedNodesAreAppendedUntilCleared) {
