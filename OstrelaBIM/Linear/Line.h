@@ -19,6 +19,11 @@ class CLine : public CEntity, public IElementEnds, public ILinearElement {
   DECLARE_SERIAL(CLine)
 
  public:
+  // Entity flag of the band drawn along a member's last face.
+  static constexpr DWORD kFaceBandFlag = 0x1000000;
+  // Added to the handle of the stiffener plates in the hidden-line projection.
+  static constexpr int kStiffenerHandleBit = 0x10000000;
+
   CLine();
   // Copies of both points, w kept.
   CLine(const CVector& first, const CVector& second);
@@ -362,6 +367,9 @@ class CLine : public CEntity, public IElementEnds, public ILinearElement {
   void DrawHinges() const;
   // The view's axes glyph at the middle, along the bar, turned by the section angle.
   void DrawLocalAxesGlyph() const;
+  // The solid branch of AddToProjection: the solid in the render colour, marks unless the
+  // document leaves them out, the face band and the stiffener plates.
+  void AddSolidToProjection(IHiddenLineProjector& projector, const CMat4x4* m) const;
   // The face band's two four-point rings from the last and first points of the section rings.
   static void FaceBandOf(const CVector* start, const CVector* end, int count, CVector a[4], CVector b[4]);
   // The device context's parts: the hinge glyphs and the local axes through GL feedback, the

@@ -22,7 +22,6 @@
 namespace {
 
 constexpr int kEntityAlpha = 200;  // the alpha the entity's transparency gives
-constexpr DWORD kFaceBandFlag = 0x1000000;
 constexpr short kFaceBandColor = 43;
 constexpr double kFaceBandThickness = 0.1;
 constexpr double kHingeDistance = 0.08;  // times the point size

@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr DWORD kFaceBandFlag = 0x1000000;
 constexpr int kClosed = 1;
 
 }  // namespace

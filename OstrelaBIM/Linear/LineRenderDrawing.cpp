@@ -12,9 +12,6 @@
 
 namespace {
 
-// Flexible marks past this many rings would only fill the element with lines.
-constexpr int kMaxFlexibleRings = 10000;
-
 void RingLoop(const CVector* ring, int n, const CVector& shift) {
   glBegin(GL_LINE_LOOP);
   for (int i = 0; i < n; ++i) {
@@ -79,10 +76,14 @@ void CLineRenderInfo::DrawWireframe(const CVector* start, const CVector* end, in
   m_section.DrawHoleWireframes();
 }
 
-void CLineRenderInfo::DrawMarks(const CVector* start, const CVector* end, int n, double length) const {
-  if (!HasMarks() || !start || !end || n <= 0) return;
+bool CLineRenderInfo::ShowsMarks(double length) const {
   const double d = m_marksDistance;
-  if (IsWithin(d, length, kEpsilon) || d >= length || IsNearZero(d) || d <= 0) return;
+  return HasMarks() && !IsWithin(d, length, kEpsilon) && d < length && !IsNearZero(d) && d > 0;
+}
+
+void CLineRenderInfo::DrawMarks(const CVector* start, const CVector* end, int n, double length) const {
+  if (!start || !end || n <= 0 || !ShowsMarks(length)) return;
+  const double d = m_marksDistance;
   const CVector axis = RingAxisDirection(start, end);
   glPushAttrib(GL_COLOR_BUFFER_BIT | GL_LIGHTING_BIT | GL_LINE_BIT);
   glEnable(GL_LIGHTING);

@@ -9,6 +9,8 @@
 
 #include "OstrelaBIM/Linear/LineSection.h"
 
+class IHiddenLineProjector;
+
 class CLineRenderRigidizadores : public CObject {
  public:
   CLineRenderRigidizadores(const CLineRenderRigidizadores&) = delete;
@@ -133,6 +135,20 @@ class CLineRenderInfo : public CObject {
   // Rings at the marked ends and, flexible, every mark distance along an element of the length.
   void DrawMarks(const CVector* start, const CVector* end, int n, double length) const;
 
+  // ---- Hidden-line projection (LineRenderProjection.cpp), rings and axis direction in the
+  // projection's frame, faces in the render colour. Tessellated caps go through the tessellator,
+  // which the caller has bound to the projection.
+  bool OutputSolid(IHiddenLineProjector& projector, GLUtesselator* tessellator, int handle, const CVector& axis,
+                   const CVector* start, const CVector* end, int n) const;
+  // Bands of the mark length at the marked ends, lifted off the surface, and the flexible rings
+  // as lines, on an element of the length.
+  bool OutputMarks(IHiddenLineProjector& projector, int handle, const CVector& axis, const CVector* start,
+                   const CVector* end, int n, double length) const;
+  // The one hole's annulus at the end facing the projection's +z; false with another number of
+  // holes or another vertex count.
+  bool OutputAnnulusCap(IHiddenLineProjector& projector, int handle, const CVector& axis, const CVector* start,
+                        const CVector* end, int n) const;
+
   // "Representación sólida" with its colour, section, trims and marks; 0 for an empty section.
   InfoTreeItem AddInfo(IInfoTreeSink& tree, InfoTreeItem parent) const;
 
@@ -156,6 +172,11 @@ class CLineRenderInfo : public CObject {
   void SetMarksDistance(double distance) { m_marksDistance = distance; }
   // The mark bits 0x10, 0x20 and 0x40 of the options and the distance (1e-8).
   bool IsSameMarks(int options, double distance) const;
+  // Marks show on an element of the length: an option is set and the distance is positive and
+  // shorter than the element.
+  bool ShowsMarks(double length) const;
+  // Flexible marks past this many rings would only fill the element with lines.
+  static constexpr int kMaxFlexibleRings = 10000;
   // Sets the three marks from those bits.
   void SetMarks(int options, double distance);
 

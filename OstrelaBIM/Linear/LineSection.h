@@ -165,6 +165,8 @@ class CLineSection : public CObject {
   // ---- Drawing (LineSectionDrawing.cpp), given the element's rings
   // Both ends tessellated with the holes cut out, flat shaded.
   void DrawCaps(GLUtesselator* tessellator, const CVector* start, const CVector* end, int n) const;
+  // The two caps through the tessellator alone, touching no GL state (for a collecting one).
+  void TessellateCaps(GLUtesselator* tessellator, const CVector* start, const CVector* end, int n) const;
   // The annulus strips of the one hole; false with another number of holes.
   bool DrawHoleAnnulus(const CVector* start, const CVector* end, int n) const;
   void DrawOuterSides(const CVector* start, const CVector* end, int n) const { m_outer.DrawSides(start, end, n); }

@@ -108,13 +108,17 @@ void CLineSection::DrawCap(GLUtesselator* tessellator, const CVector* ring, int 
 }
 
 void CLineSection::DrawCaps(GLUtesselator* tessellator, const CVector* start, const CVector* end, int n) const {
-  if (!tessellator || !start || !end || n < 3) return;
-  const CVector d = RingAxisDirection(start, end);
   glPushAttrib(GL_LIGHTING_BIT);
   glShadeModel(GL_FLAT);
+  TessellateCaps(tessellator, start, end, n);
+  glPopAttrib();
+}
+
+void CLineSection::TessellateCaps(GLUtesselator* tessellator, const CVector* start, const CVector* end, int n) const {
+  if (!tessellator || !start || !end || n < 3) return;
+  const CVector d = RingAxisDirection(start, end);
   DrawCap(tessellator, end, n, d, true);
   DrawCap(tessellator, start, n, d.Negated(), false);
-  glPopAttrib();
 }
 
 bool CLineSection::DrawHoleAnnulus(const CVector* start, const CVector* end, int n) const {

@@ -205,11 +205,15 @@ TEST_F(LineExports, WireElementsGoToTheProjectionAsOneLinePerSegment) {
 }
 
 TEST_F(LineExports, AnEatenBarAddsNothingToTheProjection) {
-  auto bar = Bar();
-  bar->SetDuctRenderInfo(Duct());
-  bar->SetFlags(entity_flags::kAlwaysWireframe, true);
-  ASSERT_EQ(bar->SetRenderOffsets(2, 1.5), 1);
-  CRecordingProjector projector;
-  EXPECT_EQ(bar->AddToProjection(projector, nullptr), 1);
-  EXPECT_TRUE(projector.lines.empty());
+  for (const bool wire : {true, false}) {
+    SCOPED_TRACE(wire ? "as wire" : "as solid");
+    auto bar = Bar();
+    bar->SetDuctRenderInfo(Duct());
+    bar->SetFlags(entity_flags::kAlwaysWireframe, wire);
+    ASSERT_EQ(bar->SetRenderOffsets(2, 1.5), 1);
+    CRecordingProjector projector;
+    EXPECT_EQ(bar->AddToProjection(projector, nullptr), 1);
+    EXPECT_TRUE(projector.lines.empty());
+    EXPECT_TRUE(projector.polygons.empty());
+  }
 }
