@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "OstrelaBIM/Geometry/CSG.h"
 #include "OstrelaBIM/Model/Entity.h"
 #include "OstrelaBIM/Model/LinearElement.h"
 #include "OstrelaBIM/Model/NodeLinks.h"
@@ -308,6 +309,10 @@ class CLine : public CEntity, public IElementEnds, public ILinearElement {
   // The hidden-line projection: a wire element's segments as lines in its resolved colour; an
   // element whose trims eat it adds nothing. Answers 1.
   int AddToProjection(IHiddenLineProjector& projector, const CMat4x4* m) const override;
+  // A rendered two-vertex element's solid through the matrix, appended to the list; with a clip
+  // box only when the box's faces cut the element. 0 for other elements and missed boxes, 1 for
+  // an element its trims eat (nothing appended), else whether a solid was appended.
+  int BuildSolid(std::vector<CCSGPtr>& solids, const CBoundingCube* clip, const CMat4x4* m) const;
   int WriteSKP(CSKP& skp, const CMat4x4* m) const override;
   int WriteKML(CKmlWriter& file, const CMat4x4* m) const override;
   // The render colour with bits 2 (6 when transparent) for a rendered two-vertex element, whatever

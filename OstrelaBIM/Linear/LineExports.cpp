@@ -27,6 +27,9 @@ short Resolved(const CEntity& entity, short colour) {
   return owner ? owner->ResolveColor(colour) : colour;
 }
 
+// How far into the section box its faces reach when it looks for the elements they cut.
+constexpr double kClipTouch = 0.01;
+
 // The document flag that leaves mark bands and flexible-mark lines out of projections.
 constexpr DWORD kNoProjectedMarks = 512;
 
@@ -124,6 +127,18 @@ int CLine::AddToProjection(IHiddenLineProjector& projector, const CMat4x4* m) co
   for (std::size_t i = 0; points.size() >= 2 && i < segments; ++i)
     projector.AddLine(m_handle, points[i], points[(i + 1) % points.size()], colour);
   return 1;
+}
+
+int CLine::BuildSolid(std::vector<CCSGPtr>& solids, const CBoundingCube* clip, const CMat4x4* m) const {
+  if (!IsLine() || !IsRenderable()) return 0;
+  if (GetRenderedLength() <= kEpsilon) return 1;
+  const std::vector<CVector> rings = RenderRings(m);
+  const int count = int(rings.size() / 2);
+  // The section box caps only what its faces cut.
+  if (clip && (count < 1 || !clip->TouchesFaces(CBoundingCube(rings.data(), rings.data() + count, count), kClipTouch)))
+    return 0;
+  if (m_renderInfo->IsCircularTube()) return m_renderInfo->BuildTubeSolid(solids, V(0), V(1), m) ? 1 : 0;
+  return m_renderInfo->BuildPrismSolid(solids, rings.data(), rings.data() + count, count) ? 1 : 0;
 }
 
 int CLine::WriteSKP(CSKP& skp, const CMat4x4* m) const {

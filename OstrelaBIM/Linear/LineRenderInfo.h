@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "OstrelaBIM/Geometry/CSG.h"
 #include "OstrelaBIM/Linear/LineSection.h"
 
 class IHiddenLineProjector;
@@ -148,6 +149,18 @@ class CLineRenderInfo : public CObject {
   // holes or another vertex count.
   bool OutputAnnulusCap(IHiddenLineProjector& projector, int handle, const CVector& axis, const CVector* start,
                         const CVector* end, int n) const;
+
+  // ---- CSG solids (LineRenderSolids.cpp), appended to the caller's list
+  // The circle's vertices at the divisions' angles, through the matrix.
+  CCSGVectorList MakeCircleVertices(double radius, const CMat4x4& m) const;
+  static CCSGVectorList OffsetVertices(const CCSGVectorList& vertices, const CVector& offset);
+  // A circular bar, or a tube when its wall is thinner than its radius, between the element's
+  // points, through the matrix; false when no polygon came out.
+  bool BuildTubeSolid(std::vector<CCSGPtr>& solids, const CVector& first, const CVector& second,
+                      const CMat4x4* m) const;
+  // The solid between the rings with every hole cut through it; nothing for fewer than 3
+  // vertices or a solid of fewer than 4 polygons.
+  bool BuildPrismSolid(std::vector<CCSGPtr>& solids, const CVector* start, const CVector* end, int n) const;
 
   // "Representación sólida" with its colour, section, trims and marks; 0 for an empty section.
   InfoTreeItem AddInfo(IInfoTreeSink& tree, InfoTreeItem parent) const;
