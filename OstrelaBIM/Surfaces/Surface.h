@@ -23,6 +23,7 @@
 #include "OstrelaBIM/Surfaces/SurfacePillarPoints.h"
 
 class CSLoad;
+class CSurfaceContainedAbacus;
 class GLUtesselator;
 class ITriangleSink;
 struct CGradientRecord;
@@ -434,6 +435,12 @@ class CSurface : public CEntity, public ILoadSurface {
   // The drop panels' outline crossings (flag 0x10000) added to the lines.
   void AddDropPanelCrossings(const std::vector<CLineSurface*>& list) const;
   const CSurfacePillarPointsTable& GetPillarPoints() const { return m_pillarPoints; }
+  // New automatic drop panels around the pillar points into `created` (not yet in the model), the
+  // old automatic ones into `removed`; 0 (groups untouched) without cells or pillars.
+  int GenerateAutomaticAbaci(CEntsGroup& removed, CEntsGroup& created);
+  // A panel edge along one axis at d: on a rib axis or a coffer line beyond max(m, |a|), or at the
+  // slab's edge (dist) when that line falls within half a spacing of it.
+  static double SnapAbacusEdge(double d, double dist, double m, double a, double s, double n, double w);
   // The application lines through a world point of the slab; their point counts.
   int ComputeApplicationPoint(const CVector& point, int& count1, int& count2, int flags);
   int GetApplicationPoint(double* buffer1, int* ids1, int max1, double* buffer2, int* ids2, int max2);
@@ -593,6 +600,10 @@ class CSurface : public CEntity, public ILoadSurface {
   bool IsSimplyDrawn(DWORD viewOptions) const;
   void DrawSolid(DWORD viewOptions, const CMat4x4* m, bool edges);
   void DrawFlat(DWORD viewOptions, const CMat4x4* m, bool edges);
+  // Panels that share a pillar or overlap become their union.
+  std::vector<CSurfaceContainedAbacus*> MergeAbaci(const std::vector<CSurfaceContainedAbacus*>& made) const;
+  // Each panel the outline splits gives way to its pieces that matter; whether any was split.
+  bool ClipAbaciToOutline(std::vector<CSurfaceContainedAbacus*>& panels, const double* points, int count) const;
   // The lines, the temporary points and the box after an edit.
   void RefreshAfterEdit();
   // The grid node nearest the first contour point that lies inside, for a piece cut off.

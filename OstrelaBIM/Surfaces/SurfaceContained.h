@@ -61,6 +61,11 @@ class CSurfaceContained : public CEntity {
   virtual int IsOnContour2D(double x, double y, double tolerance) const;
   // 3 on the outline (0.001), 2 inside, 1 outside.
   int ClassifyPlanePoint(const CVector& p) const;
+  // Coplanar contained entities whose outlines share interior; any other entity whose box meets.
+  bool Overlaps(const CEntity& other) const;
+  // The pieces the polygon's outline cuts the contour into, each a clone with its own outline; the
+  // number of pieces the clipper made.
+  int ClipInto(const double* clip, int count, int mode, std::vector<CSurfaceContained*>& result) const;
   CMat4x4 PlaneToWorld() const;
   CVector ToPlane(const CVector& world) const;
 

@@ -245,3 +245,75 @@ TEST(SurfaceContained, DropPanelsOnAWaffleSlab) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SurfaceDropPanels, EdgesSnapToTheGridOrRunToTheSlabEdge) {
+  // Ribs 1 apart, 0.4 wide, three coffers a cell: coffer lines every 0.2.
+  struct Case {
+    const char* what;
+    double d, dist, m, a, snapped;
+  };
+  const Case cases[] = {
+      {"forward onto a coffer line", 3, 7, 1, 1.05, 1.2},
+      {"within half a spacing of the edge", 9, 0.8, 1, 0.12, 0.8},
+      {"backward onto a coffer line", 3, -3, 1.1, -0.45, -1.2},
+  };
+  for (const Case& c : cases)
+    EXPECT_NEAR(CSurface::SnapAbacusEdge(c.d, c.dist, c.m, c.a, 1, 3, 0.4), c.snapped, 1e-9) << c.what;
+}
+
+TEST(SurfaceDropPanels, PillarsCloseTogetherShareOnePanel) {
+  surface_test::CModelOf model;
+  std::vector<std::unique_ptr<CLine>> columns;
+  const CVector feet[] = {{3, 3, 0}, {5, 3, 0}, {3, 8, 0}};
+  for (int i = 0; i < 3; ++i) {
+    columns.push_back(std::make_unique<CLine>(feet[i] - CVector(0, 0, 3), feet[i]));
+    columns.back()->SetHandle(20 + i);
+    columns.back()->SetEndNode(0, 100 + 2 * i);
+    columns.back()->SetEndNode(1, 101 + 2 * i);
+    model.entities.push_back(columns.back().get());
+  }
+  CSurface slab = Horizontal(Rectangle(0, 0, 10, 10));
+  slab.SetHandle(1);
+  slab.SetFlags(CSurface::kTwoWayLines | CSurface::kWaffleCells, true);
+  slab.SetSpacings(1, 1);
+  slab.SetRenderLevels(0, -0.3, -0.3);
+  slab.SetDocument(&model);
+  CEntsGroup removed, created;
+  CSurface plain = Horizontal(Rectangle(0, 0, 10, 10));
+  EXPECT_EQ(plain.GenerateAutomaticAbaci(removed, created), 0) << "not a waffle slab";
+  ASSERT_EQ(slab.GenerateAutomaticAbaci(removed, created), 1);
+  ASSERT_EQ(created.GetSize(), 2) << "the pillars 2.0 apart share one";
+  std::vector<std::unique_ptr<CSurfaceContainedAbacus>> panels;
+  for (CEntity* e : created.Entities()) panels.emplace_back(static_cast<CSurfaceContainedAbacus*>(e));
+  const auto holding = [&](double x, double y) -> CSurfaceContainedAbacus* {
+    for (auto& p : panels)
+      if (p->IsPointInside(x, y)) return p.get();
+    return nullptr;
+  };
+  ASSERT_NE(holding(3, 3), nullptr);
+  EXPECT_EQ(holding(3, 3), holding(5, 3));
+  EXPECT_EQ(holding(3, 3)->GetPillarPointCount(), 2);
+  ASSERT_NE(holding(3, 8), nullptr);
+  EXPECT_NE(holding(3, 8), holding(3, 3));
+  for (auto& p : panels) {
+    EXPECT_EQ(p->IsAutomatic(), 1);
+    for (int i = 0; i < p->GetVertexCount(); ++i) {
+      const double x = p->GetContour2D()[std::size_t(2 * i)], y = p->GetContour2D()[std::size_t(2 * i + 1)];
+      EXPECT_TRUE(x >= -1e-9 && x <= 10 + 1e-9 && y >= -1e-9 && y <= 10 + 1e-9) << "inside the slab: " << x << " " << y;
+    }
+  }
+  EXPECT_EQ(removed.GetSize(), 0) << "no automatic panels before";
+
+  // A hole beside the lone pillar cuts its panel: what is left keeps out of the hole.
+  slab.AddShaftFromLocalPoints(Rectangle(2.5, 8.5, 3.5, 9.5).data(), 4);
+  CEntsGroup again;
+  ASSERT_EQ(slab.GenerateAutomaticAbaci(removed, again), 1);
+  for (CEntity* e : again.Entities()) {
+    std::unique_ptr<CSurfaceContainedAbacus> panel(static_cast<CSurfaceContainedAbacus*>(e));
+    EXPECT_FALSE(panel->IsPointInside(3, 9) && !panel->IsOnContour2D(3, 9, 0.001)) << "the hole's middle";
+  }
+}
+
+}  // namespace
