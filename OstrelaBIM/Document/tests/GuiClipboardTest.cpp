@@ -42,7 +42,23 @@ class GuiClipboardTest : public OffScreenViewTest {
   std::filesystem::path folder;
 };
 
-TEST_F(GuiClipboardTest, AnotherProgramReadsTheViewAndItsTextPastesAsTexts) {
+// The text comes first, while this program owns no clipboard: its own requests then never meet
+// its ownership passing to xclip.
+TEST_F(GuiClipboardTest, ItsTextPastesAsTextsAndAnotherProgramReadsTheView) {
+  // xclip takes the clipboard before it leaves its copy in the background to offer the text.
+  const std::filesystem::path text = folder / "text.txt";
+  std::ofstream(text) << "A\tB\nC";
+  ASSERT_TRUE(kv::RunProcess({"xclip", "-selection", "clipboard", "-i", text.c_str()}, true).started);
+  ASSERT_TRUE(kv::WaitUntil([] { return IsClipboardFormatAvailable(CF_TEXT) != FALSE; }, 30000));
+  std::vector<CEntity*> pasted;
+  ASSERT_TRUE(doc.PasteFromClipboard(pasted));
+  std::vector<CString> texts;
+  for (CEntity* entity : pasted) {
+    if (const auto* pastedText = dynamic_cast<const CText*>(entity)) texts.push_back(pastedText->GetText());
+    delete entity;
+  }
+  EXPECT_EQ(texts, (std::vector<CString>{"A", "B", "C"}));
+
   doc.m_background = RGB(10, 120, 230);
   ASSERT_TRUE(OpenClipboard(nullptr));
   ASSERT_TRUE(doc.CopyViewImageToClipboard());
@@ -72,20 +88,6 @@ TEST_F(GuiClipboardTest, AnotherProgramReadsTheViewAndItsTextPastesAsTexts) {
   COLORREF corner = 0;
   got.GetColorFromPixel(0, 0, corner);
   EXPECT_EQ(corner, RGB(10, 120, 230));
-
-  // xclip keeps its text on offer until another owner takes the clipboard.
-  const std::filesystem::path text = folder / "text.txt";
-  std::ofstream(text) << "A\tB\nC";
-  ASSERT_TRUE(kv::RunProcess({"xclip", "-selection", "clipboard", "-i", text.c_str()}, true).started);
-  ASSERT_TRUE(kv::WaitUntil([] { return IsClipboardFormatAvailable(CF_TEXT) != FALSE; }, 30000));
-  std::vector<CEntity*> pasted;
-  ASSERT_TRUE(doc.PasteFromClipboard(pasted));
-  std::vector<CString> texts;
-  for (CEntity* entity : pasted) {
-    if (const auto* pastedText = dynamic_cast<const CText*>(entity)) texts.push_back(pastedText->GetText());
-    delete entity;
-  }
-  EXPECT_EQ(texts, (std::vector<CString>{"A", "B", "C"}));
   OpenClipboard(nullptr);
   EmptyClipboard();
   CloseClipboard();
