@@ -942,6 +942,16 @@ class CIGDoc : public CViewDocument,
   int JoinPolylines(const std::vector<CEntity*>& lines);
   // The set's lines split at the foot of the point on the first segment it lies on (within 0.001).
   bool BreakEntity(const CEntitySet& set, const CVector& point);
+  // ---- Whole-model edits (IGDocCentring.cpp, IGDocRandomColors.cpp, IGDocExplode.cpp)
+  // The model moved in plan so that the centre of its base lands on the point (event 3); false
+  // for an empty model or a point already there.
+  bool CenterAllEntities(const CVector& point);
+  // Each selected entity takes a colour of the control's random numbers, as a run of the move
+  // tool; false without a selection or a move tool.
+  bool RandomColors();
+  // Each entity (none synchronised) replaced by its parts, which become the selection; degenerate
+  // parts are dropped. True when a part entered the model.
+  bool ExplodeEntities(const std::vector<CEntity*>& entities);
   // ---- Walls and their openings (IGDocWalls.cpp)
   void FindWallConnections(const CEntity& wall, CEntsGroup& atStart, CEntsGroup& atEnd) const override;
   void CollectWallsAndSurfaces(CEntsGroup& out) const override;
@@ -1007,8 +1017,8 @@ class CIGDoc : public CViewDocument,
   // Takes every entity: each goes into the layer it names (when that is one of this model's),
   // else into the current layer; one the model refuses is deleted.
   bool AddEntities(const std::vector<CEntity*>& entities, bool queue);
-  // The same; registered receives the entities the model took.
-  void AddEntities(const std::vector<CEntity*>& entities, bool queue, std::vector<CEntity*>& registered);
+  // The same; kept receives the entities the model took and still holds after the reports.
+  void AddEntities(const std::vector<CEntity*>& entities, bool queue, std::vector<CEntity*>& kept);
   // The entities among the objects go into the current layer; the number added.
   int AddContainedEntities(const std::vector<CObject*>& objects);
   // The longest piece cut from an entity of more than two vertices becomes that entity; the other

@@ -209,7 +209,8 @@ bool CIGDoc::AddEntities(const std::vector<CEntity*>& entities, bool queue) {
   return true;
 }
 
-void CIGDoc::AddEntities(const std::vector<CEntity*>& entities, bool queue, std::vector<CEntity*>& registered) {
+void CIGDoc::AddEntities(const std::vector<CEntity*>& entities, bool queue, std::vector<CEntity*>& kept) {
+  std::vector<CEntity*> registered;
   bool selectionChanged = false;
   std::vector<int> touched;
   for (CEntity* entity : entities) {
@@ -231,8 +232,13 @@ void CIGDoc::AddEntities(const std::vector<CEntity*>& entities, bool queue, std:
   if (selectionChanged) m_selectionCheckState = -1;
   // Once all are in, so that links among them resolve.
   for (CEntity* entity : registered) CompleteInsertion(*entity, m_layers);
+  std::vector<int> handles;
+  for (const CEntity* entity : registered) handles.push_back(entity->GetHandle());
   FlushCreatedEntities(false);
   if (!touched.empty()) FireHandles(host_event::kEntitiesChanged, std::move(touched), {&kNoValue, 1});
+  // The host may remove some while it hears of them: only those still in the model are kept.
+  for (std::size_t i = 0; i < handles.size(); ++i)
+    if (m_layers.FindEntity(handles[i]) == registered[i]) kept.push_back(registered[i]);
   if (selectionChanged) {
     UpdateAllViews(nullptr);
     AfterSelectionAdded();

@@ -1,0 +1,54 @@
+// Composite entities replaced by their parts: the parts enter the model on their own layers,
+// the exploded entities are handed to the host for removal and the parts become the selection.
+#include "OstrelaBIM/Document/IGDoc.h"
+#include "OstrelaBIM/Model/LinearElement.h"
+
+namespace {
+
+constexpr double kZeroLength = 1e-8;
+
+// A part that would be nothing in the model: a block reference without its block, a linear
+// element of no length, or what its own kind calls degenerate.
+bool IsDegeneratePart(const CEntity& part) {
+  if (part.IsDegenerate()) return true;
+  return AsLinearElement(part) && part.GetLength() <= kZeroLength;
+}
+
+}  // namespace
+
+bool CIGDoc::ExplodeEntities(const std::vector<CEntity*>& entities) {
+  std::vector<int> allParts, exploded;
+  for (CEntity* entity : entities) {
+    if (!entity || entity->IsSynchronised()) continue;
+    CObArray out;
+    if (!entity->Explode(out) || out.GetSize() == 0) continue;
+    std::vector<CEntity*> parts;
+    for (INT_PTR i = 0; i < out.GetSize(); ++i) {
+      auto* part = static_cast<CEntity*>(out[i]);
+      if (part->IsBlockRef()) part->ResolveReferences(&m_blocks, 0);
+      // A degenerate part is deleted and never selected.
+      if (IsDegeneratePart(*part)) {
+        delete part;
+        continue;
+      }
+      parts.push_back(part);
+    }
+    std::vector<CEntity*> added;
+    AddEntities(parts, true, added);
+    if (entity->IsBlockRef())
+      for (CEntity* part : added) {
+        AddObjectToUndoAction(part);
+        if (part->IsParametricKind()) part->ComputeFromParams(this);
+      }
+    for (const CEntity* part : added) allParts.push_back(part->GetHandle());
+    exploded.push_back(entity->GetHandle());
+  }
+  if (!exploded.empty()) RemoveEntityList(exploded.data(), int(exploded.size()));
+  // By handle: the host may have removed parts while it heard of the others.
+  CEntsGroup selected;
+  for (int handle : allParts)
+    if (CEntity* part = m_layers.FindEntity(handle)) selected.Add(part);
+  const int redraw = 1;
+  if (selected.GetSize() > 0) SelectEntities(selected, &redraw);
+  return !allParts.empty();
+}
