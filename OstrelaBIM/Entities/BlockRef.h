@@ -164,6 +164,12 @@ class CBlockRef : public CEntity, public IPointSymbol, public IBlockRefNodes {
   // 1 when no point of the reference lies inside the prism, 2 when all do, 3 when some do; 0 for
   // a container that holds no points.
   int IsInsideEntity(const CEntity& container, int mode) const override;
+  // Only a block of parametric parts goes into a drawing: its instances (or the block when it has
+  // none yet), each in the reference's colour where its own is the owner's.
+  int ExportGeometry(bim::COpenDWG* target, int options, int argument) const override;
+  // A group in the reference's colour holding its parts (the block's placed for the call when it
+  // has no instances).
+  int WriteSKP(CSKP& skp, const CMat4x4* m) const override;
   int WriteKML(CKmlWriter& file, const CMat4x4* m) const override;
   void CollectKMLStyles(CKmlStyles& styles) const override;
   // Its parts' polygons under its own handle and colour; those left out of projections skipped.

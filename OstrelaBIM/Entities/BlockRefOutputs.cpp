@@ -1,11 +1,12 @@
-// The block reference in the exports: KML placemarks and styles and the hidden-line projection,
-// each part in the reference's colour where its own is the owner's.
+// The block reference in the exports: the drawing, SketchUp, KML placemarks and styles and the
+// hidden-line projection, each part in the reference's colour where its own is the owner's.
 #include <memory>
 
 #include "OstrelaBIM/Entities/BlockRef.h"
 #include "OstrelaBIM/Model/Block.h"
 #include "OstrelaBIM/Model/ColourSubstitution.h"
 #include "OstrelaBIM/Model/HiddenLineProjector.h"
+#include "OstrelaBIM/Model/SKP.h"
 
 template <typename Op>
 void CBlockRef::ForEachPlacedInColour(Op&& op) const {
@@ -27,6 +28,26 @@ void CBlockRef::ForEachPlacedInColour(Op&& op) const {
     part->SetOwner(m_block);
     visit(*part);
   }
+}
+
+int CBlockRef::ExportGeometry(bim::COpenDWG* target, int options, int argument) const {
+  if (!m_block) return 0;
+  if (!IsInstanced()) return 1;
+  if (m_instances.empty()) return m_block->ExportToDrawing(target, options, argument, &m_params);
+  for (const auto& instance : m_instances) {
+    if (instance->IsDegenerate()) continue;
+    const CColourSubstitution substitution(*instance, m_color, true);
+    instance->ExportGeometry(target, options, argument);
+  }
+  return 1;
+}
+
+int CBlockRef::WriteSKP(CSKP& skp, const CMat4x4* m) const {
+  if (!m_block) return 0;
+  const bool grouped = skp.CreateGroup(GetRGBA(m_color));
+  ForEachPlacedInColour([&](CEntity& part) { part.WriteSKP(skp, m); });
+  if (grouped) skp.LeaveGroup();
+  return 1;
 }
 
 int CBlockRef::WriteKML(CKmlWriter& file, const CMat4x4* m) const {

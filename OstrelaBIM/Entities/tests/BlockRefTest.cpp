@@ -18,6 +18,9 @@
 #include "OstrelaBIM/Model/Block.h"
 #include "OstrelaBIM/Model/BlockTable.h"
 #include "OstrelaBIM/Model/Layer.h"
+#include "OstrelaBIM/Model/SKP.h"
+#include "OstrelaBIM/Entities/tests/OutputPictures.h"
+#include "OstrelaBIM/Render/Primitives/SharedTessellators.h"
 #include "Platform/Core/tests/ArchiveBytes.h"
 
 // A unit square prism whose height is the value of its table's parameter "h".
@@ -558,6 +561,77 @@ TEST(BlockRef, ProjectedPartsBelongToTheReferenceWhetherInstancedOrNot) {
   }
   CProjectionRecorder none;
   EXPECT_EQ(CBlockRef().AddToProjection(none, nullptr), 0);
+}
+
+// A block of one closed unit box in the block's colour, with a sized box when instanced, placed at z 10.
+struct ColouredReference {
+  explicit ColouredReference(bool instanced) {
+    CParamTableSet tables;
+    tables.AddTableCopy(*TableOf({{"h", "1"}}));
+    CObArray entities;
+    auto* box = new CPrism(kSquare, 4, 0, 1);
+    box->SetColor(kColorByBlock);
+    box->AddFlags(CPrism::kClosed);
+    entities.Add(box);
+    if (instanced) entities.Add(new CSizedBox);
+    block = std::make_unique<CBlock>("Caja", "", 0, entities, instanced ? &tables : nullptr);
+    reference = std::make_unique<CBlockRef>(*block, Moved(0, 0, 10));
+    reference->SetColor(33);
+  }
+  std::unique_ptr<CBlock> block;
+  std::unique_ptr<CBlockRef> reference;
+};
+
+class CSolidsRecorder : public CSKP {
+ public:
+  void WriteFace(const CVector*, DWORD, int, int) override {}
+  void WritePolygonSolid(const CVector* first, const CVector*, int, COLORREF colour, int, int) override {
+    colours.push_back(colour);
+    lowest = std::min(lowest, first[0].z);
+  }
+  bool CreateGroup(DWORD rgba) override { return groups.push_back(rgba), true; }
+  void LeaveGroup() override { ++left; }
+  std::vector<DWORD> colours, groups;
+  double lowest = 1e9;
+  int left = 0;
+};
+
+TEST(BlockRef, SketchUpGetsAGroupOfThePlacedPartsInTheReferenceColour) {
+  for (const bool instanced : {false, true}) {
+    SCOPED_TRACE(instanced);
+    ColouredReference placed(instanced);
+    ASSERT_EQ(placed.reference->IsInstanced(), instanced);
+    CSolidsRecorder skp;
+    EXPECT_EQ(placed.reference->WriteSKP(skp, nullptr), 1);
+    const DWORD own = placed.reference->GetRGBA(33);
+    EXPECT_EQ(skp.groups, std::vector<DWORD>{own});
+    EXPECT_EQ(skp.left, 1);
+    ASSERT_EQ(skp.colours.size(), instanced ? 2u : 1u);
+    EXPECT_EQ(skp.colours[0], own) << "the box of the block's colour";
+    EXPECT_NEAR(skp.lowest, 10, 1e-12) << "placed by the insertion matrix";
+  }
+  CSolidsRecorder none;
+  EXPECT_EQ(CBlockRef().WriteSKP(none, nullptr), 0);
+  EXPECT_TRUE(none.groups.empty());
+}
+
+TEST(BlockRef, OnlyAnInstancedReferenceGoesIntoADrawing) {
+  ASSERT_TRUE(EnsureGlContext());
+  CreateSharedTessellators();
+  for (const bool instanced : {false, true}) {
+    SCOPED_TRACE(instanced);
+    ColouredReference placed(instanced);
+    int answer = 0;
+    const CCapture capture =
+        CaptureInside(GL_TRIANGLES, [&] { answer = placed.reference->ExportGeometry(nullptr, int(kViewSolid), 0); }, 20);
+    EXPECT_EQ(answer, 1);
+    EXPECT_EQ(CountPolygons(capture) > 0, instanced);
+    if (instanced) {
+      EXPECT_EQ(placed.reference->GetInstances()[0]->GetColor(), kColorByBlock) << "the box's own colour back";
+    }
+  }
+  DeleteSharedTessellators();
+  EXPECT_EQ(CBlockRef().ExportGeometry(nullptr, int(kViewSolid), 0), 0);
 }
 
 }  // namespace
