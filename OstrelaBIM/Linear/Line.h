@@ -257,6 +257,14 @@ class CLine : public CEntity, public IElementEnds, public ILinearElement {
   // The wireframe pass: the path (a tube by its axis), or the outline of a solid that is not
   // round, through the matrix.
   void DrawOutline(DWORD viewOptions, const CMat4x4* m) override;
+  // The solid alone, lit, for the shaded pass: its faces, the face band's and the plates'.
+  void DrawShaded(DWORD viewOptions) override;
+  // The selection outline: a rendered element's wireframe with the band's and the plates' edges,
+  // any other its wireframe pass.
+  void DrawEdges(DWORD viewOptions) const override;
+  // A copy with the vertex at the point (within 0.001) moved to the target, drawn; nothing when
+  // no vertex is there.
+  void DrawWithPointMoved(const CVector& point, const CVector& target, int argument, int options) const override;
   void DrawWireframe(DWORD viewOptions) override { DrawOutline(viewOptions, nullptr); }
   // ---- Picking (LinePicking.cpp), in window pixels through the projection last read
   // The path within a few pixels, or the box of a solid's rings.

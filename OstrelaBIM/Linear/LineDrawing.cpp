@@ -286,6 +286,39 @@ void CLine::DrawOutline(DWORD viewOptions, const CMat4x4* m) {
   DrawStiffeners(false, true, false);
 }
 
+void CLine::DrawShaded(DWORD viewOptions) {
+  if (!IsLine() || !IsRenderable() || !IsDrawnSolid(viewOptions) || GetRenderedLength() <= kEpsilon) return;
+  const int count = BuildRenderPoints(nullptr);
+  if (count <= 0) return;
+  glPushAttrib(GL_LIGHTING_BIT);
+  if (HasCircularSection()) glShadeModel(GL_SMOOTH);
+  m_renderInfo->DrawSolid(PrimitiveTessellators().cap3D, m_baseOutline.get(), m_topOutline.get(), count);
+  glPopAttrib();
+  DrawFaceBand(true, false);
+  DrawStiffeners(true, false, false);
+}
+
+void CLine::DrawEdges(DWORD viewOptions) const {
+  auto& self = const_cast<CLine&>(*this);  // the render arrays are derived data, refilled before each use
+  if (!IsRenderable() || GetRenderedLength() <= kEpsilon) {
+    self.DrawWireframe(viewOptions | kViewSolid);
+    return;
+  }
+  const int count = self.BuildRenderPoints(nullptr);
+  m_renderInfo->DrawWireframe(m_baseOutline.get(), m_topOutline.get(), count);
+  DrawFaceBand(false, true);
+  DrawStiffeners(false, true, false);
+}
+
+void CLine::DrawWithPointMoved(const CVector& point, const CVector& target, int, int options) const {
+  const int index = FindVertex(point);
+  if (index < 0) return;
+  CLine moved;
+  moved.Copy(*this);
+  moved.SetVertex(index, target);
+  moved.Draw(DWORD(options), nullptr);
+}
+
 // ---- Display lists and picking
 
 void CLine::BuildDisplayList() {
