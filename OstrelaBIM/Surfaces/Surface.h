@@ -438,6 +438,10 @@ class CSurface : public CEntity, public ILoadSurface {
   // New automatic drop panels around the pillar points into `created` (not yet in the model), the
   // old automatic ones into `removed`; 0 (groups untouched) without cells or pillars.
   int GenerateAutomaticAbaci(CEntsGroup& removed, CEntsGroup& created);
+  // On a slab of 0.2 or more and with the flag, the half-widths grow to cover the sections of the
+  // pillar's elements with a margin of twice the thickness less the cover.
+  int EnlargeAbacusForPillar(const CSurfacePillarPoint& pillar, const CVector& axis1, const CVector& axis2,
+                             double cover, double h, bool bySection, double& m1, double& m2) const;
   // A panel edge along one axis at d: on a rib axis or a coffer line beyond max(m, |a|), or at the
   // slab's edge (dist) when that line falls within half a spacing of it.
   static double SnapAbacusEdge(double d, double dist, double m, double a, double s, double n, double w);

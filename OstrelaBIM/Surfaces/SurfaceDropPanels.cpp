@@ -9,6 +9,8 @@
 #include "OstrelaBIM/Geometry/PolygonClipper.h"
 #include "OstrelaBIM/Geometry/PolygonRoutines.h"
 #include "OstrelaBIM/Geometry/PolygonUnion.h"
+#include "OstrelaBIM/Linear/Line.h"
+#include "OstrelaBIM/Model/ModelDocument.h"
 #include "OstrelaBIM/Surfaces/Surface.h"
 #include "OstrelaBIM/Surfaces/SurfaceContained.h"
 
@@ -24,6 +26,9 @@ constexpr double kEdgeShare = 0.15;
 // The outline cuts repeat while they split something, at the most this many times.
 constexpr int kMaximumCuts = 101;
 constexpr double kPanelFlag = 0x10000000;
+// Thinner slabs keep their panels clear of the pillars' sections.
+constexpr double kThickEnoughForSections = 0.2;
+constexpr DWORD kTwoPointElementKind = 0x8;
 
 double AngleDegrees(const CVector& from, const CVector& v) {
   double a = (std::atan2(v.y, v.x) - std::atan2(from.y, from.x)) * 180 / kPi;
@@ -106,6 +111,36 @@ double CSurface::SnapAbacusEdge(double d, double dist, double m, double a, doubl
   return o - d < dist - s / 2 - kEpsilon ? o - d : dist;
 }
 
+int CSurface::EnlargeAbacusForPillar(const CSurfacePillarPoint& pillar, const CVector& axis1, const CVector& axis2,
+                                     double cover, double h, bool bySection, double& m1, double& m2) const {
+  if (h < kThickEnoughForSections - kEpsilon || !bySection || !HasCells()) return 1;
+  const IModelDocument* document = GetDocument();
+  if (!document) return 1;
+  CEntsGroup elements;
+  document->CollectModelEntities(elements, kTwoPointElementKind);
+  CPlane plane;
+  GetPlane(plane);
+  const CMat4x4 toWorld = PlaneToWorld();
+  const auto unit = [](CVector v) {
+    if (!IsNearZero(v.Length())) v.Normalize();
+    return v;
+  };
+  const CVector u1 = unit(axis1 * toWorld), u2 = unit(axis2 * toWorld);
+  const double margin = 2 * (h - cover);
+  for (const int handle : pillar.elementHandles) {
+    const int index = FindEntityIndexByHandle(elements.Entities(), handle);
+    const auto* element = index < 0 ? nullptr : dynamic_cast<const CLine*>(elements.GetAt(index));
+    double e0 = 0, e1 = 0, e2 = 0, e3 = 0;
+    if (!element || !element->GetSectionLocalExtents(pillar.nodeId, e0, e1, e2, e3)) continue;
+    const CVector a = unit(plane.ProjectVector(element->GetSectionXAxis())) * ((e2 - e0) / 2 + margin);
+    const CVector b = unit(plane.ProjectVector(element->GetSectionYAxis())) * ((e1 - e3) / 2 + margin);
+    const CVector sum = a + b, difference = a - b;
+    m1 = std::max({m1, std::fabs(sum.Dot(u1)), std::fabs(difference.Dot(u1))});
+    m2 = std::max({m2, std::fabs(sum.Dot(u2)), std::fabs(difference.Dot(u2))});
+  }
+  return 1;
+}
+
 int CSurface::GenerateAutomaticAbaci(CEntsGroup& removed, CEntsGroup& created) {
   if (!HasCells()) return 0;
   CollectSupports();
@@ -121,13 +156,15 @@ int CSurface::GenerateAutomaticAbaci(CEntsGroup& removed, CEntsGroup& created) {
   const CVector axis1 = GetAxisDirection(), axis2 = GetAxisNormal();
   const double s = m_dSpacing1, w = s - m_cells.cofferZoneSize;
   const double n = double(std::max(m_cells.cofferCountA, m_cells.cofferCountB));
-  const double m1 = std::max(s, m_reticular.dLadoMedD), m2 = std::max(s, m_reticular.dLadoMedP);
+  const double h = std::fabs(m_dLevel2 - m_dLevel1);
   const CVector origin(m_ptAxisOrigin.x, m_ptAxisOrigin.y, 0);
   std::vector<CSurfaceContainedAbacus*> made;
   for (int e = 0; e < pillars; ++e) {
     const CSurfacePillarPoint& pillar = m_pillarPoints.GetAt(e);
     const CVector at(pillar.x, pillar.y, 0);
     const double d1 = (at - origin).Dot(axis1), d2 = (at - origin).Dot(axis2);
+    double m1 = std::max(s, m_reticular.dLadoMedD), m2 = std::max(s, m_reticular.dLadoMedP);
+    EnlargeAbacusForPillar(pillar, axis1, axis2, m_reticular.dVal, h, m_reticular.bUsrArmPunz != 0, m1, m2);
     double pos1 = 0, neg1 = 0, pos2 = 0, neg2 = 0;
     GetPolygonChord2D(at.x, at.y, axis1.x, axis1.y, m_pPoints.get(), m_nPoints, pos1, neg1);
     GetPolygonChord2D(at.x, at.y, axis2.x, axis2.y, m_pPoints.get(), m_nPoints, pos2, neg2);

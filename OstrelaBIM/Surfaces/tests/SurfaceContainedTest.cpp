@@ -316,4 +316,38 @@ TEST(SurfaceDropPanels, PillarsCloseTogetherShareOnePanel) {
   }
 }
 
+TEST(SurfaceDropPanels, ThickSlabsCoverThePillarSections) {
+  surface_test::CModelOf model;
+  CLine column(CVector(3, 3, -3), CVector(3, 3, 0));
+  column.SetHandle(20);
+  column.SetEndNode(0, 100);
+  column.SetEndNode(1, 101);
+  const double section[8] = {-0.8, -0.8, 0.8, -0.8, 0.8, 0.8, -0.8, 0.8};  // 1.6 x 1.6
+  ASSERT_TRUE(column.SetSectionRenderInfo(4, section, 0, nullptr, 0, 7));
+  model.entities = {&column};
+  CSurfacePillarPoint pillar(3, 3, 101);
+  pillar.elementHandles = {20};
+  struct Case {
+    const char* what;
+    double thickness;
+    bool bySection;
+    double half;
+  };
+  // Half the section and twice the thickness less the 0.025 cover.
+  const Case cases[] = {
+      {"under 0.2", 0.15, true, 1.0},
+      {"without the flag", 0.3, false, 1.0},
+      {"0.3 thick", 0.3, true, 0.8 + 2 * (0.3 - 0.025)},
+  };
+  for (const Case& c : cases) {
+    CSurface slab = Horizontal(Rectangle(0, 0, 10, 10));
+    slab.SetFlags(CSurface::kTwoWayLines | CSurface::kWaffleCells, true);
+    slab.SetDocument(&model);
+    double m1 = 1.0, m2 = 1.0;
+    slab.EnlargeAbacusForPillar(pillar, CVector(1, 0, 0), CVector(0, 1, 0), 0.025, c.thickness, c.bySection, m1, m2);
+    EXPECT_NEAR(m1, c.half, 1e-9) << c.what;
+    EXPECT_NEAR(m2, c.half, 1e-9) << c.what;
+  }
+}
+
 }  // namespace
