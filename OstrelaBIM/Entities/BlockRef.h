@@ -154,6 +154,8 @@ class CBlockRef : public CEntity, public IPointSymbol, public IBlockRefNodes {
   void BuildDisplayList() override;
   void CallDisplayList(DWORD viewOptions, const int* context) override;
 
+  // The first connection point whose window position lies in the rectangle.
+  int FindPointInRect(CVector& point, const RECT& rect) const override;
   int Transform(const CMat4x4& m) override;
   bool TakeOrientationOf(const CEntity& other) override;
   bool SetRotationAngle(double angle, int axis) override;
@@ -170,6 +172,7 @@ class CBlockRef : public CEntity, public IPointSymbol, public IBlockRefNodes {
   // A group in the reference's colour holding its parts (the block's placed for the call when it
   // has no instances).
   int WriteSKP(CSKP& skp, const CMat4x4* m) const override;
+  void DrawToDC(CDC* dc, int mode, const CMat4x4* m) const override;
   int WriteKML(CKmlWriter& file, const CMat4x4* m) const override;
   void CollectKMLStyles(CKmlStyles& styles) const override;
   // Its parts' polygons under its own handle and colour; those left out of projections skipped.

@@ -18,6 +18,10 @@ constexpr double kAreaTolerance = 1e-8;
 
 int CBlockRef::GetPointCount() const { return m_block ? m_block->GetSnapPointCount(m_connectors) : 0; }
 
+int CBlockRef::FindPointInRect(CVector& point, const RECT& rect) const {
+  return m_block ? m_block->PickSnapPoint(point, rect, &m_insertion, m_connectors) : 0;
+}
+
 bool CBlockRef::GetPoint(int index, CVector& out) const {
   int key = 0;
   return GetConnectionPoint(index, out, key);

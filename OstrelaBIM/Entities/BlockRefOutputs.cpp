@@ -1,5 +1,6 @@
-// The block reference in the exports: the drawing, SketchUp, KML placemarks and styles and the
-// hidden-line projection, each part in the reference's colour where its own is the owner's.
+// The block reference in the outputs: the plan on a device context, the drawing, SketchUp, KML
+// placemarks and styles and the hidden-line projection, each part in the reference's colour where
+// its own is the owner's.
 #include <memory>
 
 #include "OstrelaBIM/Entities/BlockRef.h"
@@ -48,6 +49,10 @@ int CBlockRef::WriteSKP(CSKP& skp, const CMat4x4* m) const {
   ForEachPlacedInColour([&](CEntity& part) { part.WriteSKP(skp, m); });
   if (grouped) skp.LeaveGroup();
   return 1;
+}
+
+void CBlockRef::DrawToDC(CDC* dc, int mode, const CMat4x4* m) const {
+  ForEachPlacedInColour([&](CEntity& part) { part.DrawToDC(dc, mode, m); });
 }
 
 int CBlockRef::WriteKML(CKmlWriter& file, const CMat4x4* m) const {

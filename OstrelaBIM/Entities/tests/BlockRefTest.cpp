@@ -634,4 +634,20 @@ TEST(BlockRef, OnlyAnInstancedReferenceGoesIntoADrawing) {
   EXPECT_EQ(CBlockRef().ExportGeometry(nullptr, int(kViewSolid), 0), 0);
 }
 
+TEST(BlockRef, APlanViewFindsItsConnectionPointAndShowsItsParts) {
+  ASSERT_TRUE(EnsureGlContext());
+  CTopViewDC view;
+  auto block = PlainBlock("Caja");
+  CBlockRef reference(*block, Moved(50, 50, 0));
+  CVector found;
+  EXPECT_EQ(reference.FindPointInRect(found, RECT{10, 10, 20, 20}), 0);
+  ASSERT_EQ(reference.FindPointInRect(found, RECT{47, 47, 53, 53}), 1);
+  EXPECT_NEAR(found.Distance(CVector(50, 50, 0)), 0, 1e-9);
+  EXPECT_EQ(CBlockRef().FindPointInRect(found, RECT{47, 47, 53, 53}), 0);
+
+  reference.DrawToDC(view.Dc(), 0, nullptr);
+  EXPECT_TRUE(view.Inked(50, 50)) << "the box where the reference put it";
+  EXPECT_FALSE(view.Inked(20, 20));
+}
+
 }  // namespace
