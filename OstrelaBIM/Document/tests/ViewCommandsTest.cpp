@@ -76,7 +76,7 @@ TEST_F(ViewCommandsTest, ShadowsOffResetTheLightShadowsOnLeaveIt) {
 
 TEST_F(ViewCommandsTest, TheClippingBoxFromTheSameSelectionTwiceSwitchesItOff) {
   const CVector corners[] = {CVector(0, 0, 0), CVector(2, 3, 4)};
-  Select(1000, 0x8)->GetBoundingCube()->SetFromPoints(&corners[0], &corners[1], 2);
+  Select(1000, 0x8)->GetBoundingCube()->SetFromPoints(&corners[0], &corners[1], 1);
   EXPECT_FALSE(Checked(33724));
   Run(33725);
   EXPECT_TRUE(Checked(33724));
