@@ -262,6 +262,9 @@ class CLine : public CEntity, public IElementEnds, public ILinearElement {
   // The selection outline: a rendered element's wireframe with the band's and the plates' edges,
   // any other its wireframe pass.
   void DrawEdges(DWORD viewOptions) const override;
+  // The sun shadow volume of the rendered solid through the matrix: 1 when one was emitted inside
+  // the caller's GL_QUADS.
+  int DrawAsShadowCaster(const CVector& light, DWORD viewOptions, const CMat4x4* m) override;
   // A copy with the vertex at the point (within 0.001) moved to the target, drawn; nothing when
   // no vertex is there.
   void DrawWithPointMoved(const CVector& point, const CVector& target, int argument, int options) const override;

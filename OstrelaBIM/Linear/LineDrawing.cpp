@@ -16,6 +16,7 @@
 #include "OstrelaBIM/Render/Primitives/GradientPrimitives.h"
 #include "OstrelaBIM/Render/Primitives/LinePrimitives.h"
 #include "OstrelaBIM/Render/Primitives/PrimitiveState.h"
+#include "OstrelaBIM/Render/Primitives/ShadowVolumes.h"
 #include "OstrelaBIM/Render/Primitives/SweptPrimitives.h"
 #include "OstrelaBIM/Render/ViewLists.h"
 
@@ -308,6 +309,14 @@ void CLine::DrawEdges(DWORD viewOptions) const {
   m_renderInfo->DrawWireframe(m_baseOutline.get(), m_topOutline.get(), count);
   DrawFaceBand(false, true);
   DrawStiffeners(false, true, false);
+}
+
+int CLine::DrawAsShadowCaster(const CVector& light, DWORD viewOptions, const CMat4x4* m) {
+  if (!IsLine() || !IsRenderable() || !IsDrawnSolid(viewOptions) || GetRenderedLength() <= kEpsilon) return 0;
+  const int count = BuildRenderPoints(m);
+  if (count <= 0) return 0;
+  EmitPrismShadowVolume(light, m_baseOutline.get(), m_topOutline.get(), count);
+  return 1;
 }
 
 void CLine::DrawWithPointMoved(const CVector& point, const CVector& target, int, int options) const {

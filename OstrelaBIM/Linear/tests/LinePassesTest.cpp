@@ -77,6 +77,33 @@ TEST_F(LinePasses, TheSelectionOutlineIsTheWireframeOfTheSolidOrThePath) {
   }
 }
 
+TEST_F(LinePasses, OnlyARenderedSolidCastsAShadowVolume) {
+  auto eaten = Beam();
+  ASSERT_EQ(eaten->SetRenderOffsets(3, 1.5), 1);
+  const struct {
+    const char* what;
+    std::unique_ptr<CLine> line;
+    DWORD flags;
+    int answer;
+  } cases[] = {{"rendered solid", Beam(), kViewSolid, 1},
+               {"wire view", Beam(), 0, 0},
+               {"eaten by its trims", std::move(eaten), kViewSolid, 0},
+               {"path", Path({CVector(0, 0, 0), CVector(1, 0, 0)}), kViewSolid, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    int answer = -1;
+    const CCapture capture = CaptureDrawing(
+        [&] {
+          glBegin(GL_QUADS);
+          answer = c.line->DrawAsShadowCaster(CVector(0.1, 0.2, 1), c.flags, nullptr);
+          glEnd();
+        },
+        200);
+    EXPECT_EQ(answer, c.answer);
+    EXPECT_EQ(CountPolygons(capture) > 0, c.answer == 1);
+  }
+}
+
 TEST_F(LinePasses, TheDragPreviewMovesTheGrabbedVertexOnly) {
   auto path = Path({CVector(0, 0, 0), CVector(1, 0, 0), CVector(1, 1, 0)});
   const auto points = [&](const CVector& grip) {
