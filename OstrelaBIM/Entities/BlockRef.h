@@ -173,6 +173,10 @@ class CBlockRef : public CEntity, public IPointSymbol, public IBlockRefNodes {
   // has no instances).
   int WriteSKP(CSKP& skp, const CMat4x4* m) const override;
   void DrawToDC(CDC* dc, int mode, const CMat4x4* m) const override;
+  // The parts' shadow volumes, solid when the reference is always drawn solid.
+  int DrawAsShadowCaster(const CVector& light, DWORD viewOptions, const CMat4x4* m) override;
+  void DrawObstacles(const ObstacleView* const* views, int count) override;
+  int ProjectObstacles(const ObstacleView* const* views, int count) override;
   int WriteKML(CKmlWriter& file, const CMat4x4* m) const override;
   void CollectKMLStyles(CKmlStyles& styles) const override;
   // Its parts' polygons under its own handle and colour; those left out of projections skipped.

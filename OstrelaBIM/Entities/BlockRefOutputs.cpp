@@ -1,6 +1,6 @@
-// The block reference in the outputs: the plan on a device context, the drawing, SketchUp, KML
-// placemarks and styles and the hidden-line projection, each part in the reference's colour where
-// its own is the owner's.
+// The block reference in the outputs: the plan on a device context, the shadow volumes and the
+// sun chart's obstacles, the drawing, SketchUp, KML placemarks and styles and the hidden-line
+// projection, each part in the reference's colour where its own is the owner's.
 #include <memory>
 
 #include "OstrelaBIM/Entities/BlockRef.h"
@@ -29,6 +29,23 @@ void CBlockRef::ForEachPlacedInColour(Op&& op) const {
     part->SetOwner(m_block);
     visit(*part);
   }
+}
+
+int CBlockRef::DrawAsShadowCaster(const CVector& light, DWORD viewOptions, const CMat4x4* m) {
+  if (!m_block) return 0;
+  if (IsAlwaysSolid()) viewOptions |= kViewSolid;
+  ForEachPlacedInColour([&](CEntity& part) { part.DrawAsShadowCaster(light, viewOptions, m); });
+  return 1;
+}
+
+void CBlockRef::DrawObstacles(const ObstacleView* const* views, int count) {
+  ForEachPlacedInColour([&](CEntity& part) { part.DrawObstacles(views, count); });
+}
+
+int CBlockRef::ProjectObstacles(const ObstacleView* const* views, int count) {
+  if (!m_block) return 0;
+  ForEachPlacedInColour([&](CEntity& part) { part.ProjectObstacles(views, count); });
+  return 1;
 }
 
 int CBlockRef::ExportGeometry(bim::COpenDWG* target, int options, int argument) const {

@@ -18,6 +18,7 @@
 #include "OstrelaBIM/Model/Block.h"
 #include "OstrelaBIM/Model/BlockTable.h"
 #include "OstrelaBIM/Model/Layer.h"
+#include "OstrelaBIM/Model/EntityQueries.h"
 #include "OstrelaBIM/Model/SKP.h"
 #include "OstrelaBIM/Entities/tests/OutputPictures.h"
 #include "OstrelaBIM/Render/Primitives/SharedTessellators.h"
@@ -648,6 +649,33 @@ TEST(BlockRef, APlanViewFindsItsConnectionPointAndShowsItsParts) {
   reference.DrawToDC(view.Dc(), 0, nullptr);
   EXPECT_TRUE(view.Inked(50, 50)) << "the box where the reference put it";
   EXPECT_FALSE(view.Inked(20, 20));
+}
+
+TEST(BlockRef, ShadowsAndSunChartObstaclesComeFromItsParts) {
+  ASSERT_TRUE(EnsureGlContext());
+  auto block = PlainBlock("Caja");
+  for (const bool alwaysSolid : {false, true}) {
+    SCOPED_TRACE(alwaysSolid);
+    CBlockRef reference(*block, Moved(0, 0, 0));
+    reference.SetFlags(entity_flags::kAlwaysSolid, alwaysSolid);
+    int answer = 0;
+    const CCapture volume =
+        CaptureInside(GL_QUADS, [&] { answer = reference.DrawAsShadowCaster(CVector(0.3, 0.2, 1), 0, nullptr); }, 200);
+    EXPECT_EQ(answer, 1);
+    EXPECT_EQ(CountPolygons(volume) > 0, alwaysSolid) << "a wireframe view casts no volume";
+  }
+  CBlockRef reference(*block, Moved(0, 0, 0));
+  int faces = 0;
+  ObstacleView view;
+  view.callback = [](void* context, CEntity*, CVector*, int*) { return ++*static_cast<int*>(context); };
+  view.context = &faces;
+  view.observer = CVector(0.5, 20, 0.5);
+  view.direction = CVector(0, -1, 0);
+  const ObstacleView* views[] = {&view};
+  EXPECT_EQ(reference.ProjectObstacles(views, 1), 1);
+  EXPECT_EQ(faces, 6) << "the box's faces";
+  EXPECT_GT(CountPolygons(CaptureDrawing([&] { reference.DrawObstacles(views, 1); }, 200)), 0);
+  EXPECT_EQ(CBlockRef().ProjectObstacles(views, 1), 0);
 }
 
 }  // namespace
