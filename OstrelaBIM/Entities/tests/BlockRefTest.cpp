@@ -649,6 +649,16 @@ TEST(BlockRef, APlanViewFindsItsConnectionPointAndShowsItsParts) {
   reference.DrawToDC(view.Dc(), 0, nullptr);
   EXPECT_TRUE(view.Inked(50, 50)) << "the box where the reference put it";
   EXPECT_FALSE(view.Inked(20, 20));
+
+  // Window pixels (x, 100 - y) of the model's (x, y).
+  const RECT aroundBox{45, 45, 55, 55}, leftOfIt{0, 45, 50, 55};
+  EXPECT_TRUE(reference.IsInsideRect(0, aroundBox)) << "its box";
+  EXPECT_FALSE(reference.IsInsideRect(0, leftOfIt));
+  auto parametric = ParametricBlock("Caja");
+  CBlockRef instanced(*parametric, Moved(50, 50, 0));
+  ASSERT_FALSE(instanced.GetInstances().empty());
+  EXPECT_TRUE(instanced.IsInsideRect(0, aroundBox)) << "every instance";
+  EXPECT_FALSE(instanced.IsInsideRect(0, leftOfIt));
 }
 
 TEST(BlockRef, ShadowsAndSunChartObstaclesComeFromItsParts) {
