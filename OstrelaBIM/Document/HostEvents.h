@@ -35,8 +35,10 @@ inline constexpr DISPID kSiteLatitudeChanged = 49;       // old, new (doubles)
 inline constexpr DISPID kSiteLongitudeChanged = 50;      // old, new (doubles)
 inline constexpr DISPID kSiteElevationChanged = 51;      // old, new (doubles)
 inline constexpr DISPID kPaneFlagsChanged = 53;          // mask, state, document id, pane
+inline constexpr DISPID kEntitiesSynchronised = 54;      // handles, count, document id, layer handle
 inline constexpr DISPID kSiteTimeZoneChanged = 56;       // old, new (doubles)
 inline constexpr DISPID kEntitiesChanged = 58;           // handles, count, 0
 inline constexpr DISPID kSitePlaceChanged = 59;          // old, new (texts)
 inline constexpr DISPID kViewRightClick = 70;            // x, y, pane, tool number, answer (BOOL, preset TRUE)
+inline constexpr DISPID kBlockImportAnswer = 80;         // answer (long, by reference, preset 0)
 }  // namespace host_event

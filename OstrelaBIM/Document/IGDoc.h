@@ -864,6 +864,8 @@ class CIGDoc : public CViewDocument,
   void ReportToolDone(short tool);
   // The layer of that name, made with the colour and flags when missing; none when it cannot be.
   CLayer* ImportLayer(const char* name, short colour, DWORD flags);
+  // The block of that name here, else the source's copied or imported as the options say.
+  CBlock* ProvideSyncBlock(const CIGDoc& source, const CString& name, int options, int elementCode);
 
   IDocumentWindows* m_windows = nullptr;
   std::vector<unsigned> m_pickWords;
@@ -1183,6 +1185,11 @@ class CIGDoc : public CViewDocument,
   // The handle of an associated document's entity's copy here (direction 0) or back (any other).
   static constexpr int kSyncHandleOffset = 0x8000000;
   static int ComputeSyncEntityHandle(int handle, short direction);
+  // Copies the source document's entities into the layer, or updates their copies, and removes
+  // the copies of sources not passed; blocks missing here are copied (0x1) or imported (0x2).
+  // False, nothing changed, without the document or the layer.
+  bool SyncEntities(int documentId, int layerHandle, const int* handles, int count, int blockOptions, int elementCode,
+                    short report);
   // The first selected entity, when it is of the kind (0: any) and, for an external link, of the
   // link kind (0: any); its handle goes to handle when given.
   bool IsSelectedOnlyOneEntity(std::uint64_t kindMask, int linkCode, int* handle) const;

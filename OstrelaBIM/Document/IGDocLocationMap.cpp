@@ -10,6 +10,7 @@
 #include "OstrelaBIM/Document/HostEvents.h"
 #include "OstrelaBIM/Document/IGDoc.h"
 #include "OstrelaBIM/Document/Tool.h"
+#include "OstrelaBIM/Entities/BlockRef.h"
 #include "OstrelaBIM/Entities/RasterImage.h"
 #include "OstrelaBIM/Exchange/PointsCloud.h"
 #include "OstrelaBIM/Geo/GeoStrings.h"
@@ -36,8 +37,6 @@ constexpr double kBoxLimitSize = 2000, kLimitedBox = 1000;
 constexpr double kMapLift = 0.05;
 constexpr int kTerrainCells = 60;
 constexpr DWORD kTerrainEntityFlags = 0x800;
-// The block reference that places this model in its site's model.
-constexpr char kReferenceMarkBlock[] = "BRAKMORE_REFERENCIA", kReferenceMarkLabel[] = "R1";
 
 struct LayerRow {
   const char* name;
@@ -117,7 +116,8 @@ const CEntity* CIGDoc::GetReferenceMark() {
     const auto* layer = static_cast<const CLayer*>(layers[i]);
     if (!layer->IsVisible(0)) continue;
     layer->VisitEntities([&mark](CEntity* entity) {
-      if (entity->GetBlockName() == kReferenceMarkBlock && *entity->GetLabel() == kReferenceMarkLabel) mark = entity;
+      if (const auto* reference = dynamic_cast<const CBlockRef*>(entity); reference && reference->IsReferenceMarker())
+        mark = entity;
       return !mark;
     });
   }
