@@ -65,13 +65,9 @@ TEST_F(ConnectedEntities, AnIsolatedNodeIsItsOwnConnection) {
 
 // a - A - b - B - c - C - d; D from a to d only in the second case.
 TEST_F(ConnectedEntities, AnExcludedEntityStopsTheWalkThere) {
-  CNode* a = Node({0, 0, 0});
-  CNode* b = Node({1, 0, 0});
-  CNode* c = Node({2, 0, 0});
-  CNode* d = Node({3, 0, 0});
-  CLine* A = Bar(a, b);
-  CLine* B = Bar(b, c);
-  CLine* C = Bar(c, d);
+  const Run run = Chain({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}});
+  CNode *a = run.nodes[0], *b = run.nodes[1], *c = run.nodes[2], *d = run.nodes[3];
+  CLine *A = run.bars[0], *B = run.bars[1], *C = run.bars[2];
   const int start = a->GetHandle(), excluded = B->GetHandle();
   EXPECT_EQ(doc.CollectConnectedEntities(&start, 1, &excluded, 1, kNetwork), 3);
   EXPECT_EQ(Collected(), (std::vector<int>{a->GetHandle(), A->GetHandle(), b->GetHandle()}));

@@ -46,6 +46,17 @@ class NetworkTest : public DocumentTest {
     return line;
   }
   CLine* Bar(CNode* start, CNode* end) { return Bar(start->GetPositionRef(), end->GetPositionRef(), start, end); }
+  // Nodes at the points and a bar from each to the next.
+  struct Run {
+    std::vector<CNode*> nodes;
+    std::vector<CLine*> bars;
+  };
+  Run Chain(const std::vector<CVector>& points) {
+    Run run;
+    for (const CVector& point : points) run.nodes.push_back(Node(point));
+    for (std::size_t i = 1; i < run.nodes.size(); ++i) run.bars.push_back(Bar(run.nodes[i - 1], run.nodes[i]));
+    return run;
+  }
   CConnectorDouble* Reference(std::vector<CVector> points) {
     auto* reference = new CConnectorDouble(std::move(points));
     doc.AddEntity(reference, false, calculation, 0);

@@ -17,14 +17,9 @@ bool Holds(const std::vector<int>& handles, int handle) {
 }
 
 TEST_F(TrimJoinBreak, ThreeCollinearBarsBecomeOneCarryingTheLongestsHandle) {
-  CNode* n0 = Node({0, 0, 0});
-  CNode* n1 = Node({1, 0, 0});
-  CNode* n2 = Node({3, 0, 0});
-  CNode* n3 = Node({4, 0, 0});
-  CLine* first = Bar(n0, n1);
-  CLine* longest = Bar(n1, n2);
-  CLine* last = Bar(n2, n3);
-  CLine* bent = Bar(n3, Node({4, 2, 0}));
+  const Run run = Chain({{0, 0, 0}, {1, 0, 0}, {3, 0, 0}, {4, 0, 0}, {4, 2, 0}});
+  CNode *n0 = run.nodes[0], *n3 = run.nodes[3];
+  CLine *first = run.bars[0], *longest = run.bars[1], *last = run.bars[2], *bent = run.bars[3];
   longest->SetToolData(5);
   for (CEntity* bar : {first, longest, last, bent}) doc.SelectEntity(bar);
   host.events.clear();
