@@ -18,7 +18,6 @@
 #include "OstrelaBIM/Model/Block.h"
 #include "OstrelaBIM/Model/BlockTable.h"
 #include "OstrelaBIM/Model/Layer.h"
-#include "OstrelaBIM/Model/EntityQueries.h"
 #include "OstrelaBIM/Model/SKP.h"
 #include "OstrelaBIM/Entities/tests/OutputPictures.h"
 #include "OstrelaBIM/Render/Primitives/SharedTessellators.h"
@@ -676,11 +675,7 @@ TEST(BlockRef, ShadowsAndSunChartObstaclesComeFromItsParts) {
   }
   CBlockRef reference(*block, Moved(0, 0, 0));
   int faces = 0;
-  ObstacleView view;
-  view.callback = [](void* context, CEntity*, CVector*, int*) { return ++*static_cast<int*>(context); };
-  view.context = &faces;
-  view.observer = CVector(0.5, 20, 0.5);
-  view.direction = CVector(0, -1, 0);
+  const ObstacleView view = CountingObstacleView(faces);
   const ObstacleView* views[] = {&view};
   EXPECT_EQ(reference.ProjectObstacles(views, 1), 1);
   EXPECT_EQ(faces, 6) << "the box's faces";

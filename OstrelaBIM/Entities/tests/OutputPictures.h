@@ -1,13 +1,15 @@
 #pragma once
 // What the entities' output tests share: a capture of the bare vertices an entity sends inside
-// one glBegin, and a white 100 x 100 device context under a view from above (model (x, y) is
-// pixel (x, 100 - y)). A GL context must be current.
+// one glBegin, a white 100 x 100 device context under a view from above (model (x, y) is
+// pixel (x, 100 - y)), and a sun chart's view that counts the outlines it gets. A GL context must
+// be current.
 #include <GL/gl.h>
 
 #include <functional>
 
 #include "../../Render/Primitives/tests/GlCapture.h"
 #include "OstrelaBIM/Geometry/tests/OrthoView.h"
+#include "OstrelaBIM/Model/EntityQueries.h"
 #include "Platform/Gdi/DC.h"
 
 inline CCapture CaptureInside(GLenum mode, const std::function<void()>& emit, double extent = 8.0) {
@@ -18,6 +20,16 @@ inline CCapture CaptureInside(GLenum mode, const std::function<void()>& emit, do
         glEnd();
       },
       extent);
+}
+
+// Seen from 20 north of the unit square at half a unit up, looking south; each outline counted.
+inline ObstacleView CountingObstacleView(int& outlines) {
+  ObstacleView view;
+  view.callback = [](void* context, CEntity*, CVector*, int*) { return ++*static_cast<int*>(context); };
+  view.context = &outlines;
+  view.observer = CVector(0.5, 20, 0.5);
+  view.direction = CVector(0, -1, 0);
+  return view;
 }
 
 class CTopViewDC {

@@ -337,11 +337,7 @@ TEST_F(PrismPasses, SunPathObstacleFaces) {
     CPrism prism(kUnitSquare, 4, 0, c.height);
     prism.SetFlags(entity_flags::kAlwaysWireframe, c.wires);
     int faces = 0;
-    ObstacleView view;
-    view.callback = [](void* context, CEntity*, CVector*, int*) { return ++*static_cast<int*>(context); };
-    view.context = &faces;
-    view.observer = CVector(0.5, 20, 0.5);
-    view.direction = CVector(0, -1, 0);
+    const ObstacleView view = CountingObstacleView(faces);
     const ObstacleView* views[] = {nullptr, &view};
     EXPECT_EQ(prism.ProjectObstacles(views, 2), 1);
     EXPECT_EQ(faces, c.faces);
