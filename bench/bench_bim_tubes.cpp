@@ -1,0 +1,131 @@
+// 100,000 pipes as the host makes them (a tube of two radii, colour 150, flags 0): each pass sets
+// every tube anew (the radius alternates, so none is skipped as unchanged), recompiles its display
+// list and draws one frame through the lists, against one glDrawArrays of the same strips (outer
+// and inner sides and both annuli, with normals) from client arrays built once. Off screen,
+// glFinish after each; they take turns at going first. Target: `ratio_to_floor` <= 2.
+#include <benchmark/benchmark.h>
+
+#include <GL/gl.h>
+
+#include <memory>
+#include <vector>
+
+#include "OstrelaBIM/Linear/Line.h"
+#include "OstrelaBIM/Linear/LineRenderInfo.h"
+#include "OstrelaBIM/Model/ColorTable.h"
+#include "OstrelaBIM/Model/Layer.h"
+#include "OstrelaBIM/Render/Primitives/SharedTessellators.h"
+#include "Platform/Gl/OffscreenContext.h"
+#include "bench/RatioToFloor.h"
+
+namespace {
+
+constexpr int kTubes = 100000;
+constexpr double kOuter[2] = {0.06, 0.061};
+constexpr double kInner = 0.05;
+
+struct Scene {
+  Scene() {
+    if (!context.Create(256, 256)) return;
+    CreateSharedTessellators();
+    layer.SetColorTable(&colours);
+    glMatrixMode(GL_PROJECTION);
+    glOrtho(-1, 317, -1, 317, -100, 100);
+    glMatrixMode(GL_MODELVIEW);
+    glEnable(GL_LIGHTING);
+    glEnable(GL_LIGHT0);
+    glEnable(GL_DEPTH_TEST);
+    for (int i = 0; i < kTubes; ++i) {
+      const double x = i % 316, y = i / 316;
+      auto tube = std::make_unique<CLine>(CVector(x, y, 0), CVector(x + 0.8, y, 0));
+      tube->SetOwner(&layer);
+      tube->SetTubeRenderInfo(kOuter[0], kInner, 150, 0);
+      AddStrips(*tube);
+      tubes.push_back(std::move(tube));
+    }
+  }
+  // Every quad of the tube's sides and annuli as two triangles, each vertex with its quad's normal.
+  void AddStrips(const CLine& tube) {
+    const std::vector<CVector> rings = tube.RenderRings(nullptr);
+    const int n = int(rings.size() / 2);
+    const CLineSectionContour& bore = tube.GetRenderInfo()->GetSection().GetHole(0);
+    const CVector* a = rings.data();
+    const CVector* b = a + n;
+    const CVector* c = bore.GetStartRing();
+    const CVector* d = bore.GetEndRing();
+    const auto quad = [&](const CVector& p0, const CVector& p1, const CVector& p2, const CVector& p3) {
+      const CVector normal = (p1 - p0).CrossProduct(p2 - p0);
+      for (const CVector* p : {&p0, &p1, &p2, &p0, &p2, &p3}) {
+        vertices.insert(vertices.end(), {float(p->x), float(p->y), float(p->z)});
+        normals.insert(normals.end(), {float(normal.x), float(normal.y), float(normal.z)});
+      }
+    };
+    for (int i = 0; i < n; ++i) {
+      const int k = (i + 1) % n;
+      quad(a[i], a[k], b[k], b[i]);
+      quad(c[i], c[k], d[k], d[i]);
+      quad(a[k], a[i], c[n - 1 - i], c[n - 1 - k]);
+      quad(b[i], b[k], d[n - 1 - k], d[n - 1 - i]);
+    }
+  }
+  void SetCompileAndDraw(int pass) {
+    for (auto& tube : tubes) {
+      tube->SetTubeRenderInfo(kOuter[pass % 2], kInner, 150, 0);
+      tube->CallDisplayList(kViewSolid, nullptr);
+    }
+  }
+  void DrawArrays() const {
+    glPushAttrib(GL_CURRENT_BIT);
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glEnableClientState(GL_NORMAL_ARRAY);
+    glVertexPointer(3, GL_FLOAT, 0, vertices.data());
+    glNormalPointer(GL_FLOAT, 0, normals.data());
+    glDrawArrays(GL_TRIANGLES, 0, GLsizei(vertices.size() / 3));
+    glDisableClientState(GL_NORMAL_ARRAY);
+    glDisableClientState(GL_VERTEX_ARRAY);
+    glPopAttrib();
+  }
+
+  kv::gl::COffscreenContext context;
+  CColorTable colours;
+  CLayer layer{"Tuberias"};
+  std::vector<std::unique_ptr<CLine>> tubes;
+  std::vector<float> vertices, normals;
+};
+
+Scene& TheScene() {
+  static Scene scene;
+  return scene;
+}
+
+void BM_TubesSetCompiledAndDrawn(benchmark::State& state) {
+  Scene& scene = TheScene();
+  if (!scene.context.IsValid()) {
+    state.SkipWithError("no off-screen context");
+    return;
+  }
+  CRatioToFloor ratio;
+  int pass = 1;
+  const auto tubes = [&] {
+    ratio.Case([&] {
+      scene.SetCompileAndDraw(pass++);
+      glFinish();
+    });
+  };
+  const auto arrays = [&] {
+    ratio.Floor(state, [&] {
+      scene.DrawArrays();
+      glFinish();
+    });
+  };
+  bool tubesFirst = true;
+  for (auto _ : state) {
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    RunInTurns(tubesFirst, tubes, arrays);
+  }
+  ratio.Report(state);
+}
+BENCHMARK(BM_TubesSetCompiledAndDrawn)->Unit(benchmark::kMillisecond)->Iterations(4);
+
+}  // namespace
+BENCHMARK_MAIN();
