@@ -8,6 +8,7 @@
 
 #include "OstrelaBIM/Entities/BlockRef.h"
 #include "OstrelaBIM/Entities/ParamCircle.h"
+#include "OstrelaBIM/Entities/ParamFace3D.h"
 #include "OstrelaBIM/Entities/ParamPointTable.h"
 #include "OstrelaBIM/Entities/ParamPrism.h"
 #include "OstrelaBIM/Entities/ParamSphere.h"
@@ -435,9 +436,13 @@ TEST_F(ParamEntities, DISABLED_WriteFuzzSeeds) {
   CParamCircle cylinder(CVector(1, 2, 3), CVector(0, 1, 0), 100, 0.5, 2);
   CParamSphere sphere(CVector(1, 2, 3), CVector(1, 2, 4), 100);
   CParamTorus torus(CTorus(CVector(0, 0, 1), 3, 0.5, 0.4, 0, kPi), 100);
-  CObject* records[] = {&reference, &prism, &cylinder, &prism.GetPointTable(), &table, &sphere, &torus};
-  const char* names[] = {"blockref", "paramprism", "paramcircle", "pointtable", "paramtable", "paramsphere", "paramtorus"};
-  for (BYTE kind = 0; kind < 7; ++kind)
+  const CVector corners[4] = {{0, 0, 0}, {1, 0, 0}, {1, 1, 1}, {0, 1, 1}};
+  CParamFace3D face(corners, 100);
+  face.GetPointTable().GetAt(2)->Z = "alto";
+  CObject* records[] = {&reference, &prism, &cylinder, &prism.GetPointTable(), &table, &sphere, &torus, &face};
+  const char* names[] = {"blockref",   "paramprism",  "paramcircle", "pointtable",
+                         "paramtable", "paramsphere", "paramtorus",  "paramface3d"};
+  for (BYTE kind = 0; kind < std::size(records); ++kind)
     EXPECT_TRUE(kv::test::WriteRecordSeed(SeedFolder(), names[kind], kind, *records[kind])) << names[kind];
 }
 
@@ -454,7 +459,7 @@ TEST_F(ParamEntities, FuzzSeedsRoundTrip) {
     kv::test::FuzzRecordRoundTrip(kParamRecordMakers, bytes.data(), bytes.size());
     ++seeds;
   }
-  EXPECT_EQ(seeds, 7);
+  EXPECT_EQ(seeds, 8);
 }
 
 }  // namespace
