@@ -17,7 +17,7 @@
 #include "OstrelaBIM/Ui/res/UiStrings.h"
 #include "Platform/Core/Module.h"
 #include "Platform/Core/Profile.h"
-#include "Platform/Imaging/ImageData.h"
+#include "Platform/Imaging/tests/PngBytes.h"
 #include "Platform/Net/tests/TestHttpServer.h"
 
 namespace {
@@ -29,17 +29,6 @@ constexpr char kBuildingsPath[] = "/INSPIRE/wfsBU.aspx";
 constexpr char kElevationPath[] = "/processes/getElevation/execution";
 constexpr char kSiteReference[] = "1111111VK4711A";
 constexpr double kMadridLatitude = 40.4168, kMadridLongitude = -3.7038;
-
-std::string PngBytes(int side) {
-  BTCImageObject image;
-  auto data = std::make_unique<BTCImageData>();
-  data->Create(side, side, 24);
-  data->Fill(0, 0, side, side, RGB(0, 128, 0));
-  image.Attach(std::move(data));
-  std::vector<BYTE> bytes;
-  image.SaveToMemory(bytes, BTCODEC_PNG);
-  return std::string(bytes.begin(), bytes.end());
-}
 
 // A square building patch of side metres whose south-west corner is (x, y) in UTM metres.
 std::string Patch(double x, double y, double side) {
@@ -66,7 +55,8 @@ class LocationMap : public DocumentTest {
     const kv::Profile profile("Ostrela", "OstrelaBIM");
     for (const char* name : {"Cadastre", "NationalMaps", "OpenStreetMap", "Elevation"})
       profile.WriteProfileString("Settings\\Geodata", name, server.Url("").c_str());
-    server.RespondTo(kWmsPath, {200, {{"Content-Type", "image/png"}}, PngBytes(8)});
+    const std::string map = kv::test::PngBytes(8, 8, {{0, 0, 8, 8, RGB(0, 128, 0)}});
+    server.RespondTo(kWmsPath, {200, {{"Content-Type", "image/png"}}, map});
     // The host removes what the document asks it to, as a real one does.
     host.onEvent = [&](DISPID id, std::span<const CComVariant> args) {
       if (id == host_event::kRemovalRequested)

@@ -8,26 +8,13 @@
 #include "OstrelaBIM/Geo/Geodesy.h"
 #include "OstrelaBIM/Geo/WorldLocation.h"
 #include "Platform/Core/Profile.h"
-#include "Platform/Imaging/ImageData.h"
+#include "Platform/Imaging/tests/PngBytes.h"
 #include "Platform/Net/tests/TestHttpServer.h"
 #include "Platform/Ui/MessageBox.h"
 
 namespace {
 
 constexpr float kOldColour = 0x00123456;
-
-// A picture whose western half is red and eastern half blue.
-std::string HalvesPng(int width, int height) {
-  BTCImageObject image;
-  auto data = std::make_unique<BTCImageData>();
-  data->Create(width, height, 24);
-  data->Fill(0, 0, width / 2, height, RGB(255, 0, 0));
-  data->Fill(width / 2, 0, width, height, RGB(0, 0, 255));
-  image.Attach(std::move(data));
-  std::vector<BYTE> bytes;
-  image.SaveToMemory(bytes, BTCODEC_PNG);
-  return std::string(bytes.begin(), bytes.end());
-}
 
 std::string QueryValue(const std::string& request, const std::string& key) {
   const std::size_t at = request.find("&" + key + "=");
@@ -58,7 +45,9 @@ class ScannerColorFromMap : public ::testing::Test {
 };
 
 TEST_F(ScannerColorFromMap, EveryPointTakesThePixelAboveItAndTheEdgesKeepTheirs) {
-  server.Respond({200, {}, HalvesPng(512, 256)});
+  // The map's western half is red and its eastern half blue.
+  server.Respond(
+      {200, {}, kv::test::PngBytes(512, 256, {{0, 0, 256, 256, RGB(255, 0, 0)}, {256, 0, 512, 256, RGB(0, 0, 255)}})});
   cloud.SetColourMode(CScannerPointsCloud::kColourHeight);
   ASSERT_TRUE(cloud.ColorFromMap(3, site, nullptr));
   ASSERT_EQ(server.Requests().size(), 1u);

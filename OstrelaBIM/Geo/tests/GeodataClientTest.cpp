@@ -10,6 +10,7 @@
 #include "OstrelaBIM/Geo/GeodataClient.h"
 #include "Platform/Core/Profile.h"
 #include "Platform/Imaging/ImageData.h"
+#include "Platform/Imaging/tests/PngBytes.h"
 #include "Platform/Net/tests/TestHttpServer.h"
 
 namespace {
@@ -19,17 +20,6 @@ using kv::net::TestResponse;
 
 constexpr char kReferencePath[] = "//ovcservweb//OVCSWLocalizacionRC//OVCCoordenadas.asmx//Consulta_CPMRC";
 constexpr char kCoordinatesPath[] = "//ovcservweb//OVCSWLocalizacionRC//OVCCoordenadas.asmx//Consulta_RCCOOR";
-
-std::string PngBytes(int width, int height) {
-  BTCImageObject image;
-  auto data = std::make_unique<BTCImageData>();
-  data->Create(width, height, 24);
-  data->Fill(0, 0, width, height, RGB(255, 255, 255));
-  image.Attach(std::move(data));
-  std::vector<BYTE> bytes;
-  image.SaveToMemory(bytes, BTCODEC_PNG);
-  return std::string(bytes.begin(), bytes.end());
-}
 
 class GeodataClientTest : public ::testing::Test {
  protected:
@@ -78,7 +68,7 @@ TEST_F(GeodataClientTest, GetMapUrlsCarryTheBoxTheFormatAndTheLayers) {
 }
 
 TEST_F(GeodataClientTest, MapsOfSpanishZonesAskInUtmOthersAndOpenStreetMapInDegrees) {
-  server.Respond({200, {}, PngBytes(64, 48)});
+  server.Respond({200, {}, kv::test::PngBytes(64, 48, {{0, 0, 64, 48, RGB(255, 255, 255)}})});
   CString error;
   const struct {
     int service;

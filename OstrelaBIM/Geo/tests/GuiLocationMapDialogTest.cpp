@@ -14,7 +14,7 @@
 #include "Platform/Core/Module.h"
 #include "Platform/Core/Profile.h"
 #include "Platform/Gdi/DC.h"
-#include "Platform/Imaging/ImageData.h"
+#include "Platform/Imaging/tests/PngBytes.h"
 #include "Platform/Net/tests/TestHttpServer.h"
 #include "Platform/Ui/MessageBox.h"
 #include "Platform/Ui/Runtime.h"
@@ -26,18 +26,6 @@ namespace {
 using namespace location_ids;
 using kv::test::ModalHookScope;
 using kv::test::ScreenshotPath;
-
-std::string PngBytes(int width, int height) {
-  BTCImageObject image;
-  auto data = std::make_unique<BTCImageData>();
-  data->Create(width, height, 24);
-  data->Fill(0, 0, width, height, RGB(170, 210, 170));
-  data->Fill(width / 4, height / 4, width / 2, height / 2, RGB(230, 230, 200));
-  image.Attach(std::move(data));
-  std::vector<BYTE> bytes;
-  image.SaveToMemory(bytes, BTCODEC_PNG);
-  return std::string(bytes.begin(), bytes.end());
-}
 
 // A model whose plan is one square around the site, and that records the imports asked of it.
 class CPlanDocument : public ILocationDocument {
@@ -73,7 +61,9 @@ class GuiLocationMapDialog : public ::testing::Test {
     const kv::Profile profile("Ostrela", "OstrelaBIM");
     for (const char* name : {"Cadastre", "NationalMaps", "PhotoLibrary", "OpenStreetMap", "Navarra", "Elevation"})
       profile.WriteProfileString("Settings\\Geodata", name, server.Url("").c_str());
-    server.Respond({200, {{"Content-Type", "image/png"}}, PngBytes(600, 400)});
+    const std::string map =
+        kv::test::PngBytes(600, 400, {{0, 0, 600, 400, RGB(170, 210, 170)}, {150, 100, 300, 200, RGB(230, 230, 200)}});
+    server.Respond({200, {{"Content-Type", "image/png"}}, map});
     previousBoxHook = kv::SetMessageBoxHook([this](const kv::MessageBoxRequest& request) {
       boxes.push_back(request.text);
       return IDOK;

@@ -13,6 +13,7 @@
 #include "Platform/Core/Profile.h"
 #include "Platform/Gl/OffscreenContext.h"
 #include "Platform/Imaging/ImageData.h"
+#include "Platform/Imaging/tests/PngBytes.h"
 #include "Platform/Net/tests/TestHttpServer.h"
 
 namespace {
@@ -110,16 +111,6 @@ TEST(WorldMapTest, TheFirstDrawingAddsTheTwoBaseMapsAndAPictureOfTheMap) {
   EXPECT_GT(ink, 500);
 }
 
-std::string Png() {
-  BTCImageObject image;
-  auto data = std::make_unique<BTCImageData>();
-  data->Create(8, 8, 24);
-  image.Attach(std::move(data));
-  std::vector<BYTE> bytes;
-  image.SaveToMemory(bytes, BTCODEC_PNG);
-  return std::string(bytes.begin(), bytes.end());
-}
-
 // The query value of key in a request line, "" when it has none.
 std::string QueryValue(const std::string& request, const std::string& key) {
   const std::size_t at = request.find(key + "=");
@@ -137,7 +128,7 @@ class MapDownloadTest : public ::testing::Test {
     for (const char* host : {"Cadastre", "NationalMaps"})
       kv::Profile("Ostrela", "OstrelaBIM").WriteProfileString("Settings\\Geodata", host, server.Url("").c_str());
     ASSERT_TRUE(context.Create(64, 64)) << context.LastError();
-    server.Respond({200, {}, Png()});
+    server.Respond({200, {}, kv::test::PngBytes(8, 8)});
   }
 
   kv::net::TestHttpServer server;
