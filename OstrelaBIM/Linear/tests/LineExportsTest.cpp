@@ -183,12 +183,16 @@ TEST_F(LineExports, WireElementsGoToTheProjectionAsOneLinePerSegment) {
   wireBar->SetColor(kColorByLayer);
   wireBar->SetDuctRenderInfo(Duct());
   wireBar->SetFlags(entity_flags::kAlwaysWireframe, true);
+  auto square = Path({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}}, true);
+  square->SetOwner(&layer);
+  square->SetColor(kColorByLayer);
   const struct {
     const char* what;
     std::unique_ptr<CLine> line;
     std::size_t lines;
-  } cases[] = {{"closed polyline", Polyline(true), 3}, {"open polyline", Polyline(false), 2},
-               {"rendered bar drawn as wire", std::move(wireBar), 1}};
+    int lastEnd;  // the vertex the last line ends at
+  } cases[] = {{"closed square", std::move(square), 4, 0}, {"closed polyline", Polyline(true), 3, 0},
+               {"open polyline", Polyline(false), 2, 2}, {"rendered bar drawn as wire", std::move(wireBar), 1, 1}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     CRecordingProjector projector;
@@ -200,7 +204,8 @@ TEST_F(LineExports, WireElementsGoToTheProjectionAsOneLinePerSegment) {
     EXPECT_EQ(projector.lines[0].handle, c.line->GetHandle());
     EXPECT_EQ(projector.lines[0].colour, 2) << "the entity colour the layer resolves";
     EXPECT_DOUBLE_EQ(projector.lines[0].a.y, c.line->GetVertexAt(0)->y + 1);
-    EXPECT_DOUBLE_EQ(projector.lines.back().b.y, c.line->GetVertexAt(c.lines == 3 ? 0 : int(c.lines))->y + 1);
+    EXPECT_DOUBLE_EQ(projector.lines.back().b.y, c.line->GetVertexAt(c.lastEnd)->y + 1);
+    EXPECT_DOUBLE_EQ(projector.lines.back().b.x, c.line->GetVertexAt(c.lastEnd)->x);
   }
 }
 
