@@ -261,6 +261,11 @@ int CIGDoc::ClearDrawingHelperEnts() {
   return 1;
 }
 
+int CIGDoc::AddDrawingHelperPolyline(const double* points, int count, bool closed, int) {
+  m_drawingHelpers.push_back(std::make_shared<CLine>(points, points ? count : 0, int(closed)));
+  return int(m_drawingHelpers.size()) - 1;
+}
+
 void CIGDoc::ApplyDrawColor(COLORREF background, int colour) {
   m_colours.SetAll(background, COLORREF(colour), nullptr);
 }
@@ -268,6 +273,20 @@ void CIGDoc::ApplyDrawColor(COLORREF background, int colour) {
 int CIGDoc::CountShadowCasters() {
   m_shadowCasters.RemoveAll();
   return m_layers.CollectShadowCasters(m_shadowCasters);
+}
+
+int CIGDoc::AddShadowVolumeQuads(const CVector& light, short paneCode) {
+  const DWORD paneFlags = GetPaneFlags(paneCode);
+  if (!m_isolated.IsEmpty()) {
+    m_isolated.VisitEntities([&](CEntity* entity) {
+      if (entity->CastsShadow()) entity->DrawAsShadowCaster(light, paneFlags, nullptr);
+      return true;
+    });
+    return 1;
+  }
+  for (int i = 0; i < m_shadowCasters.GetSize(); ++i)
+    m_shadowCasters.GetAt(i)->DrawAsShadowCaster(light, paneFlags, nullptr);
+  return 1;
 }
 
 // ---- Views, panes and tools

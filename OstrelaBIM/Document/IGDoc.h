@@ -208,9 +208,15 @@ class CIGDoc : public CViewDocument,
   virtual void SlowDownAnimation() { m_solarSystem.timeStep /= 5; }
   virtual bool HasDrawingHelperEnts() const { return !m_drawingHelpers.empty(); }
   virtual int ClearDrawingHelperEnts();
+  // Appends a polyline of count points (x, y, z each); answers its position in the list. The
+  // colour is not read: the helpers all draw in one colour.
+  virtual int AddDrawingHelperPolyline(const double* points, int count, bool closed, int colour);
   // Colour -1 gives the colour table its own colours back; another paints every entry with it.
   virtual void ApplyDrawColor(COLORREF background, int colour);
   virtual int CountShadowCasters();
+  // Each isolated entity that casts shadows, or else each counted caster, adds its shadow-volume
+  // quads for the light, drawn with the pane's flags; answers 1.
+  virtual int AddShadowVolumeQuads(const CVector& light, short paneCode);
   // The visible view that shows pane 0, 1 or 2; for the active pane (3) the active view.
   virtual CIGView* GetPaneView(short index);
   // The visible view that is its frame's active view.

@@ -3,6 +3,7 @@
 #include "OstrelaBIM/Document/HostEvents.h"
 #include "OstrelaBIM/Document/IGDoc.h"
 #include "OstrelaBIM/Document/tests/DocumentTestSupport.h"
+#include "OstrelaBIM/Linear/Line.h"
 #include "OstrelaBIM/Render/NodeSymbols.h"
 #include "Platform/Core/Registry.h"
 
@@ -81,6 +82,24 @@ TEST(IGDocTest, SetDocFlagsMarksTheDocumentModifiedEvenWithoutChange) {
   EXPECT_EQ(doc.m_infoLabelState, 0);
   EXPECT_TRUE(doc.m_infoLabelTexts[0].IsEmpty());
   EXPECT_TRUE(doc.HasDocFlags(0x2));
+}
+
+TEST(IGDocTest, DrawingHelperPolylinesAreKnownByTheirPlaceInTheList) {
+  CIGDoc doc;
+  const double square[] = {0, 0, 0, 1, 0, 0, 1, 1, 0, 0, 1, 0};
+  doc.AddDrawingHelperPolyline(square, 2, false, 0);
+  EXPECT_EQ(doc.ClearDrawingHelperEnts(), 1);
+  EXPECT_FALSE(doc.HasDrawingHelperEnts());
+  EXPECT_EQ(doc.AddDrawingHelperPolyline(square, 4, true, 0), 0);
+  EXPECT_EQ(doc.AddDrawingHelperPolyline(square, 3, false, 5), 1);
+  EXPECT_EQ(doc.AddDrawingHelperPolyline(nullptr, 4, false, 0), 2);  // no points: an empty polyline
+  ASSERT_EQ(doc.m_drawingHelpers.size(), 3u);
+  EXPECT_TRUE(doc.m_drawingHelpers[0]->IsClosedPolyline());
+  EXPECT_EQ(doc.m_drawingHelpers[0]->GetVertexCount(), 4);
+  EXPECT_FALSE(doc.m_drawingHelpers[1]->IsClosed());
+  EXPECT_EQ(doc.m_drawingHelpers[1]->GetVertexCount(), 3);
+  EXPECT_EQ(doc.m_drawingHelpers[2]->GetVertexCount(), 0);
+  EXPECT_TRUE(doc.HasDrawingHelperEnts());
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 // The site's setters and their host events, the location dialog, the planet textures, the
-// solar-system clock and the model's plan on the sun-path chart.
+// solar-system clock, the model's plan on the sun-path chart and the shadow casters' volumes.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <utility>
+#include <vector>
 
 #include "OstrelaBIM/Document/HostEvents.h"
 #include "OstrelaBIM/Document/tests/DocumentTestSupport.h"
@@ -234,3 +236,50 @@ TEST_F(SiteTest, TheFootprintFillsTheFlatSurfacesInPlanTurnedByTheNorth) {
 }
 
 }  // namespace
+
+namespace {
+
+// Records the light and the pane flags each shadow volume is asked for.
+class CRecordedCaster : public CTestKind {
+ public:
+  int DrawAsShadowCaster(const CVector& light, DWORD viewOptions, const CMat4x4*) override {
+    volumes.push_back({light, viewOptions});
+    return 1;
+  }
+  std::vector<std::pair<CVector, DWORD>> volumes;
+};
+
+}  // namespace
+
+TEST_F(SiteTest, ShadowVolumesComeFromTheIsolatedCastersElseFromTheCountedOnes) {
+  auto caster = [&](int handle, DWORD flags) {
+    auto* entity = new CRecordedCaster;
+    entity->SetHandle(handle);
+    entity->AddFlags(flags);
+    plain->AddEntity(entity);
+    entity->SetOwner(plain);
+    return entity;
+  };
+  CRecordedCaster* shown = caster(1, 0);
+  CRecordedCaster* hidden = caster(2, entity_flags::kHidden);
+  CRecordedCaster* shadowless = caster(3, entity_flags::kCastsNoShadow);
+  ASSERT_EQ(doc.CountShadowCasters(), 1);
+  CRecordedCaster* uncounted = caster(4, 0);
+  doc.m_panes[1].SetFlags(0x40);
+  const CVector sun(1, 2, 3);
+  const std::vector<std::pair<CVector, DWORD>> once{{sun, 0x40}}, none;
+
+  EXPECT_EQ(doc.AddShadowVolumeQuads(sun, 1), 1);
+  EXPECT_EQ(shown->volumes, once);
+  EXPECT_EQ(uncounted->volumes, none);
+
+  // Isolated entities cast on their own, the counted ones not; a hidden or shadowless one never.
+  shown->volumes.clear();
+  for (CRecordedCaster* entity : {hidden, shadowless, uncounted}) doc.m_isolated.AddEntity(entity);
+  EXPECT_EQ(doc.AddShadowVolumeQuads(sun, 1), 1);
+  EXPECT_EQ(uncounted->volumes, once);
+  EXPECT_EQ(shown->volumes, none);
+  EXPECT_EQ(hidden->volumes, none);
+  EXPECT_EQ(shadowless->volumes, none);
+  doc.m_isolated.DetachAll();
+}
