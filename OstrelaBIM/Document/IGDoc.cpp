@@ -63,15 +63,20 @@ void CIGDoc::SetPointSize(double size) {
   SetModifiedFlag();
 }
 
-CIGDoc::CIGDoc() {
+CIGDoc::CIGDoc(ReducedConstruction) {
   m_background = ::GetSysColor(COLOR_WINDOW);
   m_point.w = 1.0;
-  CreateTools();
-  RegisterCommands();
   m_light.SetLightId(CLight::kSceneLight);
-  m_light.LoadSettings(m_profile);
   m_layers.SetColorTable(&m_colours);
   m_layers.AttachDocument(this);
+  m_location.UpdateSunDirection();
+}
+
+CIGDoc::CIGDoc() : CIGDoc(kReducedConstruction) {
+  m_ownsUserSettings = true;
+  CreateTools();
+  RegisterCommands();
+  m_light.LoadSettings(m_profile);
   // The layer table sorts its nodes by the node library's renumbering, the model's kinds hand
   // their edges over as that library's two-point lines, points stand for block references and
   // doors and windows are filled by them.
@@ -82,7 +87,6 @@ CIGDoc::CIGDoc() {
     return std::unique_ptr<CEntity>(MakePointSymbol(block, placement));
   });
   PointSize() = 1.0;
-  m_location.UpdateSunDirection();
   DecimalComma() = LocaleUsesDecimalComma();
   LoadViewCommandSettings(m_profile);
   SetSelectionCursor(ViewCommandSettings().selectionCursor);
@@ -93,7 +97,7 @@ CIGDoc::CIGDoc() {
 CIGDoc::~CIGDoc() {
   DeleteTools();
   FreeDiscretizedPoints();
-  m_light.SaveSettings(m_profile);
+  if (m_ownsUserSettings) m_light.SaveSettings(m_profile);
   if (m_graphicsToolsPanel && m_graphicsToolsPanel->GetSafeHwnd()) m_graphicsToolsPanel->DestroyWindow();
   m_graphicsToolsPanel.reset();
   // The selection and the isolated entities refer to the layers' entities: they go first.
@@ -118,9 +122,8 @@ void CIGDoc::ResetContents() {
   m_building.Clear();
   SetEntitiesDisplacement(0.0, CVector());
   for (CEntsGroup& group : m_thumbnailGroups) group.RemoveAll();
-  m_activeAssociatedDoc = nullptr;
   m_savedAssociatedDocs.clear();
-  m_associatedDocs.clear();
+  DeleteAssociatedDocs();
 }
 
 void CIGDoc::ResetDocument() {

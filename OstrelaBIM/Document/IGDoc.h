@@ -24,6 +24,7 @@
 #include "OstrelaBIM/Model/Building.h"
 #include "OstrelaBIM/Model/BlockTable.h"
 #include "OstrelaBIM/Model/ColorTable.h"
+#include "OstrelaBIM/Model/DrawBatch.h"
 #include "OstrelaBIM/Model/EntsGroup.h"
 #include "OstrelaBIM/Model/GroupTable.h"
 #include "OstrelaBIM/Model/LayerTable.h"
@@ -41,6 +42,7 @@
 
 class CBlock;
 class CBlockRef;
+class CComboBox;
 class CDC;
 class CParamFace3D;
 class CParamPrism;
@@ -116,6 +118,14 @@ class CIGDoc : public CViewDocument,
 
   CIGDoc();
   ~CIGDoc() override;
+
+ protected:
+  // The associated documents' construction: the same members, without tools, commands, the
+  // user's light, configuration and edge settings.
+  enum ReducedConstruction { kReducedConstruction };
+  explicit CIGDoc(ReducedConstruction);
+
+ public:
 
   // ---- Process-wide values (one copy for all documents)
   // The model version sub-records read while a model loads; 12 at rest.
@@ -275,6 +285,35 @@ class CIGDoc : public CViewDocument,
   CString TexturesFolder() const override;
   double NorthAngle() const override { return m_location.m_northAngle; }
 
+  // ---- The scene's passes (IGDocScene.cpp), with the view's context current
+  // The diffuse grey of the sun at an altitude (radians, either sign).
+  static float SunDiffuseIntensity(double altitude);
+  void SwitchLightOn() override;
+  void SetupLights(int pane) override { SetupSunLight(short(pane)); }
+  // Without sun lighting in the pane the document's light takes its place; with it light 0 shines
+  // from the sun, off while the sun is below the horizon, and grows brighter as the sun rises.
+  void SetupSunLight(short pane);
+  // The gradient's top and bottom colours for every control of the process; -1 is the document's
+  // background colour.
+  static void SetGradientBackgroundColours(long top, long bottom);
+  // The gradient below the top quarter of the window, which keeps the clear colour.
+  void DrawGradientBackground(CIGView& view) override;
+  // "~Papel" of the textures folder over the whole window, twice each way.
+  void DrawPaperBackground(CIGView& view) override;
+  // The opaque entities through a list recorded again when the model changed, then the
+  // transparent ones farthest first, then the entities' labels; nothing where the document is
+  // hidden.
+  void DrawModel(CIGView& view, DWORD paneFlags) override;
+  void DrawEntityLabels(DWORD paneFlags);
+  // The casters' volumes, this document's and the associated documents' shown in the pane,
+  // recorded into their list when the casters changed.
+  void DrawShadowVolumes(CIGView& view, const CVector& light) override;
+  int CountAllShadowCasters(short pane);
+  // The document's background, the colour table's and the contrast palette's.
+  void ApplyBackgroundColor(COLORREF colour);
+  // Also the views' clear colour; a new colour redraws every cached drawing.
+  void SetBkColor(COLORREF colour);
+
   // ---- The view's menus (IGDocViewMenus.cpp): the model's commands, the snap options, the host's
   // command records, the block categories and the current tool's commands, one table of ranges.
   bool RouteViewCommand(CIGView& view, UINT id, CCmdUI* state, bool probe) override;
@@ -285,9 +324,19 @@ class CIGDoc : public CViewDocument,
     CString text;
   };
   const CommandRecord* FindCommandRecord(UINT id) const;
-  // The editing of the selected entities, through the interface's dialogs; false when nothing was
-  // edited.
+  // ---- Editing (IGDocEditing.cpp)
+  // The selected entities the host edits (its kinds on calculation layers) go to it: event 12
+  // with them, or event 27 with their groups unless the selection is one by one; true. Without
+  // any, the document's own sheet opens and the answer is false.
   bool EditSelectedEntities(CWnd* parent);
+  // One selected entity in its own sheet, several in the interface's common sheet; 1 when accepted.
+  int EditSelectionProperties(CWnd* parent);
+  // The entity's own sheet, announced as the move tool and filed for undo; when accepted the
+  // entity is drawn again and the host hears of it (event 55). 1 when accepted.
+  int EditEntity(CEntity* entity);
+  // "Propiedades de %d entidad%s" for the selection, "Propiedades por defecto" without one.
+  CString PropertiesCaption() const;
+  void GetPropertiesCaption(CComboBox& combo) const;
   void SetCommandRecord(UINT id, const CommandRecord& record) { m_commandRecords[id] = record; }
   // The category new block references go in; false when no category has the name. An empty name
   // sets no category (0).
@@ -407,6 +456,21 @@ class CIGDoc : public CViewDocument,
   int SetWorkPlaneFlag(DWORD mask, bool on, short paneCode);
   // Steps of 0 or less are refused (0).
   int SetWorkPlaneSteps(double x, double y, double z, short paneCode);
+
+  // ---- Colour presets, expressions and the back-face texture (IGDocHostServices.cpp)
+  // 1 the standard palette, 2 the second one, 3 greys, 4 and 5 the two gradients; entry 7 then
+  // contrasts the background. Answers 1.
+  int LoadColorTablePreset(const int* preset);
+  // The text in the user's number format; false at once for a character from 0x80 to 0xFE, and
+  // false with the calculator's error as the last error when it cannot be evaluated.
+  bool EvaluateExpression(const CString& text, double* result);
+  // The same with the separators given; error is the calculator's when it could not evaluate.
+  static bool EvaluateWithSeparators(const CString& text, const CString& decimal, const CString& thousands,
+                                     double& value, CString& error);
+  // "~Trasdos" of the textures folder, read once; -1 without it.
+  int GetBackFaceTexture();
+  // The control's last-error message (automation GetLastError).
+  CString m_lastError;
 
   // ---- Small queries
   // The first item of the command in the host's pop-up menus (menu 0 first), with its menu; none
@@ -626,7 +690,7 @@ class CIGDoc : public CViewDocument,
   std::vector<std::unique_ptr<CIGDoc>> m_associatedDocs;
   CIGDoc* m_activeAssociatedDoc = nullptr;
   int m_activeAssociatedId = 0;
-  std::vector<CIGDoc*> m_savedAssociatedDocs;
+  std::vector<std::unique_ptr<CIGDoc>> m_savedAssociatedDocs;
   std::map<int, std::shared_ptr<CExternalModel>> m_externalLinks;
   int m_externalLinkCounter = 0;
   // The user's view settings as SaveSettings left them.
@@ -650,6 +714,12 @@ class CIGDoc : public CViewDocument,
 
   // Not stored: what the scene reads of the profile.
   CSceneSettings m_sceneSettings;
+  // Built with the user's settings, which it gives back to the profile when it goes.
+  bool m_ownsUserSettings = false;
+  // The model's batches: the opaque one recorded into a list, the transparent one every frame.
+  CDrawBatch m_opaqueBatch, m_transparentBatch;
+  // The light the shadow volumes were built for.
+  CVector m_shadowLight;
   // Texture files looked for and not found, not looked for again.
   std::set<CString> m_texturesLookedFor;
 
@@ -698,6 +768,35 @@ class CIGDoc : public CViewDocument,
   static int IsPointerInArray(const void* pointer, const CPtrArray& array);
   // The panel and the floating bar, installed by the user interface; none until then.
   void SetDocumentWindows(IDocumentWindows* windows) { m_windows = windows; }
+
+  // ---- Associated documents (IGDocAssociatedDocs.cpp)
+  // The model record of the host's file read into a new associated document of the identifier,
+  // which replaces one of the same identifier; a parked one comes back without reading. Then its
+  // flags, drawing colour, chapter, textures (the first free numbers) and handles follow the main
+  // document. False, the list and the documents as they were, when the record cannot be read.
+  bool LoadAssociatedDoc(int id, int fileDescriptor, DWORD flagsToSet, DWORD flagsToClear, int colour, int value,
+                         const CString& name);
+  // The document the automation calls reach (0: the main document again); the previous identifier.
+  int ActivateAssociatedDoc(int id);
+  CIGDoc& ActiveDocument();
+  bool RemoveAssociatedDoc(int id);
+  // -1 for an identifier no document has; 0 is the main document.
+  int GetAssociatedDocColor(int id) const;
+  int SetAssociatedDocColor(int id, int colour);
+  bool IsThereAssociatedDocBackup(int id) const;
+  bool RegenAssociatedDoc(int id);
+  void DeleteAssociatedDocs();
+  // The parked documents and the external links' cached models go.
+  void DeleteSavedAssociatedDocs();
+  // The list becomes the parked documents, and the models the external links had loaded are kept
+  // by link handle.
+  void ParkAssociatedDocs();
+  // Among the parked documents of the link's chapter, the entity of the link's handle and class.
+  CEntity* FindSavedLinkTarget(const CEntity& link) const;
+  std::shared_ptr<CExternalModel> GetCachedLinkModel(const CEntity& link) const;
+  bool ReleaseCachedLinkModel(const CEntity& link);
+  // Every associated document, the site document last.
+  int DrawAssociatedDocs(short pane);
 
   // ---- Panes hidden to the loops over associated documents: never the main document's
   virtual bool IsHiddenInPane(short pane) const {

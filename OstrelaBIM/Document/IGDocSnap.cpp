@@ -213,7 +213,7 @@ int CIGDoc::FindAutoRefPoint(CIGView& view, const CVector& cursor, POINT& screen
 // ---- Saved settings
 
 int CIGDoc::SaveSettings(int flags) {
-  (void)flags;  // bit 1 parks the associated documents, which keep their own road
+  if (flags & 1) ParkAssociatedDocs();
   m_saved.docFlags = m_docFlags;
   for (int i = 0; i < kPaneCount; ++i) m_saved.panes[std::size_t(i)].Copy(m_panes[std::size_t(i)]);
   m_saved.snapMode = m_snapMode;
@@ -225,6 +225,7 @@ int CIGDoc::SaveSettings(int flags) {
 }
 
 int CIGDoc::RestoreSettings() {
+  DeleteSavedAssociatedDocs();
   m_docFlags = m_saved.docFlags;
   for (short i = 0; i < kPaneCount; ++i) {
     CIGPane& pane = m_panes[std::size_t(i)];

@@ -276,14 +276,6 @@ const CIGDoc::CommandRecord* CIGDoc::FindCommandRecord(UINT id) const {
   return found == m_commandRecords.end() ? nullptr : &found->second;
 }
 
-bool CIGDoc::EditSelectedEntities(CWnd* parent) {
-  IDocumentDialogs* dialogs = DocumentDialogs();
-  if (m_selection.IsEmpty() || !dialogs || !dialogs->EditEntities(parent, m_selection)) return false;
-  SetModifiedFlag();
-  UpdateAllViews(nullptr);
-  return true;
-}
-
 bool CIGDoc::SetDefaultBlockCategoryByName(const CString& name) {
   if (name.IsEmpty()) {
     m_blocks.SetCurrentCategory(0);

@@ -1,10 +1,6 @@
 #include "OstrelaBIM/Document/IGDoc.h"
 
-void CIGDoc::SetBackgroundColour(COLORREF colour) {
-  m_background = colour;
-  m_colours.SetBackground(colour);
-  SetSelectionPaletteFor(colour);
-}
+void CIGDoc::SetBackgroundColour(COLORREF colour) { ApplyBackgroundColor(colour); }
 
 void CIGDoc::ReleaseViewResources() {
   ReleaseDisplayLists();

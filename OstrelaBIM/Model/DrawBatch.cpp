@@ -120,12 +120,16 @@ void CDrawBatch::DrawEach(const EntityList& list, DWORD viewOptions) {
 }
 
 void CDrawBatch::Draw(DWORD viewOptions) const {
-  DrawLineGroups();
-  DrawTrianglesLit();
-  CallLists(m_selfDrawn, viewOptions);
+  DrawOpaque(viewOptions);
   CallLists(m_transparentSurfaces, viewOptions);
   CallLists(m_transparent, viewOptions);
   CallLists(m_transparentPrisms, viewOptions);
+}
+
+void CDrawBatch::DrawOpaque(DWORD viewOptions) const {
+  DrawLineGroups();
+  DrawTrianglesLit();
+  CallLists(m_selfDrawn, viewOptions);
 }
 
 void CDrawBatch::DrawDirect(DWORD viewOptions) const {

@@ -57,6 +57,8 @@ class CDrawBatch : public IDrawBatch {
 
   // Everything through the entities' display lists, transparent lists last.
   void Draw(DWORD viewOptions) const;
+  // The same without the transparent lists.
+  void DrawOpaque(DWORD viewOptions) const;
   // Colour groups and the self-drawn list, each entity drawing itself.
   void DrawDirect(DWORD viewOptions) const;
   void DrawLineGroups() const;

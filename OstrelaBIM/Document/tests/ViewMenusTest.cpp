@@ -215,8 +215,9 @@ TEST_F(ViewMenusTest, PropertiesEditTheSelectionWhenThereIsOne) {
   EXPECT_EQ(State(40008).enabled, 0);
   Send(40008);
   EXPECT_TRUE(dialogs.edited.empty());
-  Select(1000, 0x8);
-  Select(1001, 0x8);
+  // Kinds the host does not edit itself: the document's common sheet.
+  Select(1000, 0x40);
+  Select(1001, 0x40);
   doc.SetModifiedFlag(FALSE);
   EXPECT_EQ(State(40008).enabled, 1);
   Send(40008);

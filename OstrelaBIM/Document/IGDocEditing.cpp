@@ -1,0 +1,95 @@
+// Editing the entities' properties: the host edits the entities of its calculation model, one
+// entity its own sheet, several entities the interface's common sheet; and what the properties
+// page of the panel shows.
+#include "OstrelaBIM/Document/DocumentDialogs.h"
+#include "OstrelaBIM/Document/HostEvents.h"
+#include "OstrelaBIM/Document/IGDoc.h"
+#include "OstrelaBIM/Document/Tool.h"
+#include "OstrelaBIM/Render/IGView.h"
+#include "Platform/Ui/Controls.h"
+
+namespace {
+
+// The kinds the host edits itself when they stand on a calculation layer: nodes, bars, circles,
+// loads, surfaces, prisms, block references, parametric prisms and cylinders, surface loads,
+// walls, doors, windows and drop panels.
+constexpr DWORD kHostEditedKinds = 0x10D07BAC;
+constexpr char kEditLabel[] = "propiedades gráficas";
+
+}  // namespace
+
+bool CIGDoc::EditSelectedEntities(CWnd* parent) {
+  std::vector<int> handles;
+  CPtrArray selected;
+  m_selection.GetEntities(selected);
+  for (INT_PTR i = 0; i < selected.GetSize(); ++i) {
+    const auto* entity = static_cast<const CEntity*>(selected[i]);
+    if ((entity->GetEntityType() & kHostEditedKinds) && entity->IsInCalculationLayer(0))
+      handles.push_back(entity->GetHandle());
+  }
+  if (handles.empty()) {
+    EditSelectionProperties(parent);
+    return false;
+  }
+  CPtrArray groups;
+  m_groups.CollectGroupsOf(handles.data(), int(handles.size()), groups);
+  if (HasDocFlags(kDocSelectOneByOne) || groups.IsEmpty()) {
+    FireHandles(host_event::kEditEntities, std::move(handles));
+    return true;
+  }
+  std::vector<int> groupHandles;
+  for (INT_PTR i = 0; i < groups.GetSize(); ++i) groupHandles.push_back(static_cast<CGroup*>(groups[i])->GetHandle());
+  FireHandles(host_event::kEditGroups, std::move(groupHandles));
+  return true;
+}
+
+int CIGDoc::EditSelectionProperties(CWnd* parent) {
+  if (m_selection.GetCount() == 0) return 0;
+  if (m_selection.GetCount() == 1) {
+    CPtrArray selected;
+    m_selection.GetEntities(selected);
+    return EditEntity(static_cast<CEntity*>(selected[0]));
+  }
+  IDocumentDialogs* dialogs = DocumentDialogs();
+  if (!dialogs || !dialogs->EditEntities(parent, m_selection)) return 0;
+  SetModifiedFlag();
+  UpdateAllViews(nullptr);
+  return 1;
+}
+
+int CIGDoc::EditEntity(CEntity* entity) {
+  if (!entity) return 0;
+  const DWORD flags = entity->GetFlags();
+  CString name;
+  if (CTool* moveTool = AnnounceOperation(kEditLabel, name)) moveTool->SetName(name);
+  AddObjectToUndoAction(entity);
+  if (!entity->EditProperties(0)) {
+    NotifyOperationFailed(tool_ids::kMove);
+    return 0;
+  }
+  if (!(flags & entity_flags::kDrawLocalAxes) && entity->TestFlags(entity_flags::kDrawLocalAxes))
+    if (CIGView* view = GetView()) view->Invalidate(FALSE);
+  if (entity->GetFlags() != flags) m_selectionCheckState = -1;
+  entity->UpdateBoundingCube();
+  UpdateEntityDraw(entity->GetHandle());
+  NoteEntityChange(entity);
+  SetModifiedFlag();
+  UpdateAllViews(nullptr);
+  const CComVariant none{LONG(0)};
+  FireHandles(host_event::kEntitiesEdited, {entity->GetHandle()}, {&none, 1});
+  ReportToolDone(tool_ids::kMove);
+  return 1;
+}
+
+CString CIGDoc::PropertiesCaption() const {
+  const int count = m_selection.GetCount();
+  CString text = "Propiedades por defecto";
+  if (count > 0) text.Format("Propiedades de %d entidad%s", count, count == 1 ? "" : "es");
+  return text;
+}
+
+void CIGDoc::GetPropertiesCaption(CComboBox& combo) const {
+  combo.ResetContent();
+  combo.InsertString(0, PropertiesCaption());
+  combo.SetCurSel(0);
+}

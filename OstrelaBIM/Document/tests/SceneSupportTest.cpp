@@ -1,0 +1,220 @@
+// The scene passes the document owns: the sun light, the backgrounds, the model with its shadow
+// volumes, and the background colour with its contrast palette. Off-screen renders go to
+// bin/screenshots/scene-*.png for a person to look at.
+#include <gtest/gtest.h>
+
+#include <GL/gl.h>
+
+#include <cmath>
+#include <filesystem>
+
+#include "OstrelaBIM/Document/tests/DocumentTestSupport.h"
+#include "OstrelaBIM/Entities/Prism.h"
+#include "OstrelaBIM/Model/Face3D.h"
+#include "OstrelaBIM/Render/Scene.h"
+#include "OstrelaBIM/Render/Selection.h"
+#include "OstrelaBIM/Render/ViewLists.h"
+#include "Platform/Core/Registry.h"
+#include "Platform/Imaging/ImageData.h"
+
+namespace {
+
+TEST(SunLightTest, TheDiffuseGreyGrowsWithTheSunsAltitude) {
+  struct Case {
+    double altitude;
+    float diffuse;
+  } cases[] = {{0, 0.2461f}, {M_PI / 4, 0.815f}, {M_PI / 2, 0.909f}, {-M_PI / 4, 0.815f}};
+  for (const Case& c : cases) EXPECT_NEAR(CIGDoc::SunDiffuseIntensity(c.altitude), c.diffuse, 5e-4) << c.altitude;
+}
+
+TEST_F(DocumentTest, TheContrastPaletteFollowsTheBackgroundsBrightness) {
+  struct Case {
+    COLORREF background;
+    BYTE marker[3];
+  } cases[] = {
+      {RGB(128, 0, 0), {0, 0, 255}},        // one byte at 128 makes it light
+      {RGB(127, 127, 127), {255, 255, 0}},  // dark
+      {RGB(0, 0, 200), {0, 0, 255}},
+  };
+  for (const Case& c : cases) {
+    doc.SetBkColor(c.background);
+    const BYTE* marker = SelectionPalette().fifth;
+    EXPECT_EQ(std::vector<BYTE>(marker, marker + 3), std::vector<BYTE>(c.marker, c.marker + 3)) << c.background;
+    EXPECT_EQ(doc.GetBackgroundColour(), c.background);
+  }
+}
+
+TEST_F(DocumentTest, ThePresentBackgroundRecomputesThePaletteButRedrawsNothing) {
+  doc.SetBkColor(RGB(10, 10, 10));
+  SetSelectionPaletteFor(RGB(255, 255, 255));
+  ViewListsDirty() = 0;
+  doc.SetBkColor(RGB(10, 10, 10));
+  EXPECT_EQ(ViewListsDirty(), 0u);
+  EXPECT_EQ(SelectionPalette().fifth[0], 255) << "the dark column again";
+  doc.SetBkColor(RGB(200, 10, 10));
+  EXPECT_EQ(ViewListsDirty(), 0x3cu);
+  ViewListsDirty() = ~DWORD(0);
+}
+
+// A site whose sun stands where the test puts it.
+class CPlacedSun : public CWorldLocation {
+ public:
+  void GetSunDirection(const COleDateTime&, const COleDateTime&, CVector& out) const override { out = sun; }
+  int GetSunAltitudeAzimuth(double& altitude, double& azimuth) const override {
+    altitude = std::asin(std::clamp(sun.z, -1.0, 1.0));
+    azimuth = 0;
+    return 1;
+  }
+  CVector sun{0, 0, 1};
+};
+
+class CPlacedSunDocument : public CViewedDocument {
+ public:
+  CWorldLocation& GetWorldLocation() override { return site; }
+  CPlacedSun site;
+};
+
+class SunLightViewTest : public OffScreenViewTest {
+ protected:
+  SunLightViewTest() : OffScreenViewTest(64, 64) {}
+  void PlaceSun(const CVector& sun) {
+    sunDoc.site.sun = sun;
+    sunDoc.site.UpdateSunDirection();
+  }
+  CPlacedSunDocument sunDoc;
+};
+
+TEST_F(SunLightViewTest, TheSunLightIsOffBelowTheHorizonAndBrighterAsItRises) {
+  sunDoc.m_panes[0].SetFlag(pane_flags::kShadows, true);
+  struct Case {
+    CVector sun;
+    bool on;
+  } cases[] = {
+      {CVector(1, 0, 0), false},
+      {CVector(1, 0, 1e-7), true},
+      {CVector(1, 0, -0.5), false},
+      {CVector(0, 0, 1), true},
+  };
+  for (const Case& c : cases) {
+    PlaceSun(c.sun);
+    sunDoc.SetupSunLight(0);
+    EXPECT_EQ(bool(glIsEnabled(GL_LIGHT0)), c.on) << c.sun.z;
+    GLfloat position[4];
+    glGetLightfv(GL_LIGHT0, GL_POSITION, position);
+    EXPECT_EQ(position[3], 0.0f) << "a directional light";
+  }
+  GLfloat diffuse[4];
+  glGetLightfv(GL_LIGHT0, GL_DIFFUSE, diffuse);
+  EXPECT_NEAR(diffuse[0], 0.909f, 5e-4) << "the sun overhead";
+  EXPECT_EQ(diffuse[3], 1.0f);
+
+  sunDoc.m_panes[0].SetFlag(pane_flags::kShadows, false);
+  glDisable(GL_LIGHT0);
+  sunDoc.SetupSunLight(0);
+  EXPECT_TRUE(glIsEnabled(GL_LIGHT0)) << "without sun lighting the document's light is switched on";
+}
+
+// Renders of the view off screen, saved for a person to look at.
+class SceneRenderTest : public OffScreenViewTest {
+ protected:
+  SceneRenderTest() : OffScreenViewTest(320, 240) {}
+  void SetUp() override {
+    OffScreenViewTest::SetUp();
+    if (IsSkipped()) return;
+    doc.AddView(&view);
+    doc.SetBkColor(RGB(40, 40, 40));
+  }
+  void TearDown() override {
+    doc.RemoveView(&view);
+    OffScreenViewTest::TearDown();
+  }
+  const BTCImageData* Render(const char* name) {
+    ViewListsDirty() = ~DWORD(0);
+    if (!view.RenderImage(m_image, 320, doc.m_background)) return nullptr;
+    const std::filesystem::path folder = std::filesystem::path(KV_BINARY_DIR) / "screenshots";
+    std::filesystem::create_directories(folder);
+    EXPECT_TRUE(m_image.Save((folder / name).c_str(), BTCODEC_PNG));
+    return m_image.GetObjectDataPtr();
+  }
+  static COLORREF Pixel(const BTCImageData& picture, int x, int y) {
+    COLORREF c = 0;
+    picture.GetColorFromPixel(x, y, c);
+    return c;
+  }
+  static bool Near(COLORREF a, COLORREF b, int tolerance = 6) {
+    return std::abs(GetRValue(a) - GetRValue(b)) <= tolerance && std::abs(GetGValue(a) - GetGValue(b)) <= tolerance &&
+           std::abs(GetBValue(a) - GetBValue(b)) <= tolerance;
+  }
+  BTCImageObject m_image;
+};
+
+TEST_F(SceneRenderTest, TheGradientRunsDownFromTheTopColourBelowAClearQuarter) {
+  doc.m_panes[0].SetFlag(pane_flags::kGradientBackground, true);
+  CIGDoc::SetGradientBackgroundColours(RGB(250, 250, 250), RGB(0, 0, 250));
+  const BTCImageData* picture = Render("scene-gradient.png");
+  ASSERT_NE(picture, nullptr);
+  EXPECT_TRUE(Near(Pixel(*picture, 160, 50), RGB(40, 40, 40))) << "the top quarter keeps the clear colour";
+  EXPECT_TRUE(Near(Pixel(*picture, 160, 62), RGB(250, 250, 250), 12));
+  EXPECT_TRUE(Near(Pixel(*picture, 160, 237), RGB(0, 0, 250), 12));
+
+  CIGDoc::SetGradientBackgroundColours(-1, -1);
+  picture = Render("scene-gradient-plain.png");
+  ASSERT_NE(picture, nullptr);
+  for (int y : {62, 120, 237}) EXPECT_TRUE(Near(Pixel(*picture, 160, y), RGB(40, 40, 40))) << y;
+  CIGDoc::SetGradientBackgroundColours(-1, RGB(115, 179, 234));
+}
+
+TEST_F(SceneRenderTest, ThePaperIsReadOnceAndCoversTheWindow) {
+  const char* const key = "Software\\Ostrela\\Carpetas";
+  ASSERT_TRUE(kv::Registry::WriteString(kv::Hive::LocalMachine, key, "Componentes Comunes", KV_DATA_DIR));
+  doc.m_panes[0].SetFlag(pane_flags::kPaperBackground, true);
+  const BTCImageData* picture = Render("scene-paper.png");
+  ASSERT_NE(picture, nullptr);
+  const int paper = doc.m_textures.GetIdByName("~Papel");
+  EXPECT_NE(paper, -1);
+  int differing = 0;
+  for (int y = 0; y < 240; y += 8)
+    for (int x = 0; x < 320; x += 8) differing += !Near(Pixel(*picture, x, y), RGB(40, 40, 40));
+  EXPECT_GT(differing, 40 * 30 * 9 / 10) << "the paper covers the window";
+  Render("scene-paper-again.png");
+  EXPECT_EQ(doc.m_textures.GetIdByName("~Papel"), paper) << "found by name, not read again";
+  EXPECT_EQ(doc.m_textures.GetCount(), 1);
+  kv::Registry::DeleteValue(kv::Hive::LocalMachine, key, "Componentes Comunes");
+}
+
+TEST_F(SceneRenderTest, AShadedPrismCastsItsShadowOnTheGround) {
+  CLayer* layer = doc.m_layers.GetCurrentLayer();
+  auto* ground = new CFace3D({-10, -10, 0}, {10, -10, 0}, {10, 10, 0}, {-10, 10, 0}, 0);
+  ASSERT_NE(doc.AddEntity(ground, false, layer, 0), 0);
+  ground->SetColor(3);
+  const double base[] = {-1, -1, 1, -1, 1, 1, -1, 1};
+  auto* prism = new CPrism(base, 4, 0, 3);
+  ASSERT_NE(doc.AddEntity(prism, false, layer, 0), 0);
+  prism->SetColor(1);
+  doc.GetWorldLocation().m_siteDate = COleDateTime(2026, 6, 21, 0, 0, 0);
+  doc.GetWorldLocation().m_solarTime = COleDateTime(1899, 12, 30, 16, 0, 0);
+  doc.GetWorldLocation().UpdateSunDirection();
+  ASSERT_GT(doc.SunDirection().z, 0.1);
+  doc.m_panes[0].SetFlag(kViewSolid, true);
+  doc.RebuildDisplayLists();
+  const CVector eye(18, -24, 16);
+  ASSERT_TRUE(doc.SetViewPoint(eye, CVector() - eye, CVector(0, 0, 1), eye.Length(), 0, &view));
+
+  const BTCImageData* lit = Render("scene-prism-lit.png");
+  ASSERT_NE(lit, nullptr);
+  const BTCImageData litCopy = *lit;
+  doc.m_panes[0].SetFlag(pane_flags::kShadows, true);
+  const BTCImageData* shadowed = Render("scene-prism-shadow.png");
+  ASSERT_NE(shadowed, nullptr);
+  int darker = 0;
+  for (int y = 0; y < 240; ++y)
+    for (int x = 0; x < 320; ++x) {
+      const COLORREF a = Pixel(litCopy, x, y), b = Pixel(*shadowed, x, y);
+      darker += GetRValue(b) + GetGValue(b) + GetBValue(b) + 60 < GetRValue(a) + GetGValue(a) + GetBValue(a);
+    }
+  EXPECT_GT(darker, 300) << "the shadow darkens part of the ground";
+  EXPECT_LT(darker, 320 * 240 / 3);
+  EXPECT_EQ(ViewListsDirty() & 0x2, 0u) << "the volumes' list was recorded";
+}
+
+}  // namespace
