@@ -49,3 +49,8 @@ inline void MarkPanelPages(IDocumentWindows* windows, DWORD pages) {
 inline void MarkAllPanelPages(IDocumentWindows* windows) {
   MarkPanelPages(windows, panel_pages::kSelectionPages | panel_pages::kView);
 }
+
+// The floating bar's lighting tab, when there is a frame.
+inline void RefreshLightingTab(IDocumentWindows* windows, bool sunLighting) {
+  if (windows && windows->HasFrame()) windows->RefreshLightingTab(sunLighting);
+}

@@ -186,6 +186,8 @@ void CIGDoc::ApplyLightInViews() {
 void CIGDoc::RefreshPanelsAfterReset() {
   RefreshLayersPage(0);
   MarkAllPanelPages(m_windows);
+  if (m_windows && m_windows->HasFrame()) m_windows->RefreshSiteTabs();
+  RefreshLightingTab(m_windows, TestPaneFlags(pane_flags::kShadows, kActivePane));
 }
 
 // ---- Host events

@@ -12,6 +12,7 @@
 #include "OstrelaBIM/Render/IGView.h"
 #include "OstrelaBIM/Render/MakeCurrent.h"
 #include "OstrelaBIM/Render/Primitives/FindRefPoint.h"
+#include "OstrelaBIM/Render/Scene.h"
 #include "OstrelaBIM/Render/ViewTool.h"
 #include "Platform/Ui/Menu.h"
 
@@ -244,5 +245,6 @@ int CIGDoc::RestoreSettings() {
   m_light.Assign(m_saved.light);
   ApplyLightInViews();
   UpdateAllViews(nullptr);
+  RefreshLightingTab(m_windows, TestPaneFlags(pane_flags::kShadows, kActivePane));
   return 1;
 }

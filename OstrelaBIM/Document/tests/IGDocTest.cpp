@@ -5,6 +5,7 @@
 #include "OstrelaBIM/Document/tests/DocumentTestSupport.h"
 #include "OstrelaBIM/Linear/Line.h"
 #include "OstrelaBIM/Render/NodeSymbols.h"
+#include "OstrelaBIM/Render/Scene.h"
 #include "Platform/Core/Registry.h"
 
 namespace {
@@ -124,6 +125,23 @@ TEST_F(DocFlagsTest, ClearingOneByOneSelectsTheWholeGroupsOfTheSelection) {
   EXPECT_TRUE(loose->IsSelected());
   EXPECT_FALSE(unselected->IsSelected());
   EXPECT_EQ(doc.m_selection.GetCount(), 5);
+}
+
+TEST_F(DocFlagsTest, TheFloatingBarFollowsAResetAndTheRestoredSettings) {
+  doc.ResetDocument();
+  EXPECT_EQ(windows.siteTabRefreshes, 1);
+  EXPECT_EQ(windows.lightingTab, std::vector<bool>{false});
+  doc.m_panes[0].AddFlags(pane_flags::kShadows);
+  doc.SaveSettings(0);
+  doc.m_panes[0].RemoveFlags(pane_flags::kShadows);
+  doc.RestoreSettings();
+  EXPECT_EQ(windows.lightingTab, (std::vector<bool>{false, true}));
+  // Without a frame there is no bar to tell.
+  windows.frame = false;
+  doc.ResetDocument();
+  doc.RestoreSettings();
+  EXPECT_EQ(windows.siteTabRefreshes, 1);
+  EXPECT_EQ(windows.lightingTab.size(), 2u);
 }
 
 TEST_F(DocFlagsTest, ClearingOneByOneWithAnEmptySelectionOnlyClearsTheBit) {
