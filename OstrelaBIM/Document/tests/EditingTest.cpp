@@ -74,7 +74,9 @@ TEST_F(EditingTest, AFaceOpensItsOwnSheetAndTheAnswerIsFalse) {
         ? std::vector<DISPID>{host_event::kToolStarting, host_event::kEntitiesEdited, host_event::kOperationDone}
         : std::vector<DISPID>{host_event::kToolStarting, host_event::kOperationFailed};
     EXPECT_EQ(host.Ids(), announced);
-    if (accepted) EXPECT_EQ(host.Last(host_event::kEntitiesEdited)->handles, std::vector<int>{face->GetHandle()});
+    if (accepted) {
+      EXPECT_EQ(host.Last(host_event::kEntitiesEdited)->handles, std::vector<int>{face->GetHandle()});
+    }
   }
   EXPECT_EQ(sheetsOpened, 2);
 }

@@ -28,7 +28,9 @@ TEST(ExpressionTest, ExpressionsAreReadWithTheUsersSeparators) {
     double value = -1;
     CString error;
     EXPECT_EQ(CIGDoc::EvaluateWithSeparators(c.text, c.decimal, c.thousands, value, error), c.evaluated);
-    if (c.evaluated) EXPECT_DOUBLE_EQ(value, c.value);
+    if (c.evaluated) {
+      EXPECT_DOUBLE_EQ(value, c.value);
+    }
     EXPECT_EQ(!error.IsEmpty(), c.calculatorError);
   }
 }

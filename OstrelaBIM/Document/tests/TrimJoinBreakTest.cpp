@@ -99,7 +99,9 @@ TEST_F(TrimJoinBreak, ATrimLeavesLockedAndSynchronisedEntitiesWhole) {
     doc.SelectEntity(line);
     EXPECT_EQ(doc.TrimEntities(doc.m_selection, {0, 0, -1}, cut, 0) > 0, c.trimmed);
     EXPECT_EQ(doc.m_layers.FindEntity(line->GetHandle()) == line, true);
-    if (!c.trimmed) EXPECT_NEAR(line->GetLength(), 4, 1e-9);
+    if (!c.trimmed) {
+      EXPECT_NEAR(line->GetLength(), 4, 1e-9);
+    }
     doc.ClearSelection(0);
     doc.RemoveEntityFromModel(line);
   }

@@ -275,7 +275,9 @@ TEST_F(WallOutputs, AnOpeningInTheView) {
   EXPECT_NEAR(corners.m_bestPoint.y, 50, 1e-9) << "the rectangle's corner on the axis";
   CFindRefPoint box = search(0x1, kViewSolid);
   door.CollectReferencePoints(&box);
-  if (box.m_bestKind != kRefNone) EXPECT_NEAR(std::fabs(box.m_bestPoint.y - 50), 5, 1e-9) << "the box's corners";
+  if (box.m_bestKind != kRefNone) {
+    EXPECT_NEAR(std::fabs(box.m_bestPoint.y - 50), 5, 1e-9) << "the box's corners";
+  }
   CFindRefPoint centres = search(0x4, 0);
   EXPECT_EQ(door.CollectReferencePoints(&centres), 0);
 

@@ -120,7 +120,9 @@ TEST_F(WallInTheView, SnapPointsOfTheSolidOrTheAxis) {
   for (const auto& [paneFlags, modeBits] : {std::pair<DWORD, int>{0, 0}, {kViewSolid, 0x2}}) {
     CFindRefPoint axis = search(0x2, paneFlags, modeBits);
     wall.CollectReferencePoints(&axis);
-    if (axis.m_bestKind != kRefNone) EXPECT_NEAR(axis.m_bestPoint.y, 50, 1e-9) << "only the axis' mid points";
+    if (axis.m_bestKind != kRefNone) {
+      EXPECT_NEAR(axis.m_bestPoint.y, 50, 1e-9) << "only the axis' mid points";
+    }
   }
   CFindRefPoint ends = search(0x1, kViewSolid, 0);
   wall.CollectReferencePoints(&ends);

@@ -64,7 +64,9 @@ TEST(WallRelations, OverlapAlongASharedLine) {
     SCOPED_TRACE(c.name);
     CVector point(-1, -1, -1);
     EXPECT_EQ(wall.KindQuery57(c.other, point), c.overlaps);
-    if (c.overlaps) EXPECT_TRUE(point.IsEqual(c.point, 1e-9)) << point.x << " " << point.y << " " << point.z;
+    if (c.overlaps) {
+      EXPECT_TRUE(point.IsEqual(c.point, 1e-9)) << point.x << " " << point.y << " " << point.z;
+    }
   }
   CWallOpening opening;
   CVector point;
@@ -147,7 +149,9 @@ TEST(WallRelations, PanelSamplesLeaveTheOpeningsOut) {
     bool borrowed = true;
     EXPECT_EQ(wall.Discretize(c.panel, 0.5, points, normal, borrowed, c.skipOpenings), c.count);
     EXPECT_FALSE(borrowed) << "the points are the caller's";
-    if (c.count) EXPECT_TRUE(normal.IsEqual(CVector(0, -1, 0), 1e-9)) << "the panel's right side";
+    if (c.count) {
+      EXPECT_TRUE(normal.IsEqual(CVector(0, -1, 0), 1e-9)) << "the panel's right side";
+    }
     for (const CVector* p : points) {
       EXPECT_NEAR(p->y, 0, 1e-9);
       EXPECT_TRUE(p->x > 0 && p->x < 4 && p->z > 0 && p->z < 3);
