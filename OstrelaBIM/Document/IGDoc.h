@@ -560,6 +560,13 @@ class CIGDoc : public CViewDocument,
   bool CanSelectSimilar() const;
   // The visible, unlocked entities of the selected one's kind, tool data and block.
   bool SelectSimilar();
+  // The entities connected to the selected ones of the kinds through those kinds; a linear element
+  // selected with one of its end nodes walks from that end only.
+  bool SelectConnected(DWORD kinds);
+  // From end 0 or 1 of the single selected node, straight bar or block reference, itself left out.
+  bool SelectConnectedFromEnd(int end);
+  // The shortest chain between the two selected entities; false, nothing changed, without one.
+  bool SelectShortestPath();
 
   // ---- Model clipboard (IGDocClipboard.cpp, IGDocPaste.cpp). Copies go onto a clipboard the
   // caller opened; a paste opens and closes it itself.

@@ -141,6 +141,9 @@ void FirePaste(CIGDoc& d, CIGView&, UINT) { d.FireEvent(host_event::kPasteAsked)
 void SelectCommandTool(CIGDoc& d, CIGView&, UINT id) { d.SetCurrentTool(d.m_commands.GetCommandTool(id), 1); }
 void StartCommandTool(CIGDoc& d, CIGView&, UINT id) { d.StartDrawingTool(d.m_commands.GetCommandTool(id)); }
 void SelectSimilar(CIGDoc& d, CIGView&, UINT) { d.SelectSimilar(); }
+// 33115 goes through block references, 33122 through nodes and lines alone.
+void SelectConnected(CIGDoc& d, CIGView&, UINT id) { d.SelectConnected(id == 33115 ? 0x80C : 0xC); }
+void SelectShortestPath(CIGDoc& d, CIGView&, UINT) { d.SelectShortestPath(); }
 
 void ZoomAll(CIGDoc&, CIGView& v, UINT) { v.ZoomExtents(); }
 void ZoomWindow(CIGDoc& d, CIGView&, UINT) { d.SetCurrentTool(tool_ids::kZoom, 1); }
@@ -220,9 +223,9 @@ constexpr CommandRow kCommands[] = {
     {33113, 31, kEdit, 5, SelectCommandTool, Some<kExplodable>, Never},
     {33114, 33, kEdit, 5, SelectCommandTool, Two<0x8718>, Never},
     {33120, 0, kEditSelect, 5, nullptr, HasEntities, Never},
-    {33115, 0, kEditSelect, 5, nullptr, Some<0x80C>, Never},
-    {33122, 0, kEditSelect, 5, nullptr, Some<0xC>, Never},
-    {33126, 0, kEditSelect, 5, nullptr, Two<0x80C>, Never},
+    {33115, 0, kEditSelect, 5, SelectConnected, Some<0x80C>, Never},
+    {33122, 0, kEditSelect, 5, SelectConnected, Some<0xC>, Never},
+    {33126, 0, kEditSelect, 5, SelectShortestPath, Two<0x80C>, Never},
     {33127, 0, kEditSelect, 5, SelectSimilar, OneSelectedInModel, Never},
     {33116, 0, kEdit, 133, nullptr, Some<0x80010620>, Never},
     {33117, 0, kEdit, 133, nullptr, Some<0xC00800>, Never},

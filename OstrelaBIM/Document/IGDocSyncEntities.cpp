@@ -5,12 +5,11 @@
 
 #include "OstrelaBIM/Document/HostEvents.h"
 #include "OstrelaBIM/Document/IGDoc.h"
-#include "OstrelaBIM/Document/RedrawBits.h"
 #include "OstrelaBIM/Entities/BlockRef.h"
-#include "OstrelaBIM/Model/NodeLinks.h"
-#include "OstrelaBIM/Render/ViewLists.h"
 #include "OstrelaBIM/Model/Block.h"
 #include "OstrelaBIM/Model/BlockDocument.h"
+#include "OstrelaBIM/Model/NodeLinks.h"
+#include "OstrelaBIM/Render/ViewLists.h"
 #include "OstrelaBIM/Walls/WallOpening.h"
 
 namespace {
@@ -98,7 +97,8 @@ bool CIGDoc::SyncEntities(int documentId, int layerHandle, const int* handles, i
     const int handle = original->GetHandle() + kSyncHandleOffset;
     CEntity* copy = target->LookupHandle(&handle);
     if (copy) {
-      const bool sameGeometry = SameGeometry(*copy, *original);
+      // An element's points are its vertices, which the entity base does not list: it is redrawn.
+      const bool sameGeometry = !HasEndNodes(*copy) && SameGeometry(*copy, *original);
       if (copy->IsBlockRef() && original->IsBlockRef()) {
         auto* reference = static_cast<CBlockRef*>(copy);
         const auto& from = static_cast<const CBlockRef&>(*original);
