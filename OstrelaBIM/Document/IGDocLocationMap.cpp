@@ -9,6 +9,7 @@
 #include "OstrelaBIM/Document/DocumentWindows.h"
 #include "OstrelaBIM/Document/HostEvents.h"
 #include "OstrelaBIM/Document/IGDoc.h"
+#include "OstrelaBIM/Document/PlanPicture.h"
 #include "OstrelaBIM/Document/Tool.h"
 #include "OstrelaBIM/Entities/BlockRef.h"
 #include "OstrelaBIM/Entities/RasterImage.h"
@@ -355,8 +356,7 @@ bool CIGDoc::InsertLocationMap(int* service, int* layerMask, const CString& refe
 
 void CIGDoc::DrawPlanOnMap(CDC* dc, const CRect* picture, const double* mapSize) {
   if (!dc || !picture || !mapSize || *mapSize <= 0) return;
-  const double scale = picture->Width() / *mapSize;
-  const CPoint centre = picture->CenterPoint();
+  const CPlanPicture toMap(*picture, *mapSize);
   CBrush fill(RGB(255, 200, 120));
   CPen edge(PS_SOLID, 1, RGB(120, 60, 0));
   CBrush* oldBrush = dc->SelectObject(&fill);
@@ -372,9 +372,7 @@ void CIGDoc::DrawPlanOnMap(CDC* dc, const CRect* picture, const double* mapSize)
       const CVector* base = entity->GetBaseOutline();
       if (n < 3 || !base) return true;
       outline.resize(size_t(n));
-      for (int k = 0; k < n; ++k)
-        outline[size_t(k)] = {LONG(std::lround(centre.x + base[k].x * scale)),
-                              LONG(std::lround(centre.y - base[k].y * scale))};
+      for (int k = 0; k < n; ++k) outline[size_t(k)] = toMap(base[k]);
       dc->Polygon(outline.data(), n);
       return true;
     });

@@ -10,11 +10,6 @@ namespace {
 // The network the walk from an end goes through: nodes, lines and block references.
 constexpr DWORD kNetworkKinds = 0x80C;
 
-bool IsOfKinds(const CEntity& entity, DWORD kinds) {
-  const std::uint64_t kind = entity.GetEntityType64();
-  return kind != 0 && (kind & ~std::uint64_t(kinds)) == 0;
-}
-
 struct SimilarityKey {
   std::uint64_t kind;
   int toolData;
@@ -81,7 +76,7 @@ bool CIGDoc::SelectConnected(DWORD kinds) {
   std::vector<CEntity*> found;
   for (INT_PTR i = 0; i < selected.GetSize(); ++i) {
     auto* entity = static_cast<CEntity*>(selected[i]);
-    if (!entity || !IsOfKinds(*entity, kinds) || reached.Contains(entity->GetHandle())) continue;
+    if (!entity || !entity->IsKindInMask(&kinds) || reached.Contains(entity->GetHandle())) continue;
     CVisitedEntities component;
     CollectConnected(*entity, {}, kinds, component);
     for (CEntity* connected : component.entities)

@@ -5,6 +5,7 @@
 #include "OstrelaBIM/Document/DocumentWindows.h"
 #include "OstrelaBIM/Document/HostEvents.h"
 #include "OstrelaBIM/Document/IGDoc.h"
+#include "OstrelaBIM/Document/PlanPicture.h"
 #include "OstrelaBIM/Document/RedrawBits.h"
 #include "OstrelaBIM/Geometry/Plane.h"
 #include "OstrelaBIM/Render/IGView.h"
@@ -158,13 +159,7 @@ void CIGDoc::AdvanceAnimationTime() {
 void CIGDoc::DrawFootprintOnChart(CDC& dc, const CRect& rect, double span, double north) {
   CEntsGroup surfaces;
   if (m_layers.CollectEntitiesOfKind(surfaces, 256) == 0 || span <= 0) return;
-  const double angle = north * M_PI / 180, c = std::cos(angle), s = std::sin(angle);
-  const double scale = rect.Width() / span;
-  const CPoint centre = rect.CenterPoint();
-  const auto toChart = [&](const CVector& p) {
-    const double x = c * p.x - s * p.y, y = s * p.x + c * p.y;
-    return POINT{LONG(std::lround(centre.x + x * scale)), LONG(std::lround(centre.y - y * scale))};
-  };
+  const CPlanPicture toChart(rect, span, north);
   CBrush red(RGB(255, 0, 0));
   CBrush* previous = dc.SelectObject(&red);
   std::vector<POINT> outline;

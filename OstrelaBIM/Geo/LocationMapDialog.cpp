@@ -10,8 +10,9 @@
 #include "OstrelaBIM/Geo/Geodesy.h"
 #include "OstrelaBIM/Geo/WorldLocation.h"
 #include "OstrelaBIM/Geo/res/LocationResources.h"
-#include "OstrelaBIM/Ui/WindowHelpers.h"
+#include "OstrelaBIM/Geometry/NumberText.h"
 #include "OstrelaNum/OstrelaNum.h"
+#include "OstrelaBIM/Ui/WindowHelpers.h"
 #include "Platform/Core/Embedded.h"
 #include "Platform/Core/Shell.h"
 #include "Platform/Gdi/DC.h"
@@ -62,7 +63,9 @@ WINDOWPLACEMENT& DialogPlacement() {
   return placement;
 }
 
-CString NumberText(double value, int decimals) { return nuConvertFltToIntlStr(value, decimals, 2); }
+// The dialog's number texts: the user's separators, no grouping.
+constexpr int kNumberFormat = 2;
+CString NumberText(double value, int decimals) { return geo::FormatNumber(value, decimals, kNumberFormat); }
 
 double FromDegrees(int degrees, int minutes, double seconds, bool negative) {
   const double value = degrees + minutes / 60.0 + seconds / 3600.0;
@@ -260,26 +263,26 @@ void CLocationMapDialog::DoDataExchange(CDataExchange* dx) {
     m_longitudeHemisphere.AddString("O");
   }
   DDX_Text(dx, IDC_CADASTRAL_REFERENCE, cadastralReference);
-  DDX_INTL_Text(dx, IDC_LATITUDE, latitude, 6, 2);
+  DDX_INTL_Text(dx, IDC_LATITUDE, latitude, 6, kNumberFormat);
   DDV_MinMaxDouble(dx, latitude, -90, 90);
-  DDX_INTL_Text(dx, IDC_LONGITUDE, longitude, 6, 2);
+  DDX_INTL_Text(dx, IDC_LONGITUDE, longitude, 6, kNumberFormat);
   DDV_MinMaxDouble(dx, longitude, -180, 180);
   if (!dx->m_bSaveAndValidate) FillDegreeFields();
   DDX_Text(dx, IDC_LATITUDE_DEGREES, latitudeDegrees);
   DDV_MinMaxInt(dx, latitudeDegrees, 0, 90);
   DDX_Text(dx, IDC_LATITUDE_MINUTES, latitudeMinutes);
   DDV_MinMaxInt(dx, latitudeMinutes, 0, 60);
-  DDX_INTL_Text(dx, IDC_LATITUDE_SECONDS, latitudeSeconds, 3, 2);
+  DDX_INTL_Text(dx, IDC_LATITUDE_SECONDS, latitudeSeconds, 3, kNumberFormat);
   DDV_MinMaxDouble(dx, latitudeSeconds, 0, 60);
   DDX_CBIndex(dx, IDC_LATITUDE_HEMISPHERE, latitudeSouth);
   DDX_Text(dx, IDC_LONGITUDE_DEGREES, longitudeDegrees);
   DDV_MinMaxInt(dx, longitudeDegrees, 0, 180);
   DDX_Text(dx, IDC_LONGITUDE_MINUTES, longitudeMinutes);
   DDV_MinMaxInt(dx, longitudeMinutes, 0, 60);
-  DDX_INTL_Text(dx, IDC_LONGITUDE_SECONDS, longitudeSeconds, 3, 2);
+  DDX_INTL_Text(dx, IDC_LONGITUDE_SECONDS, longitudeSeconds, 3, kNumberFormat);
   DDV_MinMaxDouble(dx, longitudeSeconds, 0, 60);
   DDX_CBIndex(dx, IDC_LONGITUDE_HEMISPHERE, longitudeWest);
-  DDX_INTL_Text(dx, IDC_NORTH, northAngle, 3, 2);
+  DDX_INTL_Text(dx, IDC_NORTH, northAngle, 3, kNumberFormat);
   auto* zones = static_cast<CComboBox*>(GetDlgItem(IDC_TIME_ZONE));
   if (!zones) return;
   if (!dx->m_bSaveAndValidate) {
@@ -429,8 +432,7 @@ void CLocationMapDialog::ClickMap(CPoint point, bool turn) {
   LatLongToUtm(easting, zone, latitude, longitude, northing);
   const double scale = LocationMapSize() / picture.Width();
   UtmToLatLong(latitude, longitude, northing - scale * dy, easting + scale * dx, zone);
-  SetDlgItemText(IDC_LATITUDE, NumberText(latitude, 6));
-  SetDlgItemText(IDC_LONGITUDE, NumberText(longitude, 6));
+  ShowPosition();
   RefreshMap();
 }
 
@@ -458,7 +460,7 @@ BOOL CLocationMapDialog::OnSetCursor(CWnd* window, UINT hitTest, UINT message) {
 bool CLocationMapDialog::ApplyField(int id) {
   CString text;
   GetDlgItemText(id, text);
-  const double value = nuConvertIntlStrToFlt(text);
+  const double value = geo::ParseNumber(text);
   switch (id) {
     case IDC_LATITUDE:
     case IDC_LONGITUDE: {
@@ -501,6 +503,11 @@ bool CLocationMapDialog::ApplyField(int id) {
       return false;
   }
   return false;
+}
+
+void CLocationMapDialog::ShowPosition() {
+  SetDlgItemText(IDC_LATITUDE, NumberText(latitude, 6));
+  SetDlgItemText(IDC_LONGITUDE, NumberText(longitude, 6));
 }
 
 void CLocationMapDialog::TakeDegreeFields(bool latitudeAxis) {
@@ -637,8 +644,7 @@ void CLocationMapDialog::OnFindReference() {
   cadastralAddress = location.address;
   latitude = location.centreY;
   longitude = location.centreX;
-  SetDlgItemText(IDC_LATITUDE, NumberText(latitude, 6));
-  SetDlgItemText(IDC_LONGITUDE, NumberText(longitude, 6));
+  ShowPosition();
   RefreshMap();
 }
 
@@ -709,7 +715,7 @@ CLocationImportDialog::CLocationImportDialog(CLocationImportOptions& options, CW
 
 void CLocationImportDialog::DoDataExchange(CDataExchange* dx) {
   CDialog::DoDataExchange(dx);
-  DDX_INTL_Text(dx, IDC_IMPORT_SIZE, m_options.size, 3, 2);
+  DDX_INTL_Text(dx, IDC_IMPORT_SIZE, m_options.size, 3, kNumberFormat);
   DDV_MinMaxDouble(dx, m_options.size, location_import::kMinimumSize, location_import::kMaximumSize);
   const struct {
     int id;

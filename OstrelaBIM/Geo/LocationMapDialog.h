@@ -115,6 +115,8 @@ class CLocationMapDialog : public CDialog {
   void LayOut();
   void ShowStatus();
   void FillDegreeFields();
+  // The position in the decimal edits.
+  void ShowPosition();
   // The decimal value of the degree fields of one axis, written to its decimal edit.
   void TakeDegreeFields(bool latitudeAxis);
   CRect PictureRect() const;
