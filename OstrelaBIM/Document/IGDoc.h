@@ -974,8 +974,6 @@ class CIGDoc : public CViewDocument,
   CQ4Label& InformationLabel();
   void EndOperation(CTool* moveTool, const CString& previousName, bool changed);
   void ReportToolDone(short tool);
-  // The layer of that name, made with the colour and flags when missing; none when it cannot be.
-  CLayer* ImportLayer(const char* name, short colour, DWORD flags);
   // The block of that name here, else the source's copied or imported as the options say.
   CBlock* ProvideSyncBlock(const CIGDoc& source, const CString& name, int options, int elementCode);
 
@@ -1236,6 +1234,8 @@ class CIGDoc : public CViewDocument,
   // The handle of the layer of that name, made (and reported by event 46) when there is none;
   // -1 when it cannot be made.
   int CreateLayer(const CString& name, short color, DWORD state);
+  // The layer of that name, made with the colour and flags when missing; none when it cannot be.
+  CLayer* FindOrCreateLayer(const CString& name, short colour, DWORD flags);
   // The previous current layer's handle (0 when none); -1 for a handle that names no layer.
   int SetCurrentLayer(int handle);
   int GetCurrentLayerHandle() const;

@@ -51,6 +51,11 @@ int CIGDoc::CreateLayer(const CString& name, short color, DWORD state) {
   return layer->GetHandle();
 }
 
+CLayer* CIGDoc::FindOrCreateLayer(const CString& name, short colour, DWORD flags) {
+  const int handle = CreateLayer(name, colour, flags);
+  return handle > 0 ? m_layers.FindLayer(handle) : nullptr;
+}
+
 int CIGDoc::SetCurrentLayer(int handle) {
   const CLayer* previous = m_layers.GetCurrentLayer();
   const int previousHandle = previous ? previous->GetHandle() : 0;

@@ -125,11 +125,6 @@ const CEntity* CIGDoc::GetReferenceMark() {
   return mark;
 }
 
-CLayer* CIGDoc::ImportLayer(const char* name, short colour, DWORD flags) {
-  const int handle = CreateLayer(name, colour, flags);
-  return handle > 0 ? m_layers.FindLayer(handle) : nullptr;
-}
-
 bool CIGDoc::InsertLocationMap(int* service, int* layerMask, const CString& reference, double* latitude,
                                double* longitude, double* size, unsigned* options) {
   const std::time_t start = std::time(nullptr);
@@ -137,14 +132,14 @@ bool CIGDoc::InsertLocationMap(int* service, int* layerMask, const CString& refe
   const unsigned bits = *options;
   const bool buildings = bits & (location_import::kOwnBuilding | location_import::kNeighbours);
 
-  CLayer* mapLayer = ImportLayer(kMapLayer.name, kMapLayer.colour, kMapLayer.flags);
+  CLayer* mapLayer = FindOrCreateLayer(kMapLayer.name, kMapLayer.colour, kMapLayer.flags);
   CLayer* buildingLayer =
       bits & location_import::kOwnBuilding
-          ? ImportLayer(kBuildingLayer.name, kBuildingLayer.colour, kBuildingLayer.flags)
+          ? FindOrCreateLayer(kBuildingLayer.name, kBuildingLayer.colour, kBuildingLayer.flags)
           : nullptr;
   CLayer* obstacleLayer =
       bits & location_import::kNeighbours
-          ? ImportLayer(kObstacleLayer.name, kObstacleLayer.colour, kObstacleLayer.flags)
+          ? FindOrCreateLayer(kObstacleLayer.name, kObstacleLayer.colour, kObstacleLayer.flags)
           : nullptr;
   if (!mapLayer || (bits & location_import::kOwnBuilding && !buildingLayer) ||
       (bits & location_import::kNeighbours && !obstacleLayer))

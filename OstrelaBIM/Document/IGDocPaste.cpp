@@ -190,8 +190,7 @@ bool CIGDoc::PasteModelData(CFile& file, std::vector<CEntity*>& entities) {
   // Layers by name, made when missing; the entities leave the pasted layers for them.
   for (CLayer* layer : pasted.LayersWithEntities()) {
     const DWORD state = layer->IsCalculationLayer() ? kPastedCalculationLayer : kPastedLayer;
-    const int handle = CreateLayer(layer->GetName(), layer->GetColor(), state);
-    CLayer* target = handle > 0 ? m_layers.FindLayer(handle) : nullptr;
+    CLayer* target = FindOrCreateLayer(layer->GetName(), layer->GetColor(), state);
     if (!target) continue;
     CPtrArray each;
     layer->GetEntities(each);
