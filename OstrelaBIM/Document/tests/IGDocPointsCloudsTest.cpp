@@ -8,7 +8,7 @@
 #include "OstrelaBIM/Exchange/ScannerPointsCloud.h"
 #include "OstrelaBIM/Geo/Geodesy.h"
 #include "OstrelaBIM/Model/Face3D.h"
-#include "Platform/Core/Profile.h"
+#include "OstrelaBIM/Geo/tests/GeodataTestServer.h"
 #include "Platform/Imaging/ImageData.h"
 #include "Platform/Net/tests/TestHttpServer.h"
 #include "Platform/Ui/MessageBox.h"
@@ -95,8 +95,7 @@ namespace {
 class CloudsFromMap : public DocumentTest {
  protected:
   void SetUp() override {
-    setenv("no_proxy", "127.0.0.1", 1);
-    kv::Profile("Ostrela", "OstrelaBIM").WriteProfileString("Settings\\Geodata", "NationalMaps", server.Url("").c_str());
+    kv::test::ServeGeodataFrom(server);
   }
   CScannerPointsCloud* Cloud(int handle) {
     auto* cloud = new CScannerPointsCloud;

@@ -2,7 +2,6 @@
 // each option asks of them, what lands on which layer, and what a second run replaces.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "OstrelaBIM/Document/HostEvents.h"
@@ -15,8 +14,8 @@
 #include "OstrelaBIM/Geo/LocationImport.h"
 #include "OstrelaBIM/Ui/res/ChooserResources.h"
 #include "OstrelaBIM/Ui/res/UiStrings.h"
+#include "OstrelaBIM/Geo/tests/GeodataTestServer.h"
 #include "Platform/Core/Module.h"
-#include "Platform/Core/Profile.h"
 #include "Platform/Imaging/tests/PngBytes.h"
 #include "Platform/Net/tests/TestHttpServer.h"
 
@@ -48,13 +47,10 @@ std::string Member(const char* kind, const std::string& id, const std::string& f
 
 class LocationMap : public DocumentTest {
  protected:
-  static void SetUpTestSuite() { setenv("no_proxy", "127.0.0.1", 1); }
   void SetUp() override {
     module.Link(bimui::ColorChooserResources());
     module.Link({bimui::UiStringTable(), {}});
-    const kv::Profile profile("Ostrela", "OstrelaBIM");
-    for (const char* name : {"Cadastre", "NationalMaps", "OpenStreetMap", "Elevation"})
-      profile.WriteProfileString("Settings\\Geodata", name, server.Url("").c_str());
+    kv::test::ServeGeodataFrom(server);
     const std::string map = kv::test::PngBytes(8, 8, {{0, 0, 8, 8, RGB(0, 128, 0)}});
     server.RespondTo(kWmsPath, {200, {{"Content-Type", "image/png"}}, map});
     // The host removes what the document asks it to, as a real one does.

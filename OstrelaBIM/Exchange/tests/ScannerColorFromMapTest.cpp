@@ -1,13 +1,12 @@
 // A scanner cloud coloured from a map picture that a server of the test's own serves.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "OstrelaBIM/Exchange/ScannerPointsCloud.h"
 #include "OstrelaBIM/Geo/Geodesy.h"
 #include "OstrelaBIM/Geo/WorldLocation.h"
-#include "Platform/Core/Profile.h"
+#include "OstrelaBIM/Geo/tests/GeodataTestServer.h"
 #include "Platform/Imaging/tests/PngBytes.h"
 #include "Platform/Net/tests/TestHttpServer.h"
 #include "Platform/Ui/MessageBox.h"
@@ -26,8 +25,7 @@ std::string QueryValue(const std::string& request, const std::string& key) {
 class ScannerColorFromMap : public ::testing::Test {
  protected:
   void SetUp() override {
-    setenv("no_proxy", "127.0.0.1", 1);
-    kv::Profile("Ostrela", "OstrelaBIM").WriteProfileString("Settings\\Geodata", "NationalMaps", server.Url("").c_str());
+    kv::test::ServeGeodataFrom(server);
     // A cloud of 100 x 100 points over 200 x 100 metres at the site's UTM point.
     double easting = 0, northing = 0;
     CString zone;

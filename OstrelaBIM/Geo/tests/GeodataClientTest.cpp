@@ -2,13 +2,12 @@
 // service and what it takes from the replies.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "OstrelaBIM/Geo/GeodataClient.h"
-#include "Platform/Core/Profile.h"
+#include "OstrelaBIM/Geo/tests/GeodataTestServer.h"
 #include "Platform/Imaging/ImageData.h"
 #include "Platform/Imaging/tests/PngBytes.h"
 #include "Platform/Net/tests/TestHttpServer.h"
@@ -23,11 +22,8 @@ constexpr char kCoordinatesPath[] = "//ovcservweb//OVCSWLocalizacionRC//OVCCoord
 
 class GeodataClientTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { setenv("no_proxy", "127.0.0.1", 1); }
   void SetUp() override {
-    const kv::Profile profile("Ostrela", "OstrelaBIM");
-    for (const char* host : {"Cadastre", "NationalMaps", "OpenStreetMap", "Elevation"})
-      profile.WriteProfileString("Settings\\Geodata", host, server.Url("").c_str());
+    kv::test::ServeGeodataFrom(server);
     folder = std::filesystem::temp_directory_path() / ("geodata-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
   }

@@ -4,15 +4,13 @@
 // its options are confirmed. The screenshot is written for a person to look at.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "OstrelaBIM/Geo/GeoStrings.h"
 #include "OstrelaBIM/Geo/LocationMapDialog.h"
 #include "OstrelaBIM/Geo/WorldLocation.h"
 #include "OstrelaBIM/Geo/WorldMapButton.h"
 #include "OstrelaBIM/Geo/res/LocationResources.h"
+#include "OstrelaBIM/Geo/tests/GeodataTestServer.h"
 #include "Platform/Core/Module.h"
-#include "Platform/Core/Profile.h"
 #include "Platform/Gdi/DC.h"
 #include "Platform/Imaging/tests/PngBytes.h"
 #include "Platform/Net/tests/TestHttpServer.h"
@@ -55,12 +53,9 @@ class CPlanDocument : public ILocationDocument {
 
 class GuiLocationMapDialog : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { setenv("no_proxy", "127.0.0.1", 1); }
   void SetUp() override {
     module.Link({GeoStringTable(), {}});
-    const kv::Profile profile("Ostrela", "OstrelaBIM");
-    for (const char* name : {"Cadastre", "NationalMaps", "PhotoLibrary", "OpenStreetMap", "Navarra", "Elevation"})
-      profile.WriteProfileString("Settings\\Geodata", name, server.Url("").c_str());
+    kv::test::ServeGeodataFrom(server);
     const std::string map =
         kv::test::PngBytes(600, 400, {{0, 0, 600, 400, RGB(170, 210, 170)}, {150, 100, 300, 200, RGB(230, 230, 200)}});
     server.Respond({200, {{"Content-Type", "image/png"}}, map});

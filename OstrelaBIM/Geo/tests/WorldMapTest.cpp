@@ -10,7 +10,7 @@
 #include "OstrelaBIM/Geo/WorldLocation.h"
 #include "OstrelaBIM/Render/TextureTable.h"
 #include "OstrelaBIM/Render/ViewFonts.h"
-#include "Platform/Core/Profile.h"
+#include "OstrelaBIM/Geo/tests/GeodataTestServer.h"
 #include "Platform/Gl/OffscreenContext.h"
 #include "Platform/Imaging/ImageData.h"
 #include "Platform/Imaging/tests/PngBytes.h"
@@ -124,9 +124,7 @@ std::string QueryValue(const std::string& request, const std::string& key) {
 class MapDownloadTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    setenv("no_proxy", "127.0.0.1", 1);
-    for (const char* host : {"Cadastre", "NationalMaps"})
-      kv::Profile("Ostrela", "OstrelaBIM").WriteProfileString("Settings\\Geodata", host, server.Url("").c_str());
+    kv::test::ServeGeodataFrom(server);
     ASSERT_TRUE(context.Create(64, 64)) << context.LastError();
     server.Respond({200, {}, kv::test::PngBytes(8, 8)});
   }
