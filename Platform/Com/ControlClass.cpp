@@ -59,7 +59,9 @@ ControlInstance::~ControlInstance() { Reset(); }
 
 void ControlInstance::Reset() {
   m_object.reset();  // the object's code lives in the library: delete it first
-  if (m_library) dlclose(m_library);
+  // A library that still has windows or rendering contexts alive says so, and stays loaded.
+  auto canUnload = m_library ? reinterpret_cast<HRESULT (*)()>(dlsym(m_library, kCanUnloadSymbol)) : nullptr;
+  if (m_library && (!canUnload || canUnload() == S_OK)) dlclose(m_library);
   m_library = nullptr;
 }
 

@@ -21,6 +21,8 @@ namespace kv {
 // destructor, inside its own library.
 inline constexpr const char* kControlFactorySymbol = "kvCreateControl";
 using ControlFactory = CDispatchObject* (*)(const char* classId);
+// A library may export HRESULT DllCanUnloadNow(): S_FALSE keeps it loaded after its last object.
+inline constexpr const char* kCanUnloadSymbol = "DllCanUnloadNow";
 
 struct ControlClassInfo {
   CString classId;   // "{1B488E94-...}"

@@ -1,5 +1,6 @@
 #include "Platform/Com/Dispatch.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "Platform/Core/Exception.h"
@@ -12,18 +13,25 @@ int DispatchEntry::ParamCount() const {
   return count;
 }
 
+const DispatchEntry* FindSortedEntry(std::span<const DispatchEntry> table, DISPID id) {
+  const auto row = std::lower_bound(table.begin(), table.end(), id,
+                                    [](const DispatchEntry& entry, DISPID wanted) { return entry.id < wanted; });
+  return row != table.end() && row->id == id ? &*row : nullptr;
+}
+
+const DispatchEntry* CDispatchObject::FindEntry(DISPID id) const {
+  for (const DispatchEntry& row : DispatchTable())
+    if (row.id == id) return &row;
+  return nullptr;
+}
+
 HRESULT CDispatchObject::Invoke(DISPID id, std::span<CComVariant> args, CComVariant* result, CString* error) {
+  m_lastExceptionCode = 0;
   auto fail = [&](HRESULT code, const CString& text) {
     if (error) *error = text;
     return code;
   };
-  const DispatchEntry* entry = nullptr;
-  for (const DispatchEntry& row : DispatchTable()) {
-    if (row.id == id) {
-      entry = &row;
-      break;
-    }
-  }
+  const DispatchEntry* entry = FindEntry(id);
   if (!entry) {
     CString text;
     text.Format("No method has the dispatch id %d.", int(id));
@@ -47,6 +55,9 @@ HRESULT CDispatchObject::Invoke(DISPID id, std::span<CComVariant> args, CComVari
   try {
     const HRESULT hr = entry->invoke(*this, args, value);
     if (hr != S_OK) return fail(hr, CString(entry->name) + " failed.");
+  } catch (const COleDispatchException& e) {
+    m_lastExceptionCode = e.m_scError;
+    return fail(DISP_E_EXCEPTION, e.m_strDescription);
   } catch (const CException& e) {
     return fail(DISP_E_EXCEPTION, e.GetErrorMessage());
   } catch (const std::exception& e) {

@@ -6,18 +6,6 @@
 #include "Platform/Com/ControlClass.h"
 #include "Platform/Core/Exception.h"
 
-class COleDispatchException : public CException {
- public:
-  COleDispatchException(HRESULT code, DISPID id, CString description)
-      : m_scError(code), m_dispid(id), m_strDescription(std::move(description)) {}
-  const char* what() const noexcept override { return "COleDispatchException"; }
-  CString GetErrorMessage() const override { return m_strDescription; }
-
-  HRESULT m_scError;
-  DISPID m_dispid;
-  CString m_strDescription;
-};
-
 class CDispatchDriver {
  public:
   CDispatchDriver() = default;
@@ -27,10 +15,17 @@ class CDispatchDriver {
 
   // Creates the control registered under the class id; false (reason in error) when it cannot.
   bool CreateDispatch(const CString& classId, CString* error = nullptr);
-  void ReleaseDispatch() { m_control.Reset(); }
+  // Creates the control and sites its window in parent at the rectangle, with the id; false
+  // (reason in error) when the control cannot be created or has no window to site.
+  bool CreateControl(const CString& classId, CWnd* parent, const RECT& rect, UINT id, CString* error = nullptr);
+  // The sited control's window; null for a windowless control.
+  CWnd* GetControlWindow() const;
+  // Destroys the control's window first, then the control.
+  void ReleaseDispatch();
   bool IsCreated() const { return bool(m_control); }
 
-  // Calls a method; the arguments go in the listed order. Throws COleDispatchException.
+  // Calls a method; the arguments go in the listed order. Throws COleDispatchException, with the
+  // code of the control's own automation error when it raised one.
   CComVariant InvokeHelper(DISPID id, std::initializer_list<CComVariant> args = {});
 
   // Where the control's events go; null detaches.

@@ -1,9 +1,11 @@
 #include "Platform/Com/Variant.h"
 
 #include <cerrno>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -33,14 +35,45 @@ CComVariant CComVariant::BoolRef(VARIANT_BOOL* ref) {
   return v;
 }
 
+bool CComVariant::SameType(const char* a, const char* b) { return a == b || std::strcmp(a, b) == 0; }
+
+namespace {
+
+bool IsInteger(VARTYPE kind) { return kind == VT_I2 || kind == VT_I4 || kind == VT_I8 || kind == VT_UI1 || kind == VT_BOOL; }
+
+bool IntegerRange(VARTYPE kind, double& low, double& high) {
+  switch (kind) {
+    case VT_UI1: low = 0.0; high = 255.0; return true;
+    case VT_I2: low = -32768.0; high = 32767.0; return true;
+    case VT_I4: low = -2147483648.0; high = 2147483647.0; return true;
+    case VT_I8: low = -9223372036854775808.0; high = 9223372036854775807.0; return true;
+    default: return false;
+  }
+}
+
+}  // namespace
+
 bool CComVariant::ChangeType(VARTYPE target) {
   if (vt == target) return true;
+  // A host pointer's parameter takes the value as it came: the method checks its type.
+  if (target == VT_VARIANT) return true;
   if ((vt & VT_BYREF) || (target & VT_BYREF)) return false;
+
+  // Integers go to integers exactly: a 64-bit value does not pass through a double.
+  if (IsInteger(vt) && IsInteger(target) && target != VT_BOOL) {
+    double low = 0.0, high = 0.0;
+    IntegerRange(target, low, high);
+    const long long lowest = target == VT_I8 ? LLONG_MIN : (long long)low;
+    const long long highest = target == VT_I8 ? LLONG_MAX : (long long)high;
+    if (m_long < lowest || m_long > highest) return false;
+    vt = target;
+    return true;
+  }
 
   double number = 0.0;
   switch (vt) {
     case VT_EMPTY: number = 0.0; break;
-    case VT_I2: case VT_I4: case VT_BOOL: number = double(m_long); break;
+    case VT_I2: case VT_I4: case VT_I8: case VT_UI1: case VT_BOOL: number = double(m_long); break;
     case VT_R8: number = m_double; break;
     case VT_BSTR:
       if (target == VT_BOOL && (m_text.CompareNoCase("true") == 0 || m_text.CompareNoCase("false") == 0)) {
@@ -56,13 +89,16 @@ bool CComVariant::ChangeType(VARTYPE target) {
     case VT_EMPTY:
       *this = CComVariant();
       return true;
+    case VT_UI1:
     case VT_I2:
-    case VT_I4: {
+    case VT_I4:
+    case VT_I8: {
       // Automation rounds half to even when it narrows a floating value to an integer.
       const double rounded = std::nearbyint(number);
-      const double low = target == VT_I2 ? -32768.0 : -2147483648.0;
-      const double high = target == VT_I2 ? 32767.0 : 2147483647.0;
-      if (!(rounded >= low && rounded <= high)) return false;
+      double low = 0.0, high = 0.0;
+      IntegerRange(target, low, high);
+      // The 64-bit bound is 2^63, itself out of range.
+      if (!(rounded >= low && (target == VT_I8 ? rounded < high : rounded <= high))) return false;
       m_long = (long long)rounded;
       break;
     }

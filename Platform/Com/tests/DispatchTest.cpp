@@ -85,6 +85,51 @@ TEST(Dispatch, FailuresAreReportedWithoutCallingTheMethod) {
   EXPECT_EQ(result.Text(), "0");  // none of the failed calls changed the counter
 }
 
+TEST(Dispatch, FourteenParametersSixtyFourBitsAndBytesByReference) {
+  CCounterCtrl control;
+  CComVariant result;
+  std::vector<CComVariant> args;
+  for (LONG i = 1; i <= 13; ++i) args.emplace_back(i);
+  args.emplace_back("0.5");
+  ASSERT_EQ(control.Invoke(kDispSum14, args, &result), S_OK);
+  EXPECT_DOUBLE_EQ(result.Double(), 91.5);
+
+  BYTE bits = 40;
+  ASSERT_EQ(Call(control, kDispShift, {CComVariant(LONG(3)), CComVariant(&bits)}, &result), S_OK);
+  EXPECT_EQ(result.vt, VT_I8);
+  EXPECT_EQ(result.LongLong(), 3LL << 40);
+  EXPECT_EQ(bits, 41);
+  LONG notAByte = 1;
+  EXPECT_EQ(Call(control, kDispShift, {CComVariant(LONG(3)), CComVariant(&notAByte)}), DISP_E_TYPEMISMATCH);
+}
+
+TEST(Dispatch, AHostPointerOfTheWrongTypeRaisesTheMethodsOwnError) {
+  CCounterCtrl control;
+  CHostWindow window;
+  EXPECT_EQ(Call(control, kDispPaint, {CComVariant::HostPointer(&window)}), S_OK);
+  EXPECT_EQ(window.painted, 1);
+  EXPECT_EQ(control.LastExceptionCode(), 0);
+  CString error;
+  for (const CComVariant& wrong : {CComVariant(LONG(7)), CComVariant::HostPointer(&error), CComVariant()}) {
+    EXPECT_EQ(Call(control, kDispPaint, {wrong}, nullptr, &error), DISP_E_EXCEPTION);
+    EXPECT_EQ(control.LastExceptionCode(), kBadWindowCode);
+    EXPECT_EQ(error, "Paint takes a host window.");
+  }
+  EXPECT_EQ(window.painted, 1);
+  // The next call that raises nothing clears the code.
+  EXPECT_EQ(Call(control, kDispIsPositive, {}), S_OK);
+  EXPECT_EQ(control.LastExceptionCode(), 0);
+}
+
+TEST(Dispatch, SortedTablesAreSearchedByHalves) {
+  const kv::DispatchEntry table[] = {
+      {-552, "AboutBox", VT_EMPTY, {}, nullptr, 0}, {3, "C", VT_EMPTY, {}, nullptr, 0},
+      {40, "D", VT_EMPTY, {}, nullptr, 0}, {2001, "E", VT_EMPTY, {}, nullptr, 0}};
+  for (const kv::DispatchEntry& row : table) EXPECT_EQ(kv::FindSortedEntry(table, row.id), &row);
+  for (DISPID missing : {-553, 0, 4, 39, 2000, 2002}) EXPECT_EQ(kv::FindSortedEntry(table, missing), nullptr) << missing;
+  EXPECT_EQ(kv::FindSortedEntry({}, 3), nullptr);
+}
+
 TEST(Dispatch, EveryTableRowMatchesItsMethod) {
   CCounterCtrl control;
   for (const kv::DispatchEntry& row : control.DispatchTable()) EXPECT_EQ(row.ParamCount(), row.arity) << row.name;

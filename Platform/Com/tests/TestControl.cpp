@@ -14,6 +14,11 @@ const kv::DispatchEntry kCounterTable[] = {
     {kDispFail, "Fail", VT_EMPTY, {}, KV_DISP_METHOD(CCounterCtrl::Fail)},
     {kDispDescribe, "Describe", VT_BOOL, {VT_BSTR, VT_BSTR | VT_BYREF, VT_BSTR | VT_BYREF, VT_BOOL | VT_BYREF},
      KV_DISP_METHOD(CCounterCtrl::Describe)},
+    {kDispSum14, "Sum14", VT_R8,
+     {VT_I4, VT_I4, VT_I4, VT_I4, VT_I4, VT_I4, VT_I4, VT_I4, VT_I4, VT_I4, VT_I4, VT_I4, VT_I4, VT_R8},
+     KV_DISP_METHOD(CCounterCtrl::Sum14)},
+    {kDispPaint, "Paint", VT_EMPTY, {VT_VARIANT}, KV_DISP_METHOD(CCounterCtrl::Paint)},
+    {kDispShift, "Shift", VT_I8, {VT_I8, VT_UI1 | VT_BYREF}, KV_DISP_METHOD(CCounterCtrl::Shift)},
 };
 
 }  // namespace
@@ -49,6 +54,20 @@ BOOL CCounterCtrl::Describe(const CString& query, CString* first, CString* secon
   *known = *known ? VARIANT_FALSE : VARIANT_TRUE;
   return !query.IsEmpty();
 }
+
+double CCounterCtrl::Sum14(LONG a, LONG b, LONG c, LONG d, LONG e, LONG f, LONG g, LONG h, LONG i, LONG j, LONG k,
+                           LONG l, LONG m, double n) {
+  return a + b + c + d + e + f + g + h + i + j + k + l + m + n;
+}
+
+void CCounterCtrl::Paint(const CComVariant& window) {
+  CHostWindow* host = window.HostPointer<CHostWindow>();
+  if (!host) throw COleDispatchException(kBadWindowCode, kDispPaint, "Paint takes a host window.");
+  ++host->painted;
+}
+
+// Shifts by the byte's bits and hands back how many it shifted by plus one.
+LONGLONG CCounterCtrl::Shift(LONGLONG value, BYTE* bits) { return value << (*bits)++; }
 
 KV_EXPORT kv::CDispatchObject* kvCreateControl(const char* classId) {
   return CString(classId) == kTestControlClassId ? new CCounterCtrl : nullptr;

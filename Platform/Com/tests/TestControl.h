@@ -9,7 +9,17 @@ inline constexpr DISPID kDispDouble = 3;
 inline constexpr DISPID kDispIsPositive = 4;
 inline constexpr DISPID kDispFail = 5;
 inline constexpr DISPID kDispDescribe = 6;
+inline constexpr DISPID kDispSum14 = 7;
+inline constexpr DISPID kDispPaint = 8;
+inline constexpr DISPID kDispShift = 9;
 inline constexpr DISPID kEventChanged = 1;
+// The automation error Paint raises for a value that is not a window of the host.
+inline constexpr SCODE kBadWindowCode = 13008;
+
+// What the host hands Paint.
+struct CHostWindow {
+  int painted = 0;
+};
 
 class CCounterCtrl : public kv::CDispatchObject {
  public:
@@ -21,6 +31,10 @@ class CCounterCtrl : public kv::CDispatchObject {
   BOOL IsPositive();
   void Fail();
   BOOL Describe(const CString& query, CString* first, CString* second, VARIANT_BOOL* known);
+  double Sum14(LONG a, LONG b, LONG c, LONG d, LONG e, LONG f, LONG g, LONG h, LONG i, LONG j, LONG k, LONG l, LONG m,
+               double n);
+  void Paint(const CComVariant& window);
+  LONGLONG Shift(LONGLONG value, BYTE* bits);
 
  private:
   LONG m_count = 0;

@@ -25,6 +25,11 @@ TEST(Variant, ChangeTypeConvertsBetweenKinds) {
       {CComVariant(LONG(-3)), VT_BSTR, true, 0.0, "-3"},
       {CComVariant(0.1), VT_BSTR, true, 0.0, "0.1"},
       {CComVariant::Bool(true), VT_BSTR, true, 0.0, "True"},
+      {CComVariant(SHORT(-2)), VT_I8, true, -2.0, nullptr},
+      {CComVariant(1e19), VT_I8, false, 0.0, nullptr},
+      {CComVariant(LONG(256)), VT_UI1, false, 0.0, nullptr},
+      {CComVariant(LONG(255)), VT_UI1, true, 255.0, nullptr},
+      {CComVariant(LONGLONG(1) << 40), VT_I4, false, 0.0, nullptr},
   };
   for (const Case& c : cases) {
     CComVariant v = c.from;
@@ -45,4 +50,28 @@ TEST(Variant, ReferencesDoNotConvertToValues) {
   EXPECT_FALSE(ref.ChangeType(VT_R8));
   EXPECT_TRUE(ref.ChangeType(VT_R8 | VT_BYREF));
   EXPECT_EQ(ref.Reference(), &d);
+}
+
+TEST(Variant, SixtyFourBitIntegersKeepEveryDigit) {
+  CComVariant v(LONGLONG(9007199254740993));  // 2^53 + 1: a double would lose the last bit
+  ASSERT_TRUE(v.ChangeType(VT_I8));
+  EXPECT_EQ(v.LongLong(), 9007199254740993LL);
+  ASSERT_TRUE(v.ChangeType(VT_BSTR));
+  EXPECT_EQ(v.Text(), "9007199254740993");
+}
+
+TEST(Variant, HostPointersComeBackOnlyAsTheirOwnType) {
+  struct Window {};
+  struct Printer {};
+  Window window;
+  const CComVariant pointer = CComVariant::HostPointer(&window);
+  EXPECT_EQ(pointer.vt, VT_EMPTY);
+  EXPECT_EQ(pointer.HostPointer<Window>(), &window);
+  EXPECT_EQ(pointer.HostPointer<Printer>(), nullptr);
+  EXPECT_EQ(CComVariant(LONG(1234)).HostPointer<Window>(), nullptr);
+  EXPECT_EQ(CComVariant::HostPointer<Window>(nullptr).HostPointer<Window>(), nullptr);
+  BYTE bytes[2] = {1, 2};
+  CComVariant byReference(bytes);
+  EXPECT_EQ(byReference.vt, VT_UI1 | VT_BYREF);
+  EXPECT_EQ(byReference.HostPointer<BYTE>(), nullptr);
 }
