@@ -36,6 +36,8 @@ class CWallOpening : public CEntity {
   const CVector& GetEndPoint() const { return m_end; }
   const CVector& GetGrowthVector() const { return m_growth; }
   int GetEndPoints(CVector& p1, CVector& p2) const;
+  // Its two ends, P1 and P2, as points 0 and 1.
+  bool GetVertex(int index, CVector& out) const override;
   const CVector& SetEndPoints(const CVector& p1, const CVector& p2);
   double GetWidth() const override { return m_width; }
   double GetLength() const override { return m_width; }

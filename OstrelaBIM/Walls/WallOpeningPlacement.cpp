@@ -39,6 +39,12 @@ const CVector& CWallOpening::SetEndPoints(const CVector& p1, const CVector& p2) 
   return m_end;
 }
 
+bool CWallOpening::GetVertex(int index, CVector& out) const {
+  if (index != 0 && index != 1) return false;
+  out = index == 0 ? m_start : m_end;
+  return true;
+}
+
 void CWallOpening::MarkHostStale() const {
   const int stale = 1;
   if (m_host) m_host->SetSurfaceModelsStale(&stale);
