@@ -1094,8 +1094,45 @@ class CIGDoc : public CViewDocument,
                                                         double offset);
   // The stale surface models of the walls of the visible layers built again.
   void RebuildStaleSurfaceModels(bool redraw);
-  // The entity links itself again to the entities it refers to by handle.
+  // ---- Relationships of walls and surfaces (IGDocRelationships.cpp). The walls and surfaces of the
+  // calculation layers hear of each change of a calculation entity on a calculation layer.
+  // The host's form: the entity of the handle links itself again and its change is rebuilt; false
+  // when no entity has the handle.
   bool UpdateEntityRelationships(int handle);
+  int UpdateEntityRelationships(CEntity& entity, bool rebuild);
+  int LinkAndUpdateEntity(CEntity& entity, bool rebuild);
+  // Every entity links itself again, then all of the calculation layers are noted; 0 when they
+  // hold no entity.
+  int UpdateEntitiesRelationships(bool rebuild);
+  int UpdateRelationshipsWith(const std::vector<CEntity*>& entities, bool rebuild);
+  // Whether a wall or surface with a pending rebuild was rebuilt (their intersections follow).
+  bool RebuildMarkedEntities(int flag);
+  int RecomputeIntersections(const std::vector<CEntity*>& entities);
+
+  // ---- Sun positions and shadow factors (IGDocShadows.cpp); percentages 0 to 100, 100 also
+  // standing for no direct sun.
+  // Obstacle flags: the work entities instead of the layers, the associated documents too, only
+  // what is displayed (appended, answer 0), every layer, twelve representative days.
+  enum ObstacleFlags : DWORD {
+    kObstacleWorkEntities = 1,
+    kObstacleAssociatedDocs = 2,
+    kObstacleDisplayedOnly = 4,
+    kObstacleAllLayers = 8,
+    kObstacleRepresentativeDays = 16,
+  };
+  int CollectObstacleEntities(DWORD flags, std::vector<CEntity*>& out);
+  // The shaded share of the points from the sun (any length; towards the sun).
+  double ComputePointsShadowFactor(const std::vector<CVector>& points, const CBoundingCube& box,
+                                   const CVector& normal, const std::vector<CEntity*>& obstacles, CVector sun);
+  // The face of the entity now, from the site's sun; 0 when no entity has the handle or the face
+  // cannot be sampled.
+  int ComputeEntityShadowFactor(int handle, int face, double& percentage, double spacing);
+  // Hour by hour from 1 January (or the twelve representative days), at most n values and a year;
+  // the values not reached stay 0.
+  int ComputeEntityShadowFcts(int handle, int face, double spacing, DWORD flags, double latitude, double north,
+                              double* values, int n);
+  // Altitude and azimuth (radians) of each hour of the year until n are written; how many.
+  static int Compute24HoursDay365DaysYearSunPositions(double latitude, double* altitudes, double* azimuths, int n);
   // ---- External links (IGDocExternalLinks.cpp); a handle of any other entity counts as not found
   // The links of the layer (negative: of every layer) into the work buffer; their number.
   int CollectExternalLinks(int layerHandle);

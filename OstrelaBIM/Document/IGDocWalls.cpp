@@ -131,13 +131,6 @@ void CIGDoc::RebuildStaleSurfaceModels(bool redraw) {
     if (auto* wall = dynamic_cast<CWall*>(entity)) wall->RebuildSurfaceModels(redraw ? 1 : 0);
 }
 
-bool CIGDoc::UpdateEntityRelationships(int handle) {
-  CEntity* entity = m_layers.FindEntity(handle);
-  if (!entity) return false;
-  entity->KindQuery45(m_layers);
-  return true;
-}
-
 // ---- A wall along an edge of a space
 
 namespace {

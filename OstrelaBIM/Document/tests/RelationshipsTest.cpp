@@ -1,0 +1,91 @@
+// Walls of the calculation layers hear of the calculation entities that change around them and
+// rebuild their surface models; entities elsewhere, or of other kinds, leave them alone.
+#include <gtest/gtest.h>
+
+#include "OstrelaBIM/Document/tests/DocumentTestSupport.h"
+#include "OstrelaBIM/Entities/Prism.h"
+#include "OstrelaBIM/Walls/Wall.h"
+
+namespace {
+
+class Relationships : public DocumentTest {
+ protected:
+  // A wall along X from 0 to 4 at y with one surface model, up to date.
+  CWall& AddWall(CLayer* layer, double y = 0) {
+    const double xyz[] = {0, y, 0, 4, y, 0}, up[] = {0, 0, 1};
+    doc.m_layers.SetCurrentLayer(layer->GetHandle());
+    const int handle = doc.CreateWall(2, xyz, false, up, 3, 0.2, 0, 0, false);
+    doc.SetWallSurfaceRenderInfo(handle, 0.25, 1, 0.1, 0);
+    auto& wall = *dynamic_cast<CWall*>(doc.m_layers.FindEntity(handle));
+    Settle(wall);
+    return wall;
+  }
+  static void Settle(CWall& wall) {
+    const int fresh = 0;
+    wall.SetSurfaceModelsStale(&fresh);
+  }
+  // A unit prism standing at x, y.
+  CPrism& AddPrism(double x, CLayer* layer, double y = 0) {
+    const double square[8] = {x, y - 0.5, x + 1, y - 0.5, x + 1, y + 0.5, x, y + 0.5};
+    auto* prism = new CPrism(square, 4, 0, 1);
+    doc.AddEntity(prism, false, layer, 0);
+    return *prism;
+  }
+  CLayer* drawing = doc.m_layers.CreateLayer("Dibujo", 7, layer_flags::kVisible);
+};
+
+}  // namespace
+
+TEST_F(Relationships, CalculationEntitiesThatMeetAWallMarkIt) {
+  struct Case {
+    const char* what;
+    double x;
+    bool onCalculationLayer;
+    bool rebuild;
+    bool stale;
+  };
+  const Case cases[] = {
+      {"meeting, noted only", 1, true, false, true},
+      {"meeting, rebuilt", 1, true, true, false},
+      {"far away", 10, true, false, false},
+      {"on a plain layer", 1, false, false, false},
+  };
+  double y = 0;
+  for (const Case& c : cases) {
+    y += 100;  // each case apart from the others
+    CWall& wall = AddWall(calculation, y);
+    CPrism& prism = AddPrism(c.x, c.onCalculationLayer ? calculation : drawing, y);
+    Settle(wall);
+    EXPECT_EQ(doc.UpdateEntityRelationships(prism, c.rebuild), 1) << c.what;
+    EXPECT_EQ(wall.IsSurfaceModelsStale() != 0, c.stale) << c.what;
+    EXPECT_EQ(wall.GetSurfaceModelCount(), 1) << c.what;
+  }
+}
+
+TEST_F(Relationships, OnlyCalculationEntitiesAreHeard) {
+  CWall& wall = AddWall(calculation);
+  CTestKind* plainKind = Add(900, {CVector(1, 0, 0)}, calculation);
+  EXPECT_EQ(doc.UpdateEntityRelationships(*plainKind, true), 1);
+  EXPECT_EQ(wall.IsSurfaceModelsStale(), 0);
+}
+
+TEST_F(Relationships, TheWholeModelAfterALoad) {
+  EXPECT_EQ(doc.UpdateEntitiesRelationships(true), 0) << "nothing on the calculation layers";
+  CWall& wall = AddWall(calculation);
+  AddPrism(1, calculation);
+  Settle(wall);
+  EXPECT_FALSE(doc.RebuildMarkedEntities(1)) << "nothing pending";
+  EXPECT_EQ(doc.UpdateEntitiesRelationships(false), 1);
+  EXPECT_NE(wall.IsSurfaceModelsStale(), 0);
+  EXPECT_TRUE(doc.RebuildMarkedEntities(1));
+  EXPECT_EQ(wall.IsSurfaceModelsStale(), 0);
+}
+
+TEST_F(Relationships, TheHostsFormFindsTheEntity) {
+  CWall& wall = AddWall(calculation);
+  const int prism = AddPrism(1, calculation).GetHandle();
+  Settle(wall);
+  EXPECT_TRUE(doc.UpdateEntityRelationships(prism));
+  EXPECT_EQ(wall.IsSurfaceModelsStale(), 0) << "noted and rebuilt";
+  EXPECT_FALSE(doc.UpdateEntityRelationships(prism + 1000));
+}
