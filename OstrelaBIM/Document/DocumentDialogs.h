@@ -6,7 +6,9 @@
 #include "Platform/Core/Types.h"
 #include "Platform/Gl/PixelFormat.h"
 
+class CEntity;
 class CEntitySet;
+class CIGDoc;
 class CWnd;
 
 // "Referencia automática": the nine kinds (end point to tangent), the three search options and
@@ -63,6 +65,18 @@ class IDocumentDialogs {
   // The properties of the selected entities ("Pr&opiedades..."); true when the user accepted.
   virtual bool EditEntities(CWnd* parent, CEntitySet& selection) {
     (void)parent, (void)selection;
+    return false;
+  }
+  // "Seleccionar": the select dialog over the document, its colour filter preset; true on OK, the
+  // dialog having replaced the selection.
+  virtual bool SelectAll(CWnd* parent, CIGDoc& document, short colour) {
+    (void)parent, (void)document, (void)colour;
+    return false;
+  }
+  // "Limpiar dibujo": the analysis' findings; true when the user asks to delete them.
+  virtual bool ConfirmCleanUp(CWnd* parent, const std::vector<CEntity*>& overlapping,
+                              const std::vector<CEntity*>& defective, const std::vector<CEntity*>& invalidIds) {
+    (void)parent, (void)overlapping, (void)defective, (void)invalidIds;
     return false;
   }
 };

@@ -757,6 +757,8 @@ class CIGDoc : public CViewDocument,
   int ClearSelection(int redraw);
   // With the dialog flag, the select-all dialog's answer.
   int SelectAllEntities(const int* dialog);
+  // Command 33120: the select dialog, its colour preset to the first selected entity's; true on OK.
+  bool SelectAllDialog(CWnd* parent);
   int RestoreSelection();
   void SelectCollectedEntities();
   // Host event 13 with the selected handles; 0 for an empty selection.

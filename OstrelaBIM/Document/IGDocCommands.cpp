@@ -141,6 +141,7 @@ void FirePaste(CIGDoc& d, CIGView&, UINT) { d.FireEvent(host_event::kPasteAsked)
 void SelectCommandTool(CIGDoc& d, CIGView&, UINT id) { d.SetCurrentTool(d.m_commands.GetCommandTool(id), 1); }
 void StartCommandTool(CIGDoc& d, CIGView&, UINT id) { d.StartDrawingTool(d.m_commands.GetCommandTool(id)); }
 void SelectSimilar(CIGDoc& d, CIGView&, UINT) { d.SelectSimilar(); }
+void SelectAllDialog(CIGDoc& d, CIGView& v, UINT) { d.SelectAllDialog(&v); }
 // 33115 goes through block references, 33122 through nodes and lines alone.
 void SelectConnected(CIGDoc& d, CIGView&, UINT id) { d.SelectConnected(id == 33115 ? 0x80C : 0xC); }
 void SelectShortestPath(CIGDoc& d, CIGView&, UINT) { d.SelectShortestPath(); }
@@ -222,7 +223,7 @@ constexpr CommandRow kCommands[] = {
     {33112, 32, kEdit, 5, SelectCommandTool, Some<0x708>, Never},
     {33113, 31, kEdit, 5, SelectCommandTool, Some<kExplodable>, Never},
     {33114, 33, kEdit, 5, SelectCommandTool, Two<0x8718>, Never},
-    {33120, 0, kEditSelect, 5, nullptr, HasEntities, Never},
+    {33120, 0, kEditSelect, 5, SelectAllDialog, HasEntities, Never},
     {33115, 0, kEditSelect, 5, SelectConnected, Some<0x80C>, Never},
     {33122, 0, kEditSelect, 5, SelectConnected, Some<0xC>, Never},
     {33126, 0, kEditSelect, 5, SelectShortestPath, Two<0x80C>, Never},

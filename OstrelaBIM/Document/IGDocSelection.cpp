@@ -2,6 +2,7 @@
 // every change is followed by (panels, the cached flag answers, redraw).
 #include <vector>
 
+#include "OstrelaBIM/Document/DocumentDialogs.h"
 #include "OstrelaBIM/Document/DocumentWindows.h"
 #include "OstrelaBIM/Document/HostEvents.h"
 #include "OstrelaBIM/Document/IGDoc.h"
@@ -126,6 +127,18 @@ int CIGDoc::SelectAllEntities(const int* dialog) {
   MarkSelectionPages();
   UpdateAllViews(nullptr);
   return 1;
+}
+
+bool CIGDoc::SelectAllDialog(CWnd* parent) {
+  IDocumentDialogs* dialogs = DocumentDialogs();
+  if (!dialogs) return false;
+  short colour = kColorByLayer;
+  CPtrArray selected;
+  m_selection.GetEntities(selected);
+  if (!selected.IsEmpty())
+    if (const auto* first = static_cast<const CEntity*>(selected[0]); m_layers.FindEntity(first->GetHandle()))
+      colour = first->GetColor();
+  return dialogs->SelectAll(parent, *this, colour);
 }
 
 int CIGDoc::RestoreSelection() {

@@ -5,6 +5,7 @@
 #include "OstrelaBIM/Geometry/NumberText.h"
 #include "OstrelaBIM/Model/Layer.h"
 #include "OstrelaBIM/Render/IGView.h"
+#include "OstrelaBIM/Ui/TreeInfoSink.h"
 #include "Platform/Core/Embedded.h"
 #include "Platform/Ui/DialogTemplate.h"
 #include "Platform/Ui/Menu.h"
@@ -20,23 +21,6 @@ constexpr kv::DialogItem kItems[] = {
 constexpr kv::DialogTemplate kTemplate{"Estadísticas", 0, 0, 343, 300,
                                        DS_SETFONT | DS_MODALFRAME | DS_CENTER | WS_POPUP | WS_CAPTION | WS_SYSMENU, 0,
                                        "MS Shell Dlg", 8, kItems};
-
-// The model's lines go into the dialog's tree control.
-class CTreeSink : public IInfoTreeSink {
- public:
-  explicit CTreeSink(CTreeCtrl& tree) : m_tree(tree) {}
-  InfoTreeItem InsertItem(const CString& text, int image, InfoTreeItem parent) override {
-    return InfoTreeItem(m_tree.InsertItem(text, image, image, parent ? Item(parent) : TVI_ROOT));
-  }
-  void SetBold(InfoTreeItem item) override { m_tree.SetItemState(Item(item), TVIS_BOLD, TVIS_BOLD); }
-  void SetItemData(InfoTreeItem item, std::intptr_t data) override { m_tree.SetItemData(Item(item), DWORD_PTR(data)); }
-  void SetItemText(InfoTreeItem item, const CString& text) override { m_tree.SetItemText(Item(item), text); }
-  void ToggleExpanded(InfoTreeItem item) override { m_tree.Expand(Item(item), TVE_TOGGLE); }
-  static HTREEITEM Item(InfoTreeItem item) { return reinterpret_cast<HTREEITEM>(item); }
-
- private:
-  CTreeCtrl& m_tree;
-};
 
 }  // namespace
 
@@ -62,11 +46,11 @@ BOOL CStatisticsDialog::OnInitDialog() {
   m_images.AddStrip(std::vector<BYTE>(png.begin(), png.end()), RGB(0, 0, 0));
   m_tree.SetImageList(&m_images, TVSIL_NORMAL);
   if (!m_document) return TRUE;
-  CTreeSink sink(m_tree);
+  CTreeInfoSink sink(m_tree);
   CIGDoc& d = *m_document;
   const InfoTreeItem site = d.GetWorldLocation().FillInfoTree(sink, kInfoTreeRoot);
   sink.SetBold(site);
-  m_tree.Expand(CTreeSink::Item(site), TVE_EXPAND);
+  m_tree.Expand(CTreeInfoSink::Item(site), TVE_EXPAND);
   const CIGView* view = d.GetView();
   const short paneIndex = view ? view->PaneIndex() : 0;
   if (const CIGPane* pane = d.GetPane(paneIndex)) pane->FillInfoTree(sink, paneIndex, kInfoTreeRoot);
@@ -86,10 +70,10 @@ BOOL CStatisticsDialog::OnInitDialog() {
     return std::to_array(items);
   };
   const auto own = subtrees(d, parent, !associated);
-  m_blocksItem = CTreeSink::Item(own[0]);
-  m_texturesItem = CTreeSink::Item(own[1]);
-  m_layersItem = CTreeSink::Item(own[2]);
-  m_root = CTreeSink::Item(parent);
+  m_blocksItem = CTreeInfoSink::Item(own[0]);
+  m_texturesItem = CTreeInfoSink::Item(own[1]);
+  m_layersItem = CTreeInfoSink::Item(own[2]);
+  m_root = CTreeInfoSink::Item(parent);
   for (const auto& document : d.m_associatedDocs) {
     const double megabytes = (document->m_layers.GetMemorySize() + document->m_blocks.GetMemorySize()) / 1048576.0;
     CString text;
@@ -101,12 +85,8 @@ BOOL CStatisticsDialog::OnInitDialog() {
 }
 
 void CStatisticsDialog::OnItemExpanded(NMHDR* header, LRESULT* result) {
-  const auto* n = reinterpret_cast<NMTREEVIEW*>(header);
   *result = 0;
-  int image = 0, selected = 0;
-  if (!m_tree.GetItemImage(n->itemNew.hItem, image, selected) || (image != kOpenFolder && image != kClosedFolder)) return;
-  const int now = n->action == TVE_EXPAND ? kOpenFolder : kClosedFolder;
-  m_tree.SetItemImage(n->itemNew.hItem, now, now);
+  ShowFolderState(m_tree, *reinterpret_cast<const NMTREEVIEW*>(header), kOpenFolder, kClosedFolder);
 }
 
 CLayer* CStatisticsDialog::LayerOfItem(HTREEITEM item) const {
