@@ -478,6 +478,12 @@ class CIGDoc : public CViewDocument,
   const CHostPopupMenuItem* FindPopupMenuItem(UINT command, const CHostPopupMenu** menu = nullptr) const;
   // The host's tooltip text differs from the one the information label showed last.
   bool IsToolTipTextChanged() const { return m_infoLabelTexts[0] != m_infoLabelTexts[1]; }
+  // The host adds to the tooltip text of the entity under the mouse, a dashed line between its parts.
+  void AppendToolTipText(const CString& text);
+  int CurrentToolId() const { return m_currentToolId; }
+  // The blocks of a 3D symbol library file merged into the block table; false, the table as it
+  // was, when the file cannot be read whole.
+  bool ImportSymbolLibrary(const CString& path);
 
  private:
   void SetRefPointOption(DWORD bit, bool on, bool save);

@@ -16,6 +16,11 @@ enum HostTextKind : LONG { kHostName = 1, kHostDescription = 2, kHostInfoText = 
 
 void CIGDoc::SetStringBuffer(const CString& text) { m_hostText = text; }
 
+void CIGDoc::AppendToolTipText(const CString& text) {
+  if (!m_infoLabelTexts[0].IsEmpty()) m_infoLabelTexts[0] += "\r\n---------------------\r\n";
+  m_infoLabelTexts[0] += text;
+}
+
 CString CIGDoc::GetHostText(int handle, int kind) {
   // Emptied first, so that a host that does not answer gives no earlier answer.
   m_hostText.Empty();

@@ -8,6 +8,7 @@
 #include "Platform/Com/Variant.h"
 
 class CFrameWnd;
+class CWnd;
 class CViewDocument;
 
 // The control's event of a help request; its one argument is a by-reference short holding 1.
@@ -20,6 +21,8 @@ class CFloatingBar {
   virtual ~CFloatingBar() = default;
   virtual bool Create(CFrameWnd* frame, CViewDocument* document) = 0;
   virtual void DestroyWindow() = 0;
+  // The bar's window, whose buttons the control's timer refreshes while it is shown.
+  virtual CWnd* Window() const { return nullptr; }
 };
 
 // Makes a floating bar; until the user interface installs one there is none, and the frame goes

@@ -14,6 +14,7 @@
 using HRESULT = LONG;
 using SCODE = LONG;
 inline constexpr HRESULT S_OK = 0;
+inline constexpr HRESULT S_FALSE = 1;
 inline constexpr HRESULT E_FAIL = HRESULT(0x80004005u);
 inline constexpr HRESULT DISP_E_MEMBERNOTFOUND = HRESULT(0x80020003u);
 inline constexpr HRESULT DISP_E_TYPEMISMATCH = HRESULT(0x80020005u);

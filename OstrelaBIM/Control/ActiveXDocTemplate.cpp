@@ -1,0 +1,36 @@
+#include "OstrelaBIM/Control/ActiveXDocTemplate.h"
+
+#include "OstrelaBIM/Document/IGDoc.h"
+#include "OstrelaBIM/Render/IGFrame.h"
+#include "OstrelaBIM/Render/IGView.h"
+
+CActiveXDocTemplate::CActiveXDocTemplate() = default;
+
+CActiveXDocTemplate::~CActiveXDocTemplate() = default;
+
+CIGDoc* CActiveXDocTemplate::OpenNewDocument() {
+  SaveDocumentFile();
+  if (!m_parent || !m_parent->GetSafeHwnd()) return nullptr;
+  auto document = std::make_unique<CIGDoc>();
+  auto frame = std::make_unique<CIGFrame>();
+  CCreateContext context{RUNTIME_CLASS(CIGView), document.get(), nullptr};
+  CRect client;
+  m_parent->GetClientRect(&client);
+  if (!frame->Create(nullptr, "", WS_CHILD | WS_VISIBLE, client, m_parent, &context) || !frame->MainView()) {
+    if (frame->GetSafeHwnd()) frame->DestroyWindow();
+    return nullptr;
+  }
+  frame->InitialUpdateFrame(document.get(), TRUE);
+  m_frame = std::move(frame);
+  m_document = std::move(document);
+  return m_document.get();
+}
+
+void CActiveXDocTemplate::SaveDocumentFile() {
+  if (m_document) m_document->SetModifiedFlag(FALSE);
+}
+
+void CActiveXDocTemplate::ReleaseDocument() {
+  m_frame.reset();
+  m_document.reset();
+}

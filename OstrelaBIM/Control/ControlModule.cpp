@@ -1,0 +1,48 @@
+#include "OstrelaBIM/Control/ControlModule.h"
+
+#include "OstrelaBIM/Control/res/ControlStrings.h"
+#include "OstrelaRec/OstrelaRec.h"
+#include "Platform/Core/Path.h"
+#include "Platform/Core/Registry.h"
+
+namespace bim {
+namespace {
+
+constexpr WORD kSpanish = 10;
+
+CString& HelpFile() {
+  static CString path;
+  return path;
+}
+
+// Spanish is built in: no library is loaded for it, and one that does not load leaves the
+// built-in texts in use.
+void LoadLanguageLibrary() {
+  char path[260] = "";
+  WORD language = kSpanish;
+  WORD sublanguage = 1;
+  const int found = locGetLocDllResource(reinterpret_cast<HINSTANCE>(&InitControlModule), "", path, &language,
+                                         &sublanguage);
+  if (found && language != kSpanish) ControlModule().SetLanguageLibrary(kv::NativePath(path));
+}
+
+}  // namespace
+
+CString CommonComponentsFolder() {
+  CString folder;
+  kv::Registry::ReadString(kv::Hive::LocalMachine, "Software\\Ostrela\\Carpetas", "Componentes Comunes", folder);
+  return folder + "\\";
+}
+
+const CString& HelpFilePath() { return HelpFile(); }
+
+void InitControlModule() {
+  static const bool started = [] {
+    HelpFile() = CommonComponentsFolder() + "Ayuda\\Ostrela.chm";
+    LoadLanguageLibrary();
+    return true;
+  }();
+  (void)started;
+}
+
+}  // namespace bim

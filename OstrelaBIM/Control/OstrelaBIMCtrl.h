@@ -1,0 +1,90 @@
+#pragma once
+// The 3D control: its window hosts the model document, frame and view; its dispatch table is the
+// whole automation interface, sorted by id, and its methods reach the frame's active document.
+// Methods not built answer the failure value of their table row.
+#include <span>
+
+#include "OstrelaBIM/Control/ActiveXDocControl.h"
+
+class CIGView;
+
+class COstrelaBIMCtrl : public CActiveXDocControl {
+ public:
+  COstrelaBIMCtrl();
+  ~COstrelaBIMCtrl() override;
+
+  std::span<const kv::DispatchEntry> DispatchTable() const override;
+  const kv::DispatchEntry* FindEntry(DISPID id) const override;
+  HRESULT GetIDOfName(const char* name, DISPID& id) const override;
+  HRESULT Invoke(DISPID id, std::span<CComVariant> args, CComVariant* result, CString* error = nullptr) override;
+
+  // Live control windows of the process; the library stays loaded while there are any.
+  static int LiveControls();
+
+  void AboutBox();
+
+  // ---- Model: the active document (an associated one when it is active)
+  BOOL RemoveEntities(LONG* pEntitiesList, LONG nEntitiesList, SHORT bNotify);
+  void SetFlagState(LONG nFlags, SHORT bState);
+  BOOL SetSurfaceRenderInfo(LONG hEnt, double* fh, SHORT nL1Pts, double* pL1Pts, SHORT nL2Pts, double* pL2Pts,
+                            SHORT* nRC, LONG nRFlags);
+  BOOL SetEntityParamValue(LONG hEnt, const CString& strParam, double fValue);
+  BOOL ComputeEntityParams(LONG hEnt);
+  BOOL TransformEntity(LONG hEnt, double* fM);
+  BOOL GetBoundingCube(LONG nWhat, double* ptMin, double* ptMax);
+  BOOL Import(const CString& strPathName);
+  LONG CreateLayer(const CString& lpctstrName, SHORT nColor, LONG nFlags);
+  LONG SetCurrentLayer(LONG hLay);
+  BOOL RequestForRemoveLayerEntities(LONG hLay);
+  LONG GetEntityType(LONG hEnt);
+  BOOL SetEntityState(LONG hEnt, LONG nFlags, BOOL bState);
+  BOOL SetEntityColor(LONG hEnt, SHORT nColor);
+  BOOL SetEntityTransparencyLevel(LONG hEnt, SHORT nLevel);
+  LONG CreateLine(double* pt1, double* pt2, BOOL bCheckForIntersections, BOOL bNotify);
+  LONG CreateBlockRef(const CString& strName, LONG nAsa, double* fO, double* vN, double fRot, LONG nToolData,
+                      BOOL bNotify);
+  LONG CreateBlockRefZY(const CString& strName, LONG nAsa, double* fO, double* vZ, double* vY, LONG nToolData,
+                        BOOL bNotify);
+  BOOL SetLineRenderInfoOffsets(LONG hEnt, double fOi, double fOj);
+  BOOL SetLineTubeRenderInfo(LONG hLine, double dRExt, double dRInt, SHORT nColor, LONG dwFlags);
+  LONG CreateSurface(LONG nPts, double* pPts, LONG nToolData, BOOL bNotify);
+
+  // ---- Window, panes and views: the main document always
+  BOOL EditCopy();
+  void SetPaneFlagState(LONG nFlag, SHORT bState, SHORT nPane);
+  BOOL SetToolTipInfo(const CString& strText, SHORT nPane);
+  BOOL CreateBmpFileFromCurrentView(const CString& strFile, LONG nLMayor, SHORT nPane);
+  SHORT SetPerspectiveMode(SHORT nMode, SHORT nPane);
+  SHORT GetPerspectiveMode(SHORT nPane);
+  BOOL EnsureEntitiesVisibility(LONG* pEnts, LONG nEnts, LONG nOpts, SHORT nPane);
+  BOOL ResetDocument();
+  LONG SelectTool(LONG nTool);
+  LONG GetCurrentTool();
+  void UpdateAllViews();
+  BOOL CenterView(double* ptC, LONG nPane);
+  BOOL MakeZoom(LONG nType, LONG nPane);
+  BOOL SetPredefinedView(LONG nView, LONG nPane);
+  void SetDegradedBackgroundColors(LONG crColor1, LONG crColor2);
+
+  // ---- Host pointers in VARIANTs: the wrong kind raises automation error 13008
+  void DrawIntoDialogControl(const CComVariant& vDIS, double fMinX, double fMinY, double fMaxX);
+  void DrawEntsGroupIntoDialogControl(const CComVariant& vDIS, LONG* pEnts, LONG nEnts);
+  void OnPrint(const CComVariant& pDC, const CComVariant& pInfo);
+  void DrawEntsGroupIntoDialogControlEx(const CComVariant& vDIS, LONG* pEnts, SHORT* pColors, LONG nEnts, LONG nOpts);
+  LONG LoadTexture3(BYTE* pImage, const CComVariant& pBMIH, const CString& strName, LONG dwFlags);
+
+  // ---- Free computations: they need no document
+  BOOL SetScaleMatrix(double* dM, double* ptRef, double* dFctScale);
+  BOOL SetOZRotationMatrix(double* dM, double dRadAngle);
+  BOOL ApplyMatrixTransformation(double* ptW, double* M, double* ptR);
+
+ protected:
+  bool OnControlCreated() override;
+  void OnControlDestroyed() override;
+
+ private:
+  // The document model methods work on: the active associated document, else the main one.
+  CIGDoc* ActiveDocument() const;
+  // The view showing the pane (3: the active view's, pane 0 without one); null without one.
+  CIGView* PaneView(LONG pane) const;
+};

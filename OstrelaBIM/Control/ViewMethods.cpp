@@ -1,0 +1,156 @@
+// The automation methods of the window, the panes and the views: they act on the main document.
+#include <GL/gl.h>
+
+#include <algorithm>
+
+#include "OstrelaBIM/Control/OstrelaBIMCtrl.h"
+#include "OstrelaBIM/Control/res/ControlStrings.h"
+#include "OstrelaBIM/Document/IGDoc.h"
+#include "OstrelaBIM/Render/IGView.h"
+#include "OstrelaBIM/Render/MakeCurrent.h"
+#include "Platform/Gdi/DC.h"
+#include "Platform/Imaging/PackedDib.h"
+#include "Platform/Ui/PrintInfo.h"
+
+namespace {
+
+constexpr SHORT kPerspective = 2, kParallel = 1;
+constexpr LONG kLastZoom = 5;
+constexpr COLORREF kCaptureBackground = RGB(255, 255, 255);
+
+// The longest side the view's context can render.
+bool FitsRenderingLimit(CIGView& view, LONG longestSide) {
+  CMakeCurrent current(view.DeviceContext(), view.RenderingContext());
+  GLint dimensions[2] = {0, 0};
+  glGetIntegerv(GL_MAX_VIEWPORT_DIMS, dimensions);
+  return dimensions[0] > 0 && longestSide <= std::min(dimensions[0], dimensions[1]);
+}
+
+// The host pointer a VARIANT parameter carries, of the type the method takes; anything else is
+// automation error 13008, naming the method.
+template <typename T>
+T& HostPointerOf(const CComVariant& value, const char* method, DISPID id) {
+  if (T* pointer = value.HostPointer<T>()) return *pointer;
+  const char* format = bim::ControlModule().FindString(bim::IDS_WRONG_POINTER_PARAMETER);
+  CString text = format ? format : "";
+  text.Replace("%1", method);
+  throw COleDispatchException(bim::IDS_WRONG_POINTER_PARAMETER, id, text);
+}
+
+}  // namespace
+
+BOOL COstrelaBIMCtrl::EditCopy() {
+  CIGDoc* document = MainDocument();
+  if (document) document->EditCopy();
+  return document != nullptr;
+}
+
+void COstrelaBIMCtrl::SetPaneFlagState(LONG nFlag, SHORT bState, SHORT nPane) {
+  if (CIGDoc* document = MainDocument()) document->SetPaneFlagState(DWORD(nFlag), bState != 0, nPane);
+}
+
+BOOL COstrelaBIMCtrl::SetToolTipInfo(const CString& strText, SHORT) {
+  if (CIGDoc* document = MainDocument()) document->AppendToolTipText(strText);
+  return TRUE;
+}
+
+// Rendered with a white background, which the view's own is restored from afterwards; the
+// picture reaches its file whole or not at all. Sizes the context cannot render answer FALSE.
+BOOL COstrelaBIMCtrl::CreateBmpFileFromCurrentView(const CString& strFile, LONG nLMayor, SHORT nPane) {
+  CIGView* view = PaneView(nPane);
+  if (!view || nLMayor <= 0 || strFile.IsEmpty() || !FitsRenderingLimit(*view, nLMayor)) return FALSE;
+  return view->SaveViewImage(strFile, nLMayor, kCaptureBackground);
+}
+
+SHORT COstrelaBIMCtrl::SetPerspectiveMode(SHORT nMode, SHORT nPane) {
+  CIGView* view = PaneView(nPane);
+  if (!view) return 0;
+  const SHORT previous = view->IsPerspectiveMode() ? kPerspective : kParallel;
+  if ((nMode == kPerspective) != view->IsPerspectiveMode()) view->SetPerspectiveMode(nMode == kPerspective);
+  return previous;
+}
+
+SHORT COstrelaBIMCtrl::GetPerspectiveMode(SHORT nPane) {
+  CIGView* view = PaneView(nPane);
+  if (!view) return 0;
+  return view->IsPerspectiveMode() ? kPerspective : kParallel;
+}
+
+BOOL COstrelaBIMCtrl::EnsureEntitiesVisibility(LONG* pEnts, LONG nEnts, LONG nOpts, SHORT nPane) {
+  CIGDoc* document = MainDocument();
+  return document && pEnts && nEnts > 0 && document->EnsureEntitiesVisibility(pEnts, nEnts, nOpts, nPane);
+}
+
+BOOL COstrelaBIMCtrl::ResetDocument() {
+  CIGDoc* document = MainDocument();
+  if (!document) return FALSE;
+  document->ResetContents();
+  document->ResetDocument();
+  if (CIGView* view = document->GetView()) view->UpdateProjection();
+  document->UpdateAllViews(nullptr);
+  document->SetModifiedFlag(FALSE);
+  return TRUE;
+}
+
+LONG COstrelaBIMCtrl::SelectTool(LONG nTool) {
+  CIGDoc* document = MainDocument();
+  return document ? document->SetCurrentTool(nTool, 1) : 0;
+}
+
+LONG COstrelaBIMCtrl::GetCurrentTool() {
+  CIGDoc* document = MainDocument();
+  return document ? document->CurrentToolId() : 0;
+}
+
+void COstrelaBIMCtrl::UpdateAllViews() {
+  if (CIGDoc* document = MainDocument()) document->UpdateAllViews(nullptr);
+}
+
+BOOL COstrelaBIMCtrl::CenterView(double* ptC, LONG nPane) {
+  CIGDoc* document = MainDocument();
+  if (!document) return FALSE;
+  CIGView* view = PaneView(nPane);
+  if (view && ptC) document->CenterView(CVector(ptC[0], ptC[1], ptC[2]), *view);
+  return TRUE;
+}
+
+BOOL COstrelaBIMCtrl::MakeZoom(LONG nType, LONG nPane) {
+  CIGView* view = PaneView(nPane);
+  if (!view) return FALSE;
+  if (nType >= 0 && nType <= kLastZoom) {
+    view->DoZoom(int(nType));
+    view->Invalidate(FALSE);
+  }
+  return TRUE;
+}
+
+BOOL COstrelaBIMCtrl::SetPredefinedView(LONG nView, LONG nPane) {
+  CIGDoc* document = MainDocument();
+  return document && nView >= 0 && document->SetPredefinedView(UINT(nView), SHORT(nPane), true) != 0;
+}
+
+void COstrelaBIMCtrl::SetDegradedBackgroundColors(LONG crColor1, LONG crColor2) {
+  CIGDoc::SetGradientBackgroundColours(crColor1, crColor2);
+}
+
+void COstrelaBIMCtrl::DrawIntoDialogControl(const CComVariant& vDIS, double, double, double) {
+  HostPointerOf<CWnd>(vDIS, "DrawIntoDialogControl", 94);
+}
+
+void COstrelaBIMCtrl::DrawEntsGroupIntoDialogControl(const CComVariant& vDIS, LONG*, LONG) {
+  HostPointerOf<CWnd>(vDIS, "DrawEntsGroupIntoDialogControl", 102);
+}
+
+void COstrelaBIMCtrl::OnPrint(const CComVariant& pDC, const CComVariant& pInfo) {
+  HostPointerOf<CDC>(pDC, "OnPrint", 107);
+  HostPointerOf<CPrintInfo>(pInfo, "OnPrint", 107);
+}
+
+void COstrelaBIMCtrl::DrawEntsGroupIntoDialogControlEx(const CComVariant& vDIS, LONG*, SHORT*, LONG, LONG) {
+  HostPointerOf<CWnd>(vDIS, "DrawEntsGroupIntoDialogControlEx", 534);
+}
+
+LONG COstrelaBIMCtrl::LoadTexture3(BYTE*, const CComVariant& pBMIH, const CString&, LONG) {
+  HostPointerOf<BITMAPINFO>(pBMIH, "LoadTexture3", 1604);
+  return -1;
+}
