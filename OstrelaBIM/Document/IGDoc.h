@@ -54,6 +54,7 @@ class CPyramid;
 class CRasterImage;
 class CTorus;
 class CWall;
+class CSurface;
 class CWallOpening;
 struct BlockRenderInfo;
 struct DuctRenderInfo;
@@ -971,6 +972,8 @@ class CIGDoc : public CViewDocument,
   // The element's free ends join the nodes there; the nodes it joined are added to touched.
   void ConnectToNodesAtEnds(CEntity& element, const CNodeIndex& nodes, std::vector<int>& touched);
   int TransformSelectionInPlace(short tool, const CMat4x4& operation, int axis);
+  // The duplication of a list; fromSelection: the copies replace the selection.
+  int DuplicateEntityList(const std::vector<CEntity*>& set, const CMat4x4& m, bool fromSelection);
   // Host event 14 with the tool (its answer is not read), and event 22 once done.
   void AnnounceTool(short tool);
   // An operation presents itself as the move tool under its label (event 14); null, with nothing
@@ -1072,6 +1075,27 @@ class CIGDoc : public CViewDocument,
   // Each entity (none synchronised) replaced by its parts, which become the selection; degenerate
   // parts are dropped. True when a part entered the model.
   bool ExplodeEntities(const std::vector<CEntity*>& entities);
+  // ---- Duplication under a transform (IGDocDuplication.cpp)
+  // The entities of the handles (unknown ones skipped, repeats once) copied; the selection stays
+  // and the copies join it. The number of new entities, their new nodes included.
+  int DuplicateEntities(const int* handles, int count, const CMat4x4& m);
+  // The set copied; when the set is the selection, the copies replace it.
+  int DuplicateEntityArray(const CEntitySet& set, const CMat4x4& m);
+  // What a copy of the set takes along: a surface its loads, a wall its openings; a load or an
+  // opening without its host only when a host stands at the target. False when nothing remains.
+  bool CollectEntitiesToDuplicate(const std::vector<CEntity*>& set, std::vector<CEntity*>& group,
+                                  const CMat4x4& m) const;
+  // New loads, contained items and openings linked both ways to the host they stand in.
+  bool RehostSurfaceLoads(const std::vector<CEntity*>& loads);
+  bool RehostContainedEntities(const std::vector<CEntity*>& entities);
+  bool RehostWallOpenings(const std::vector<CEntity*>& openings);
+  // The copy's new nodes take the source's nodes as their template handles.
+  int CopyNodeTemplateHandles(const CEntity& source, const CEntity& copy);
+  // The first surface holding every point that passOver lets through; null for none.
+  CSurface* FindSurfaceContaining(const std::vector<CVector>& points,
+                                  const std::function<bool(const CEntity&)>& passOver) const;
+  // The wall whose panel lies nearest to the middle of the two points, not farther than maximum.
+  CWall* FindNearestWallPoint(const CVector& a, const CVector& b, double maximum, int& panel) const;
   // ---- Walls and their openings (IGDocWalls.cpp)
   void FindWallConnections(const CEntity& wall, CEntsGroup& atStart, CEntsGroup& atEnd) const override;
   void CollectWallsAndSurfaces(CEntsGroup& out) const override;
