@@ -143,7 +143,7 @@ int CIGDoc::DuplicateEntityList(const std::vector<CEntity*>& set, const CMat4x4&
   if (!contained.empty()) RehostContainedEntities(contained);
   if (!openings.empty()) RehostWallOpenings(openings);
   FlushCreatedEntities(false);
-  m_layers.UpdateAllEntityRelationships();
+  UpdateEntitiesRelationships(true);
   if (fromSelection) ClearSelection(0);
   // By handle: the host may have removed some while it heard of them.
   CEntsGroup made;
