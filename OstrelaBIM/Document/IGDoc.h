@@ -21,6 +21,7 @@
 #include "OstrelaBIM/Geometry/BoundingCube.h"
 #include "OstrelaBIM/Geometry/Mat4x4.h"
 #include "OstrelaBIM/Linear/NodeConnectionCount.h"
+#include "OstrelaBIM/Model/BlockDocument.h"
 #include "OstrelaBIM/Model/Building.h"
 #include "OstrelaBIM/Model/BlockTable.h"
 #include "OstrelaBIM/Model/ColorTable.h"
@@ -105,6 +106,7 @@ enum : DWORD {
 class CIGDoc : public CViewDocument,
                public ISceneDocument,
                public IModelDocument,
+               public IBlockDocument,
                public IWallConnections,
                public IWorldMapDocument,
                public ILocationDocument,
@@ -986,7 +988,7 @@ class CIGDoc : public CViewDocument,
   void EndOperation(CTool* moveTool, const CString& previousName, bool changed);
   void ReportToolDone(short tool);
   // The block of that name here, else the source's copied or imported as the options say.
-  CBlock* ProvideSyncBlock(const CIGDoc& source, const CString& name, int options, int elementCode);
+  CBlock* ProvideSyncBlock(const CIGDoc& source, const CString& name, int options, int hostAnswer, int& elementCode);
 
   IDocumentWindows* m_windows = nullptr;
   std::vector<unsigned> m_pickWords;
@@ -1257,7 +1259,7 @@ class CIGDoc : public CViewDocument,
   int CollectUsedParamTables(const CEntsGroup& entities, std::vector<int>& ids) const;
   void CollectUsedBlocks(const CEntsGroup& entities, CMapStringToPtr& blocks) const;
   // Appends the handles of the blocks the model uses, nested ones included. Answers true.
-  bool GetUsedBlocks(std::vector<int>& handles) const;
+  bool GetUsedBlocks(std::vector<int>& handles) const override;
   void CollectElementNodes(const CEntity& element, CEntsGroup& nodes) const;
   // x min, x max, y min, y max, z min, z max through the matrix of what the pane shows: the
   // isolated entities while there are any, else the layers visible in the pane and the associated
@@ -1341,6 +1343,26 @@ class CIGDoc : public CViewDocument,
   CString GetHostDescription(int handle);
   CString GetHostInfoText(int handle);
   void SetStringBuffer(const CString& text);
+
+  // ---- The host's chapters and items (events 82, 84, 85). A key holds the chapter kind (1 to
+  // 32) in its top byte and the item id in its low 16 bits.
+  bool AskHostText(CString& out, short number) override;
+  bool AskHostItemExists(int kind, int id, int& answer);
+  int AskHostChapterItem(int zeroBasedChapter, int key) override;
+  bool IsValidChapterItem(int key) override;
+  CString AskHostChapterName(int key) override;
+  CString AskHostChapterItemText(int key) override;
+
+  // ---- What the block table and the block sheet ask of the model
+  void FireBlockSheetStarting() override;
+  void FireBlockSheetDone() override;
+  CLayer* ProvideLayer(const CString& name, short color, DWORD state) override;
+  void AddEntity(CEntity* entity, CLayer* layer) override;
+  void InsertEntitiesFromSet(const std::vector<CEntity*>& references) override;
+  void ClearSelection() override;
+  void RedrawViews() override;
+  CColorTable* GetColorTable() override { return &m_colours; }
+  void RelinkBlockReferences(const CBlockTable& blocks) override;
   // ---- Connected entities and shortest path (IGDocNetworkGraph.cpp), over the entities of the
   // kinds on calculation layers; points touch within 0.001 in each coordinate.
   // Lines meet through nodes, block references through their connection points.

@@ -274,7 +274,7 @@ bool CIGDoc::PostLoadFixups() {
   m_docFlags &= ~(kDocProjectionOption | kDocProjectionKeepOptions);
   m_docFlags &= kFlagsKeptByLoad;
   m_location.UpdateSunDirection();
-  if (auto* blockDocument = dynamic_cast<IBlockDocument*>(this)) m_blocks.UpdateBlocks(blockDocument);
+  m_blocks.UpdateBlocks(this);
   m_layers.AttachDocument(this);
   m_groups.ResolveAllMembers(m_layers);
   m_layers.UpdateAllEntityRelationships();

@@ -182,7 +182,7 @@ bool CIGDoc::PasteModelData(CFile& file, std::vector<CEntity*>& entities) {
   std::map<CString, CString> blockNames;
   pasted.blocks.RenameClashingBlocks(m_blocks, &blockNames);
   m_blocks.MergeTable(pasted.blocks, 0, nullptr);
-  if (auto* blockDocument = dynamic_cast<IBlockDocument*>(this)) m_blocks.UpdateBlocks(blockDocument);
+  m_blocks.UpdateBlocks(this);
   for (CEntity* entity : pastedEntities)
     if (const auto found = blockNames.find(entity->GetBlockName()); found != blockNames.end())
       entity->SetBlockName(found->second);

@@ -1,6 +1,7 @@
 // Entities of an associated document kept in step in one layer of this one: a copy carries its
 // source's handle plus 0x8000000; a second call updates the copies in place, adds the new ones
 // and removes the copies whose sources were not passed again.
+#include <map>
 #include <unordered_set>
 
 #include "OstrelaBIM/Document/HostEvents.h"
@@ -40,24 +41,30 @@ bool SameGeometry(const CEntity& a, const CEntity& b) {
 
 }  // namespace
 
-CBlock* CIGDoc::ProvideSyncBlock(const CIGDoc& source, const CString& name, int options, int elementCode) {
+CBlock* CIGDoc::ProvideSyncBlock(const CIGDoc& source, const CString& name, int options, int hostAnswer,
+                                 int& elementCode) {
   if (CBlock* here = m_blocks.FindBlockByName(name)) return here;
   const CBlock* original = source.m_blocks.FindBlockByName(name);
   if (!original) return nullptr;
-  // Imported through a table of its own, merged in: its categories come with it.
-  if (options & kImportBlock && original->GetCount() > 0) {
+  // Imported through a table of its own, classified by the host's chapter and merged in: the
+  // block must answer that chapter with a connection kind.
+  if (options & kImportBlock && original->FindChapterItem(this, hostAnswer, 1) > 0) {
     CBlockTable incoming;
+    incoming.Reset();
     auto duplicate = std::unique_ptr<CBlock>(static_cast<CBlock*>(original->Duplicate()));
     if (duplicate && incoming.AddBlock(duplicate.get()) > 0) {
       duplicate.release();
-      incoming.UpdateBlocks(dynamic_cast<IBlockDocument*>(this));
+      incoming.UpdateBlocks(this);
+      std::map<CString, int> classified;
+      if (incoming.ClassifyBlocksByHost(this, hostAnswer, classified) && !classified.empty())
+        elementCode = classified.begin()->second;
       m_blocks.MergeTable(incoming, 0, nullptr);
       if (CBlock* merged = m_blocks.FindBlockByName(name)) return merged;
     }
   }
   if (options & kCopyBlockIntoCategory) {
     const CString category = GetHostText(elementCode, kCategoryTextKind);
-    const int handle = m_blocks.AddBlockCopy(dynamic_cast<IBlockDocument*>(this), *original, category);
+    const int handle = m_blocks.AddBlockCopy(this, *original, category);
     if (handle > 0) return m_blocks.FindBlock(handle);
   }
   return nullptr;
@@ -79,11 +86,11 @@ bool CIGDoc::SyncEntities(int documentId, int layerHandle, const int* handles, i
     CEntity* original = source->m_layers.FindEntity(handles[i]);
     if (!original || original->TestFlags(entity_flags::kSynchronised) || original->GetHandle() > kSyncHandleOffset)
       continue;
-    const int code = elementCode;
+    int code = elementCode;
     CBlock* block = nullptr;
     if (original->IsBlockRef()) {
       const CString name = original->GetBlockName();
-      if (name.IsEmpty() || !(block = ProvideSyncBlock(*source, name, blockOptions, code))) continue;
+      if (name.IsEmpty() || !(block = ProvideSyncBlock(*source, name, blockOptions, hostAnswer, code))) continue;
     }
     if (original->IsWallOpening()) {
       const CString name = original->GetBlockName();

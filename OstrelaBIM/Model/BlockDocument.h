@@ -32,16 +32,16 @@ class IBlockDocument {
   virtual void FireBlockSheetStarting() = 0;
   virtual void FireBlockSheetDone() = 0;
   // The layer of that name, created with the colour and state (and reported) when missing.
-  virtual CLayer* CreateLayer(const CString& name, short color, int state) = 0;
+  virtual CLayer* ProvideLayer(const CString& name, short color, DWORD state) = 0;
   // Takes a new entity onto the layer (the current one when null).
   virtual void AddEntity(CEntity* entity, CLayer* layer) = 0;
   // Registers block references the document already took with the model (their definitions,
   // groups and wall openings).
   virtual void InsertEntitiesFromSet(const std::vector<CEntity*>& references) = 0;
   virtual void ClearSelection() = 0;
-  virtual void UpdateAllViews() = 0;
+  virtual void RedrawViews() = 0;
   // The handles of the blocks that the model's layers use, directly or nested.
-  virtual void GetUsedBlocks(std::vector<int>& handles) = 0;
+  virtual bool GetUsedBlocks(std::vector<int>& handles) const = 0;
   virtual CColorTable* GetColorTable() = 0;
   // Every block reference of the model whose block's handle the table holds takes that block's
   // name and finds its block again by name, without rebuilding its display.

@@ -41,7 +41,7 @@ CMat4x4 Translation(double x, double y, double z) {
 class CSheet {
  public:
   CSheet(IBlockDocument& document, IBlockSheetFactory& factory) : m_document(document), m_factory(factory) {
-    for (int i = 0; i < int(std::size(kLayers)); ++i) m_layers[i] = document.CreateLayer(kLayers[i].name, kLayers[i].colour, 1);
+    for (int i = 0; i < int(std::size(kLayers)); ++i) m_layers[i] = document.ProvideLayer(kLayers[i].name, kLayers[i].colour, 1);
   }
 
   CEntity* Add(CEntity* entity, int layer, const char* label = nullptr) {
@@ -133,7 +133,7 @@ bool CBlockTable::DrawBlockSheet(IBlockDocument& document, IBlockSheetFactory& f
   document.InsertEntitiesFromSet(references);
   document.ClearSelection();
   document.FireBlockSheetDone();
-  document.UpdateAllViews();
+  document.RedrawViews();
   return true;
 }
 

@@ -4,6 +4,9 @@
 
 #include "OstrelaBIM/Document/HostEvents.h"
 #include "OstrelaBIM/Document/tests/DocumentTestSupport.h"
+#include "OstrelaBIM/Entities/BlockRef.h"
+#include "OstrelaBIM/Entities/Sphere.h"
+#include "OstrelaBIM/Model/Block.h"
 
 namespace {
 
@@ -18,8 +21,11 @@ class CSiteDocument : public CIGDoc {
 class SyncEntities : public DocumentTest {
  protected:
   SyncEntities() {
+    // Both block tables as a new document has them, with their category roots.
+    doc.m_blocks.Reset();
     auto site = std::make_unique<CSiteDocument>();
     site->m_layers.Reset();
+    site->m_blocks.Reset();
     source = site.get();
     doc.m_associatedDocs.push_back(std::move(site));
     // The host removes what it is asked to, as a real one does.
@@ -35,8 +41,26 @@ class SyncEntities : public DocumentTest {
     entity->SetOwner(layer);
     return entity;
   }
-  bool Sync(std::vector<int> handles, short report = 1) {
-    return doc.SyncEntities(kSiteId, calculation->GetHandle(), handles.data(), int(handles.size()), 0, 77, report);
+  bool Sync(std::vector<int> handles, short report = 1, int blockOptions = 0) {
+    return doc.SyncEntities(kSiteId, calculation->GetHandle(), handles.data(), int(handles.size()), blockOptions, 77,
+                            report);
+  }
+  // A block of the site's table, with a connection point bound to a chapter when a key is given,
+  // and a reference to it in the site's model.
+  void AddReferenceToSite(int handle, const char* blockName, int connectionKey) {
+    CObArray contents;
+    auto* point = new CSphere(CVector(0, 0, 0), CVector(0.1, 0, 0));
+    point->SetConnectionCode(connectionKey);
+    if (connectionKey) point->AddFlags(kConnectorFlag);
+    contents.Add(point);
+    auto* block = new CBlock(blockName, "", 1000, contents, nullptr);
+    block->RebuildConnectors();
+    source->m_blocks.AddBlock(block);
+    auto* reference = new CBlockRef(*block, CMat4x4());
+    reference->SetHandle(handle);
+    CLayer* layer = source->m_layers.GetCurrentLayer();
+    layer->AddEntity(reference);
+    reference->SetOwner(layer);
   }
 
   CEntity* Copy(int handle) const { return calculation->LookupHandle(&handle); }
@@ -99,6 +123,53 @@ TEST_F(SyncEntities, AMissingDocumentOrLayerChangesNothing) {
   EXPECT_FALSE(doc.SyncEntities(kSiteId, 424242, handles, 1, 0, 0, 1));
   EXPECT_TRUE(host.events.empty());
   EXPECT_EQ(calculation->GetCount(), 0);
+}
+
+TEST_F(SyncEntities, ImportedBlocksAreFiledByTheHostsChapterAndGiveTheCopyTheirItem) {
+  AddReferenceToSite(1500, "Valve", connection_key::Make(2, 1, 12));
+  AddReferenceToSite(1501, "Plain", 0);
+  // The host's chapter index is 1 (the second chapter); item 12 is filed under "Valvulas".
+  host.onEvent = [](DISPID id, std::span<const CComVariant> args) {
+    if (id == host_event::kBlockImportAnswer) *static_cast<LONG*>(args[0].Reference()) = 1;
+    if (id == host_event::kItemText && args[0].Long() == 12) *static_cast<CString*>(args[1].Reference()) = "Valvulas";
+  };
+  ASSERT_TRUE(Sync({1500, 1501}, 1, 0x2));
+  const CEntity* copy = Copy(kOffset + 1500);
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->GetElementCode(), 12);
+  const CBlock* imported = doc.m_blocks.FindBlockByName("Valve");
+  ASSERT_NE(imported, nullptr);
+  EXPECT_EQ(doc.m_blocks.Categories().GetName(imported->GetCategory()), "Valvulas");
+  // A block that answers no chapter is not imported, and its reference is not copied.
+  EXPECT_EQ(doc.m_blocks.FindBlockByName("Plain"), nullptr);
+  EXPECT_EQ(Copy(kOffset + 1501), nullptr);
+}
+
+TEST_F(DocumentTest, ChapterQuestionsGoToTheHostOnlyForValidKeys) {
+  LONG itemAnswer = 0;
+  host.onEvent = [&](DISPID id, std::span<const CComVariant> args) {
+    if (id == host_event::kChapterItemExists) *static_cast<LONG*>(args[2].Reference()) = itemAnswer;
+    if (id == host_event::kChapterName) static_cast<CString*>(args[1].Reference())->Format("Capitulo %d", int(args[0].Long()));
+    if (id == host_event::kItemText) static_cast<CString*>(args[1].Reference())->Format("Item %d", int(args[0].Long()));
+  };
+  const int key = connection_key::Make(3, 1, 40);
+  EXPECT_FALSE(doc.IsValidChapterItem(key));
+  itemAnswer = 7;
+  EXPECT_TRUE(doc.IsValidChapterItem(key));
+  // The chapter goes out counted from 0, the key whole.
+  const CRecordedEvent* asked = host.Last(host_event::kChapterItemExists);
+  ASSERT_NE(asked, nullptr);
+  EXPECT_EQ(asked->values, (std::vector<double>{2, double(key)}));
+  EXPECT_EQ(doc.AskHostChapterName(key), "Capitulo 2");
+  EXPECT_EQ(doc.AskHostChapterItemText(key), "Item 40");
+
+  host.events.clear();
+  for (const int invalid : {0, connection_key::Make(33, 1, 40), connection_key::Make(3, 1, 0)}) {
+    EXPECT_FALSE(doc.IsValidChapterItem(invalid));
+    EXPECT_TRUE(doc.AskHostChapterItemText(invalid).IsEmpty());
+  }
+  EXPECT_TRUE(doc.AskHostChapterName(connection_key::Make(40, 1, 1)).IsEmpty());
+  EXPECT_TRUE(host.events.empty());
 }
 
 }  // namespace

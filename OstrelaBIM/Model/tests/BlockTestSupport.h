@@ -109,7 +109,7 @@ class CRecordingBlockDocument : public CRecordingDocument, public IBlockDocument
   bool IsValidChapterItem(int key) override { return connection_key::Chapter(key) >= 1 && connection_key::Item(key) != 0; }
   void FireBlockSheetStarting() override { events.push_back(14); }
   void FireBlockSheetDone() override { events.push_back(22); }
-  CLayer* CreateLayer(const CString& name, short colour, int) override {
+  CLayer* ProvideLayer(const CString& name, short colour, DWORD) override {
     for (const auto& layer : layers)
       if (layer->GetName() == name) return layer.get();
     layers.push_back(std::make_unique<CLayer>());
@@ -120,7 +120,7 @@ class CRecordingBlockDocument : public CRecordingDocument, public IBlockDocument
   void AddEntity(CEntity* entity, CLayer* layer) override { added.push_back({std::unique_ptr<CEntity>(entity), layer}); }
   void InsertEntitiesFromSet(const std::vector<CEntity*>& references) override { inserted = references; }
   void ClearSelection() override { ++cleared; }
-  void UpdateAllViews() override {}
+  void RedrawViews() override {}
   // The entities added on the named layer, in order.
   std::vector<CEntity*> AddedOn(const char* layerName) const {
     std::vector<CEntity*> out;
@@ -128,7 +128,10 @@ class CRecordingBlockDocument : public CRecordingDocument, public IBlockDocument
       if (layer && layer->GetName() == layerName) out.push_back(entity.get());
     return out;
   }
-  void GetUsedBlocks(std::vector<int>& handles) override { handles.insert(handles.end(), used.begin(), used.end()); }
+  bool GetUsedBlocks(std::vector<int>& handles) const override {
+    handles.insert(handles.end(), used.begin(), used.end());
+    return true;
+  }
   CColorTable* GetColorTable() override { return nullptr; }
   void RelinkBlockReferences(const CBlockTable&) override { ++relinks; }
 
