@@ -14,7 +14,7 @@ bool CIGDoc::ImportSymbolLibrary(const CString& path) {
   } catch (const CException&) {
     return false;
   }
-  incoming.UpdateBlocks(dynamic_cast<IBlockDocument*>(this));
+  incoming.UpdateBlocks(this);
   m_blocks.MergeTable(incoming, 0, nullptr);
   ViewListsDirty() |= redraw::kModel;
   return true;
