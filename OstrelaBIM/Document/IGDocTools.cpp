@@ -11,68 +11,62 @@
 
 namespace {
 
-// A row of the tool table: the tool's number and the entity-kind mask of what it draws.
-struct ToolRow {
-  int number;
-  std::uint64_t kind;
-};
-
-// In creation order; FindToolByEntityKind relies on it (line before shortest line, circle before
+// The tools' numbers, the kinds of entity they draw and their cursors, in creation order; FindToolByEntityKind relies on it (line before shortest line, circle before
 // cylinder).
-constexpr ToolRow kToolRows[] = {
-    {tool_ids::kSelection, 0},
-    {tool_ids::kDynamicView, 0},
-    {tool_ids::kZoom, 0},
-    {3, 0x2},
-    {4, 0x8},
-    {5, 0x10},
-    {7, 0x100},
-    {8, 0},
-    {9, 0},
-    {88, 0x10000000},
-    {10, 0x8},
-    {11, 0x200},
-    {12, 0x1000},
-    {13, 0},
-    {14, 0x800},
-    {96, 0x400000000},
-    {97, 0x800000000},
-    {93, 0x40},
-    {94, 0x80000000},
-    {95, 0x100000000},
-    {15, 0x20},
-    {87, 0x20},
-    {16, 0x2000},
-    {82, 0x10000},
-    {83, 0x20000},
-    {6, 0x400},
-    {91, 0x8000000},
-    {17, 0x4000},
-    {18, 0x40000},
-    {80, 0x100000},
-    {84, 0x400000},
-    {85, 0x800000},
-    {86, 0x4000000},
-    {tool_ids::kMove, 0},
-    {21, 0},
-    {tool_ids::kPaste, 0},
-    {22, 0},
-    {23, 0},
-    {24, 0},
-    {tool_ids::kCopyProperties, 0},
-    {26, 0},
-    {27, 0},
-    {28, 0},
-    {29, 0},
-    {30, 0},
-    {31, 0},
-    {32, 0},
-    {33, 0},
-    {40, 0},
-    {tool_ids::kGridDefinition, 0},
-    {41, 0},
-    {42, 0},
-    {tool_ids::kUser, 0},
+constexpr ToolIdentity kToolRows[] = {
+    {tool_ids::kSelection, 0, 500},
+    {tool_ids::kDynamicView, 0, 501},
+    {tool_ids::kZoom, 0, 502},
+    {3, 0x2, 503},
+    {4, 0x8, 504},
+    {5, 0x10, 505},
+    {7, 0x100, 507},
+    {8, 0, 508},
+    {9, 0, 509},
+    {88, 0x10000000, 588},
+    {10, 0x8, 743},
+    {11, 0x200, 511},
+    {12, 0x1000, 512},
+    {13, 0, 513},
+    {14, 0x800, 514},
+    {96, 0x400000000, 596},
+    {97, 0x800000000, 597},
+    {93, 0x40, 593},
+    {94, 0x80000000, 594},
+    {95, 0x100000000, 595},
+    {15, 0x20, 515},
+    {87, 0x20, 587},
+    {16, 0x2000, 516},
+    {82, 0x10000, 582},
+    {83, 0x20000, 583},
+    {6, 0x400, 506},
+    {91, 0x8000000, 591},
+    {17, 0x4000, 517},
+    {18, 0x40000, 518},
+    {80, 0x100000, 580},
+    {84, 0x400000, 584},
+    {85, 0x800000, 585},
+    {86, 0x4000000, 586},
+    {tool_ids::kMove, 0, 520},
+    {21, 0, 521},
+    {tool_ids::kPaste, 0, 534},
+    {22, 0, 522},
+    {23, 0, 523},
+    {24, 0, 524},
+    {tool_ids::kCopyProperties, 0, 525},
+    {26, 0, 526},
+    {27, 0, 527},
+    {28, 0, 528},
+    {29, 0, 529},
+    {30, 0, 530},
+    {31, 0, 531},
+    {32, 0, 532},
+    {33, 0, 533},
+    {40, 0, 540},
+    {tool_ids::kGridDefinition, 0, 543},
+    {41, 0, 541},
+    {42, 0, 542},
+    {tool_ids::kUser, 0, 560},
 };
 
 // The tools the host can never make repeatable.
@@ -123,7 +117,11 @@ void LoadCursorGlyphs(std::span<const BYTE> bits) {
 
 int CIGDoc::CreateTools() {
   DeleteTools();
-  for (const ToolRow& row : kToolRows) m_tools.push_back(std::make_unique<CTool>(row.number, row.kind, !NeverRepeats(row.number)));
+  for (ToolIdentity identity : kToolRows) {
+    identity.repeatable = !NeverRepeats(identity.number);
+    std::unique_ptr<CTool> tool = ToolFactory() ? ToolFactory()(identity) : nullptr;
+    m_tools.push_back(tool ? std::move(tool) : std::make_unique<CTool>(identity));
+  }
   for (const auto& tool : m_tools) {
     tool->AttachDocument(this);
     m_toolMap[short(tool->GetToolNumber())] = tool.get();
@@ -143,7 +141,7 @@ int CIGDoc::DeleteTools() {
 }
 
 int CIGDoc::ResetTools() {
-  for (const auto& tool : m_tools) tool->ResetState();
+  for (const auto& tool : m_tools) tool->ResetName();
   return 1;
 }
 

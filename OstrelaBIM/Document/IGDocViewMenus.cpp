@@ -104,45 +104,45 @@ void UpdateAlwaysEnabled(const Command&, CCmdUI& ui) { ui.Enable(TRUE); }
 
 // ---- The current tool's commands.
 void RunContinue(const Command& c) { c.tool->OnContinue(c.view); }
-void RunCancel(const Command& c) { c.tool->OnCancel(c.view, 1); }
-void RunCoordinates(const Command& c) { c.tool->OnCoordinates(c.view); }
+void RunCancel(const Command& c) { c.tool->EndTool(&c.view, true); }
+void RunCoordinates(const Command& c) { c.tool->EnterCoordinates(c.view); }
 void RunContinuousTool(const Command&) { ContinuousTool() = !ContinuousTool(); }
 void UpdateContinuousTool(const Command&, CCmdUI& ui) { ui.SetCheck(ContinuousTool() ? 1 : 0); }
 
 void RunAngle(const Command& c) {
-  c.tool->SetAngle(double(c.id - 40013) * 45 * std::numbers::pi / 180);
-  c.tool->OnFinish(c.view);
+  c.tool->SetAngleArgument(double(c.id - 40013) * 45 * std::numbers::pi / 180);
+  c.tool->FinishInput(c.view);
 }
 void RunAngleDialog(const Command& c) {
-  c.tool->PrepareAngleDialog(c.view);
-  double degrees = c.tool->GetAngle() * 180 / std::numbers::pi;
+  c.tool->BeforeAngleDialog(c.view);
+  double degrees = c.tool->GetAngleArgument() * 180 / std::numbers::pi;
   IDocumentDialogs* dialogs = DocumentDialogs();
   if (dialogs && dialogs->EditAngle(&c.view, degrees)) {
-    c.tool->SetAngle(degrees * std::numbers::pi / 180);
-    c.tool->OnFinish(c.view);
+    c.tool->SetAngleArgument(degrees * std::numbers::pi / 180);
+    c.tool->FinishInput(c.view);
   }
   if (c.view.GetSafeHwnd()) c.view.SetFocus();
 }
 constexpr double kScales[] = {4, 2, 0.5, 0.25};
 void RunScale(const Command& c) {
-  c.tool->SetScale(kScales[c.id - 32401]);
-  c.tool->OnFinish(c.view);
+  c.tool->SetScaleArgument(kScales[c.id - 32401]);
+  c.tool->FinishInput(c.view);
 }
 void RunScaleDialog(const Command& c) {
-  c.tool->PrepareScaleDialog(c.view);
-  double scale = c.tool->GetScale();
+  c.tool->BeforeScaleDialog(c.view);
+  double scale = c.tool->GetScaleArgument();
   IDocumentDialogs* dialogs = DocumentDialogs();
   if (dialogs && dialogs->EditScale(&c.view, scale)) {
-    c.tool->SetScale(scale);
-    c.tool->OnFinish(c.view);
+    c.tool->SetScaleArgument(scale);
+    c.tool->FinishInput(c.view);
   }
   if (c.view.GetSafeHwnd()) c.view.SetFocus();
 }
 
-void RunPointMode(const Command& c) { c.tool->SetPointMode(c.id); }
+void RunPointMode(const Command& c) { c.tool->SetOutlineMode(c.id); }
 void UpdatePointMode(const Command& c, CCmdUI& ui) {
-  ui.SetRadio(c.tool->GetPointMode() == c.id);
-  if (c.id == 32313 || c.id == 32314) Enable(ui, c.tool->HasFirstPointsPlane());
+  ui.SetRadio(c.tool->GetOutlineMode() == c.id);
+  if (c.id == 32313 || c.id == 32314) Enable(ui, c.tool->HasOutlineModes());
 }
 void RunProjection(const Command& c) { PointProjectionMode() = c.id; }
 void UpdateProjection(const Command& c, CCmdUI& ui) { ui.SetRadio(PointProjectionMode() == c.id); }
@@ -152,8 +152,8 @@ void UpdateConnectionPoints(const Command& c, CCmdUI& ui) {
   ui.SetCheck(c.tool->AreConnectionPointsShown() ? 1 : 0);
   Enable(ui, c.tool->CanShowConnectionPoints());
 }
-void RunNextSnapHandle(const Command& c) { c.tool->OnNextSnapHandle(c.view); }
-void UpdateNextSnapHandle(const Command& c, CCmdUI& ui) { Enable(ui, c.tool->CanNextSnapHandle()); }
+void RunNextSnapHandle(const Command& c) { c.tool->NextGrip(c.view); }
+void UpdateNextSnapHandle(const Command& c, CCmdUI& ui) { Enable(ui, c.tool->CanNextGrip()); }
 void RunToolCommand(const Command& c) { c.tool->OnToolCommand(c.view, c.id); }
 void UpdateToolCommand(const Command& c, CCmdUI& ui) { c.tool->OnUpdateToolCommand(c.view, ui); }
 
@@ -170,26 +170,26 @@ void RunRepeat(const Command& c) {
 }
 void UpdateRepeat(const Command& c, CCmdUI& ui) { Enable(ui, c.document.CanSelectTool(c.document.LastRepeatableTool())); }
 
-void RunClose(const Command& c) { c.tool->OnClose(c.view); }
-void RunFinish(const Command& c) { c.tool->OnFinish(c.view); }
-void RunFixHeight(const Command& c) { c.tool->OnFixHeight(c.view); }
-void RunUndoLastPoint(const Command& c) { c.tool->OnUndoLastPoint(c.view); }
-void RunDeleteVertex(const Command& c) { c.tool->OnDeleteVertex(c.view); }
+void RunClose(const Command& c) { c.tool->CloseInput(c.view); }
+void RunFinish(const Command& c) { c.tool->FinishInput(c.view); }
+void RunFixHeight(const Command& c) { c.tool->EnterHeight(c.view); }
+void RunUndoLastPoint(const Command& c) { c.tool->UndoLastPoint(c.view); }
+void RunDeleteVertex(const Command& c) { c.tool->DeleteVertex(c.view); }
 void UpdateDeleteVertex(const Command& c, CCmdUI& ui) { Enable(ui, c.tool->CanDeleteVertex(c.view)); }
-void RunInsertVertex(const Command& c) { c.tool->OnInsertVertex(c.view); }
+void RunInsertVertex(const Command& c) { c.tool->InsertVertex(c.view); }
 void UpdateInsertVertex(const Command& c, CCmdUI& ui) { Enable(ui, c.tool->CanInsertVertex(c.view)); }
-void RunCreateCopy(const Command& c) { c.tool->SetCreateCopy(!c.tool->IsCreateCopy()); }
-void UpdateCreateCopy(const Command& c, CCmdUI& ui) { ui.SetCheck(c.tool->IsCreateCopy() ? 1 : 0); }
-void RunSplit(const Command& c) { c.tool->SetSplitWhileDrawing(!c.tool->IsSplitWhileDrawing()); }
-void UpdateSplit(const Command& c, CCmdUI& ui) { ui.SetCheck(c.tool->IsSplitWhileDrawing() ? 1 : 0); }
-void RunVisibleEdge(const Command& c) { c.tool->OnVisibleEdge(c.view); }
+void RunCreateCopy(const Command& c) { c.tool->SetCopyMode(!c.tool->GetCopyMode()); }
+void UpdateCreateCopy(const Command& c, CCmdUI& ui) { ui.SetCheck(c.tool->GetCopyMode() ? 1 : 0); }
+void RunSplit(const Command& c) { c.tool->SetSplitMode(!c.tool->GetSplitMode()); }
+void UpdateSplit(const Command& c, CCmdUI& ui) { ui.SetCheck(c.tool->GetSplitMode() ? 1 : 0); }
+void RunVisibleEdge(const Command& c) { c.tool->ToggleVisibleEdge(c.view); }
 void UpdateVisibleEdge(const Command& c, CCmdUI& ui) {
-  Enable(ui, c.tool->CanSetVisibleEdge(c.view));
+  Enable(ui, c.tool->CanToggleVisibleEdge(c.view));
   ui.SetCheck(c.tool->IsVisibleEdge(c.view) ? 1 : 0);
 }
-void RunPasteInPlace(const Command& c) { c.tool->OnPasteInPlace(c.view); }
-void RunMenuRangeA(const Command& c) { c.tool->OnMenuRangeA(c.view, c.id); }
-void RunMenuRangeB(const Command& c) { c.tool->OnMenuRangeB(c.view, c.id); }
+void RunPasteInPlace(const Command& c) { c.tool->PasteAtOriginalPlace(c.view); }
+void RunMenuRangeA(const Command& c) { c.tool->OnCommandRange34800(c.view, c.id); }
+void RunMenuRangeB(const Command& c) { c.tool->OnCommandRange34900(c.view, c.id); }
 
 // Tool rows come before the model's ranges that hold their ids (33226).
 constexpr Row kRows[] = {

@@ -30,19 +30,34 @@ struct CRecordedState : CCmdUI {
 class CMenuTool : public CTool {
  public:
   CMenuTool() : CTool(4) {}
-  void SetAngle(double angle) override {
+  void SetAngleArgument(double angle) override {
     calls.push_back("angle");
-    CTool::SetAngle(angle);
+    CTool::SetAngleArgument(angle);
   }
-  void SetScale(double scale) override {
+  void SetScaleArgument(double scale) override {
     calls.push_back("scale");
-    CTool::SetScale(scale);
+    CTool::SetScaleArgument(scale);
   }
-  void OnFinish(CIGView&) override { calls.push_back("finish"); }
-  void OnMenuRangeA(CIGView&, UINT id) override { calls.push_back("A" + std::to_string(id)); }
-  bool HasFirstPointsPlane() const override { return firstPoints; }
+  bool FinishInput(CIGView&) override {
+    calls.push_back("finish");
+    return true;
+  }
+  bool OnCommandRange34800(CIGView&, UINT id) override {
+    calls.push_back("A" + std::to_string(id));
+    return true;
+  }
+  bool HasOutlineModes() const override { return firstPoints; }
+  // The point rule, copy and split switches a drawing tool keeps.
+  bool SetOutlineMode(UINT id) override { return outlineMode = id, true; }
+  UINT GetOutlineMode() const override { return outlineMode; }
+  bool GetCopyMode() const override { return copy; }
+  void SetCopyMode(bool on) override { copy = on; }
+  bool GetSplitMode() const override { return split; }
+  void SetSplitMode(bool on) override { split = on; }
   std::vector<std::string> calls;
   bool firstPoints = false;
+  UINT outlineMode = 32310;
+  bool copy = false, split = false;
 };
 
 class ViewMenusTest : public CommandTest {
@@ -77,7 +92,7 @@ TEST_F(ViewMenusTest, AnglesAndScalesGoToTheToolThenItFinishes) {
   for (const Case& c : {Case{40013, 0}, Case{40015, std::numbers::pi / 2}, Case{40020, 7 * std::numbers::pi / 4}}) {
     tool.calls.clear();
     Send(c.id);
-    EXPECT_NEAR(tool.GetAngle(), c.angle, 1e-12) << c.id;
+    EXPECT_NEAR(tool.GetAngleArgument(), c.angle, 1e-12) << c.id;
     EXPECT_EQ(tool.calls, (std::vector<std::string>{"angle", "finish"})) << c.id;
   }
   struct ScaleCase {
@@ -87,7 +102,7 @@ TEST_F(ViewMenusTest, AnglesAndScalesGoToTheToolThenItFinishes) {
   for (const ScaleCase& c : {ScaleCase{32401, 4}, ScaleCase{32402, 2}, ScaleCase{32403, 0.5}, ScaleCase{32404, 0.25}}) {
     tool.calls.clear();
     Send(c.id);
-    EXPECT_EQ(tool.GetScale(), c.scale) << c.id;
+    EXPECT_EQ(tool.GetScaleArgument(), c.scale) << c.id;
     EXPECT_EQ(tool.calls, (std::vector<std::string>{"scale", "finish"})) << c.id;
   }
   // Without an interface to ask, the dialogs count as cancelled: nothing changes.
@@ -125,8 +140,8 @@ class CInterfaceDialogs : public IDocumentDialogs {
 
 TEST_F(ViewMenusTest, TheAngleAndScaleDialogsShowDegreesAndFactorsAndFinishOnOk) {
   CInterfaceDialogs dialogs;
-  tool.SetAngle(std::numbers::pi / 2);
-  tool.SetScale(1.5);
+  tool.SetAngleArgument(std::numbers::pi / 2);
+  tool.SetScaleArgument(1.5);
   dialogs.typed = 30;
   tool.calls.clear();
   Send(40021);
@@ -135,8 +150,8 @@ TEST_F(ViewMenusTest, TheAngleAndScaleDialogsShowDegreesAndFactorsAndFinishOnOk)
   ASSERT_EQ(dialogs.shown.size(), 2u);
   EXPECT_NEAR(dialogs.shown[0], 90, 1e-12) << "the angle in degrees";
   EXPECT_EQ(dialogs.shown[1], 1.5);
-  EXPECT_NEAR(tool.GetAngle(), std::numbers::pi / 6, 1e-12);
-  EXPECT_EQ(tool.GetScale(), 3);
+  EXPECT_NEAR(tool.GetAngleArgument(), std::numbers::pi / 6, 1e-12);
+  EXPECT_EQ(tool.GetScaleArgument(), 3);
   EXPECT_EQ(tool.calls, (std::vector<std::string>{"angle", "finish", "scale", "finish"}));
   dialogs.accept = false;
   tool.calls.clear();
@@ -151,7 +166,7 @@ TEST_F(ViewMenusTest, TheBaseToolFinishesWithEventTwentyTwo) {
   ASSERT_FALSE(host.ids.empty());
   EXPECT_EQ(host.ids.back(), host_event::kOperationDone);
   EXPECT_EQ(host.arguments.back(), std::vector<long>{4});
-  EXPECT_NEAR(doc.GetTool(4)->GetAngle(), std::numbers::pi / 4, 1e-12);
+  EXPECT_NEAR(doc.GetTool(4)->GetAngleArgument(), std::numbers::pi / 4, 1e-12);
 }
 
 TEST_F(ViewMenusTest, ToolCommandsWithoutAToolDoNothingAndShowDisabled) {
@@ -166,7 +181,7 @@ TEST_F(ViewMenusTest, ToolCommandsWithoutAToolDoNothingAndShowDisabled) {
 
 TEST_F(ViewMenusTest, PointModesProjectionAndSwitchesShowTheirState) {
   Send(32312);
-  EXPECT_EQ(tool.GetPointMode(), 32312u);
+  EXPECT_EQ(tool.GetOutlineMode(), 32312u);
   EXPECT_EQ(State(32312).checked, 1);
   EXPECT_EQ(State(32310).checked, 0);
   EXPECT_EQ(State(32313).enabled, 0);

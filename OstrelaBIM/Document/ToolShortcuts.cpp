@@ -1,0 +1,304 @@
+// The keyboard shortcuts of the 3D view, which every tool passes the keys it does not take to:
+// one table of keys, the modifiers they need and what they do to the view, the document or the
+// selection. The first row that matches a key takes it; the view takes the focus after every key.
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "OstrelaBIM/Document/IGDoc.h"
+#include "OstrelaBIM/Document/Tool.h"
+#include "OstrelaBIM/Model/EntityDrawing.h"
+#include "OstrelaBIM/Render/IGPane.h"
+#include "OstrelaBIM/Render/IGView.h"
+#include "OstrelaBIM/Ui/SmallInputDialogs.h"
+#include "Platform/Ui/Menu.h"
+
+namespace {
+
+constexpr double kDegree = std::numbers::pi / 180;
+constexpr DWORD kPaneEdges = 0x400000, kPaneVisibleEdges = 0x8000000, kPaneClipOutline = 0x80000,
+                kPaneGlobe = 0x1000000, kPanePlanets = 0x4000000;
+constexpr UINT kPlanetTimer = 1007;
+
+bool Held(int key) { return GetKeyState(key) < 0; }
+// The digits of the numeric pad follow its 0.
+constexpr UINT Pad(int digit) { return VK_NUMPAD0 + UINT(digit); }
+
+enum class Mods { kAny, kAlone, kShift, kCtrl, kCtrlShift, kNotCtrlShift };
+
+struct Key {
+  CTool& tool;
+  CIGView& view;
+  CIGDoc& doc;
+  UINT key;
+  UINT command;
+  bool shift, ctrl;
+};
+
+bool Matches(Mods mods, bool shift, bool ctrl) {
+  switch (mods) {
+    case Mods::kAny: return true;
+    case Mods::kAlone: return !shift && !ctrl;
+    case Mods::kShift: return shift && !ctrl;
+    case Mods::kCtrl: return ctrl && !shift;
+    case Mods::kCtrlShift: return shift && ctrl;
+    case Mods::kNotCtrlShift: return !(shift && ctrl);
+  }
+  return false;
+}
+
+CIGPane* Pane(const Key& k) { return k.view.Pane(); }
+void TogglePaneFlag(const Key& k, DWORD flag) {
+  if (CIGPane* pane = Pane(k)) pane->SetFlags(pane->GetFlags() ^ flag);
+  k.doc.UpdateAllViews(nullptr);
+}
+bool Nudges(const Key& k) { return k.tool.NudgesSelection() && k.doc.HasSelection(); }
+double Step(const Key& k, double small, double large) { return k.shift ? large : small; }
+
+// ---- The actions
+void RunCommand(const Key& k) { k.doc.ExecuteCommand(k.command, &k.view); }
+void RunCommandWhenEnabled(const Key& k) {
+  if (k.doc.CanExecuteCommand(k.command, &k.view)) RunCommand(k);
+}
+
+// The predefined view of each key of the pad (Tab and pad 5 the first one).
+int PredefinedViewOfKey(UINT key) {
+  switch (key) {
+    case Pad(1): return 9;
+    case Pad(2): return 1;
+    case Pad(3): return 6;
+    case Pad(4): return 3;
+    case Pad(6): return 2;
+    case Pad(7): return 8;
+    case Pad(8): return 5;
+    case Pad(9): return 7;
+    default: return 0;
+  }
+}
+void ShowPadView(const Key& k) {
+  if (k.view.IsPerspectiveMode()) k.view.SetPerspectiveMode(false);
+  const bool square = k.shift && (k.key == VK_TAB || k.key == Pad(5));
+  k.doc.SetPredefinedView(square ? 26u : UINT(PredefinedViewOfKey(k.key)), k.view.PaneIndex(), true);
+}
+void ShowViewOfCommand(const Key& k) { k.doc.SetPredefinedView(k.command, k.view.PaneIndex(), true); }
+
+void Escape(const Key& k) {
+  k.view.StopAnimation();
+  if (k.view.IsOrbiting()) k.view.ToggleOrbitAnimation();
+  if (CIGPane* pane = Pane(k); pane && pane->HasFlags(kPanePlanets)) {
+    pane->SetFlags(pane->GetFlags() & ~kPanePlanets);
+    if (k.view.GetSafeHwnd()) k.view.KillTimer(kPlanetTimer);
+  }
+  k.tool.EndTool(&k.view, true);
+}
+
+void Properties(const Key& k) {
+  if (!k.tool.IsToolNumber(tool_ids::kSelection) || k.tool.IsInProgress()) return;
+  k.doc.ExecuteCommand(k.doc.HasSelection() ? 33101u : 33802u, &k.view);
+}
+
+void PageKeys(const Key& k) {
+  if (Nudges(k)) {
+    k.doc.NudgeSelection(k.view, k.key);
+    return;
+  }
+  const double step = Step(k, 0.25, 2.0);
+  k.view.MoveSideways(0, k.key == VK_PRIOR ? step : -step);
+}
+
+void EndHome(const Key& k) {
+  if (k.key == VK_HOME && k.ctrl) {
+    k.view.ResetObserver();
+    return;
+  }
+  const double angle = Step(k, 5, 15) * kDegree;
+  k.view.RotateView(k.key == VK_END ? angle : -angle, 0, false);
+}
+
+void LeftRight(const Key& k) {
+  if (Nudges(k)) {
+    k.doc.NudgeSelection(k.view, k.key);
+    return;
+  }
+  const double sign = k.key == VK_LEFT ? -1 : 1;
+  if (k.ctrl)
+    k.view.MoveSideways(sign * Step(k, 0.25, 2.0), 0);
+  else
+    k.view.RotateView(0, sign * Step(k, 5, 15) * kDegree, false);
+}
+
+void UpDown(const Key& k) {
+  if (Nudges(k)) {
+    k.doc.NudgeSelection(k.view, k.key);
+    return;
+  }
+  const double step = (k.key == VK_UP ? 1 : -1) * Step(k, 0.25, 2.0);
+  if (k.ctrl)
+    k.view.MoveSideways(0, step);
+  else
+    k.view.MoveForward(step);
+}
+
+void SplitSelectedLine(const Key& k) {
+  const std::vector<int> order = k.doc.m_selection.GetSelectionOrder();
+  if (order.size() == 1) k.doc.SplitLine(order.front(), 0, 0, int(k.key - '0'));
+}
+
+void CycleDisplayStyle(const Key& k) {
+  CIGPane* pane = Pane(k);
+  if (!pane) return;
+  DWORD flags = pane->GetFlags();
+  if (flags & kPaneEdges)
+    flags = (flags & ~kPaneEdges) | kPaneVisibleEdges;
+  else if (flags & kPaneVisibleEdges)
+    flags &= ~kPaneVisibleEdges;
+  else
+    flags |= kPaneEdges;
+  pane->SetFlags(flags);
+  k.doc.UpdateAllViews(nullptr);
+}
+void ConfigureAutoSnap(const Key& k) { k.doc.ConfigAutRefPointsDialog(&k.view); }
+void ToggleClipOutline(const Key& k) { TogglePaneFlag(k, kPaneClipOutline); }
+void ToggleGlobe(const Key& k) { TogglePaneFlag(k, kPaneGlobe); }
+void ToggleShading(const Key& k) { k.view.ToggleSmoothShading(); }
+
+void TurnSelection(const Key& k) {
+  if (!Nudges(k)) return;
+  k.doc.RotateSelectionInPlace(45 * kDegree, k.ctrl ? 0 : k.shift ? 1 : 2);
+}
+
+void Isolate(const Key& k) { k.doc.IsolateSelection(); }
+void Coordinates(const Key& k) { k.tool.EnterCoordinates(k.view); }
+
+void RotateAboutSelection(const Key& k) {
+  if (k.view.IsPerspectiveMode()) RunCommand(k);
+}
+void ToggleProjectPoints(const Key& k) {
+  if (CIGPane* pane = Pane(k)) pane->m_workPlane.m_flags ^= CWorkPlane::kProjectPoints;
+}
+void CameraPathOrSimilar(const Key& k) {
+  k.doc.ExecuteCommand(k.doc.CanExecuteCommand(33221, &k.view) ? 33221u : 33124u, &k.view);
+}
+void TransformByDialog(const Key& k) {
+  if (k.doc.HasSelection()) k.doc.TransformSelectionByDialog(k.view);
+}
+void ToggleMultisample(const Key& k) {
+  k.view.ToggleMultisample();
+  k.view.Invalidate(FALSE);
+}
+void GridDialog(const Key& k) { k.doc.GridDialog(&k.view, k.view.PaneIndex(), false); }
+
+void ZoomPadZero(const Key& k) {
+  if (k.view.IsPerspectiveMode())
+    k.doc.ZoomAllFirstQuadView(k.view);
+  else if (k.doc.HasSelection())
+    k.view.ZoomToSelection();
+  else
+    k.view.ZoomExtents();
+}
+
+void ScaleSelection(const Key& k) {
+  double factor = k.key == VK_MULTIPLY ? (k.shift ? 1.1 : 2.0) : (k.shift ? 1 / 1.1 : 0.5);
+  if (k.shift && k.ctrl) {
+    CScaleDialog dialog(&k.view);
+    dialog.m_dScale = 1;
+    if (dialog.DoModal() != IDOK || std::abs(dialog.m_dScale - 1) <= 1e-8) return;
+    factor = dialog.m_dScale;
+  }
+  k.doc.ScaleSelectionInPlace(factor);
+}
+
+void ZoomPadPlusMinus(const Key& k) {
+  const bool plus = k.key == VK_ADD;
+  if (CIGPane* pane = Pane(k); pane && pane->HasFlags(kPanePlanets)) {
+    plus ? k.doc.SpeedUpAnimation() : k.doc.SlowDownAnimation();
+    return;
+  }
+  if (k.view.IsPerspectiveMode()) return;
+  if (k.shift && k.ctrl) {
+    if (plus)
+      k.doc.IncreaseViewEntitiesDisplacementScale();
+    else
+      k.doc.SetViewEntitiesDisplacementScale(std::max(0.0, EntitiesDisplacementScale() - 0.1));
+    return;
+  }
+  k.view.DoZoom(plus ? 3 : 4);
+}
+
+using Action = void (*)(const Key&);
+struct Row {
+  UINT first, last;
+  Mods mods;
+  UINT command;
+  Action action;
+};
+
+constexpr Row kRows[] = {
+    {VK_BACK, VK_BACK, Mods::kAny, 33203, RunCommand},
+    {VK_TAB, VK_TAB, Mods::kAny, 0, ShowPadView},
+    {Pad(1), Pad(9), Mods::kAny, 0, ShowPadView},
+    {VK_ESCAPE, VK_ESCAPE, Mods::kAny, 0, Escape},
+    {VK_SPACE, VK_SPACE, Mods::kAny, 0, Properties},
+    {'E', 'E', Mods::kAny, 0, Properties},
+    {VK_PRIOR, VK_NEXT, Mods::kAny, 0, PageKeys},
+    {VK_END, VK_HOME, Mods::kAny, 0, EndHome},
+    {VK_LEFT, VK_LEFT, Mods::kAny, 0, LeftRight},
+    {VK_RIGHT, VK_RIGHT, Mods::kAny, 0, LeftRight},
+    {VK_UP, VK_UP, Mods::kAny, 0, UpDown},
+    {VK_DOWN, VK_DOWN, Mods::kAny, 0, UpDown},
+    {'1', '9', Mods::kCtrlShift, 0, SplitSelectedLine},
+    {'A', 'A', Mods::kShift, 0, CycleDisplayStyle},
+    {'A', 'A', Mods::kAlone, 0, ConfigureAutoSnap},
+    {'B', 'B', Mods::kCtrlShift, 0, ToggleClipOutline},
+    {'B', 'B', Mods::kShift, 33724, RunCommand},
+    {'B', 'B', Mods::kAlone, 33725, RunCommand},
+    {'C', 'C', Mods::kAny, 33208, RunCommand},
+    {'D', 'D', Mods::kAny, 33220, RunCommand},
+    {'F', 'F', Mods::kShift, 33228, RunCommand},
+    {'F', 'F', Mods::kAlone, 0, ToggleShading},
+    {'G', 'G', Mods::kCtrlShift, 33903, RunCommand},
+    {'G', 'G', Mods::kAny, 0, TurnSelection},
+    {'H', 'H', Mods::kCtrlShift, 33116, RunCommandWhenEnabled},
+    {'I', 'I', Mods::kCtrlShift, 0, Isolate},
+    {'J', 'J', Mods::kCtrl, 33806, RunCommand},
+    {'L', 'L', Mods::kCtrlShift, 33225, RunCommand},
+    {'L', 'L', Mods::kCtrl, 33119, RunCommand},
+    {'M', 'M', Mods::kNotCtrlShift, 0, Coordinates},
+    {'N', 'N', Mods::kAny, 22, ShowViewOfCommand},
+    {'O', 'O', Mods::kNotCtrlShift, 33801, RunCommand},
+    {'Q', 'Q', Mods::kCtrlShift, 33901, RunCommand},
+    {'Q', 'Q', Mods::kCtrl, 33902, RunCommand},
+    {'R', 'R', Mods::kAlone, 33211, RotateAboutSelection},
+    {'S', 'S', Mods::kShift, 0, CameraPathOrSimilar},
+    {'S', 'S', Mods::kAlone, 0, ToggleProjectPoints},
+    {'T', 'T', Mods::kCtrlShift, 0, TransformByDialog},
+    {'T', 'T', Mods::kAlone, 0, ToggleMultisample},
+    {'U', 'U', Mods::kShift, 33122, RunCommand},
+    {'U', 'U', Mods::kAlone, 33115, RunCommand},
+    {'W', 'W', Mods::kCtrlShift, 0, ToggleGlobe},
+    {'W', 'W', Mods::kAny, 0, GridDialog},
+    {'X', 'X', Mods::kCtrlShift, 33226, RunCommand},
+    {VK_NUMPAD0, VK_NUMPAD0, Mods::kAny, 0, ZoomPadZero},
+    {VK_MULTIPLY, VK_MULTIPLY, Mods::kAny, 0, ScaleSelection},
+    {VK_DIVIDE, VK_DIVIDE, Mods::kAny, 0, ScaleSelection},
+    {VK_ADD, VK_ADD, Mods::kAny, 0, ZoomPadPlusMinus},
+    {VK_SUBTRACT, VK_SUBTRACT, Mods::kAny, 0, ZoomPadPlusMinus},
+};
+
+}  // namespace
+
+void CTool::OnKeyDown(CIGView& view, UINT key, UINT, UINT) {
+  if (m_document) {
+    const bool shift = Held(VK_SHIFT), ctrl = Held(VK_CONTROL);
+    for (const Row& row : kRows) {
+      if (key < row.first || key > row.last || !Matches(row.mods, shift, ctrl)) continue;
+      if (row.action) row.action(Key{*this, view, *m_document, key, row.command, shift, ctrl});
+      break;
+    }
+  }
+  if (view.GetSafeHwnd()) view.SetFocus();
+}
+
+void CTool::OnKeyUp(CIGView& view, UINT, UINT, UINT) {
+  if (view.GetSafeHwnd()) view.SetFocus();
+}

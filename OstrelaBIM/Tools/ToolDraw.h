@@ -1,0 +1,20 @@
+#pragma once
+// CToolDraw: the base of the tools that make entities from points. Reference points and the grid
+// act on its cursor, it keeps the split-while-drawing switch, and a right click shows the point
+// menu (reference-point kind, coordinates, work plane, continuous tool, cancel) to which each tool
+// adds its own items.
+#include "OstrelaBIM/Document/Tool.h"
+
+class CToolDraw : public CTool {
+ public:
+  explicit CToolDraw(const ToolIdentity& identity) : CTool(identity) {}
+
+  bool UsesReferencePoints() const override { return true; }
+  bool UsesGridSnap() const override { return true; }
+  bool GetSplitMode() const override { return m_splitWhileDrawing != 0; }
+  void SetSplitMode(bool on) override { m_splitWhileDrawing = on ? 1 : 0; }
+  void OnRButtonDown(CIGView& view, UINT flags, POINT point) override;
+
+ protected:
+  int m_splitWhileDrawing = 1;
+};

@@ -1,0 +1,23 @@
+#pragma once
+// The tools' context menus: the point menu of the drawing tools (menu 50116 with its submenus) and
+// the reference-point menu (50113), and the edits the tools make to them.
+#include "Platform/Core/String.h"
+#include "Platform/Ui/Menu.h"
+
+namespace tool_menus {
+inline constexpr UINT kPointsMenu = 50116, kRefPointsMenu = 50113;
+inline constexpr UINT kContinue = 32031, kCoordinates = 40010, kContinuous = 32300, kCancel = 40007;
+inline constexpr UINT kRepeat = 17021, kClose = 17022, kFinish = 17023, kFixHeight = 17024, kUndoLastPoint = 17026,
+                      kSplitWhileDrawing = 17030, kMultipleLines = 17033, kConfigureMultipleLines = 17034;
+// The submenus of the points menu: the point menu, the zoom window's and the point rules.
+inline constexpr int kPointPopup = 0, kPlanePointsPopup = 2;
+}  // namespace tool_menus
+
+// Loads one of the menus above; false when it has no such menu.
+bool LoadToolMenu(CMenu& menu, UINT id);
+// The position of the item with the command in the popup, -1 when none.
+int FindMenuItem(const CMenu& popup, UINT id);
+// Inserts a command (or a separator, id 0) before the item with the command `before`, at the end
+// when there is none.
+void InsertMenuItemBefore(CMenu& popup, UINT before, UINT id, const CString& text);
+void InsertMenuItemAt(CMenu& popup, int position, UINT id, const CString& text);
