@@ -110,6 +110,9 @@ class CSpiral : public CObject {
 
   // ---- Route search and path finishing, open to their tests
   static int GetCyclicDistance(int n, int from, int to);
+  // The direction of the run along contour edge code, or along segment code - n of the branch.
+  bool GetRunDirection(const CVector* points, int n, const SpiralItems& branch, int code, CVector& dir) const;
+  static bool GetEdgeDirection(const CVector* points, int n, int i, CVector& dir);
   // Whether the run from p along dir meets the wall a-b offset inwards by offset, and where.
   bool TestSpiralCandidate(const CVector* points, int n, const SpiralItems& branch, const CVector& p,
                            const CVector& dir, const CVector& a, const CVector& b, double offset, CVector& x) const;
@@ -139,8 +142,6 @@ class CSpiral : public CObject {
   Candidates FindSerpentineCandidates(const CVector* points, int n, int item) const;
   void InsertCandidateByEdgeOrder(int n, int code, const CVector& p, const Candidate& c, Candidates& list) const;
   static void InsertCandidateByDistance(const CVector& p, const Candidate& c, Candidates& list);
-  bool GetRunDirection(const CVector* points, int n, const SpiralItems& branch, int code, CVector& dir) const;
-  static bool GetEdgeDirection(const CVector* points, int n, int i, CVector& dir);
   bool MeetsOffsetLine(const CVector& p, const CVector& dir, const CVector& a, const CVector& b, double offset,
                        CVector& x) const;
   static bool CrossesContour(const CVector* points, int n, const CVector& a, const CVector& b);

@@ -225,7 +225,7 @@ std::vector<CVector> CSpiral::GetArcPoints(const CVector& p, const CVector& q, d
   const double sense = bulge < 0 ? -1 : 1;
   double span = (a1 - a0) * sense;
   if (span <= 0 || IsNearZero(span)) span += 2 * kPi;
-  const int count = int(std::floor(kChordsPerTurn * span / (2 * kPi)));
+  const int count = int(std::floor(kChordsPerTurn * span / (2 * kPi) + kEpsilon));
   std::vector<CVector> arc;
   for (int j = 1; j <= count; ++j) {
     const double a = a0 + j * sense * 2 * kPi / kChordsPerTurn;

@@ -18,6 +18,7 @@
 #include "OstrelaBIM/Model/EntityKinds.h"
 #include "OstrelaBIM/Model/EntsGroup.h"
 #include "OstrelaBIM/Surfaces/Shaft.h"
+#include "OstrelaBIM/Surfaces/Spiral.h"
 #include "OstrelaBIM/Surfaces/SurfaceApplicationPoint.h"
 #include "OstrelaBIM/Surfaces/SurfaceCells.h"
 #include "OstrelaBIM/Surfaces/SurfacePillarPoints.h"
@@ -49,6 +50,20 @@ struct SurfaceReticularParams {
   int bSimAbaco = 0;
   double dLadoMedD = 1.0;
   double dLadoMedP = 1.0;
+};
+
+// The radiant-floor parameters of SetSurfaceRadiantSurfaceParams (defaults: the default layout).
+struct SurfaceRadiantParams {
+  CVector pt3D;
+  double dOffset = 0.1;
+  double dBorderOffset = 0.05;
+  double dDiam = 0.02;
+  double dFctAmp = 1.0;
+  short nC1 = 1;
+  short nC2 = 5;
+  short nRadCur = 10;
+  int nFlags = 0x0C01;
+  short nMaxBranchs = 2;
 };
 
 class CSurface : public CEntity, public ILoadSurface {
@@ -391,6 +406,19 @@ class CSurface : public CEntity, public ILoadSurface {
   int GetRenderPolylineCount(int index) const { return index == 0 ? m_nRenderPts1 : m_nRenderPts2; }
   const double* GetRenderPolyline(int index) const { return (index == 0 ? m_pRenderPts1 : m_pRenderPts2).get(); }
 
+  // ---- Radiant floor (the layout covers the outer contour and is generated again after every
+  // change of it)
+  int SetRadiantParams(const SurfaceRadiantParams& params);
+  bool IsSameRadiantParams(const SurfaceRadiantParams& params) const;
+  int RegenerateRadiantLayout();
+  int GenerateDefaultPipeLayout(const CVector& point);
+  int GetRadiantPointsCount() const;
+  // Nothing is written unless max is the number of points; false without a layout.
+  bool GetRadiantPoints(double* points, int max, int* colourChangeIndex, double* normal, double* d) const;
+  const CSpiral* GetRadiantLayout() const { return m_pSpiral.get(); }
+  // The layout's colours in the document's colour table; 1 and 150 without one.
+  void GetRadiantColourIndexes(short& supply, short& back) const;
+
   // ---- Waffle slab
   bool IsSameReticularParams(const SurfaceReticularParams& params) const;
   void SetReticularParams(const SurfaceReticularParams& params);
@@ -672,5 +700,6 @@ class CSurface : public CEntity, public ILoadSurface {
   double m_dTempPoints1Key = -1.0;
   double m_dTempPoints2Key = -1.0;
   CLineSurface m_dropPanelPoints;
+  std::unique_ptr<CSpiral> m_pSpiral;  // the radiant floor's pipe layout
 
 };

@@ -65,6 +65,7 @@ bool CleanOutline(std::vector<double>& points, int flags, double precision) {
 }  // namespace
 
 void CSurface::RefreshAfterEdit() {
+  RegenerateRadiantLayout();
   SetLinesDirty(true);
   InvalidateTempPoints();
   UpdateBoundingCube();
@@ -104,6 +105,12 @@ int CSurface::Transform(const CMat4x4& m) {
     shaft->SetPoints(points.data(), shaft->GetCount());
     shaft->FreePrismPoints();
   }
+  if (m_pSpiral) {
+    // Taken at the plane's level like the contour, so that it stays on it.
+    CVector start = AsPoint(m_pSpiral->GetStartPoint().x, m_pSpiral->GetStartPoint().y, oldD);
+    start.Transform(t);
+    m_pSpiral->SetStartPoint(CVector(start.x, start.y, 0));
+  }
   ScaleTextureFactor(CVector(m.m[0][0], m.m[0][1], m.m[0][2]));
   RefreshAfterEdit();
   return 1;
@@ -131,6 +138,12 @@ bool CSurface::Invert() {
   lo.z = le.z = 0;
   m_ptAxisOrigin = lo;
   m_vAxisDir = le - lo;
+  if (m_pSpiral) {
+    // The circuit keeps its entry where it was on the floor, now seen from the other side.
+    const CVector start = AsPoint(m_pSpiral->GetStartPoint().x, m_pSpiral->GetStartPoint().y, 0) * l * w;
+    m_pSpiral->SetStartPoint(CVector(start.x, start.y, 0));
+    RegenerateRadiantLayout();
+  }
   SetLinesDirty(true);
   RebuildLines(false);
   InvalidateTempPoints();
@@ -197,6 +210,14 @@ int CSurface::AddFaces(CObArray& out) const {
 }
 
 int CSurface::ExplodeToFaces(CObArray& out) const {
+  if (m_pSpiral) {
+    short supply = 0, back = 0;
+    GetRadiantColourIndexes(supply, back);
+    std::vector<std::unique_ptr<CEntity>> pipes;
+    m_pSpiral->ExportEntities(pipes, supply, back, m_vNormal, m_dPlaneD, nullptr);
+    for (auto& pipe : pipes) out.Add(pipe.release());
+    return 1;
+  }
   const INT_PTR before = out.GetSize();
   for (const LineList list : {kRibLines1, kRibLines2, kContourLines}) AddLineListLines(m_aLines[list], out);
   AddFaces(out);

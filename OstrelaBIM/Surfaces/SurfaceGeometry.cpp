@@ -216,6 +216,7 @@ bool CSurface::MoveVertices(const std::vector<std::pair<int, int>>& map, const s
     changed = true;
   }
   if (!changed) return false;
+  RegenerateRadiantLayout();
   m_bLinesDirty = 1;
   InvalidateTempPoints();
   UpdateBoundingCube();

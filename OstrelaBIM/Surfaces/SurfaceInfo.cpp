@@ -54,6 +54,7 @@ InfoTreeItem CSurface::GetInfoText(IInfoTreeSink& tree, InfoTreeItem parent) con
   tree.InsertItem(Valued("h3 = %s", m_dLevel3, 15, 3), kValueImage, solid);
   AddModelLinesInfo(tree, tree.InsertItem(SurfaceString(surface_ids::kModel), kModelImage, item));
   AddShadowInfo(tree, item);
+  if (m_pSpiral) m_pSpiral->AddInfoItems(tree, item);
   return item;
 }
 

@@ -15,6 +15,7 @@
 #include "OstrelaBIM/Render/Primitives/PrimitiveState.h"
 #include "OstrelaBIM/Render/Primitives/SharedTessellators.h"
 #include "OstrelaBIM/Render/Primitives/SweptPrimitives.h"
+#include "OstrelaBIM/Render/ViewFonts.h"
 #include "OstrelaBIM/Surfaces/Surface.h"
 
 namespace {
@@ -24,6 +25,7 @@ constexpr DWORD kViewHighlight = 0x40, kViewMarkers = 0x800;
 constexpr int kOwnAlpha = 200, kUnderLinesAlpha = 50;
 // Storeys: a floor within this of a level is on it; a sloping surface may start this far below.
 constexpr double kOnLevel = 0.01, kBelowFloor = 0.1;
+constexpr float kRadiantPolygonOffset = 2.0f;
 
 }  // namespace
 
@@ -33,8 +35,10 @@ float& CSurface::PolygonOffset() {
 }
 
 void CSurface::ApplyPolygonOffset() const {
+  // A radiant floor keeps well behind its pipes.
+  const float offset = m_pSpiral ? kRadiantPolygonOffset : PolygonOffset();
   glEnable(GL_POLYGON_OFFSET_FILL);
-  glPolygonOffset(PolygonOffset(), PolygonOffset());
+  glPolygonOffset(offset, offset);
 }
 
 bool CSurface::IsSimplyDrawn(DWORD viewOptions) const {
@@ -43,6 +47,12 @@ bool CSurface::IsSimplyDrawn(DWORD viewOptions) const {
 }
 
 void CSurface::Draw(DWORD viewOptions, const CMat4x4* m) {
+  if (m_pSpiral) {
+    const int solid = IsDrawnSolid(viewOptions) ? 1 : 0;
+    m_pSpiral->Draw(m_vNormal, m_dPlaneD, &solid, m, BitmapFontListBase());
+    // An associated document shows the circuit alone.
+    if (GetDocument() && !GetDocument()->IsMainDocument()) return;
+  }
   const bool edges = AreEdgesHighlighted();
   if (IsSimplyDrawn(viewOptions)) {
     const CGLTransformGuard frame = CGLTransformGuard::InitFromNormalAt(m_vNormal, m_dPlaneD);
