@@ -20,6 +20,9 @@ CIGDoc* CActiveXDocTemplate::OpenNewDocument() {
     if (frame->GetSafeHwnd()) frame->DestroyWindow();
     return nullptr;
   }
+  // A new document's state: its standard layers, panes, site and tools.
+  document->ResetDocument();
+  document->SetModifiedFlag(FALSE);
   frame->InitialUpdateFrame(document.get(), TRUE);
   m_frame = std::move(frame);
   m_document = std::move(document);

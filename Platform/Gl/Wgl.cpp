@@ -1,6 +1,8 @@
 #include "Platform/Gl/Wgl.h"
 
+#include <mutex>
 #include <string>
+#include <unordered_set>
 
 #include "Platform/Gl/OffscreenContext.h"
 
@@ -15,10 +17,31 @@ struct CurrentBinding {
 thread_local CurrentBinding t_current;
 thread_local std::string t_error;
 
+struct LiveContexts {
+  std::mutex lock;
+  std::unordered_set<const CRenderingContext*> contexts;
+};
+LiveContexts& Live() {
+  static LiveContexts live;
+  return live;
+}
+
 }  // namespace
+
+CRenderingContext::CRenderingContext() {
+  std::lock_guard guard(Live().lock);
+  Live().contexts.insert(this);
+}
 
 CRenderingContext::~CRenderingContext() {
   if (t_current.rc == Handle()) t_current = {};
+  std::lock_guard guard(Live().lock);
+  Live().contexts.erase(this);
+}
+
+bool CRenderingContext::Exists(HGLRC rc) {
+  std::lock_guard guard(Live().lock);
+  return Live().contexts.count(FromHandle(rc)) != 0;
 }
 
 void CRenderingContext::Deactivate() { COffscreenContext::ReleaseCurrent(); }
@@ -42,6 +65,10 @@ BOOL wglMakeCurrent(HDC dc, HGLRC rc) {
     if (kv::gl::t_current.rc) CRenderingContext::FromHandle(kv::gl::t_current.rc)->Deactivate();
     else kv::gl::COffscreenContext::ReleaseCurrent();
     return TRUE;
+  }
+  if (!CRenderingContext::Exists(rc)) {
+    kv::gl::t_error = "The rendering context no longer exists.";
+    return FALSE;
   }
   CRenderingContext* context = CRenderingContext::FromHandle(rc);
   if (!context->Activate()) {

@@ -12,7 +12,7 @@ namespace kv::gl {
 
 class CRenderingContext {
  public:
-  CRenderingContext() = default;
+  CRenderingContext();
   CRenderingContext(const CRenderingContext&) = delete;
   CRenderingContext& operator=(const CRenderingContext&) = delete;
   // A context current on the thread when it goes is no longer current.
@@ -20,6 +20,9 @@ class CRenderingContext {
 
   HGLRC Handle() { return reinterpret_cast<HGLRC>(this); }
   static CRenderingContext* FromHandle(HGLRC rc) { return reinterpret_cast<CRenderingContext*>(rc); }
+  // Whether the handle names a context that still exists: a handle kept past its context's end
+  // (a view restoring another view's context) is refused, not followed.
+  static bool Exists(HGLRC rc);
 
   // Puts the context current on the calling thread; false, with a reason in Error(), on failure.
   virtual bool Activate() = 0;

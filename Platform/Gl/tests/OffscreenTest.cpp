@@ -108,6 +108,21 @@ TEST(Offscreen, AContextGoingLeavesTheCurrentOneCurrent) {
   EXPECT_EQ(ColorAt(picture, 4, 4), RGB(0, 255, 0));
 }
 
+TEST(Offscreen, AHandleKeptPastItsContextIsRefused) {
+  COffscreenContext kept;
+  ASSERT_TRUE(kept.Create(8, 8));
+  HGLRC stale = nullptr;
+  {
+    COffscreenContext gone;
+    ASSERT_TRUE(gone.Create(4, 4));
+    stale = gone.Handle();
+  }
+  ASSERT_TRUE(wglMakeCurrent(nullptr, kept.Handle()));
+  EXPECT_FALSE(wglMakeCurrent(nullptr, stale));
+  EXPECT_STREQ(kv::gl::LastMakeCurrentError(), "The rendering context no longer exists.");
+  EXPECT_EQ(wglGetCurrentContext(), kept.Handle());
+}
+
 TEST(Offscreen, FrameBufferObjectWithTextureAndMultisampleResolve) {
   COffscreenContext context;
   ASSERT_TRUE(context.Create(64, 64));
