@@ -354,6 +354,9 @@ class CIGDoc : public CViewDocument,
   COLORREF GetBackgroundColour() const override { return m_background; }
   // The colour table's background and the selection palette follow.
   void SetBackgroundColour(COLORREF colour) override;
+  // The shared lists, pane 0's work-plane list and the 3D mouse's command pictures, made once the
+  // frame's view has its context.
+  void OnViewContextReady(CIGView& view) override;
   void ReleaseViewResources() override;
   void RebuildViewResources(bool textures) override;
 

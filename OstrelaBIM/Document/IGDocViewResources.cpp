@@ -1,5 +1,7 @@
 #include "OstrelaBIM/Document/IGDoc.h"
 
+#include "OstrelaBIM/Render/ViewLists.h"
+
 void CIGDoc::SetBackgroundColour(COLORREF colour) { ApplyBackgroundColor(colour); }
 
 void CIGDoc::ReleaseViewResources() {
@@ -13,4 +15,12 @@ void CIGDoc::RebuildViewResources(bool textures) {
   if (!textures) return;
   m_textures.CreateGLTextures();
   for (const auto& associated : m_associatedDocs) associated->m_textures.CreateGLTextures();
+}
+
+void CIGDoc::OnViewContextReady(CIGView& view) {
+  // Only pane 0's work plane is given its list here; an image of another pane gives its own.
+  CWorkPlane& plane = GetMainDocument()->m_panes[0].m_workPlane;
+  plane.m_gridList = ViewListBase() + kWorkPlaneList;
+  plane.RebuildGridListIfShown();
+  ExportCommandImagesFor3DMouse(&view);
 }

@@ -100,7 +100,8 @@ TEST_F(Duplication, TheCopiesBecomeTheSelectionOrJoinIt) {
     SCOPED_TRACE(c.name);
     doc.ClearSelection(0);
     // Each case on a level of its own, so that no copy lands on another's nodes.
-    CLine* bar = Bar({0, 0, ++z}, {1, 0, z});
+    z += 1;
+    CLine* bar = Bar({0, 0, z}, {1, 0, z});
     doc.SelectEntity(bar);
     const int handle = bar->GetHandle();
     const int made = c.fromSelection ? doc.DuplicateEntityArray(doc.m_selection, Shift(0, 3))

@@ -2,9 +2,12 @@
 // selection, and the grid dialog.
 #include <gtest/gtest.h>
 
+#include <GL/gl.h>
+
 #include "OstrelaBIM/Document/HostPopupMenu.h"
 #include "OstrelaBIM/Document/tests/DocumentTestSupport.h"
 #include "OstrelaBIM/Model/EntsGroup.h"
+#include "OstrelaBIM/Render/ViewLists.h"
 #include "SnapTestScene.h"
 
 namespace {
@@ -175,4 +178,14 @@ TEST(SmallQueries, TheToolTipTextChangesUntilTheLabelShowsIt) {
   EXPECT_TRUE(doc.IsToolTipTextChanged());
   doc.m_infoLabelTexts[1] = "Tubo 1000";
   EXPECT_FALSE(doc.IsToolTipTextChanged());
+}
+
+TEST_F(CWorkPlaneScene, TheFramesViewGivesPaneZeroItsGridListAndCompilesItWhenShown) {
+  CWorkPlane& plane = m_doc.m_panes[0].m_workPlane;
+  plane.m_flags |= CWorkPlane::kGridShown;
+  m_doc.m_panes[1].m_workPlane.m_gridList = 0;
+  m_doc.OnViewContextReady(m_view);
+  EXPECT_EQ(plane.m_gridList, ViewListBase() + kWorkPlaneList);
+  EXPECT_TRUE(glIsList(plane.m_gridList));
+  EXPECT_EQ(m_doc.m_panes[1].m_workPlane.m_gridList, 0u);
 }
