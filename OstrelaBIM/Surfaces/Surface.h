@@ -458,8 +458,15 @@ class CSurface : public CEntity, public ILoadSurface {
   bool RemoveContained(int handle);
   // A contained entity going away: its pointer is dropped, its handle kept.
   void RemoveContainedPointer(const CEntity* entity);
-  // Inside one of the drop panels or on its outline within the tolerance.
-  bool IsPointInDropPanel(double x, double y, double tolerance) const;
+  // 1 when the plan point lies within the tolerance of a drop panel's outline, inside one, or
+  // either.
+  int IsPointOnAbacusBorder(double x, double y, double tolerance) const;
+  int IsPointInAbacus(double x, double y) const;
+  int IsPointInOrOnAbacus(double x, double y, double tolerance) const;
+  // The support lines' crossings with drop panels on the slab's border where no rib or border
+  // line has a point; their number. Then their world points, up to maximum triples; 1.
+  int ComputeAbacusLinesIntersections();
+  int GetAbacusLinesIntersections(double* out, int maximum);
   // The drop panels' outline crossings (flag 0x10000) added to the lines.
   void AddDropPanelCrossings(const std::vector<CLineSurface*>& list) const;
   const CSurfacePillarPointsTable& GetPillarPoints() const { return m_pillarPoints; }
@@ -701,5 +708,6 @@ class CSurface : public CEntity, public ILoadSurface {
   double m_dTempPoints2Key = -1.0;
   CLineSurface m_dropPanelPoints;
   std::unique_ptr<CSpiral> m_pSpiral;  // the radiant floor's pipe layout
+  CLineSurface m_abacusLineCrossings;
 
 };

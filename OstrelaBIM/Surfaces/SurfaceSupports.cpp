@@ -239,7 +239,7 @@ void CSurface::CutLinesAtCoffers(std::vector<CLineSurface*>& list) const {
   scratch.RebuildGridsOverCells();
   AddCofferCrossings(scratch, list);
   KeepPieces(list, [&](const CVector& m) {
-    return !scratch.IsPointInAnyCoffer(m.x, m.y) || IsPointInDropPanel(m.x, m.y, 0.001);
+    return !scratch.IsPointInAnyCoffer(m.x, m.y) || IsPointInOrOnAbacus(m.x, m.y, 0.001);
   });
   CompactLines(list);
 }

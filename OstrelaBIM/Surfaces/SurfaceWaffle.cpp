@@ -159,13 +159,6 @@ bool CSurface::IsCellZoneClear(const std::array<CVector, 4>& zone, double tolera
   return true;
 }
 
-bool CSurface::IsPointInDropPanel(double x, double y, double tolerance) const {
-  for (const CEntity* entity : m_aContained)
-    if (const auto* panel = dynamic_cast<const CSurfaceContainedAbacus*>(entity))
-      if (panel->IsPointInside(x, y) || panel->IsOnContour2D(x, y, tolerance)) return true;
-  return false;
-}
-
 void CSurface::AddDropPanelCrossings(const std::vector<CLineSurface*>& list) const {
   for (const CEntity* entity : m_aContained)
     if (const auto* panel = dynamic_cast<const CSurfaceContainedAbacus*>(entity))

@@ -221,9 +221,15 @@ TEST(SurfaceContained, DropPanelsOnAWaffleSlab) {
   panel.SetHandle(2);
   panel.AttachToSurface(&slab);
   slab.AddContained(&panel);
-  EXPECT_TRUE(slab.IsPointInDropPanel(2.5, 2.5, 0.001));
-  EXPECT_TRUE(slab.IsPointInDropPanel(1.5005, 2.5, 0.001)) << "on its outline";
-  EXPECT_FALSE(slab.IsPointInDropPanel(1.4, 2.5, 0.001));
+  struct Where {
+    double x;
+    int in, on, inOrOn;
+  };
+  for (const Where w : {Where{2.5, 1, 0, 1}, Where{1.5005, 1, 1, 1}, Where{1.4995, 0, 1, 1}, Where{1.4, 0, 0, 0}}) {
+    EXPECT_EQ(w.in, slab.IsPointInAbacus(w.x, 2.5)) << w.x;
+    EXPECT_EQ(w.on, slab.IsPointOnAbacusBorder(w.x, 2.5, 0.001)) << w.x;
+    EXPECT_EQ(w.inOrOn, slab.IsPointInOrOnAbacus(w.x, 2.5, 0.001)) << w.x;
+  }
   EXPECT_FALSE(slab.IsPointInCellZone(2.5, 2.5, 0.5)) << "strictly inside a panel";
   EXPECT_TRUE(slab.IsPointInCellZone(1.5, 2.5, 0.5)) << "on its outline";
   ASSERT_TRUE(slab.RebuildLines(false));
@@ -247,6 +253,34 @@ TEST(SurfaceContained, DropPanelsOnAWaffleSlab) {
 }  // namespace
 
 namespace {
+
+TEST(SurfaceDropPanels, SupportLinesCrossPanelsOnTheBorderAwayFromTheRibs) {
+  // A beam along the slab's lower edge, under a corner panel that reaches past a rib.
+  surface_test::CModelOf model;
+  CLine beam(CVector(-1, 0, 0), CVector(6, 0, 0));
+  beam.SetHandle(11);
+  model.entities = {&beam};
+  CSurface slab = Horizontal(Rectangle(0, 0, 5, 5));
+  slab.SetHandle(1);
+  slab.SetDocument(&model);
+  slab.SetFlags(CSurface::kTwoWayLines | CSurface::kWaffleCells, true);
+  slab.SetSpacings(1, 1);
+  CSurfaceContainedAbacus panel(kUp, 0, Square(0, 0, 2.5));
+  panel.SetHandle(2);
+  panel.AttachToSurface(&slab);
+  slab.AddContained(&panel);
+  ASSERT_TRUE(slab.RebuildLines(false));
+  // The panel's side at x = 2.5 meets the beam on the border between two ribs; its corner at the
+  // origin is a point of the ribs.
+  ASSERT_EQ(1, slab.ComputeAbacusLinesIntersections());
+  double xyz[6] = {-7, -7, -7, -7, -7, -7};
+  ASSERT_EQ(1, slab.GetAbacusLinesIntersections(xyz, 1));
+  EXPECT_NEAR(2.5, xyz[0], 1e-12);
+  EXPECT_NEAR(0, xyz[1], 1e-12);
+  EXPECT_NEAR(0, xyz[2], 1e-12);
+  EXPECT_EQ(-7, xyz[3]) << "nothing past the maximum";
+  EXPECT_EQ(nullptr, slab.FindLinePointAt(2.5, 0, 0.001));
+}
 
 TEST(SurfaceDropPanels, EdgesSnapToTheGridOrRunToTheSlabEdge) {
   // Ribs 1 apart, 0.4 wide, three coffers a cell: coffer lines every 0.2.
