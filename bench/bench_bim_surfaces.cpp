@@ -6,10 +6,14 @@
 //   IsInside2D. Target: ratio <= 3.
 // - the lines of a 30 × 30 waffle slab at 0.8 rebuilt, against building its two families and
 //   crossing them alone. Target: ratio <= 4.
+// - the radiant layout of an L-shaped room searched without a branch limit (the tree fills its
+//   1001 items), against the candidate tests of every item of that tree, retries included, run
+//   alone. Target: ratio <= 2.
 #include <benchmark/benchmark.h>
 
 #include <GL/glu.h>
 
+#include <string>
 #include <vector>
 
 #include "OstrelaBIM/Render/Primitives/PrimitiveState.h"
@@ -154,6 +158,63 @@ void BM_RebuildLinesOfAWaffleSlab(benchmark::State& state) {
   state.counters["lines"] = double(lines);
 }
 BENCHMARK(BM_RebuildLinesOfAWaffleSlab)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void BM_RouteSearchOfARadiantFloor(benchmark::State& state) {
+  const std::vector<double> room = {0, 0, 9, 0, 9, 1.3, 5, 1.3, 5, 4, 0, 4};
+  CSpiral::Parameters parameters;
+  parameters.startPoint = CVector(3, -0.2, 0);
+  parameters.flags = CSpiral::kSpiral | CSpiral::kDrawPipes;
+  CSpiral layout(parameters), searched(parameters);
+  searched.Generate(room.data(), int(room.size() / 2));
+  const CSpiralTree& tree = searched.GetTree();
+  // The walls every item of the tree tries, as the search tries them.
+  // The room is counter-clockwise from its entry edge already, as the layout prepares it.
+  const int n = int(room.size() / 2);
+  std::vector<CVector> points;
+  for (int i = 0; i < n; ++i) points.emplace_back(room[2 * size_t(i)], room[2 * size_t(i) + 1], 0);
+  struct Trial {
+    SpiralItems branch;
+    CVector dir;
+  };
+  std::vector<Trial> trials;
+  for (int k = 1; k < tree.GetCount(); ++k) {
+    // Every edge code the item tried, its retries included.
+    const CSpiralTreeItem& item = *tree.GetItem(k);
+    for (int code = item.edgeCode - item.retryCount; code <= item.edgeCode; ++code) {
+      Trial trial{tree.GetBranch(k), {}};
+      if (layout.GetRunDirection(points.data(), n, trial.branch, code, trial.dir)) trials.push_back(std::move(trial));
+    }
+  }
+  const double contourOffset = parameters.spacing / 2 + parameters.edgeDistance, ownOffset = 2 * parameters.spacing;
+  CRatioToFloor ratio;
+  int items = 0, accepted = 0;
+  for (auto _ : state) {
+    ratio.Case([&] {
+      layout.Generate(room.data(), n);
+      items = layout.GetTree().GetCount();
+    });
+    ratio.Floor(state, [&] {
+      accepted = 0;
+      CVector x;
+      for (const Trial& t : trials) {
+        const int size = int(t.branch.size());
+        const CVector p = t.branch.back()->Point();
+        if (size < n + 6)
+          for (int i = 0; i < n; ++i)
+            accepted += layout.TestSpiralCandidate(points.data(), n, t.branch, p, t.dir, points[size_t(i)],
+                                                   points[size_t((i + 1) % n)], contourOffset, x);
+        for (int i = size - 2, tried = 0; i > 1 && tried < n + 2; --i, ++tried)
+          accepted += layout.TestSpiralCandidate(points.data(), n, t.branch, p, t.dir, t.branch[size_t(i) - 1]->Point(),
+                                                 t.branch[size_t(i)]->Point(), ownOffset, x);
+      }
+    });
+  }
+  if (items != 1001) state.SkipWithError(("the search did not fill its tree: " + std::to_string(items)).c_str());
+  ratio.Report(state);
+  state.counters["items"] = double(items);
+  state.counters["accepted"] = double(accepted);
+}
+BENCHMARK(BM_RouteSearchOfARadiantFloor)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace
 
