@@ -45,6 +45,7 @@ class CBlock;
 class CBlockRef;
 class CComboBox;
 class CDC;
+struct DRAWITEMSTRUCT;
 class CParamFace3D;
 class CParamPrism;
 class CParamSphere;
@@ -1145,6 +1146,22 @@ class CIGDoc : public CViewDocument,
   // Whether a wall or surface with a pending rebuild was rebuilt (their intersections follow).
   bool RebuildMarkedEntities(int flag);
   int RecomputeIntersections(const std::vector<CEntity*>& entities);
+
+  // ---- The model as a flat picture in a pane's projection (IGDocDialogDrawing.cpp)
+  // Into the host dialog's owner-drawn control: a sunken edge, a green to white background, the
+  // entities of the visible calculation layers in grey, the selected ones in red, and their names.
+  void DrawIntoDialogControl(const DRAWITEMSTRUCT& item, CIGView& view);
+  // The same background with every entity of the visible calculation layers in grey and the
+  // listed ones over them, in red or in their colour indexes (7 thin, others 2 pixels wide).
+  void DrawEntsGroupIntoDialogControl(const DRAWITEMSTRUCT& item, const int* handles, const short* colours,
+                                      int count);
+  void DrawModelOnDC(CDC& dc, const CRect& rect, CIGView& view);
+  // Export 19: the active pane's picture into a placeable Windows metafile; false without a file.
+  bool ExportWMF(const CString& path);
+  // 1, or 0 when the file is no metafile of its stated size or cannot be written again.
+  int WritePlaceableMetafileHeader(const CString& path, int left, int top, int right, int bottom, WORD handle = 0);
+  // Command 33003: the model warehouse's page in the browser; false when it cannot be opened.
+  bool OpenModelWarehouseSite();
 
   // ---- Sun positions and shadow factors (IGDocShadows.cpp); percentages 0 to 100, 100 also
   // standing for no direct sun.

@@ -194,6 +194,7 @@ void ProjectNodes(CIGDoc& d, CIGView&, UINT) {
 }
 void LayerManager(CIGDoc& d, CIGView& v, UINT) { d.LayerManagerDialog(&v); }
 void TriangulatedSurface(CIGDoc& d, CIGView&, UINT) { d.CreateTriangulatedSurface(); }
+void ModelWarehouse(CIGDoc& d, CIGView&, UINT) { d.OpenModelWarehouseSite(); }
 
 constexpr std::uint64_t kExplodable = 0x000000098A13BD70;
 constexpr std::uint64_t kExternalLink = 0x0000000800000000;
@@ -202,7 +203,7 @@ constexpr std::uint64_t kExternalLink = 0x0000000800000000;
 constexpr CommandRow kCommands[] = {
     {33001, 0, kFile, 3, nullptr, Always, Never},
     {33004, 0, kFile, 3, nullptr, Always, Never},
-    {33003, 0, kFile, 3, nullptr, Always, Never},
+    {33003, 0, kFile, 3, ModelWarehouse, Always, Never},
     {33002, 0, kFile, 3, nullptr, HasEntities, Never},
     {33005, 0, kFile, 3, nullptr, HasEntities, Never},
     {33006, 0, kFile, 11, nullptr, HasEntities, Never},

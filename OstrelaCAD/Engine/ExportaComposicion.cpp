@@ -7,7 +7,6 @@
 
 #include "OstrelaCAD/Engine/Composicion.h"
 #include "OstrelaCAD/Engine/DatosGraficos.h"
-#include "OstrelaCAD/Engine/MetarchivoColocable.h"
 #include "OstrelaCAD/Engine/OpenDWG.h"
 #include "OstrelaCAD/Engine/Redondeo.h"
 #include "OstrelaCAD/Engine/Settings.h"
@@ -16,6 +15,7 @@
 #include "Platform/Core/Shell.h"
 #include "Platform/Gdi/DC.h"
 #include "Platform/Gdi/MetaFileDC.h"
+#include "Platform/Gdi/PlaceableMetafile.h"
 #include "Platform/Imaging/ImageData.h"
 #include "Platform/Ui/App.h"
 #include "Platform/Ui/FileDialog.h"
@@ -116,7 +116,7 @@ int CComposicion::ExportarWMF(const CString& ruta) {
   if (!dc.Close()) return 0;
   std::vector<BYTE> bytes = dc.GetBytes();
   const CRect caja(0, 0, int(m_ancho * kUnidadesMetarchivoPorMm), int(m_alto * kUnidadesMetarchivoPorMm));
-  if (!cad::PonCabeceraColocable(bytes, caja)) return 0;
+  if (!kv::gdi::AddPlaceableHeader(bytes, caja)) return 0;
   return kv::WriteFileAtomically(ruta, bytes) ? 1 : 0;
 }
 

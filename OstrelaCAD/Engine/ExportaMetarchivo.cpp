@@ -5,9 +5,9 @@
 
 #include "OstrelaCAD/Engine/DatosGraficos.h"
 #include "OstrelaCAD/Engine/ImagenMetarchivo.h"
-#include "OstrelaCAD/Engine/MetarchivoColocable.h"
 #include "Platform/Core/Shell.h"
 #include "Platform/Gdi/MetaFileDC.h"
+#include "Platform/Gdi/PlaceableMetafile.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ int CDatosGraficos::ExportarWMF(const CString& ruta) {
   cad::DibujaImagen(*this, dc, area, escala, tamano, true, cad::EntidadesExportables(*this));
   if (!dc.Close()) return 0;
   std::vector<BYTE> bytes = dc.GetBytes();
-  if (!cad::PonCabeceraColocable(bytes, CRect(CPoint(0, 0), tamano))) return 0;
+  if (!kv::gdi::AddPlaceableHeader(bytes, CRect(CPoint(0, 0), tamano))) return 0;
   return kv::WriteFileAtomically(ruta, bytes) ? 1 : 0;
 }
 

@@ -15,7 +15,6 @@
 #include "OstrelaCAD/Engine/EscrituraSVG.h"
 #include "OstrelaCAD/Engine/ExportFrame.h"
 #include "OstrelaCAD/Engine/ExportaSVG.h"
-#include "OstrelaCAD/Engine/MetarchivoColocable.h"
 #include "OstrelaCAD/Entities/Capa.h"
 #include "OstrelaCAD/Entities/Geometria2DPuntos.h"
 #include "OstrelaCAD/Entities/Linea.h"
@@ -25,6 +24,7 @@
 #include "OstrelaCAD/tests/SimboloPrueba.h"
 #include "Platform/Core/Shell.h"
 #include "Platform/Gdi/DC.h"
+#include "Platform/Gdi/PlaceableMetafile.h"
 
 namespace cadtest {
 namespace {
@@ -288,10 +288,10 @@ TEST_F(ExportaDibujoTest, ATallDrawingsMetafileIsScaledToFitSixteenBits) {
 
 TEST_F(ExportaDibujoTest, APlaceableHeaderIsOnlyPutOnAMetafileOfItsStatedSize) {
   std::vector<BYTE> corto(10, 0);
-  EXPECT_FALSE(cad::PonCabeceraColocable(corto, CRect(0, 0, 1, 1)));
+  EXPECT_FALSE(kv::gdi::AddPlaceableHeader(corto, CRect(0, 0, 1, 1)));
   std::vector<BYTE> mentiroso(18, 0);
   mentiroso[6] = 200;  // claims 400 bytes
-  EXPECT_FALSE(cad::PonCabeceraColocable(mentiroso, CRect(0, 0, 1, 1)));
+  EXPECT_FALSE(kv::gdi::AddPlaceableHeader(mentiroso, CRect(0, 0, 1, 1)));
   EXPECT_EQ(mentiroso.size(), 18u);
 }
 

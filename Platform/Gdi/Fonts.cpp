@@ -46,6 +46,7 @@ std::string FontAliasConfig() {
   <alias binding="same"><family>MS Shell Dlg 2</family><prefer><family>Liberation Sans</family></prefer></alias>
   <alias binding="same"><family>MS Sans Serif</family><prefer><family>Liberation Sans</family></prefer></alias>
   <alias binding="same"><family>Verdana</family><prefer><family>DejaVu Sans</family></prefer></alias>
+  <alias binding="same"><family>Small Fonts</family><prefer><family>Liberation Sans</family></prefer></alias>
   <alias binding="same"><family>Calibri</family><prefer><family>Carlito</family></prefer></alias>
   <alias binding="same"><family>Calibri Light</family><prefer><family>Carlito</family></prefer></alias>
 </fontconfig>

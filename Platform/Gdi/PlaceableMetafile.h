@@ -7,13 +7,13 @@
 #include "Platform/Core/String.h"
 #include "Platform/Core/Types.h"
 
-namespace cad {
+namespace kv::gdi {
 
 // The metafile with the header in front; false (metafile untouched) when its own header is short
 // or its size field disagrees with its bytes.
-bool PonCabeceraColocable(std::vector<BYTE>& metafile, const CRect& limites);
+bool AddPlaceableHeader(std::vector<BYTE>& metafile, const CRect& bounds, WORD handle = 0);
 // The metafile file rewritten with the header (through a temporary file renamed over it); 1, or
 // 0 when the file cannot be read, is no metafile of its stated size or cannot be written.
-int EscribirWMFColocable(const CString& ruta, const CRect& limites);
+int WritePlaceableMetafile(const CString& path, const CRect& bounds, WORD handle = 0);
 
-}  // namespace cad
+}  // namespace kv::gdi
