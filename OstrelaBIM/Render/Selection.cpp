@@ -251,6 +251,7 @@ void CIsolatedEntities::DrawEntities(DWORD viewOptions) {
       else
         entity->Draw(viewOptions, nullptr);
     }
+    entity->PlaceLabelObject();
     entity->DrawLabelObject();
     return true;
   });

@@ -28,6 +28,23 @@ class CLineKind : public CEntity {
   mutable int emitted = 0;
 };
 
+// A label that tells where labels were last placed.
+class CRecordingLabel : public CEntity {
+  DECLARE_SERIAL(CRecordingLabel)
+ public:
+  void PlaceAsLabelObject(const CVector& at, bool) override { lastAnchor = at; }
+  static inline CVector lastAnchor;
+};
+IMPLEMENT_SERIAL(CRecordingLabel, CEntity, 1)
+
+// An entity whose label point is its one point.
+class CPointKind : public CLineKind {
+ public:
+  using CLineKind::CLineKind;
+  void GetLabelPoint(CVector& out) const override { out = at; }
+  CVector at;
+};
+
 std::vector<int> Order(const CSelection& selection) {
   std::vector<int> handles;
   for (UINT i = 0; i < 4; ++i) handles.push_back(selection.GetHandleAt(i));
@@ -234,3 +251,16 @@ TEST(SelectionScreenshot, StippledAndOutlinedHighlights) {
 }
 
 }  // namespace
+
+TEST_F(SelectionPicture, IsolatedEntitiesPlaceTheirLabelsWhereTheyAreNow) {
+  CPointKind entity(7);
+  entity.at = CVector(1, 2, 3);
+  const CRecordingLabel labelTemplate;
+  ASSERT_EQ(entity.CreateLabelObject(labelTemplate), 1);
+  CIsolatedEntities isolated;
+  isolated.AddEntity(&entity);
+  entity.at = CVector(4, 5, 6);
+  isolated.DrawEntities(0);
+  EXPECT_EQ(CRecordingLabel::lastAnchor, CVector(4, 5, 6));
+  isolated.DetachEntity(&entity);
+}
