@@ -66,7 +66,7 @@ int CSurfaceCell::GetMemorySize() const {
   size += m_bottom.empty() ? 0 : 32 * int(m_bottom.size());
   size += m_top.empty() ? 4 : 32 * int(m_top.size()) + 4;
   size += m_flat.empty() ? 8 : 32 * int(m_flat.size()) + 8;
-  for (const auto& coffer : m_coffers) size += coffer->GetMemorySize();
+  for (const CSurfaceCellCoffer& coffer : m_coffers) size += coffer.GetMemorySize();
   return size;
 }
 
@@ -114,12 +114,13 @@ int CSurfaceCell::ComputeCoffers(const CSurface& surface, double zone, double sp
 
 void CSurfaceCell::BuildCoffersFrom(const std::vector<CVector>& points) {
   m_coffers.clear();
+  m_coffers.reserve(std::size_t(m_cofferCount));
   for (int j = 0; j < m_rows; ++j)
     for (int k = 0; k < m_cols; ++k) {
       if (!m_mask[std::size_t(j * m_cols + k)]) continue;
       const std::array<int, 4> at = CornerIndices(j * (m_cols + 1) + k);
-      m_coffers.push_back(std::make_unique<CSurfaceCellCoffer>(points[std::size_t(at[0])], points[std::size_t(at[1])],
-                                                               points[std::size_t(at[2])], points[std::size_t(at[3])]));
+      m_coffers.emplace_back(points[std::size_t(at[0])], points[std::size_t(at[1])], points[std::size_t(at[2])],
+                             points[std::size_t(at[3])]);
     }
 }
 
@@ -269,6 +270,11 @@ void CSurfaceCellsTable::AddCell(const CSurface& surface, const CVector& r0, int
     return;
   }
   const int small = std::min(cofferCountA, cofferCountB), large = std::max(cofferCountA, cofferCountB);
+  // A clear zone takes every coffer either way round, and the tie keeps the first layout.
+  if (clear) {
+    if (trial(first, small, large) > 0) keep(first);
+    return;
+  }
   CSurfaceCell second;
   const int inFirst = trial(first, small, large), inSecond = trial(second, large, small);
   if (inFirst >= inSecond && inFirst > 0) keep(first);

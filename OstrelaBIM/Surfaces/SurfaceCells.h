@@ -59,7 +59,7 @@ class CSurfaceCell : public CObject {
   int GetRows() const { return m_rows; }
   const std::vector<CVector>& GetGridPoints() const { return m_grid; }
   const std::vector<BYTE>& GetMask() const { return m_mask; }
-  const std::vector<std::unique_ptr<CSurfaceCellCoffer>>& GetCoffers() const { return m_coffers; }
+  const std::vector<CSurfaceCellCoffer>& GetCoffers() const { return m_coffers; }
   const std::vector<CVector>& GetBottomPoints() const { return m_bottom; }
   const std::vector<CVector>& GetTopPoints() const { return m_top; }
   const std::vector<CVector>& GetFlatPoints() const { return m_flat; }
@@ -88,7 +88,7 @@ class CSurfaceCell : public CObject {
   int m_cofferCount = 0;
   int m_cols = 0, m_rows = 0;
   std::vector<CVector> m_bottom, m_top, m_flat;
-  std::vector<std::unique_ptr<CSurfaceCellCoffer>> m_coffers;
+  std::vector<CSurfaceCellCoffer> m_coffers;
 };
 
 class CSurfaceCellsTable : public CObject {

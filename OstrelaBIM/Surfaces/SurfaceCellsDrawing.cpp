@@ -50,7 +50,7 @@ void CSurfaceCell::Draw(bool hollow, bool edges, DWORD flags) const {
   if (flags != kSolid) {
     for (const auto& coffer : m_coffers) {
       glBegin(GL_LINE_LOOP);
-      for (const CVector& p : coffer->corners) glVertex3d(p.x, p.y, p.z);
+      for (const CVector& p : coffer.corners) glVertex3d(p.x, p.y, p.z);
       glEnd();
     }
     return;
@@ -90,7 +90,7 @@ void CSurfaceCell::DrawColoured(bool hollow, COLORREF first, COLORREF second) co
 void CSurfaceCell::AddCofferContours(GLUtesselator* tessellator) const {
   for (const auto& coffer : m_coffers) {
     gluTessBeginContour(tessellator);
-    for (const CVector& p : coffer->corners)
+    for (const CVector& p : coffer.corners)
       gluTessVertex(tessellator, const_cast<double*>(Coords(p)), const_cast<double*>(Coords(p)));
     gluTessEndContour(tessellator);
   }

@@ -48,6 +48,15 @@ double SegmentQuadDistance2(const CVector& a, const CVector& b, const std::array
   return distance2;
 }
 
+// Whether the boxes of the segment and the quadrilateral lie more than the limit apart in x or y,
+// which puts the two themselves farther apart than that.
+bool AreBoxesApart(const CVector& a, const CVector& b, const std::array<CVector, 4>& quad, double limit) {
+  const auto [qx0, qx1] = std::minmax({quad[0].x, quad[1].x, quad[2].x, quad[3].x});
+  const auto [qy0, qy1] = std::minmax({quad[0].y, quad[1].y, quad[2].y, quad[3].y});
+  return std::min(a.x, b.x) > qx1 + limit || std::max(a.x, b.x) < qx0 - limit || std::min(a.y, b.y) > qy1 + limit ||
+         std::max(a.y, b.y) < qy0 - limit;
+}
+
 }  // namespace
 
 bool CSurface::SetCellInfo(double auxiliary, double zone, double depth, int countA, int countB, int hollow) {
@@ -137,9 +146,8 @@ bool CSurface::IsCellZoneClear(const std::array<CVector, 4>& zone, double tolera
   const auto outlineClear = [&](const double* points, int count, double limit) {
     for (int i = 0; i < count; ++i) {
       const int j = (i + 1) % count;
-      if (SegmentQuadDistance2(CVector(points[2 * i], points[2 * i + 1], 0), CVector(points[2 * j], points[2 * j + 1], 0),
-                               zone) <= limit * limit)
-        return false;
+      const CVector a(points[2 * i], points[2 * i + 1], 0), b(points[2 * j], points[2 * j + 1], 0);
+      if (!AreBoxesApart(a, b, zone, limit) && SegmentQuadDistance2(a, b, zone) <= limit * limit) return false;
     }
     return true;
   };
@@ -149,7 +157,9 @@ bool CSurface::IsCellZoneClear(const std::array<CVector, 4>& zone, double tolera
   for (const CLineSurface* line : m_aCellLines) {
     if (line->GetCount() < 2) continue;
     const CLineSurfacePt &a = *line->GetPoint(0), &b = *line->GetPoint(line->GetCount() - 1);
-    if (SegmentQuadDistance2(CVector(a.dX, a.dY, 0), CVector(b.dX, b.dY, 0), zone) <= clearance * clearance) return false;
+    const CVector from(a.dX, a.dY, 0), to(b.dX, b.dY, 0);
+    if (!AreBoxesApart(from, to, zone, clearance) && SegmentQuadDistance2(from, to, zone) <= clearance * clearance)
+      return false;
   }
   for (const CEntity* entity : m_aContained)
     if (const auto* panel = dynamic_cast<const CSurfaceContainedAbacus*>(entity)) {
