@@ -57,7 +57,8 @@ struct RecordingSink : kv::IEventSink {
   SHORT toolAnswer = 1;
 };
 
-// A symbol library of one block, a red unit square face on the XY plane.
+// A symbol library of one block, a red unit square face on the XY plane (drawn as its edges in
+// the default wire style).
 CString WriteSquareLibrary(const std::filesystem::path& folder) {
   CBlockTable table;
   CObArray contents;
@@ -207,9 +208,10 @@ TEST_F(GuiControl, TheHostsFirstPaintOfAModelRendersOffScreenToAFile) {
                  &result),
             S_OK);
   EXPECT_EQ(result.Long(), 0);
-  // The host's first paint: plain background, the plan turned to (animated) and zoomed to the model.
+  // The host's first paint: plain background, an isometric view turned to (animated) and zoomed to
+  // the model.
   Call(*m_control, 1216, {CComVariant(LONG(-1)), CComVariant(LONG(-1))});
-  ASSERT_EQ(Call(*m_control, 1207, {CComVariant(LONG(0)), CComVariant(LONG(3))}, &result), S_OK);
+  ASSERT_EQ(Call(*m_control, 1207, {CComVariant(LONG(6)), CComVariant(LONG(3))}, &result), S_OK);
   EXPECT_TRUE(result.Boolean());
   CIGView* view = m_control->Frame()->MainView();
   ASSERT_TRUE(kv::WaitUntil([&] { return view->AnimationTimer() == 0; }));
@@ -229,6 +231,16 @@ TEST_F(GuiControl, TheHostsFirstPaintOfAModelRendersOffScreenToAFile) {
   COLORREF corner = 0;
   ASSERT_TRUE(data->GetColorFromPixel(2, 2, corner));
   EXPECT_EQ(corner, RGB(255, 255, 255));
+  // The square's red edges cross the middle row, and only in the middle third of the picture.
+  std::vector<int> red;
+  for (int x = 0; x < data->GetWidth(); ++x) {
+    COLORREF pixel = 0;
+    ASSERT_TRUE(data->GetColorFromPixel(x, data->GetHeight() / 2, pixel));
+    if (GetRValue(pixel) > 2 * GetGValue(pixel) && GetRValue(pixel) > 2 * GetBValue(pixel)) red.push_back(x);
+  }
+  ASSERT_FALSE(red.empty());
+  EXPECT_GT(red.front(), data->GetWidth() / 3);
+  EXPECT_LT(red.back(), 2 * data->GetWidth() / 3);
   // Sizes the context cannot render are refused, and nothing is written.
   const std::string refused = kv::test::ScreenshotPath("control-refused.png");
   for (LONG size : {LONG(0), LONG(-5), LONG(1) << 20}) {

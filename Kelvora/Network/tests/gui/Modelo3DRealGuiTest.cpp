@@ -1,0 +1,140 @@
+// The network built into the real 3D control, sited in a window as the 3D page sites it, after the
+// same build on the recording control: the real control answers real handles and its model holds
+// what the recording control logged, in the same order. Leaves bin/screenshots/modelo3d-real.png.
+#include <filesystem>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Kelvora/Network/tests/AyudaRedAMano.h"
+#include "OstrelaBIM/Model/Block.h"
+#include "OstrelaBIM/Model/BlockTable.h"
+#include "OstrelaBIM/Model/Face3D.h"
+#include "Platform/Ui/Runtime.h"
+#include "Platform/Ui/WaitFor.h"
+#include "Platform/Ui/tests/UiTestSupport.h"
+
+namespace {
+
+constexpr LONG kBlockReference = 0x800, kLine = 0x8, kSurface = 0x100, kNode = 0x4;
+constexpr LONG kFirstHandle = 1000;
+
+// What the log's creating calls made, in order: the entity kind and, for blocks, the block's name.
+struct Creado {
+  LONG tipo;
+  std::string bloque;
+  bool operator==(const Creado&) const = default;
+};
+
+std::vector<Creado> CreadosDelRegistro(const CString& registro) {
+  std::vector<Creado> creados;
+  std::istringstream lineas(registro.GetString());
+  for (std::string linea; std::getline(lineas, linea);) {
+    std::istringstream palabras(linea);
+    std::string llamada, bloque;
+    palabras >> llamada >> bloque;
+    if (llamada == "CreateBlockRefZY" || llamada == "CreateBlockRef") creados.push_back({kBlockReference, bloque});
+    else if (llamada == "CreateLine") creados.push_back({kLine, ""});
+    else if (llamada == "CreateSurface") creados.push_back({kSurface, ""});
+  }
+  return creados;
+}
+
+// A symbol library with a block of each name: a unit face, enough to be placed and drawn.
+std::string BibliotecaDeBloques(const std::vector<Creado>& creados, const std::filesystem::path& carpeta) {
+  CBlockTable tabla;
+  std::set<std::string> hechos;
+  for (const Creado& creado : creados) {
+    if (creado.bloque.empty() || !hechos.insert(creado.bloque).second) continue;
+    CObArray contenido;
+    contenido.Add(new CFace3D({0, 0, 0}, {0.2, 0, 0}, {0.2, 0.2, 0}, {0, 0.2, 0}, 0));
+    tabla.AddBlock(new CBlock(creado.bloque.c_str(), "", 0, contenido, nullptr));
+  }
+  const std::filesystem::path ruta = carpeta / "Simbolos.sb3";
+  tabla.ExportBlocks(ruta.c_str());
+  return ruta.string();
+}
+
+class Modelo3DReal : public Calcular {
+ protected:
+  void SetUp() override {
+    Calcular::SetUp();
+    registro.Crea();
+    ASSERT_TRUE(ventana.CreateEx(0, "Vista3D", "Vista3D", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 20, 20, 640, 480, nullptr,
+                                 nullptr));
+  }
+  void TearDown() override {
+    real.ReleaseDispatch();
+    if (ventana.GetSafeHwnd()) ventana.DestroyWindow();
+    registro.Libera();
+    kv::UnregisterControlClass(kv::Hive::CurrentUser, kClaseReal);
+    Calcular::TearDown();
+  }
+  // The real library under the 3D control's class id, in place of the recording one.
+  void SitiaElControlReal() {
+    kv::UnregisterControlClass(kv::Hive::CurrentUser, ControlesRegistro::kClases[0]);
+    ASSERT_TRUE(kv::RegisterControlClass(kv::Hive::CurrentUser, kClaseReal, KV_OSTRELABIM_PATH));
+    CRect cliente;
+    ventana.GetClientRect(&cliente);
+    CString error;
+    ASSERT_TRUE(real.CreateControl(kClaseOstrelaBIM, &ventana, cliente, 102, &error)) << error;
+  }
+
+  static inline const kv::ControlClassInfo kClaseReal = {kClaseOstrelaBIM, kProgIdOstrelaBIM, "3D control"};
+  ControlesRegistro registro;
+  COstrelaBIM real;
+  CWnd ventana;
+};
+
+}  // namespace
+
+TEST_F(Modelo3DReal, TheRealControlHoldsTheBlocksTubesAndFloorTheRecordingControlLoggedInTheSameOrder) {
+  Compresor(2000);
+  Tramo({0, 0}, {5, 0});
+  Tramo({5, 0}, {9, 0});
+  Consumo(1200, 9, 0);
+  Tramo({5, 0}, {5, 3});
+  Consumo(400, 5, 3);
+  ASSERT_TRUE(proyecto->Construir3D(registro.control));
+  const std::vector<Creado> esperados = CreadosDelRegistro(registro.Registro());
+  ASSERT_FALSE(esperados.empty());
+  const std::string biblioteca = BibliotecaDeBloques(esperados, std::filesystem::temp_directory_path());
+
+  SitiaElControlReal();
+  // The 3D page's opening, then the same build.
+  EXPECT_TRUE(real.ResetDocument());
+  EXPECT_TRUE(real.Import(biblioteca.c_str()));
+  ASSERT_TRUE(proyecto->Construir3D(real));
+
+  // Every 3D entity the project keeps for its elements is one of the model's.
+  ASSERT_GT(proyecto->m_mapNodos.GetCount(), 0);
+  POSITION pos = proyecto->m_mapNodos.GetStartPosition();
+  while (pos) {
+    LONG id3D = 0;
+    DWORD entidad = 0;
+    proyecto->m_mapNodos.GetNextAssoc(pos, id3D, entidad);
+    EXPECT_GT(real.GetEntityType(id3D), 0) << id3D;
+  }
+  // The model's entities in handle order are what the log created, in its order.
+  std::vector<Creado> modelo;
+  for (LONG h = kFirstHandle, vacios = 0; vacios < 64; ++h) {
+    const LONG tipo = real.GetEntityType(h);
+    vacios = tipo == -1 ? vacios + 1 : 0;
+    if (tipo != -1 && tipo != kNode) modelo.push_back({tipo, ""});
+  }
+  std::vector<Creado> tipos;
+  for (const Creado& creado : esperados) tipos.push_back({creado.tipo, ""});
+  EXPECT_EQ(modelo.size(), tipos.size());
+  EXPECT_TRUE(modelo == tipos);
+
+  // The first paint of the page.
+  double centro[3] = {4.5, 1.5, 0};
+  real.SetDegradedBackgroundColors(-1, 0xEAB373);
+  EXPECT_TRUE(real.SetPredefinedView(6, 3));
+  EXPECT_TRUE(real.CenterView(centro, 3));
+  EXPECT_TRUE(real.MakeZoom(1, 3));
+  real.UpdateAllViews();
+  EXPECT_TRUE(kv::WaitForIdle());
+  EXPECT_TRUE(kv::CaptureWindow(ventana.m_hWnd, kv::test::ScreenshotPath("modelo3d-real.png")));
+}
