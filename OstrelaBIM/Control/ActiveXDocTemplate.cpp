@@ -3,6 +3,7 @@
 #include "OstrelaBIM/Document/IGDoc.h"
 #include "OstrelaBIM/Render/IGFrame.h"
 #include "OstrelaBIM/Render/IGView.h"
+#include "OstrelaBIM/Tools/InstallTools.h"
 
 CActiveXDocTemplate::CActiveXDocTemplate() = default;
 
@@ -11,6 +12,8 @@ CActiveXDocTemplate::~CActiveXDocTemplate() = default;
 CIGDoc* CActiveXDocTemplate::OpenNewDocument() {
   SaveDocumentFile();
   if (!m_parent || !m_parent->GetSafeHwnd()) return nullptr;
+  // The document makes its tools of the tools' own classes.
+  InstallTools();
   auto document = std::make_unique<CIGDoc>();
   auto frame = std::make_unique<CIGFrame>();
   CCreateContext context{RUNTIME_CLASS(CIGView), document.get(), nullptr};

@@ -80,6 +80,8 @@ struct ToolSharedState {
   int coordinateRelative = 0;
   // "CursorLines" (0 none, 1 and 2 two styles) of "Settings\Configuration".
   int cursorLines = 0;
+  // "MouseWheelZoomMode": the wheel zooms the other way round.
+  int invertWheel = 1;
 };
 ToolSharedState& ToolShared();
 

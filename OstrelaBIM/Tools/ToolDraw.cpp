@@ -1,5 +1,9 @@
 #include "OstrelaBIM/Tools/ToolDraw.h"
 
+#include <memory>
+
+#include "OstrelaBIM/Document/HostEvents.h"
+#include "OstrelaBIM/Document/IGDoc.h"
 #include "OstrelaBIM/Render/IGView.h"
 #include "OstrelaBIM/Tools/ToolMenus.h"
 #include "OstrelaBIM/Tools/ToolTexts.h"
@@ -26,4 +30,24 @@ void CToolDraw::OnRButtonDown(CIGView& view, UINT, POINT point) {
     popup->ModifyMenu(kCancel, MF_BYCOMMAND | MF_STRING, kCancel, ToolText(kFinish));
   PrepareContextMenu(*popup, menu);
   popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, screen.x, screen.y, &view);
+}
+
+std::vector<int> CToolDraw::AddLineAndSelect(CEntity* element, bool split) {
+  std::unique_ptr<CEntity> owned(element);
+  std::vector<int> added;
+  CIGDoc* document = Document();
+  if (!document || !element) return added;
+  element->SetToolData(GetToolData());
+  if (!document->AddLine(element, added, split, true, nullptr, int(GetAuxState()))) return added;
+  owned.release();
+  if (added.empty()) return added;
+  document->ClearSelection(0);
+  for (const int handle : added) document->SelectEntityByHandle(&handle);
+  document->UpdateAllViews(nullptr);
+  return added;
+}
+
+void CToolDraw::ReportAndRestart(CIGView& view) {
+  FireToolEvent(host_event::kOperationDone);
+  RestartTool(&view);
 }

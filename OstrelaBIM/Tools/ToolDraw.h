@@ -3,6 +3,8 @@
 // act on its cursor, it keeps the split-while-drawing switch, and a right click shows the point
 // menu (reference-point kind, coordinates, work plane, continuous tool, cancel) to which each tool
 // adds its own items.
+#include <vector>
+
 #include "OstrelaBIM/Document/Tool.h"
 
 class CToolDraw : public CTool {
@@ -16,5 +18,11 @@ class CToolDraw : public CTool {
   void OnRButtonDown(CIGView& view, UINT flags, POINT point) override;
 
  protected:
+  // Adds the new element with the tool data (cut where it crosses others with split), makes what
+  // it became the selection and redraws; the model takes the element. The handles it became.
+  std::vector<int> AddLineAndSelect(CEntity* element, bool split);
+  // Event 22, then the same tool again in continuous mode or the selection tool.
+  void ReportAndRestart(CIGView& view);
+
   int m_splitWhileDrawing = 1;
 };

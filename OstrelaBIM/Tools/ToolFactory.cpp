@@ -2,10 +2,17 @@
 #include <memory>
 
 #include "OstrelaBIM/Document/DocumentDialogs.h"
+#include "Platform/Core/Profile.h"
 #include "OstrelaBIM/Tools/InstallTools.h"
 #include "OstrelaBIM/Tools/ToolDialogs.h"
+#include "OstrelaBIM/Tools/ToolMeasure.h"
+#include "OstrelaBIM/Tools/ToolNavigation.h"
 #include "OstrelaBIM/Tools/ToolPolyline.h"
+#include "OstrelaBIM/Tools/ToolPrism.h"
+#include "OstrelaBIM/Tools/ToolShortestLine.h"
+#include "OstrelaBIM/Tools/ToolSurface.h"
 #include "OstrelaBIM/Tools/ToolUser.h"
+#include "OstrelaBIM/Tools/ToolWallOpening.h"
 
 namespace {
 
@@ -21,9 +28,22 @@ struct ToolClass {
 };
 
 constexpr ToolClass kToolClasses[] = {
+    {1, Make<CToolDynamicView>},
+    {2, Make<CToolZoom>},
     {4, Make<CToolDrawLine>},
     {5, Make<CToolPolyline>},
+    {7, Make<CToolSurface>},
+    {10, Make<CToolShortestLine>},
+    {11, Make<CToolPrism>},
+    {12, Make<CToolPrism>},
+    {18, Make<CToolPyramid>},
+    {40, Make<CToolDistance>},
+    {43, Make<CToolDefGrid>},
     {60, Make<CToolUser>},
+    {80, Make<CToolWall>},
+    {84, Make<CToolWallOpeningDoor>},
+    {85, Make<CToolWallOpeningWindow>},
+    {86, Make<CToolCameraPath>},
 };
 
 std::unique_ptr<CTool> MakeTool(const ToolIdentity& identity) {
@@ -36,6 +56,13 @@ std::unique_ptr<CTool> MakeTool(const ToolIdentity& identity) {
 
 void InstallTools() {
   ToolFactory() = &MakeTool;
+  // The options of the tools' cursor, wheel and navigation speed.
+  const kv::Profile profile("Ostrela", "OstrelaBIM");
+  constexpr char kSection[] = "Settings\\Configuration";
+  ToolSharedState& shared = ToolShared();
+  shared.cursorLines = int(profile.GetProfileInt(kSection, "CursorLines", 0));
+  shared.invertWheel = int(profile.GetProfileInt(kSection, "MouseWheelZoomMode", 1));
+  SetNavigationSpeedByIndex(int(profile.GetProfileInt(kSection, "DynamicViewRotationSpeed", 10)));
   static CToolDialogs dialogs;
   if (!DocumentDialogs()) DocumentDialogs() = &dialogs;
 }

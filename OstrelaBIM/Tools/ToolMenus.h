@@ -10,7 +10,7 @@ inline constexpr UINT kContinue = 32031, kCoordinates = 40010, kContinuous = 323
 inline constexpr UINT kRepeat = 17021, kClose = 17022, kFinish = 17023, kFixHeight = 17024, kUndoLastPoint = 17026,
                       kSplitWhileDrawing = 17030, kMultipleLines = 17033, kConfigureMultipleLines = 17034;
 // The submenus of the points menu: the point menu, the zoom window's and the point rules.
-inline constexpr int kPointPopup = 0, kPlanePointsPopup = 2;
+inline constexpr int kPointPopup = 0, kZoomPopup = 1, kPlanePointsPopup = 2;
 }  // namespace tool_menus
 
 // Loads one of the menus above; false when it has no such menu.

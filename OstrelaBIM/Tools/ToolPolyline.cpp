@@ -114,8 +114,7 @@ bool CToolPolyline::FinishInput(CIGView& view) {
   for (const CVector& p : m_points) vertices.Add(new CVector(p));
   if (CIGDoc* document = Document()) document->AddEntityAndSelect(new CLine(vertices, m_closed ? 1 : 0), GetToolData(), int(GetAuxState()));
   m_points.clear();
-  FireToolEvent(host_event::kOperationDone);
-  RestartTool(&view);
+  ReportAndRestart(view);
   return true;
 }
 
@@ -266,17 +265,7 @@ bool CToolDrawLine::OnUpdateToolCommand(CIGView&, CCmdUI& state) {
 }
 
 void CToolDrawLine::CreateSingleLine(CIGView&, const CVector& start, const CVector& end) {
-  CIGDoc* document = Document();
-  if (!document || start.IsEqual(end, kSame)) return;
-  auto line = std::make_unique<CLine>(start, end);
-  line->SetToolData(GetToolData());
-  std::vector<int> added;
-  if (!document->AddLine(line.get(), added, GetSplitMode(), true, nullptr, int(GetAuxState()))) return;
-  line.release();
-  if (added.empty()) return;
-  document->ClearSelection(0);
-  for (const int handle : added) document->SelectEntityByHandle(&handle);
-  document->UpdateAllViews(nullptr);
+  if (!start.IsEqual(end, kSame)) AddLineAndSelect(new CLine(start, end), GetSplitMode());
 }
 
 void CToolDrawLine::CreateSegment(CIGView& view, const CVector& start, const CVector& end) {

@@ -12,6 +12,10 @@
 
 #include "OstrelaBIM/Document/Tool.h"
 #include "OstrelaBIM/Document/tests/DocumentTestSupport.h"
+#include "OstrelaBIM/Geometry/Quaternion.h"
+#include "OstrelaBIM/Geometry/ScreenProjection.h"
+#include "OstrelaBIM/Render/IGPane.h"
+#include "OstrelaBIM/Render/Zoom.h"
 #include "OstrelaBIM/Geometry/tests/OrthoView.h"
 #include "OstrelaBIM/Model/Layer.h"
 #include "OstrelaBIM/Tools/InstallTools.h"
@@ -24,6 +28,7 @@ class ToolScene : public ::testing::Test {
  protected:
   static constexpr int kSide = 200;
   static constexpr double kPixelsPerMetre = 10;
+  static constexpr double kTilt = 0.5235987755982988;
 
   void SetUp() override {
     auto context = std::make_unique<kv::gl::COffscreenContext>();
@@ -33,6 +38,7 @@ class ToolScene : public ::testing::Test {
     doc.AddView(&view);
     view.SetPane(&doc.m_panes[0], 0);
     view.MakeCurrentRC({&view});
+    view.OnSize(0, kSide, kSide);
     doc.shown = &view;
     doc.SetEventSink(&host);
     doc.m_autoRefTypes = 0;
@@ -54,6 +60,39 @@ class ToolScene : public ::testing::Test {
 
   static CPoint Pixel(double x, double y) {
     return CPoint(int(std::lround(x * kPixelsPerMetre)), int(std::lround(kSide - y * kPixelsPerMetre)));
+  }
+  // The pane's camera looks at the model from the front and 30 degrees (or the angle) above, 6 m
+  // high in the view: the matrices are the pane's, which the height input reads too.
+  void TiltView(double tilt = kTilt) {
+    CIGPane& pane = doc.m_panes[0];
+    CQuaternion q;
+    q.SetFromAxes(CVector(0, std::cos(tilt), -std::sin(tilt)), CVector(0, std::sin(tilt), std::cos(tilt)));
+    pane.m_orientation = q;
+    if (!pane.CurrentZoom()) pane.SetCurrentZoom(CZoom());
+    pane.CurrentZoom()->m_centre = CVector(2.5, 2, 0.5);
+    pane.CurrentZoom()->m_height = 6;
+    view.RotateView(0, 0, false);
+    view.UpdateProjection();
+  }
+  // The window point of a model point through the present matrices.
+  static CPoint WindowOf(const CVector& p) {
+    ReadProjectionState();
+    POINT pixel{0, 0};
+    ProjectToWindow(p.x, p.y, p.z, pixel);
+    return CPoint(pixel);
+  }
+  void MoveTo(const CVector& p, UINT flags = 0) { view.OnMouseMove(flags, WindowOf(p)); }
+  void ClickAt(const CVector& p, UINT flags = 0) {
+    MoveTo(p, flags);
+    view.OnLButtonDown(flags | MK_LBUTTON, WindowOf(p));
+    view.OnLButtonUp(flags, WindowOf(p));
+  }
+  template <class T>
+  std::vector<T*> EntitiesOf() {
+    std::vector<T*> found;
+    for (CEntity* entity : Entities())
+      if (auto* typed = dynamic_cast<T*>(entity)) found.push_back(typed);
+    return found;
   }
   CTool& Start(int number) {
     doc.SetCurrentTool(number, 1);

@@ -1,0 +1,132 @@
+#include "OstrelaBIM/Tools/ToolMeasure.h"
+
+#include <GL/gl.h>
+
+#include <cmath>
+
+#include "OstrelaBIM/Document/IGDoc.h"
+#include "OstrelaBIM/Entities/CameraPath.h"
+#include "OstrelaBIM/Geometry/ScreenProjection.h"
+#include "OstrelaBIM/Render/IGPane.h"
+#include "OstrelaBIM/Render/IGView.h"
+#include "OstrelaBIM/Render/ViewText.h"
+#include "OstrelaBIM/Ui/SmallInputDialogs.h"
+#include "OstrelaNum/OstrelaNum.h"
+
+namespace {
+
+constexpr COLORREF kRising = RGB(61, 127, 0), kFalling = RGB(127, 61, 0);
+constexpr WORD kMeasurePattern = 0xFFF0;
+constexpr double kMarkRadius = 0.04;
+constexpr int kTextPixels = 15;
+
+void Colour(COLORREF c) { glColor3ub(GetRValue(c), GetGValue(c), GetBValue(c)); }
+
+}  // namespace
+
+// ---- The two clicks
+
+void CToolTwoPoints::OnLButtonDown(CIGView& view, UINT flags, POINT point) {
+  if (!TakeClickReferencePoint(view, flags, point)) return;
+  if (IsInProgress()) {
+    if (m_cursorPoint.IsEqual(m_basePoint, 1e-8)) return;
+    SetInputState(2);
+    Invalidate(view);
+    FinishInput(view);
+    return;
+  }
+  StartAtCursor();
+  SetInputState(1);
+  Invalidate(view);
+}
+
+void CToolTwoPoints::DrawMeasuredLine(COLORREF colour) const {
+  glPushAttrib(GL_ENABLE_BIT | GL_LINE_BIT | GL_CURRENT_BIT);
+  glEnable(GL_LINE_STIPPLE);
+  glLineStipple(1, kMeasurePattern);
+  glLineWidth(3);
+  Colour(colour);
+  glBegin(GL_LINES);
+  glVertex3d(m_basePoint.x, m_basePoint.y, m_basePoint.z);
+  glVertex3d(m_cursorPoint.x, m_cursorPoint.y, m_cursorPoint.z);
+  glEnd();
+  glPopAttrib();
+  std::vector<CVector> marks{m_basePoint};
+  if (GetInputState() > 1) marks.push_back(m_cursorPoint);
+  DrawPointSpheres(marks, kAxisYColour, kAxisYColour, kMarkRadius);
+}
+
+// ---- Distance
+
+CString CToolDistance::MeasureText() const {
+  return nuConvertFltToIntlStr(m_basePoint.Distance(m_cursorPoint), 4, 2) + "m";
+}
+
+COLORREF CToolDistance::MeasureColour() const {
+  const double dx = m_cursorPoint.x - m_basePoint.x, dy = m_cursorPoint.y - m_basePoint.y;
+  const double elevation = std::atan2(m_cursorPoint.z - m_basePoint.z, std::sqrt(dx * dx + dy * dy));
+  return elevation < -1e-8 ? kFalling : kRising;
+}
+
+void CToolDistance::DrawRubberBand(CIGView& view) {
+  if (!IsInProgress()) return;
+  const COLORREF colour = MeasureColour();
+  DrawMeasuredLine(colour);
+  CVector a = m_basePoint, b = m_cursorPoint;
+  if (a.IsEqual(b, 1e-8)) return;
+  ReadProjectionState();
+  const double size = GetPixelWorldLength(kTextPixels);
+  CVector offset = (b - a).CrossProduct(view.GetViewDirection());
+  if (offset.Length() > 1e-12) {
+    offset.Normalize();
+    a = a + offset * (size / 2);
+    b = b + offset * (size / 2);
+  }
+  // The text reads towards +X.
+  if ((b - a).x < 0) std::swap(a, b);
+  CVector normal = view.GetViewDirection() * -1;
+  Colour(colour);
+  DrawText3D(a, b, normal, size, MeasureText());
+}
+
+bool CToolDistance::FinishInput(CIGView& view) {
+  CDistanceDialog dialog(&view);
+  dialog.SetPoints(m_basePoint, m_cursorPoint);
+  dialog.DoModal();
+  return EndTool(&view, true);
+}
+
+// ---- Work plane on the screen
+
+void CToolDefGrid::DrawRubberBand(CIGView&) {
+  if (IsInProgress()) DrawMeasuredLine(kRising);
+}
+
+void CToolDefGrid::BackToGridDialog(CIGView& view) {
+  view.SetInputToGridTool(false);
+  SetInputState(0);
+  if (CIGDoc* document = Document()) document->GridDialog(&view, view.PaneIndex(), true);
+}
+
+bool CToolDefGrid::EndTool(CIGView* view, bool) {
+  if (view) BackToGridDialog(*view);
+  return true;
+}
+
+bool CToolDefGrid::FinishInput(CIGView& view) {
+  if (CIGPane* pane = view.Pane()) m_workPlane.Copy(pane->m_workPlane);
+  m_workPlane.SetThroughPoints(m_basePoint, m_cursorPoint);
+  BackToGridDialog(view);
+  return true;
+}
+
+// ---- Camera path
+
+bool CToolCameraPath::FinishInput(CIGView& view) {
+  if (m_points.size() < 2) return false;
+  if (CIGDoc* document = Document())
+    document->AddEntityAndSelect(new CCameraPath(m_points, m_closed), GetToolData(), int(GetAuxState()));
+  m_points.clear();
+  ReportAndRestart(view);
+  return true;
+}
