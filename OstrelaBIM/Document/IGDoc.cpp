@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "OstrelaBIM/Document/ConfigurationOpts.h"
 #include "OstrelaBIM/Document/DocumentWindows.h"
 #include "OstrelaBIM/Document/Tool.h"
 #include "OstrelaBIM/Document/ViewCommandSettings.h"
@@ -88,6 +89,9 @@ CIGDoc::CIGDoc() : CIGDoc(kReducedConstruction) {
   });
   PointSize() = 1.0;
   DecimalComma() = LocaleUsesDecimalComma();
+  // Each new document reloads the user's options: the view-point icon starts off.
+  ConfigurationOpts().Load(m_profile);
+  m_sceneSettings.showViewPointIcon = ConfigurationOpts().showViewPointIcon != 0;
   LoadViewCommandSettings(m_profile);
   SetSelectionCursor(ViewCommandSettings().selectionCursor);
   LoadEdgeStyle(m_profile);
