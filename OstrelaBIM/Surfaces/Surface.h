@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "OstrelaBIM/Geometry/CSG.h"
@@ -277,6 +278,16 @@ class CSurface : public CEntity, public ILoadSurface {
                           const CVector& c1, const CVector& c2, const CVector& c3, bool subtract);
   // The contour's walls and the shafts' walls facing into the shafts.
   int TessellateSides(GLUtesselator* tessellator);
+
+  // ---- Picking: the slab's two faces when drawn solid, else the plane's outline
+  bool GetExtents(int viewOptions, const CMat4x4& m, double extents[6]) const override;
+  bool HitTestScreen(int viewOptions, POINT point) const override;
+  // Every contour vertex projects into the rectangle.
+  bool IsInsideRect(int argument, const RECT& rect) const override;
+  // The first contour vertex, then shaft vertex, that projects into the rectangle.
+  int FindPointInRect(CVector& point, const RECT& rect) const override;
+  // The lower and upper offset of the slab's faces from the plane.
+  std::pair<double, double> SolidLevels() const;
 
   // ---- The main draw (convex plain faces as one polygon; slabs solid with their cells; flat
   // faces through the tessellator under their line lists) and the surface's place in storeys
@@ -626,6 +637,7 @@ class CSurface : public CEntity, public ILoadSurface {
   void ClearHoleGridPoints() { m_aTempPoints2.clear(); }
   void DeleteTempPoints();
   void InvalidateTempPoints();
+  std::vector<CVector> ExtentPoints(DWORD viewOptions, const CMat4x4& m) const;
 
  private:
   void InitFromWorldPoints(const CVector* points, int count);

@@ -336,11 +336,15 @@ int CSurface::UpdateVertices(const CMat4x4* m) {
   return m_nPoints;
 }
 
+std::pair<double, double> CSurface::SolidLevels() const {
+  return !IsWithin(m_dLevel1, m_dLevel2, kEpsilon) && m_dLevel1 > m_dLevel2 ? std::pair(m_dLevel2, m_dLevel1)
+                                                                          : std::pair(m_dLevel1, m_dLevel2);
+}
+
 int CSurface::BuildRenderPoints(const CMat4x4* m) {
   EnsureRenderArrays(m_nPoints, true);
   if (!Is2DPolygonCounterClockwise(m_pPoints.get(), m_nPoints)) Reverse2DPointArray(m_pPoints.get(), m_nPoints);
-  double lo = m_dLevel1, hi = m_dLevel2;
-  if (!IsWithin(lo, hi, kEpsilon) && lo > hi) std::swap(lo, hi);
+  const auto [lo, hi] = SolidLevels();
   const bool direct = IsUnitUp(m_vNormal) && !m;
   const CMat4x4 w = m ? PlaneToWorld() * *m : PlaneToWorld();
   for (int i = 0; i < m_nPoints; ++i) {
