@@ -1,7 +1,5 @@
 // The arc handed to the other outputs: its segments in the views' shared line run, the 2D
 // drawing, the hidden-line projection, SketchUp's edges and the sun's shadow volumes.
-#include <GL/gl.h>
-
 #include <array>
 
 #include "OstrelaBIM/Entities/Arc.h"
@@ -19,17 +17,7 @@ using Ring = std::array<CVector, CArc::kRenderCapacity>;
 void CArc::EmitEdgeLines() const {
   Ring base, top;
   const int n = ComputePoints(nullptr, base.data(), top.data());
-  if (n < 2) return;
-  const auto pair = [](const CVector& a, const CVector& b) {
-    glVertex3dv(&a.x);
-    glVertex3dv(&b.x);
-  };
-  for (int i = 0; i + 1 < n; ++i) {
-    pair(base[size_t(i)], base[size_t(i) + 1]);
-    if (HasAnyThickness()) pair(top[size_t(i)], top[size_t(i) + 1]);
-  }
-  if (!HasAnyThickness()) return;
-  for (int i = 0; i < n; ++i) pair(base[size_t(i)], top[size_t(i)]);
+  if (n >= 2) EmitRingEdges(base.data(), HasAnyThickness() ? top.data() : nullptr, n, false);
 }
 
 void CArc::DrawToDC(CDC* dc, int, const CMat4x4* m) const {

@@ -1,7 +1,5 @@
 // The circle and cylinder handed to the other outputs: the views' shared line run, the 2D
 // drawing, the drawing export's caps, the hidden-line projection and the sun's shadow volumes.
-#include <GL/gl.h>
-
 #include <vector>
 
 #include "OstrelaBIM/Entities/Circle.h"
@@ -20,19 +18,8 @@ CCircle::Rings CCircle::ComputeRings(const CMat4x4* m) const {
 }
 
 void CCircle::EmitEdgeLines() const {
-  const int n = m_divisions;
   const auto [base, top] = ComputeRings(nullptr);
-  const auto pair = [](const CVector& a, const CVector& b) {
-    glVertex3dv(&a.x);
-    glVertex3dv(&b.x);
-  };
-  for (int i = 0; i < n; ++i) {
-    const size_t a = size_t(i), b = size_t((i + 1) % n);
-    pair(base[a], base[b]);
-    if (!HasAnyHeight()) continue;
-    pair(top[a], top[b]);
-    pair(base[a], top[a]);
-  }
+  EmitRingEdges(base.data(), HasAnyHeight() ? top.data() : nullptr, m_divisions, true);
 }
 
 void CCircle::DrawToDC(CDC* dc, int, const CMat4x4* m) const {

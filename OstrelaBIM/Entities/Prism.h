@@ -167,6 +167,9 @@ class CPrism : public CEntity {
   // The contact of the entity's face 0 (sampled at the spacing) with the prism, the points moved
   // by the offset either way; a zero area when the boxes, the prism's grown by the offset, miss.
   Contact ComputeSurfaceContact(CEntity& entity, double spacing, double offset) const;
+  // The same for each part of an entity made of parts (a wall's panels), one contact a part, in
+  // order: the number of parts, 0 (and none) when the boxes miss.
+  int ComputePartsContact(CEntity& entity, double spacing, double offset, std::vector<Contact>& contacts) const;
   // The floor area with the parts of the slabs among the entities (surfaces within 30 degrees of
   // level on which it has no floor or ceiling face) that lie inside it, sampled at 0.25.
   double GetFloorAreaWithSlabs(const std::vector<CEntity*>& entities) const;
@@ -275,6 +278,14 @@ class CPrism : public CEntity {
   int ProjectObstacles(const ObstacleView* const* views, int count) override;
   // A shaded closed prism of height: both caps through the collecting tessellator. 1.
   int ExportGeometry(bim::COpenDWG* target, int options, int argument) const override;
+  // A prism writes no footprint: 1.
+  int WriteFootprint(bim::COpenDWG& /*writer*/, const CString& /*storey*/, int /*options*/,
+                     const CMat4x4* /*m*/) const override {
+    return 1;
+  }
+  // Its edges join the views' shared line runs: both rings and, with height, the verticals.
+  bool EmitsLineSegments() const override { return true; }
+  void EmitEdgeLines() const override;
   // Its usage bits 3 (lines and polygons), 7 when transparent.
   void CollectKMLStyles(CKmlStyles& styles) const override;
   // The faces under m: base, top and sides (a flat prism: its base polygon).

@@ -1,6 +1,6 @@
 // The prism handed to the exporters: its CSG solid for sections and clipping, its KML style, the
-// hidden-line projection, the drawing export's caps, the sun-path chart, the 2D drawing and the
-// view's vertex picking.
+// hidden-line projection, the drawing export's caps, the views' shared line runs, the sun-path
+// chart, the 2D drawing and the view's vertex picking.
 #include <vector>
 
 #include "OstrelaBIM/Entities/FacetWalk.h"
@@ -31,6 +31,13 @@ int CPrism::ExportGeometry(bim::COpenDWG*, int options, int) const {
   auto [base, top] = ComputeRings(nullptr);
   TessellateContours(base.data(), false, top.data(), n);
   return 1;
+}
+
+void CPrism::EmitEdgeLines() const {
+  const int n = GetVertexCount();
+  if (n < 2) return;
+  const auto [base, top] = ComputeRings(nullptr);
+  EmitRingEdges(base.data(), HasThickness() ? top.data() : nullptr, n, IsClosed());
 }
 
 void CPrism::DrawObstacles(const ObstacleView* const* views, int count) {

@@ -1,5 +1,6 @@
 // The prism's faces as sample points and what other entities' samples tell about it: the mean
-// level of a surface inside it, a face's contact with it and the slabs' share of its floor.
+// level of a surface inside it, a face's or each part's contact with it and the slabs' share of
+// its floor.
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -12,11 +13,11 @@ namespace {
 constexpr double kSlabSpacing = 0.25;
 constexpr double kSlabInclination = 30 * kPi / 180;
 
-// The entity's sample points of face 0, released when the entity does not keep them.
+// The entity's sample points of a face, released when the entity does not keep them.
 struct Samples {
-  Samples(CEntity& entity, double spacing) {
+  Samples(CEntity& entity, double spacing, int face = 0, int option = 0) {
     bool borrowed = false;
-    entity.Discretize(0, spacing, pointers, normal, borrowed, 0);
+    entity.Discretize(face, spacing, pointers, normal, borrowed, option);
     if (!borrowed)
       for (CVector* p : pointers) owned.emplace_back(p);
     for (const CVector* p : pointers) points.push_back(*p);
@@ -97,6 +98,24 @@ CPrism::Contact CPrism::ComputeSurfaceContact(CEntity& entity, double spacing, d
   Samples samples(entity, spacing);
   if (samples.points.empty()) return Contact{samples.normal, 0};
   return ComputeContact(samples.normal, entity.GetBaseArea() / double(samples.points.size()), samples.points, offset);
+}
+
+int CPrism::ComputePartsContact(CEntity& entity, double spacing, double offset, std::vector<Contact>& contacts) const {
+  if (!m_box.IntersectsTol(entity.GetBox(), std::max(offset, kEpsilon))) return 0;
+  const int parts = entity.GetPartCount();
+  for (int i = 0; i < parts; ++i) {
+    // Without the points in the part's openings, as its area leaves them out.
+    Samples samples(entity, spacing, i, 1);
+    CVector normal;
+    entity.GetNormal(i, normal);
+    if (samples.points.empty()) {
+      contacts.push_back(Contact{normal, 0});
+      continue;
+    }
+    const double perPoint = entity.GetPartArea(i) / double(samples.points.size());
+    contacts.push_back(ComputeContact(normal, perPoint, samples.points, offset));
+  }
+  return parts;
 }
 
 double CPrism::GetFloorAreaWithSlabs(const std::vector<CEntity*>& entities) const {

@@ -10,6 +10,7 @@
 #include "OstrelaBIM/Model/Entity.h"
 
 class CEntsGroup;
+class CPrism;
 
 namespace kv {
 class CProgressDlg;
@@ -172,6 +173,11 @@ class CPointsCloud : public CEntity {
   double GetDefaultLevelInterval(int levelCount) const;
 
   // ---- Point chains (ordered samples along an edge)
+  // The chain of the prism's edge a-b (level-coded vertices) at the spacing, from its first end or
+  // centred (CPrism::DiscretizeEdge), unlabelled, in place of the cloud's content, with the edge's
+  // unit direction as reference axis and the prism's handle, a and b as its integers: the point
+  // count. 0, the cloud untouched, for refused vertices, a spacing <= 0 or an edge of 0.001 or less.
+  int SampleEdge(const CPrism& prism, int a, int b, double spacing, bool centred);
   // The points that some position at `offset` around them (about the reference axis) leaves
   // outside every entity of the set, split into chains; 0 under two points.
   virtual int KeepFreePoints(const CEntsGroup& entities, const double* tolerance, const double* offset,

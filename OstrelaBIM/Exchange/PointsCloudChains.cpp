@@ -1,7 +1,8 @@
-// A cloud as a chain of samples along an edge: the samples other elements leave free, runs of
-// contiguous samples, and the comparison of two chains.
+// A cloud as a chain of samples along an edge: a prism's edge sampled, the samples other elements
+// leave free, runs of contiguous samples, and the comparison of two chains.
 #include <cmath>
 
+#include "OstrelaBIM/Entities/Prism.h"
 #include "OstrelaBIM/Exchange/PointsCloud.h"
 #include "OstrelaBIM/Model/EntsGroup.h"
 
@@ -11,6 +12,22 @@ constexpr double kEighthTurn = 0.7853981633974483;
 
 bool IsNear(const CVector& a, const CVector& b, double tolerance) { return a.CopyAsPoint().IsEqual(b.CopyAsPoint(), tolerance); }
 }  // namespace
+
+int CPointsCloud::SampleEdge(const CPrism& prism, int a, int b, double spacing, bool centred) {
+  const std::vector<CVector> samples = prism.DiscretizeEdge(a, b, spacing, centred);
+  if (samples.empty()) return 0;
+  DeleteAll();
+  CVector first, second;
+  prism.GetEdgeEnds(a, b, first, second);
+  CVector axis = second - first;
+  axis.w = 0;
+  axis.Normalize();
+  SetReferenceAxis(axis);
+  SetIntegers(prism.GetHandle(), a, b);
+  for (const CVector& p : samples) AddPoint(std::make_unique<CPointsCloudPoint>(p.x, p.y, p.z, CString(), 0.0, 0));
+  UpdateBoundingCube();
+  return int(m_points.size());
+}
 
 int CPointsCloud::KeepFreePoints(const CEntsGroup& entities, const double* tolerance, const double* offset,
                                  std::vector<std::unique_ptr<CPointsCloud>>& chains) const {

@@ -156,6 +156,13 @@ class CEntity : public CObject {
   // The plane of the given index (faces that are not flat have two).
   virtual int GetPlane(CPlane& out, int index = 0) const;
   virtual int GetPlaneCount() const { return 0; }
+  // An entity made of parts (a wall's panels): their number and the area of each; part i's normal
+  // is GetNormal(i) and its sample points Discretize(i).
+  virtual int GetPartCount() const { return 0; }
+  virtual double GetPartArea(int /*part*/) const { return 0; }
+  // Two reference points of the entity and a direction angle, as the kind reports them; 0 when
+  // it reports none.
+  virtual int GetPosition(double /*p1*/[3], double /*p2*/[3], double& /*angle*/) const { return 0; }
   virtual double GetOZAngle() const { return 0; }
   virtual double GetRadius() const { return 0; }
   virtual CEntity* GetContainerEntity() const { return nullptr; }
@@ -515,6 +522,9 @@ class CEntity : public CObject {
   virtual int DrawExtrusion(const CVector* base, const CVector* top, int count, bool bothFaces) const;
   // Within the caller's GL_LINES: the rings' segments and the verticals; the ring size.
   virtual int DrawExtrusionEdges();
+  // Within the caller's GL_LINES: each ring's segments (the closing one when closed), then the
+  // verticals when there is a top ring.
+  static void EmitRingEdges(const CVector* base, const CVector* top, int count, bool closed);
   virtual int DrawCaps(bool suppress, DWORD viewOptions, const CVector* first, const CVector* second, int count,
                        bool extruded, bool closed, bool filled) const;
   virtual void DrawOutlineArrays(const CVector* base, const CVector* top, int count, bool closed) const;
@@ -553,9 +563,17 @@ class CEntity : public CObject {
   virtual bool IsFaceLike() const { return false; }
   // Bare GL_TRIANGLES vertices of the faces in both windings, inside a block a draw batch opened.
   virtual void EmitTriangles() const {}
+  // The faces' triangles alone, with no colour or lighting set, for passes that need the geometry.
+  virtual void DrawTriangles(DWORD /*viewOptions*/) {}
 
   // ---- Export
   virtual int ExportGeometry(bim::COpenDWG* target, int options, int argument) const;
+  // The entity's plan footprint into a drawing for a storey (an empty name: any); 0 when the kind
+  // writes none.
+  virtual int WriteFootprint(bim::COpenDWG& /*writer*/, const CString& /*storey*/, int /*options*/,
+                             const CMat4x4* /*m*/) const {
+    return 0;
+  }
   virtual int KindQuery15() const { return 0; }
   virtual int KindQuery16() const { return 0; }
   virtual bool KindQuery17() const { return false; }

@@ -308,9 +308,12 @@ void CEntity::DrawLabelObject() {
 int CEntity::DrawExtrusionEdges() {
   const int count = BuildRenderArrays();
   if (count < 2) return count;
-  const CVector* base = m_baseOutline.get();
-  const CVector* top = HasTopOutline() ? m_topOutline.get() : nullptr;
-  const int segments = IsClosed() ? count : count - 1;
+  EmitRingEdges(m_baseOutline.get(), HasTopOutline() ? m_topOutline.get() : nullptr, count, IsClosed());
+  return count;
+}
+
+void CEntity::EmitRingEdges(const CVector* base, const CVector* top, int count, bool closed) {
+  const int segments = closed ? count : count - 1;
   const auto segmentsOf = [&](const CVector* ring) {
     for (int i = 0; i < segments; ++i) {
       glVertex3dv(&ring[i].x);
@@ -318,14 +321,12 @@ int CEntity::DrawExtrusionEdges() {
     }
   };
   segmentsOf(base);
-  if (top) {
-    segmentsOf(top);
-    for (int i = 0; i < count; ++i) {
-      glVertex3dv(&base[i].x);
-      glVertex3dv(&top[i].x);
-    }
+  if (!top) return;
+  segmentsOf(top);
+  for (int i = 0; i < count; ++i) {
+    glVertex3dv(&base[i].x);
+    glVertex3dv(&top[i].x);
   }
-  return count;
 }
 
 int CEntity::DrawExtrusion(const CVector* base, const CVector* top, int count, bool bothFaces) const {

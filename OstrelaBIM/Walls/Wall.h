@@ -281,6 +281,9 @@ class CWall : public CEntity, public IWallAdjacency {
   double GetPanelArea(int panel) const;
   double GetTotalArea() const;
   double GetBaseArea() const override { return GetTotalArea(); }
+  // Its parts are its panels.
+  int GetPartCount() const override { return GetPanelCount(); }
+  double GetPartArea(int panel) const override { return GetPanelArea(panel); }
   CVector& GetPanelNormal(CVector& out, int panel) const;
   // 1 when an opening of the width, sill elevation and height fits the panel; else 0 and the
   // message the placing tools show.

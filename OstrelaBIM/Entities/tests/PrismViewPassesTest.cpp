@@ -17,6 +17,7 @@
 #include "OstrelaBIM/Model/EntityDrawing.h"
 #include "OstrelaBIM/Model/EntityQueries.h"
 #include "OstrelaBIM/Model/Layer.h"
+#include "OstrelaBIM/Model/OpenDWG.h"
 #include "OstrelaBIM/Render/Primitives/FindRefPoint.h"
 #include "OstrelaBIM/Render/Primitives/PrimitiveState.h"
 #include "OstrelaBIM/Render/Primitives/SharedTessellators.h"
@@ -143,6 +144,35 @@ TEST_F(PrismPasses, WireframeAndFacePasses) {
   const CPrism flat(kUnitSquare, 4, 0, 0);
   EXPECT_EQ(CountLines(CaptureDrawing([&] { const_cast<CPrism&>(flat).DrawWireframe(0); })), 4)
       << "the closed plan outline";
+}
+
+// The prism's edges join the views' shared line runs (a block's wireframe pass among them, where a
+// shaded prism draws no wires of its own); it writes no footprint.
+TEST_F(PrismPasses, EdgesInTheSharedLineRun) {
+  struct Case {
+    const char* name;
+    double height;
+    bool closed;
+    int lines;
+  };
+  const Case cases[] = {
+      {"a closed solid: both rings and the verticals", 1, true, 4 + 4 + 4},
+      {"an open base: three sides a ring", 1, false, 3 + 3 + 4},
+      {"flat: its base ring", 0, true, 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* prism = new CPrism(kUnitSquare, 4, 0, c.height);
+    prism->SetFlags(CPrism::kClosed, c.closed);
+    EXPECT_TRUE(prism->EmitsLineSegments());
+    EXPECT_EQ(CountLines(CaptureInside(GL_LINES, [&] { prism->EmitEdgeLines(); })), c.lines);
+    CBlock block;
+    block.AddEntity(prism);
+    EXPECT_EQ(CountLines(CaptureDrawing([&] { block.DrawWireframe(int(kViewSolid), nullptr, nullptr); })), c.lines);
+    bim::COpenDWG writer;
+    EXPECT_EQ(prism->WriteFootprint(writer, "", 0, nullptr), 1);
+  }
+  EXPECT_EQ(CountLines(CaptureInside(GL_LINES, [] { CPrism().EmitEdgeLines(); })), 0) << "no base";
 }
 
 // The raster positions of the bitmaps drawn.

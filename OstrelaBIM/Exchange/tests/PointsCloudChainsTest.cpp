@@ -1,5 +1,5 @@
-// Point chains: runs of samples split by gaps, chains already known, the comparison of two
-// chains, and the samples that neighbouring prisms cover.
+// Point chains: a space's edge sampled, runs of samples split by gaps, chains already known, the
+// comparison of two chains, and the samples that neighbouring prisms cover.
 #include <gtest/gtest.h>
 
 #include "OstrelaBIM/Entities/Prism.h"
@@ -18,6 +18,48 @@ std::vector<CVector> OnX(std::initializer_list<double> xs) {
   std::vector<CVector> points;
   for (double x : xs) points.emplace_back(x, 0, 0);
   return points;
+}
+
+// A space's edge as a chain: the vertical edge at vertex 1 (base 1 to top 5) of a 4 x 2 room,
+// 2.5 high, at 1: three pieces, their ends or their middles.
+TEST(PointsCloudChains, AChainAlongAnEdgeOfASpace) {
+  const double room[] = {0, 0, 4, 0, 4, 2, 0, 2};
+  CPrism space(room, 4, 0, 2.5);
+  space.SetHandle(42);
+  struct Case {
+    const char* name;
+    bool centred;
+    std::vector<double> levels;
+  };
+  const Case cases[] = {
+      {"from the first end", false, {0, 2.5 / 3, 5.0 / 3, 2.5}},
+      {"centred", true, {2.5 / 6, 2.5 / 2, 12.5 / 6}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto cloud = Along(OnX({7, 8}));
+    ASSERT_EQ(cloud->SampleEdge(space, 1, 5, 1, c.centred), int(c.levels.size()));
+    ASSERT_EQ(cloud->GetPointCount(), int(c.levels.size())) << "the earlier points gone";
+    for (std::size_t i = 0; i < c.levels.size(); ++i) {
+      const CPointsCloudPoint& p = *cloud->GetPointAt(int(i));
+      EXPECT_TRUE(p.CopyAsPoint().IsEqual(CVector(4, 0, c.levels[i]), 1e-9)) << i;
+      EXPECT_TRUE(p.GetLabel().IsEmpty());
+    }
+    EXPECT_TRUE(cloud->GetReferenceAxis().CopyAsPoint().IsEqual(CVector(0, 0, 1), 1e-12));
+    EXPECT_EQ(cloud->GetFirstInteger(), 42);
+    EXPECT_EQ(cloud->GetSecondInteger(), 1);
+    EXPECT_EQ(cloud->GetThirdInteger(), 5);
+  }
+  const struct {
+    const char* name;
+    int a, b;
+    double spacing;
+  } refused[] = {{"a vertex beyond the top", 1, 8, 1}, {"a spacing of 0", 0, 1, 0}, {"no edge", 1, 1, 1}};
+  for (const auto& r : refused) {
+    const auto cloud = Along(OnX({7, 8}));
+    EXPECT_EQ(cloud->SampleEdge(space, r.a, r.b, r.spacing, false), 0) << r.name;
+    EXPECT_EQ(cloud->GetPointCount(), 2) << r.name << ": the cloud untouched";
+  }
 }
 
 TEST(PointsCloudChains, GapsSplitRunsAndKnownChainsAreNotAddedAgain) {

@@ -1,10 +1,12 @@
 // How a wall meets other walls and points: the edge through two points, overlapping walls, points
-// inside its body and above its sheet, the samples of a panel, and its information tree.
+// inside its body and above its sheet, the samples of a panel and each panel's contact with a
+// space, and its information tree.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <memory>
 
+#include "OstrelaBIM/Entities/Prism.h"
 #include "OstrelaBIM/Geometry/NumberText.h"
 #include "OstrelaBIM/Geometry/tests/TestSupport.h"
 #include "OstrelaBIM/Walls/WallOpening.h"
@@ -158,6 +160,31 @@ TEST(WallRelations, PanelSamplesLeaveTheOpeningsOut) {
       delete p;
     }
   }
+  for (CEntity* entity : document.entities) delete entity;
+}
+
+// A space beside the first panel's start, up to x 1.5: each panel's contact with it, the panel's
+// net area shared out over its cells outside the door, its normal pointing away from the space.
+TEST(WallRelations, ContactOfEachPanelWithASpace) {
+  CWallTestDocument document;
+  CWall& wall = document.Add(*new CWall({CVector(0, 0, 0), CVector(4, 0, 0), CVector(4, 4, 0)}, 0, kUp, 3, 0.2, 0));
+  document.PlaceOpening<CWallOpeningDoor>(wall, 2);
+  const double room[] = {0, 0, 1.5, 0, 1.5, 4, 0, 4};
+  CPrism space(room, 4, 0, 3);
+  std::vector<CPrism::Contact> contacts;
+  ASSERT_EQ(space.ComputePartsContact(wall, 0.5, 0.2, contacts), 2);
+  ASSERT_EQ(contacts.size(), 2u);
+  // Cells of 0.5: 3 columns of 6 in the space, of the 40 the door leaves.
+  EXPECT_NEAR(contacts[0].area, 18 * (4 * 3 - 0.92 * 2.2) / 40, 1e-9);
+  EXPECT_TRUE(contacts[0].normal.IsEqual(CVector(0, -1, 0), 1e-9));
+  EXPECT_EQ(contacts[1].area, 0) << "the second panel is beyond the space";
+  EXPECT_TRUE(contacts[1].normal.IsEqual(CVector(1, 0, 0), 1e-9)) << "a tie keeps the panel's normal";
+
+  const double far[] = {20, 20, 24, 20, 24, 24, 20, 24};
+  contacts.clear();
+  EXPECT_EQ(CPrism(far, 4, 0, 3).ComputePartsContact(wall, 0.5, 0.2, contacts), 0);
+  EXPECT_TRUE(contacts.empty()) << "the boxes miss";
+  EXPECT_EQ(space.ComputePartsContact(space, 0.5, 0.2, contacts), 0) << "a prism has no parts";
   for (CEntity* entity : document.entities) delete entity;
 }
 
