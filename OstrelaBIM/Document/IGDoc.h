@@ -1478,4 +1478,6 @@ class CIGDoc : public CViewDocument,
   bool ComputeEntityParams(int handle);
   // A block reference's connection point when connection is given, else the vertex.
   bool GetEntityPointEx(int handle, int index, double point[3], int* connection) const;
+  // Two reference points and a direction angle as the entity reports them; false for none.
+  bool GetEntityPosition(int handle, double p1[3], double p2[3], double& angle) const;
 };

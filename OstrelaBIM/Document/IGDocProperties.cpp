@@ -228,3 +228,8 @@ bool CIGDoc::GetEntityPointEx(int handle, int index, double point[3], int* conne
   point[2] = found.z;
   return true;
 }
+
+bool CIGDoc::GetEntityPosition(int handle, double p1[3], double p2[3], double& angle) const {
+  const CEntity* entity = m_layers.FindEntity(handle);
+  return entity && entity->GetPosition(p1, p2, angle) != 0;
+}

@@ -255,7 +255,7 @@ class CSurface : public CEntity, public ILoadSurface {
   int Overlaps(const CEntity& other) const;
   // The axis frame placed in the world (turned by the angle above 0.001), row by row.
   int GetLocalToGlobalMatrix(double angle, double out[16]) const;
-  int GetPosition(double p1[3], double p2[3], double& value) const;
+  int GetPosition(double p1[3], double p2[3], double& value) const override;
   int IsCoplanarWith(const CEntity& other) const override;
   int IsClosedBy(const CEntity& other);
   void CollectElementEndsOnSurface(CLineSurface& list, const std::vector<CEntity*>& elements) const;

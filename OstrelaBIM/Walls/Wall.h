@@ -205,6 +205,7 @@ class CWall : public CEntity, public IWallAdjacency {
   // The first panel's ends through the matrix and the turn of its side in the frame along it (a
   // current surface model answers for the wall); untouched with fewer than two points.
   int GetPosition(const CMat4x4* m, CVector& a, CVector& b, double& angle);
+  int GetPosition(double a[3], double b[3], double& angle) const override;
   // A block placed on the first panel's face; 0 when the panel has no corners.
   int GetBlockMatrix(CMat4x4& out);
   // From the wall's plane to the model, turned about the plane's Z by the angle first.
@@ -231,7 +232,7 @@ class CWall : public CEntity, public IWallAdjacency {
   void DrawHighlight(DWORD viewOptions);
   void DrawEdges(DWORD viewOptions) const override;
   void DrawOutline(DWORD viewOptions, const CMat4x4* m) override;
-  void DrawTriangles(DWORD viewOptions);
+  void DrawTriangles(DWORD viewOptions) override;
   // A gizmo just in front of the middle of the panel's face, of the layout just built.
   void DrawFaceMarker(int panel, bool solid) const;
   void DrawFaceMarkers(bool solid) const;
@@ -266,6 +267,8 @@ class CWall : public CEntity, public IWallAdjacency {
   int Tessellate(ITriangleSink& sink, DWORD viewOptions, const CMat4x4* m) override;
   // The faces through the collecting tessellator into the drawing writer's sink.
   int ExportGeometry(bim::COpenDWG* target, int options, int argument) const override;
+  // A wall writes no footprint: 1.
+  int WriteFootprint(bim::COpenDWG& writer, const CString& storey, int options, const CMat4x4* m) const override;
   int AddToProjection(IHiddenLineProjector& projector, const CMat4x4* m) const override;
   // The outline through the current GL matrices: a closed wall's two rings at the base and the top.
   void DrawToDC(CDC* dc, int mode, const CMat4x4* m) const override;

@@ -132,11 +132,15 @@ class CWallOpening : public CEntity {
   int AddToProjection(IHiddenLineProjector& projector, const CMat4x4* m) const override;
   int ExportGeometry(bim::COpenDWG* target, int options, int argument) const override;
   int WriteSKP(CSKP& skp, const CMat4x4* m) const override;
+  // A door or a window writes no footprint and answers 1; a plain opening answers as any entity.
+  int WriteFootprint(bim::COpenDWG& writer, const CString& storey, int options, const CMat4x4* m) const override;
   // The rectangle's corners, mid points and sides (not solid, or asked for), else the box's.
   int CollectReferencePoints(void* context) const override;
   // Bitmaps at the lower corners: 0 both, 1 at P1, 2 at P2.
   int DrawMarker(int width, int height, float originX, float originY, const BYTE* bitmap, int kind) const override;
   void DrawFaces(DWORD viewOptions) const override;
+  // Solid display: two triangles a reveal quad, in one block, then the filling's triangles.
+  void DrawTriangles(DWORD viewOptions) override;
 
   // ---- Geometry
   // The box (4 points per ring), trimmed at the host's cross-sections; reveal sides recomputed.

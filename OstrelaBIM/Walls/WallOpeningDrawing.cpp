@@ -117,7 +117,14 @@ void CWallOpening::DrawEdges(DWORD viewOptions) const {
     self->BuildAxis(nullptr);
     DrawPolylineVA(m_baseOutline.get(), 4, 1);
   }
-  if (m_blockRef) m_blockRef->DrawEdges(viewOptions);
+  if (!m_blockRef) return;
+  // In the axis display the filling is drawn moved back onto the base line: its edges go with it.
+  CMat4x4 offset;
+  if (IsDrawnSolid(viewOptions) || !GetBlockOffsetMatrix(offset, nullptr)) return m_blockRef->DrawEdges(viewOptions);
+  glPushMatrix();
+  glMultMatrixd(&offset.m[0][0]);
+  m_blockRef->DrawEdges(viewOptions);
+  glPopMatrix();
 }
 
 void CWallOpening::BuildDisplayList() { own_system::CompileDisplayList(*this); }

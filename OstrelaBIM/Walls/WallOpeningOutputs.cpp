@@ -1,6 +1,8 @@
 // An opening in the model's outputs: the reveals where wall remains (the wall gives its faces with
 // the hole itself), then its filling's own output; its picture on a device context, its snap
 // points and grip bitmaps.
+#include <GL/gl.h>
+
 #include "OstrelaBIM/Geometry/ScreenProjection.h"
 #include "OstrelaBIM/Model/EntitySet.h"
 #include "OstrelaBIM/Model/HiddenLineProjector.h"
@@ -134,4 +136,18 @@ void CWallOpening::DrawFaces(DWORD viewOptions) const {
   Rebuildable(*this).BuildSolid(nullptr);
   DrawHexahedronFaces(m_baseOutline.get(), m_topOutline.get(), char(m_revealSides));
   if (m_blockRef) m_blockRef->DrawFaces(viewOptions);
+}
+
+void CWallOpening::DrawTriangles(DWORD viewOptions) {
+  if (!IsDrawnSolid(viewOptions)) return;
+  BuildSolid(nullptr);
+  glBegin(GL_TRIANGLES);
+  for (const auto& quad : GetRevealQuads())
+    for (const int corner : {0, 1, 2, 0, 2, 3}) glVertex3dv(&quad[size_t(corner)].x);
+  glEnd();
+  if (m_blockRef) m_blockRef->DrawTriangles(viewOptions);
+}
+
+int CWallOpening::WriteFootprint(bim::COpenDWG& writer, const CString& storey, int options, const CMat4x4* m) const {
+  return IsDoor() || IsWindow() ? 1 : CEntity::WriteFootprint(writer, storey, options, m);
 }

@@ -140,6 +140,8 @@ int CWall::ExportGeometry(bim::COpenDWG*, int options, int) const {
   return 1;
 }
 
+int CWall::WriteFootprint(bim::COpenDWG&, const CString&, int, const CMat4x4*) const { return 1; }
+
 int CWall::AddToProjection(IHiddenLineProjector& projector, const CMat4x4* m) const {
   CWall& self = Rebuildable(*this);
   const short colour = m_owner ? m_owner->ResolveColor(m_color) : m_color;

@@ -39,6 +39,15 @@ int CWall::GetPosition(const CMat4x4* m, CVector& a, CVector& b, double& angle) 
   return 1;
 }
 
+int CWall::GetPosition(double a[3], double b[3], double& angle) const {
+  CVector first, second;
+  // The axis it builds is the layout cache, not the wall.
+  const int answer = const_cast<CWall*>(this)->GetPosition(nullptr, first, second, angle);
+  a[0] = first.x, a[1] = first.y, a[2] = first.z;
+  b[0] = second.x, b[1] = second.y, b[2] = second.z;
+  return answer;
+}
+
 int CWall::GetBlockMatrix(CMat4x4& out) {
   // The corners of the layout the display list was last built with.
   const bool solid = m_solidState != 0;

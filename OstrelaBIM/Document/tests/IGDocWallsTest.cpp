@@ -1,7 +1,10 @@
 // Walls in the document: made from the host's points and joined with the walls of the visible
 // layers, their surface models set up by the host, their openings registered with them, let go of
-// when deleted and taken back by an undo, and the host's questions about both.
+// when deleted and taken back by an undo, and the host's questions about both, their position
+// among them.
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include "OstrelaBIM/Document/DocumentUndo.h"
 #include "OstrelaBIM/Document/tests/DocumentTestSupport.h"
@@ -130,6 +133,20 @@ TEST_F(DocumentWalls, HostQuestions) {
   EXPECT_EQ(doc.SetWallOpeningFillingBlock(windowHandle, "V99"), -2);
   EXPECT_TRUE(doc.UpdateEntityRelationships(handle));
   EXPECT_FALSE(doc.UpdateEntityRelationships(handle + 100));
+}
+
+// The host's position query (automation GetEntityPosition) reads it from the entity.
+TEST_F(DocumentWalls, PositionOfAWall) {
+  const int handle = Wall({1, 2, 0, 1, 6, 0});
+  double p1[3] = {}, p2[3] = {}, angle = 0;
+  ASSERT_TRUE(doc.GetEntityPosition(handle, p1, p2, angle));
+  EXPECT_DOUBLE_EQ(p1[1], 2);
+  EXPECT_DOUBLE_EQ(p2[1], 6);
+  EXPECT_NEAR(angle, std::acos(-1.0) / 2, 1e-12);
+  EXPECT_FALSE(doc.GetEntityPosition(handle + 100, p1, p2, angle)) << "no such entity";
+  const double square[] = {0, 0, 1, 0, 1, 1, 0, 1};
+  const int prism = doc.AddEntity(new CPrism(square, 4, 0, 1), false, nullptr, 0);
+  EXPECT_FALSE(doc.GetEntityPosition(prism, p1, p2, angle)) << "a kind that reports none";
 }
 
 TEST_F(DocumentWalls, OpeningsFromATemplate) {

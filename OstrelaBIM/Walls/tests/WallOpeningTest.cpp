@@ -1,7 +1,11 @@
 // Doors and windows: defaults, records, copies, the host link, the filling block, placement on a
-// panel with its reveal sides, following the wall, fitting under its top and the box.
+// panel with its reveal sides, following the wall, fitting under its top and the box, and the
+// filling's edges in the selection outline.
 #include <gtest/gtest.h>
 
+#include <GL/gl.h>
+
+#include "../../Render/Primitives/tests/GlCapture.h"
 #include "OstrelaBIM/Linear/PointSymbol.h"
 #include "OstrelaBIM/Model/Block.h"
 #include "OstrelaBIM/Model/EntityKinds.h"
@@ -26,6 +30,13 @@ class CTestFiller : public CEntity, public IPointSymbol {
     return 1;
   }
   void SetMatrix(const CMat4x4& m) override { placement = m; }
+  // A vertical segment at its insertion point.
+  void DrawEdges(DWORD) const override {
+    glBegin(GL_LINES);
+    glVertex3d(placement.m[3][0], placement.m[3][1], placement.m[3][2]);
+    glVertex3d(placement.m[3][0], placement.m[3][1], placement.m[3][2] + 1);
+    glEnd();
+  }
   void Serialize(CArchive& ar) override {
     CEntity::Serialize(ar);
     if (ar.IsStoring()) ar << name;
@@ -221,6 +232,32 @@ TEST(WallOpening, RecordRoundTripAndFilling) {
   window.AttachBlock(nullptr, &f.document);
   EXPECT_EQ(window.GetBlockRef(), nullptr);
   EXPECT_EQ(window.GetBlockName(), CString());
+}
+
+// The selection outline of a filled opening: the filling's edges where it is drawn, on the right
+// face in the solid display, moved back onto the base line in the axis display.
+TEST(WallOpening, TheFillingsEdgesWhereItIsDrawn) {
+  ASSERT_TRUE(EnsureGlContext());
+  Fixture f;
+  CWallOpeningWindow& window = f.Place<CWallOpeningWindow>(CVector(2, 0, 0));
+  FillerMakerScope maker;
+  CBlock block;
+  block.SetName("V07");
+  ASSERT_EQ(window.AttachBlock(&block, &f.document), 1);
+  const double onTheRightFace = dynamic_cast<const CTestFiller*>(window.GetBlockRef())->placement.m[3][1];
+  struct Case {
+    const char* name;
+    DWORD viewOptions;
+    double y;
+  };
+  const Case cases[] = {{"solid", kViewSolid, onTheRightFace}, {"axis", 0, onTheRightFace + 0.1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const CCapture capture = CaptureDrawing([&] { window.DrawEdges(c.viewOptions); });
+    ASSERT_FALSE(capture.empty());
+    const CCapturedVertex& filling = capture.back().vertices.front();
+    EXPECT_NEAR(filling.y, c.y, 1e-3);
+  }
 }
 
 TEST(WallOpening, AnArrayOfOtherThanOneFillingIsIgnored) {

@@ -1,6 +1,6 @@
 // The wall in the model's outputs: KML polygons and SketchUp faces with the openings' holes,
 // triangles for a sink and the drawing writer, the hidden-line projection, its picture on a
-// device context and its grip bitmaps.
+// device context and its grip bitmaps; an opening's reveals as triangles and the footprints.
 #include <gtest/gtest.h>
 
 #include <GL/gl.h>
@@ -12,6 +12,7 @@
 #include "OstrelaBIM/Geometry/tests/OrthoView.h"
 #include "OstrelaBIM/Model/HiddenLineProjector.h"
 #include "OstrelaBIM/Model/KmlWriter.h"
+#include "OstrelaBIM/Model/OpenDWG.h"
 #include "OstrelaBIM/Model/SKP.h"
 #include "OstrelaBIM/Render/Primitives/FindRefPoint.h"
 #include "OstrelaBIM/Render/Primitives/SharedTessellators.h"
@@ -251,6 +252,45 @@ TEST_F(WallOutputs, AnOpeningGivesItsRevealsWithoutAFilling) {
   EXPECT_EQ(door.WriteSKP(skp, nullptr), 1);
   EXPECT_EQ(skp.faces, 0) << "the wall writes the reveals; the filling would write the door";
   EXPECT_EQ(door.ExportGeometry(nullptr, kViewSolid, 0), 1);
+}
+
+// The passes that need the geometry alone take the reveals as triangles, in solid display only;
+// the footprint drawing gets nothing from a wall, a door or a window, which answer for it, while a
+// plain opening leaves the answer to the entity.
+TEST_F(WallOutputs, RevealTrianglesAndNoFootprints) {
+  ASSERT_TRUE(EnsureGlContext());
+  CWall& wall = Straight();
+  CWallOpeningDoor& door = document.PlaceOpening<CWallOpeningDoor>(wall, 2);
+  struct Case {
+    const char* name;
+    DWORD viewOptions;
+    int triangles;
+    double area;
+  };
+  const Case cases[] = {
+      {"solid: both jambs and the head", kViewSolid, 6, 2 * 2.2 * 0.2 + 0.92 * 0.2},
+      {"axis display: nothing", 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const CCapture capture = CaptureDrawing([&] { door.DrawTriangles(c.viewOptions); });
+    EXPECT_EQ(CountPolygons(capture), c.triangles);
+    double area = 0;
+    for (const CCapturedPrimitive& p : capture) {
+      const CVector a(p.vertices[0].x, p.vertices[0].y, p.vertices[0].z);
+      const CVector b(p.vertices[1].x, p.vertices[1].y, p.vertices[1].z);
+      const CVector d(p.vertices[2].x, p.vertices[2].y, p.vertices[2].z);
+      area += (b - a).CrossProduct(d - a).Length() / 2;
+    }
+    EXPECT_NEAR(area, c.area, 1e-3);
+  }
+  bim::COpenDWG writer;
+  CWallOpeningWindow window;
+  CWallOpening plain;
+  EXPECT_EQ(wall.WriteFootprint(writer, "", 0, nullptr), 1);
+  EXPECT_EQ(door.WriteFootprint(writer, "", 0, nullptr), 1);
+  EXPECT_EQ(window.WriteFootprint(writer, "", 0, nullptr), 1);
+  EXPECT_EQ(plain.WriteFootprint(writer, "", 0, nullptr), 0);
 }
 
 TEST_F(WallOutputs, AnOpeningInTheView) {

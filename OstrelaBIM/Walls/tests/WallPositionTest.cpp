@@ -65,6 +65,19 @@ TEST(WallPosition, FirstPanelAndTheTurnOfItsSide) {
   EXPECT_TRUE(a.IsEqual(CVector(7, 7, 7), 0)) << "nothing written without a panel";
 }
 
+// What the automation reads through any entity: the wall's first panel and the turn of its side;
+// an entity that reports no position answers 0.
+TEST(WallPosition, ThroughTheEntityInterface) {
+  const CWall wall({CVector(1, 2, 0), CVector(1, 6, 0)}, 0, kUp, 3, 0.2, 0);
+  const CEntity& entity = wall;
+  double p1[3] = {}, p2[3] = {}, angle = 0;
+  EXPECT_EQ(entity.GetPosition(p1, p2, angle), 1);
+  EXPECT_TRUE(CVector(p1[0], p1[1], p1[2]).IsEqual(CVector(1, 2, 0), 1e-12));
+  EXPECT_TRUE(CVector(p2[0], p2[1], p2[2]).IsEqual(CVector(1, 6, 0), 1e-12));
+  EXPECT_NEAR(angle, kQuarterTurn, 1e-12);
+  EXPECT_EQ(CEntity().GetPosition(p1, p2, angle), 0);
+}
+
 TEST(WallPosition, BlockOnTheFirstFace) {
   CWall wall({CVector(0, 0, 0), CVector(4, 0, 0)}, 0, kUp, 3, 0.2, 0);
   CMat4x4 m;
