@@ -1147,6 +1147,28 @@ class CIGDoc : public CViewDocument,
   bool RebuildMarkedEntities(int flag);
   int RecomputeIntersections(const std::vector<CEntity*>& entities);
 
+  // ---- Thumbnails (IGDocThumbnails.cpp)
+  enum ThumbnailFlags : DWORD {
+    kThumbnailRebuild = 0x1,
+    kThumbnailMultipleOf4 = 0x2,
+    kThumbnailPlan = 0x4,
+    kThumbnailFrame = 0x10,
+    kThumbnailSelection = 0x100,
+    kThumbnailContext = 0x200,
+    kThumbnailRelatedNames = 0x400,
+    kThumbnailForceFlag8 = 0x1000,
+    kThumbnailClearFlag8 = 0x2000,
+  };
+  // The entities of the handles (or the selection) drawn off screen over their box, from the
+  // pane's orientation turned about the view axis and then about X (radians), in the colour
+  // indexes when given; the caller owns the bitmap (delete CBitmap::FromHandle). Null when no
+  // frame buffer or context could be had or the pixels could not be read.
+  HBITMAP CreateEntsThumbnail(int width, int height, COLORREF background, double scale, double turnX,
+                              double turnView, int count, const int* handles, const short* colours, DWORD flags);
+  // Whether the kept thumbnail entities are the handles' (any kept ones when none are given).
+  bool ThumbnailGroupsMatch(int count, const int* handles) const;
+  void CollectThumbnailGroups(DWORD flags, int count, const int* handles);
+
   // ---- The model as a flat picture in a pane's projection (IGDocDialogDrawing.cpp)
   // Into the host dialog's owner-drawn control: a sunken edge, a green to white background, the
   // entities of the visible calculation layers in grey, the selected ones in red, and their names.
