@@ -980,6 +980,12 @@ class CIGDoc : public CViewDocument,
   int TransformSelectionInPlace(short tool, const CMat4x4& operation, int axis);
   // The duplication of a list; fromSelection: the copies replace the selection.
   int DuplicateEntityList(const std::vector<CEntity*>& set, const CMat4x4& m, bool fromSelection);
+  std::vector<CEntity*> SelectedEntitiesWhere(const std::function<bool(const CEntity&)>& keep) const;
+  // The key of the set's table of the reference's table name, which takes the parameters it
+  // lacks, or of a copy of the reference's table added to the set.
+  int ParamTableForExplodedReference(const CBlockRef& reference);
+  // Each opening of the exploded wall moves to the piece of the panel it stood in.
+  void MoveOpeningsToWallPieces(CWall& wall, const std::vector<CEntity*>& pieces);
   // Host event 14 with the tool (its answer is not read), and event 22 once done.
   void AnnounceTool(short tool);
   // An operation presents itself as the move tool under its label (event 14); null, with nothing
@@ -1064,11 +1070,17 @@ class CIGDoc : public CViewDocument,
   // The set's lines, surfaces, prisms and 3D faces cut by the polyline seen along the direction
   // (option: the polyline is closed); entities locked or synchronised stay whole. The piece count.
   int TrimEntities(const CEntitySet& set, const CVector& direction, const CVectorPtrArray& polyline, int option);
-  // Bars between nodes in straight chains, other lines end to end; the number of joins.
+  // Bars between nodes in straight chains, other lines end to end, and the joinable areas and
+  // clouds of each kind; the number of joins.
   int JoinSelectedBars(const CEntitySet& set);
   // Each chain becomes one bar with the properties and origin handle of its longest bar.
   int JoinAlignedBars(const std::vector<CEntity*>& lines);
   int JoinPolylines(const std::vector<CEntity*>& lines);
+  // Touching coplanar entities of one kind become one entity per outline of their union, with the
+  // properties of the largest; the number of groups joined (IGDocJoinAreas.cpp).
+  int JoinPlanarEntities(const std::vector<CEntity*>& entities);
+  // The other clouds' points move into the cloud with the most; the number of clouds emptied.
+  int JoinPointClouds(const std::vector<CEntity*>& clouds);
   // The set's lines split at the foot of the point on the first segment it lies on (within 0.001).
   bool BreakEntity(const CEntitySet& set, const CVector& point);
   // ---- Whole-model edits (IGDocCentring.cpp, IGDocRandomColors.cpp, IGDocExplode.cpp)
@@ -1081,6 +1093,24 @@ class CIGDoc : public CViewDocument,
   // Each entity (none synchronised) replaced by its parts, which become the selection; degenerate
   // parts are dropped. True when a part entered the model.
   bool ExplodeEntities(const std::vector<CEntity*>& entities);
+  // Solids replaced by their parametric kinds over the default table, as a run of the move tool;
+  // false when nothing converts or there is no move tool.
+  bool ConvertToParametric(const CEntitySet& set);
+  // ---- Editing commands of the selection, as runs of the move tool (IGDocEditingCommands.cpp)
+  // Lines, circles, surfaces and walls take their points in the other order.
+  bool InvertSelection();
+  // The edges of the selected solids, circles and surfaces as new lines.
+  bool CreateContourLines();
+  // Surfaces (kind 256) or prisms (kind 512) on the selected outlines of more than two points.
+  bool CreateEntitiesFromSelection(int kind);
+  // One entity selected, no node, and a tool that draws its kind.
+  bool CanCreateSimilar() const;
+  // That tool, with the entity's tool data, becomes the current tool.
+  bool CreateSimilar();
+  // The selected external links (all of them without a selection) load their models again.
+  bool UpdateExternalLinks();
+  // The first selected link moved onto the second's site, once the user agrees.
+  bool CoordinateSelectedLinks();
   // ---- Duplication under a transform (IGDocDuplication.cpp)
   // The entities of the handles (unknown ones skipped, repeats once) copied; the selection stays
   // and the copies join it. The number of new entities, their new nodes included.

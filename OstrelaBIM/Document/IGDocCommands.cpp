@@ -89,11 +89,7 @@ bool AllKinds(CIGDoc& d, CIGView&) {
 }
 bool NodesAndSurface(CIGDoc& d, CIGView& v) { return Some<0x80C>(d, v) && Some<0x100100>(d, v); }
 bool OneSelectedInModel(CIGDoc& d, CIGView&) { return d.CanSelectSimilar(); }
-bool CanCreateSimilar(CIGDoc& d, CIGView&) {
-  if (!d.CanSelectSimilar()) return false;
-  const CEntity* entity = d.m_layers.FindEntity(d.m_selection.GetHandleAt(0));
-  return !entity->IsNodeKind() && d.FindToolByEntityKind(entity->GetEntityType64());
-}
+bool CanCreateSimilar(CIGDoc& d, CIGView&) { return d.CanCreateSimilar(); }
 bool CanPaste(CIGDoc& d, CIGView&) { return d.SelectionToolIsIdle() && d.IsModelClipboardDataAvailable(); }
 bool HasCalculationEntities(CIGDoc& d, CIGView&) { return d.m_layers.HasCalculationEntities(); }
 

@@ -1,7 +1,11 @@
 // Composite entities replaced by their parts: the parts enter the model on their own layers,
 // the exploded entities are handed to the host for removal and the parts become the selection.
 #include "OstrelaBIM/Document/IGDoc.h"
+#include "OstrelaBIM/Entities/BlockRef.h"
+#include "OstrelaBIM/Model/Block.h"
 #include "OstrelaBIM/Model/LinearElement.h"
+#include "OstrelaBIM/Walls/Wall.h"
+#include "OstrelaBIM/Walls/WallOpening.h"
 
 namespace {
 
@@ -15,6 +19,32 @@ bool IsDegeneratePart(const CEntity& part) {
 }
 
 }  // namespace
+
+int CIGDoc::ParamTableForExplodedReference(const CBlockRef& reference) {
+  const CParamTable& own = reference.GetParams();
+  if (CParamTable* named = m_paramTables.FindTableByName(own.GetName())) {
+    named->AddMissingParams(own);
+    return named->GetKey();
+  }
+  return m_paramTables.AddTableCopy(own);
+}
+
+void CIGDoc::MoveOpeningsToWallPieces(CWall& wall, const std::vector<CEntity*>& pieces) {
+  std::vector<int> handles;
+  for (int i = 0; i < wall.GetOpeningCount(); ++i) handles.push_back(wall.GetOpeningHandle(i));
+  for (int handle : handles) {
+    auto* opening = dynamic_cast<CWallOpening*>(m_layers.FindEntity(handle));
+    if (!opening) continue;
+    AddObjectToUndoAction(opening);
+    // The pieces come in the order of the wall's panels.
+    const auto panel = std::size_t(opening->GetPanelIndex());
+    auto* piece = panel < pieces.size() ? dynamic_cast<CWall*>(pieces[panel]) : nullptr;
+    if (!piece) continue;
+    opening->AttachToWall(piece, 0);
+    piece->AddOpening(opening);
+    wall.RemoveOpening(handle);
+  }
+}
 
 bool CIGDoc::ExplodeEntities(const std::vector<CEntity*>& entities) {
   std::vector<int> allParts, exploded;
@@ -33,13 +63,22 @@ bool CIGDoc::ExplodeEntities(const std::vector<CEntity*>& entities) {
       }
       parts.push_back(part);
     }
+    const auto* reference = dynamic_cast<const CBlockRef*>(entity);
+    if (reference && reference->GetBlock() && reference->GetBlock()->HasParametricEntities()) {
+      const int table = ParamTableForExplodedReference(*reference);
+      for (CEntity* part : parts)
+        if (part->IsParametricKind()) part->SetParamTableKey(table);
+    }
     std::vector<CEntity*> added;
     AddEntities(parts, true, added);
-    if (entity->IsBlockRef())
+    if (entity->IsBlockRef()) {
       for (CEntity* part : added) {
         AddObjectToUndoAction(part);
         if (part->IsParametricKind()) part->ComputeFromParams(this);
       }
+    } else if (auto* wall = dynamic_cast<CWall*>(entity); wall && added.size() == parts.size()) {
+      MoveOpeningsToWallPieces(*wall, added);
+    }
     for (const CEntity* part : added) allParts.push_back(part->GetHandle());
     exploded.push_back(entity->GetHandle());
   }

@@ -66,16 +66,29 @@ int CIGDoc::TrimEntities(const CEntitySet& set, const CVector& direction, const 
 }
 
 int CIGDoc::JoinSelectedBars(const CEntitySet& set) {
-  std::vector<CEntity*> bars, lines;
-  for (CEntity* entity : EntitiesOf(set, kBar | kPolyline)) {
-    if (entity->IsSynchronised()) continue;
-    // Only bars between two nodes join as bars; other lines join end to end.
-    const bool bar = entity->GetEntityType() == kBar && entity->LineQuery15(0) > 0 && entity->LineQuery15(1) > 0;
-    (bar ? bars : lines).push_back(entity);
-  }
+  std::vector<CEntity*> bars, lines, clouds;
+  std::vector<CEntity*> areas[3];
+  constexpr DWORD kAreaKinds[3] = {kPrism, kSurface, kFace3D};
+  set.VisitEntities([&](CEntity* entity) {
+    if (entity->IsSynchronised()) return true;
+    const DWORD kind = entity->GetEntityType();
+    if (kind == kBar || kind == kPolyline) {
+      // Only bars between two nodes join as bars; other lines join end to end.
+      const bool bar = kind == kBar && entity->LineQuery15(0) > 0 && entity->LineQuery15(1) > 0;
+      (bar ? bars : lines).push_back(entity);
+    } else if (entity->IsPointsCloud()) {
+      clouds.push_back(entity);
+    }
+    for (int i = 0; i < 3; ++i)
+      if (kind == kAreaKinds[i]) areas[i].push_back(entity);
+    return true;
+  });
   int joins = 0;
   if (bars.size() >= 2) joins += JoinAlignedBars(bars);
   if (lines.size() > 1) joins += JoinPolylines(lines);
+  for (const auto& kind : areas)
+    if (kind.size() > 1) joins += JoinPlanarEntities(kind);
+  if (clouds.size() > 1) joins += JoinPointClouds(clouds);
   return joins;
 }
 

@@ -127,6 +127,8 @@ class CPrism : public CEntity {
   // Its base polygon to a union of polygons in its plane, as the faces add theirs. 1, 0 below 3
   // vertices.
   int AddToCoplanarUnion(C2DPolygonUnion& polygonUnion) const override;
+  // A new base of (x, y) pairs in its own system; 0 below three points.
+  int SetFrom2DPoints(const double* points, int count) override;
 
   // ---- Edges, faces and frames (vertex i < n at the base, n + i at the top)
   bool GetEdgeEnds(int a, int b, CVector& first, CVector& second) const;

@@ -153,6 +153,12 @@ bool CPrism::Overlaps(const CPrism& other, CVector* point) const {
   return true;
 }
 
+int CPrism::SetFrom2DPoints(const double* points, int count) {
+  if (count < 3) return 0;
+  SetBasePoints(points, count);
+  return 1;
+}
+
 int CPrism::AddToCoplanarUnion(C2DPolygonUnion& polygonUnion) const {
   if (GetVertexCount() < 3) return 0;
   // The base lies in its own system, as a face's corners do in theirs.

@@ -357,6 +357,10 @@ class CSurface : public CEntity, public ILoadSurface {
   // A horizontal surface within the tolerance of the floor level moves onto it.
   int FixBuildingElement(double level, double height, double tolerance);
   int TrimByPolyline(const CTrimCut& cut, CObArray& pieces) const override;
+  // The outer contour into a union of coplanar polygons, in the surface's own plane.
+  int AddToCoplanarUnion(C2DPolygonUnion& polygonUnion) const override;
+  // A new outer contour of (x, y) pairs in the surface's plane; 0 below three points.
+  int SetFrom2DPoints(const double* points, int count) override;
   // The point on the plane: straight down or up, or along the normal, as the projection mode and
   // Shift say.
   CVector& ProjectToPlane(CVector& out, const CVector& p) const;

@@ -7,6 +7,7 @@
 #include "OstrelaBIM/Geometry/Planar2D.h"
 #include "OstrelaBIM/Geometry/PolygonClipper.h"
 #include "OstrelaBIM/Geometry/PolygonRoutines.h"
+#include "OstrelaBIM/Geometry/PolygonUnion.h"
 #include "OstrelaBIM/Linear/Line.h"
 #include "OstrelaBIM/Model/Face3D.h"
 #include "OstrelaBIM/Model/ModelStrings.h"
@@ -292,15 +293,28 @@ int CSurface::TrimByPolyline(const CTrimCut& cut, CObArray& pieces) const {
     piece->Copy(*this);
     piece->SetHandle(0);
     piece->SetLinkHandle(GetHandle());
-    piece->SetLinesDirty(true);
-    piece->SetLocalContour(points.data(), size);
-    piece->RemoveInvalidShafts();
-    piece->PlaceAxisOriginInside();
-    piece->UpdateBoundingCube();
-    piece->RebuildLines(false);
+    piece->SetFrom2DPoints(points.data(), size);
     pieces.Add(piece);
   }
   return n;
+}
+
+int CSurface::SetFrom2DPoints(const double* points, int count) {
+  if (count < 3) return 0;
+  SetLinesDirty(true);
+  SetLocalContour(points, count);
+  RemoveInvalidShafts();
+  PlaceAxisOriginInside();
+  UpdateBoundingCube();
+  RebuildLines(false);
+  return 1;
+}
+
+int CSurface::AddToCoplanarUnion(C2DPolygonUnion& polygonUnion) const {
+  if (m_nPoints < 3) return 0;
+  CPlane plane;
+  plane.Set(m_vNormal.x, m_vNormal.y, m_vNormal.z, 0);
+  return polygonUnion.AddContour(m_pPoints.get(), m_nPoints, plane);
 }
 
 // ---- Vertex grips

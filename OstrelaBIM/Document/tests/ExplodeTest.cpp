@@ -3,6 +3,11 @@
 
 #include "OstrelaBIM/Document/HostEvents.h"
 #include "OstrelaBIM/Document/tests/NetworkTestSupport.h"
+#include "OstrelaBIM/Entities/BlockRef.h"
+#include "OstrelaBIM/Entities/ParamPrism.h"
+#include "OstrelaBIM/Model/Block.h"
+#include "OstrelaBIM/Walls/Wall.h"
+#include "OstrelaBIM/Walls/WallOpening.h"
 
 namespace {
 
@@ -53,6 +58,57 @@ TEST_F(Explode, SynchronisedEntitiesStayAsTheyAre) {
   EXPECT_FALSE(doc.ExplodeEntities({composite}));
   EXPECT_TRUE(host.events.empty());
   EXPECT_EQ(SelectionOrder(), (std::vector<int>{selected->GetHandle()}));
+}
+
+TEST_F(Explode, ADoorFollowsTheWallPieceItStoodIn) {
+  const double up[] = {0, 0, 1}, corner[] = {0, 0, 0, 4, 0, 0, 4, 4, 0};
+  auto* wall = dynamic_cast<CWall*>(doc.FindEntity(doc.CreateWall(3, corner, false, up, 3, 0.2, 0, 0, false)));
+  ASSERT_TRUE(wall);
+  auto* door = new CWallOpeningDoor;
+  door->PlaceOnWall(wall, 1, CVector(4, 2, 0));
+  door->AttachToWall(wall, 1);
+  doc.AddEntity(door, false, nullptr, 0);
+  ASSERT_EQ(wall->GetOpeningCount(), 1);
+  ASSERT_TRUE(doc.ExplodeEntities({wall}));
+
+  EXPECT_EQ(wall->GetOpeningCount(), 0) << "the exploded wall let go of it";
+  const auto* piece = dynamic_cast<const CWall*>(doc.FindEntity(door->GetHostWallHandle()));
+  ASSERT_TRUE(piece);
+  EXPECT_NE(piece, wall);
+  EXPECT_EQ(piece->GetOpeningCount(), 1);
+  EXPECT_EQ(door->GetPanelIndex(), 0);
+  CVector a, b;
+  piece->GetPanelEndPoints(0, a, b);
+  EXPECT_EQ(a, CVector(4, 0, 0)) << "the second panel's piece";
+}
+
+TEST_F(Explode, AParametricReferenceSharesTheTableOfItsNameAndAddsWhatItLacks) {
+  CObArray entities;
+  entities.Add(doc.CreateParamPrism({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}}, true, 1).release());
+  auto* block = new CBlock("Pieza", "", 0, entities, &doc.m_paramTables);
+  block->GetParamTable().Add(std::make_unique<CItemParam>("", "a", "1"));
+  block->GetParamTable().Recalculate();
+  doc.m_blocks.AddBlock(block);
+  ASSERT_TRUE(block->HasParametricEntities());
+  const int before = doc.m_paramTables.GetCount();
+  for (const char* extra : {"", "b"}) {
+    SCOPED_TRACE(extra);
+    CMat4x4 placement;
+    std::unique_ptr<CBlockRef> reference = doc.CreateBlockRefFromBlock(*block, placement);
+    if (*extra) reference->GetParams().Add(std::make_unique<CItemParam>("", extra, "2"));
+    CBlockRef* placed = reference.get();
+    doc.AddEntity(reference.release(), false, plain, 0);
+    ASSERT_TRUE(doc.ExplodeEntities({placed}));
+    EXPECT_EQ(doc.m_paramTables.GetCount(), before + 1) << "one table for the name";
+  }
+  const CParamTable* shared = doc.m_paramTables.FindTableByName(block->GetParamTable().GetName());
+  ASSERT_TRUE(shared);
+  EXPECT_TRUE(shared->FindParam("a"));
+  EXPECT_TRUE(shared->FindParam("b")) << "added by the second";
+  CEntsGroup prisms;
+  doc.m_layers.CollectEntitiesOfKind(prisms, entity_kinds::kParamPrism);
+  ASSERT_EQ(prisms.GetSize(), 2);
+  for (const CEntity* part : prisms.Entities()) EXPECT_EQ(part->ParametricQuery1(), shared->GetKey());
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 
 #include "OstrelaBIM/Document/HostEvents.h"
 #include "OstrelaBIM/Document/tests/NetworkTestSupport.h"
+#include "OstrelaBIM/Exchange/PointsCloud.h"
+#include "OstrelaBIM/Surfaces/Surface.h"
 
 namespace {
 
@@ -107,6 +109,56 @@ TEST_F(TrimJoinBreak, ATrimLeavesLockedAndSynchronisedEntitiesWhole) {
   }
   doc.ClearSelection(0);
   EXPECT_EQ(doc.TrimEntities(doc.m_selection, {0, 0, -1}, cut, 0), 0);
+}
+
+TEST_F(TrimJoinBreak, OverlappingSurfacesBecomeOneSurfaceWithTheLargersProperties) {
+  const auto square = [&](double x, double y, double side, short colour) {
+    auto* surface = new CSurface(
+        std::vector<CVector>{{x, y, 0}, {x + side, y, 0}, {x + side, y + side, 0}, {x, y + side, 0}});
+    doc.AddEntity(surface, false, plain, 0);
+    surface->SetColor(colour);
+    doc.SelectEntity(surface);
+    return surface;
+  };
+  const CSurface* smaller = square(3, 3, 3, 5);
+  const CSurface* larger = square(0, 0, 4, 3);
+  const CSurface* apart = square(20, 0, 1, 9);
+  host.events.clear();
+  EXPECT_EQ(doc.JoinSelectedBars(doc.m_selection), 1);
+
+  const CRecordedEvent* removal = host.Last(kRemovalRequested);
+  ASSERT_TRUE(removal);
+  EXPECT_EQ(removal->handles, (std::vector<int>{smaller->GetHandle(), larger->GetHandle()}));
+  std::vector<const CSurface*> joined;
+  CEntsGroup surfaces;
+  doc.m_layers.CollectEntitiesOfKind(surfaces, entity_kinds::kSurface);
+  for (const CEntity* entity : surfaces.Entities())
+    if (entity->GetLinkHandle() == larger->GetHandle()) joined.push_back(dynamic_cast<const CSurface*>(entity));
+  ASSERT_EQ(joined.size(), 1u);
+  EXPECT_NEAR(joined[0]->GetArea(), 16 + 9 - 1, 1e-9);
+  EXPECT_EQ(joined[0]->GetColor(), 3);
+  EXPECT_NE(apart->GetHandle(), joined[0]->GetHandle());
+}
+
+TEST_F(TrimJoinBreak, JoinedCloudsLeaveTheLargestHoldingEveryPoint) {
+  const auto cloud = [&](int count, double x) {
+    std::vector<double> xyz;
+    for (int i = 0; i < count; ++i) xyz.insert(xyz.end(), {x + i, double(i * i % 5), double(i % 2)});
+    const double up[] = {0, 0, 1};
+    const int handle = doc.CreatePointsCloud(xyz.data(), count, up, 0, false);
+    doc.SelectEntity(doc.FindEntity(handle));
+    return handle;
+  };
+  const int small = cloud(3, 0), largest = cloud(5, 10), middle = cloud(4, 20);
+  host.events.clear();
+  EXPECT_EQ(doc.JoinSelectedBars(doc.m_selection), 2);
+  const auto* target = dynamic_cast<const CPointsCloud*>(doc.FindEntity(largest));
+  ASSERT_TRUE(target);
+  EXPECT_EQ(target->GetPointCount(), 12);
+  EXPECT_NEAR(target->GetBox().m_max.x, 23, 1e-9);
+  ASSERT_TRUE(host.Last(kRemovalRequested));
+  EXPECT_EQ(host.Last(kRemovalRequested)->handles, (std::vector<int>{small, middle}));
+  EXPECT_TRUE(target->IsSelected());
 }
 
 }  // namespace
