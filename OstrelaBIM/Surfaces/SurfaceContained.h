@@ -63,6 +63,12 @@ class CSurfaceContained : public CEntity {
   int ClassifyPlanePoint(const CVector& p) const;
   // Coplanar contained entities whose outlines share interior; any other entity whose box meets.
   bool Overlaps(const CEntity& other) const;
+  // Another contained entity in this plane whose outline meets this one.
+  int IsCoplanarWith(const CEntity& other) const override;
+  // The union with the outlines of the contained entities among them, when it is one outline.
+  bool MergeWith(const std::vector<CEntity*>& entities);
+  // The first vertex whose projection lies in the window rectangle.
+  int FindPointInRect(CVector& point, const RECT& rect) const override;
   // The pieces the polygon's outline cuts the contour into, each a clone with its own outline; the
   // number of pieces the clipper made.
   int ClipInto(const double* clip, int count, int mode, std::vector<CSurfaceContained*>& result) const;
@@ -96,6 +102,9 @@ class CSurfaceContained : public CEntity {
   int m_ownerHandle = 0;
   CSurface* m_owner = nullptr;
   double m_surfaceOffsets[3] = {0, 0, 0};
+
+ private:
+  bool IsInPlaneOf(const CSurfaceContained& other) const;
 };
 
 // "Ábaco": a solid zone of a slab around its pillars, where a waffle slab has no coffers.

@@ -9,6 +9,7 @@
 #include "OstrelaBIM/Geometry/PolygonClipper.h"
 #include "OstrelaBIM/Geometry/PolygonRoutines.h"
 #include "OstrelaBIM/Geometry/PolygonUnion.h"
+#include "OstrelaBIM/Geometry/ScreenProjection.h"
 #include "OstrelaBIM/Linear/Line.h"
 #include "OstrelaBIM/Model/ModelDocument.h"
 #include "OstrelaBIM/Surfaces/Surface.h"
@@ -67,11 +68,51 @@ bool CSurfaceContained::Overlaps(const CEntity& other) const {
   if (!GetBox().Intersects(other.GetBox())) return false;
   const auto* contained = dynamic_cast<const CSurfaceContained*>(&other);
   if (!contained) return true;
-  if (!contained->m_normal.IsEqual(m_normal, kEpsilon) || !IsWithin(contained->m_elevation, m_elevation, kEpsilon))
-    return false;
+  if (!IsInPlaneOf(*contained)) return false;
   double x = 0, y = 0;
   return Test2DPolygonsOverlap(m_contour2D.data(), GetVertexCount(), contained->m_contour2D.data(),
                                contained->GetVertexCount(), x, y) != 0;
+}
+
+bool CSurfaceContained::IsInPlaneOf(const CSurfaceContained& other) const {
+  return other.m_normal.IsEqual(m_normal, kEpsilon) && IsWithin(other.m_elevation, m_elevation, kEpsilon);
+}
+
+int CSurfaceContained::IsCoplanarWith(const CEntity& other) const {
+  const auto* contained = dynamic_cast<const CSurfaceContained*>(&other);
+  if (!contained || !GetBox().Intersects(other.GetBox()) || !IsInPlaneOf(*contained)) return 0;
+  return Test2DPolygonsIntersect(m_contour2D.data(), GetVertexCount(), contained->m_contour2D.data(),
+                                 contained->GetVertexCount()) != 0
+             ? 1
+             : 0;
+}
+
+bool CSurfaceContained::MergeWith(const std::vector<CEntity*>& entities) {
+  C2DPolygonUnion merged;
+  CPlane plane;
+  plane.a = m_normal.x, plane.b = m_normal.y, plane.c = m_normal.z, plane.d = -m_elevation;
+  merged.AddContour(m_contour2D.data(), GetVertexCount(), plane);
+  for (const CEntity* entity : entities)
+    if (const auto* contained = dynamic_cast<const CSurfaceContained*>(entity))
+      merged.AddContour(contained->m_contour2D.data(), contained->GetVertexCount(), plane);
+  if (merged.Compute() != 1 || merged.GetContourSize(0) <= 0) return false;
+  std::vector<double> outline(2 * std::size_t(merged.GetContourSize(0)));
+  merged.GetContour(0, outline.data(), merged.GetContourSize(0));
+  SetContour(outline.data(), merged.GetContourSize(0));
+  return true;
+}
+
+int CSurfaceContained::FindPointInRect(CVector& point, const RECT& rect) const {
+  const CMat4x4 toWorld = PlaneToWorld();
+  ReadProjectionState();
+  for (int i = 0; i < GetVertexCount(); ++i) {
+    const CVector p = (CVector(m_contour2D[2 * std::size_t(i)], m_contour2D[2 * std::size_t(i) + 1], m_elevation) * toWorld).CopyAsPoint();
+    POINT at{0, 0};
+    if (!ProjectToWindow(p.x, p.y, p.z, at) || !CRect(rect).PtInRect(at)) continue;
+    point = p;
+    return 1;
+  }
+  return 0;
 }
 
 int CSurfaceContained::ClipInto(const double* clip, int count, int /*mode*/, std::vector<CSurfaceContained*>& result) const {

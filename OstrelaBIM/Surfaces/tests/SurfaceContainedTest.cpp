@@ -7,6 +7,8 @@
 #include <map>
 #include <memory>
 
+#include "../../Render/Primitives/tests/GlCapture.h"
+#include "OstrelaBIM/Geometry/tests/OrthoView.h"
 #include "OstrelaBIM/Linear/Line.h"
 #include "OstrelaBIM/Geometry/PolygonRoutines.h"
 #include "OstrelaBIM/Surfaces/Surface.h"
@@ -141,6 +143,41 @@ TEST(SurfaceContained, PolygonTests) {
   CSurfaceContainedOpening square(kUp, 0, Square(0, 0, 2));
   square.BuildPrismRenderPoints(nullptr);
   EXPECT_LT(SignedArea2D(square.GetContour2D().data(), 4), 0) << "turned clockwise";
+}
+
+TEST(SurfaceContained, CoplanarNeighboursMergeIntoOneOutline) {
+  CSurfaceContainedOpening zone(kUp, 0, Square(0, 0, 2));
+  CSurfaceContainedOpening overlapping(kUp, 0, Square(1, 1, 2)), away(kUp, 0, Square(5, 5, 1));
+  CSurfaceContainedOpening above(kUp, 0.5, Square(1, 1, 2));
+  CLine element(CVector(0, 0, 0), CVector(1, 1, 0));
+  struct Case {
+    const char* what;
+    const CEntity& other;
+    int coplanar;
+  };
+  const Case cases[] = {{"overlapping", overlapping, 1},
+                        {"apart", away, 0},
+                        {"at another level", above, 0},
+                        {"not a contained entity", element, 0}};
+  for (const Case& c : cases) EXPECT_EQ(c.coplanar, zone.IsCoplanarWith(c.other)) << c.what;
+
+  CSurfaceContainedOpening merged(kUp, 0, Square(0, 0, 2));
+  EXPECT_FALSE(merged.MergeWith({&away})) << "two outlines";
+  EXPECT_EQ(merged.GetVertexCount(), 4);
+  ASSERT_TRUE(merged.MergeWith({&overlapping, &element}));
+  EXPECT_NEAR(std::abs(SignedArea2D(merged.GetContour2D().data(), merged.GetVertexCount())), 7, 1e-9);
+  EXPECT_EQ(merged.GetVertexCount(), 8);
+}
+
+TEST(SurfaceContained, VertexPickOnScreen) {
+  ASSERT_TRUE(EnsureGlContext());
+  // Seen from above: model (x, y) is window pixel (x, 100 - y).
+  LoadOrthoView(100, 0, 100, 0, 100, -100, 100);
+  CSurfaceContainedOpening zone(kUp, 0, Square(10, 10, 40));
+  CVector found(-1, -1, -1);
+  EXPECT_EQ(1, zone.FindPointInRect(found, RECT{45, 45, 55, 55}));
+  EXPECT_NEAR(0, found.Distance(CVector(50, 50, 0)), 1e-9);
+  EXPECT_EQ(0, zone.FindPointInRect(found, RECT{20, 20, 30, 30}));
 }
 
 TEST(SurfaceContained, VertexMovesAndTheAutomaticFlag) {
