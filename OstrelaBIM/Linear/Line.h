@@ -164,6 +164,10 @@ class CLine : public CEntity, public IElementEnds, public ILinearElement {
   bool IsAtPoint(const CVector& point, double tolerance) const;
   // Both ends inside one of the triangles ABC, ABD, BDC by their angle sums.
   bool IsInsideQuad(const CVector& a, const CVector& b, const CVector& c, const CVector& d, double tolerance) const;
+  // Where the rendered body, seen in plan in the frame m, crosses the line through a and b (reaching
+  // 2000 beyond both): the first and last crossings of its longitudinal edges; false below two.
+  bool GetFootprintAlongLine(const CMat4x4& m, const CVector& a, const CVector& b, CVector& first,
+                             CVector& last) const;
   InfoTreeItem GetInfoText(IInfoTreeSink& tree, InfoTreeItem parent) const override;
 
   // ---- Relations (LineRelations.cpp)

@@ -3,11 +3,14 @@
 // information tree.
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <vector>
 
 #include "OstrelaBIM/Geometry/Geometry3D.h"
 #include "OstrelaBIM/Geometry/NumberText.h"
 #include "OstrelaBIM/Linear/Line.h"
 #include "OstrelaBIM/Linear/LineRenderInfo.h"
+#include "OstrelaBIM/Linear/LineSurface.h"
 #include "OstrelaBIM/Linear/Node.h"
 #include "OstrelaBIM/Model/ModelStrings.h"
 
@@ -16,6 +19,8 @@ namespace {
 constexpr double kOnLineTolerance = 0.001;
 constexpr double kVerticalAllowance = 0.001;
 constexpr double kFullTurn = 6.283185307179586;
+// How far the line that cuts a footprint reaches beyond its two points.
+constexpr double kFootprintReach = 2000;
 constexpr int kNodesImage = 78, kNodeImage = 93, kGeometryImage = 45, kPointsImage = 39, kLengthImage = 26,
               kAxisImage = 94;
 
@@ -180,6 +185,34 @@ bool CLine::IsInsideQuad(const CVector& a, const CVector& b, const CVector& c, c
            IsInsideTriangle(p, b, d, c, tolerance);
   };
   return inside(V(0)) && inside(V(1));
+}
+
+bool CLine::GetFootprintAlongLine(const CMat4x4& m, const CVector& a, const CVector& b, CVector& first,
+                                  CVector& last) const {
+  CVector from = a * m, to = b * m;
+  from.z = to.z = 0;
+  CVector d = to - from;
+  if (!IsNearZero(d.Length())) d.Normalize();
+  const CVector p = from - d * kFootprintReach, q = to + d * kFootprintReach;
+  const std::vector<CVector> rings = RenderRings(&m);
+  const std::size_t count = rings.size() / 2;
+  if (count == 0) return false;
+  CLineSurface crossings;
+  for (std::size_t k = 0; k < count; ++k) {
+    const CVector& s = rings[k];
+    const CVector& e = rings[count + k];
+    const double det = (q.x - p.x) * (e.y - s.y) - (q.y - p.y) * (e.x - s.x);
+    if (std::abs(det) < std::numeric_limits<double>::epsilon()) continue;
+    const double t = ((s.x - p.x) * (e.y - s.y) - (s.y - p.y) * (e.x - s.x)) / det;
+    const double u = ((s.x - p.x) * (q.y - p.y) - (s.y - p.y) * (q.x - p.x)) / det;
+    if (t < 0 || t > 1 || u < 0 || u > 1) continue;
+    const double x = p.x + t * (q.x - p.x), y = p.y + t * (q.y - p.y);
+    if (!crossings.FindPointNear(x, y, CLineSurface::kMergeTolerance)) crossings.AppendPointCopy(CLineSurfacePt(x, y, 0, 0));
+  }
+  if (crossings.GetCount() < 2) return false;
+  first = CVector(crossings.GetPoint(0)->dX, crossings.GetPoint(0)->dY, 0);
+  last = CVector(crossings.GetPoint(crossings.GetCount() - 1)->dX, crossings.GetPoint(crossings.GetCount() - 1)->dY, 0);
+  return true;
 }
 
 // ---- Information

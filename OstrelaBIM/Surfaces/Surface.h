@@ -24,6 +24,7 @@
 #include "OstrelaBIM/Surfaces/SurfaceCells.h"
 #include "OstrelaBIM/Surfaces/SurfacePillarPoints.h"
 
+class CLine;
 class CSLoad;
 class CSurfaceContainedAbacus;
 class GLUtesselator;
@@ -624,6 +625,11 @@ class CSurface : public CEntity, public ILoadSurface {
   int CollectLinkedLinePoints(const CVector& world, std::vector<CLineSurfacePt*>& out) const;
   // In the ribs along, the ribs across, then the border lines.
   CLineSurfacePt* FindLinePointAt(double x, double y, double tolerance) const;
+  // Rib line index of the first family when it starts or ends at the element: its world ends from
+  // the element's end, and the distances from there to where the element's footprint crosses it
+  // (left alone when it does not).
+  bool GetExtremeLineInfo(const CLine& element, int index, CVector& start, CVector& end, double& d1,
+                          double& d2) const;
 
   // ---- Grids of sample points (the two temporary point sets)
   // The grid at the spacing, cached, appended to `out` (the surface keeps owning the points;

@@ -3,6 +3,7 @@
 // point along the lines.
 #include <algorithm>
 
+#include "OstrelaBIM/Linear/Line.h"
 #include "OstrelaBIM/Linear/RenumNudos.h"
 #include "OstrelaBIM/Surfaces/Surface.h"
 
@@ -136,4 +137,26 @@ CLineSurfacePt* CSurface::FindLinePointAt(double x, double y, double tolerance) 
     for (const CLineSurface* line : m_aLines[list])
       if (CLineSurfacePt* p = line->FindPointNear(x, y, tolerance)) return p;
   return nullptr;
+}
+
+bool CSurface::GetExtremeLineInfo(const CLine& element, int index, CVector& start, CVector& end, double& d1,
+                                  double& d2) const {
+  const auto& ribs = m_aLines[kRibLines1];
+  if (index < 0 || index >= int(ribs.size()) || ribs[std::size_t(index)]->GetCount() < 1) return false;
+  const CLineSurface& line = *ribs[std::size_t(index)];
+  const CLineSurfacePt* a = line.GetPoint(0);
+  const CLineSurfacePt* b = line.GetPoint(line.GetCount() - 1);
+  if (a->nReference != element.GetHandle()) {
+    if (b->nReference != element.GetHandle()) return false;
+    std::swap(a, b);
+  }
+  start = ToWorld(a->dX, a->dY, m_dPlaneD);
+  end = ToWorld(b->dX, b->dY, m_dPlaneD);
+  CVector first, last;
+  if (element.GetFootprintAlongLine(WorldToPlane(), start, end, first, last)) {
+    const CVector plan(a->dX, a->dY, 0);
+    d1 = plan.Distance(first);
+    d2 = plan.Distance(last);
+  }
+  return true;
 }

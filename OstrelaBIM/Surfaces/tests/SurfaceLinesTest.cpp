@@ -198,6 +198,42 @@ TEST(SurfaceLines, LinkClearance) {
   for (const Case& c : cases) EXPECT_EQ(slab.IsLinkClear(c.p, c.q, lines), c.clear) << c.what;
 }
 
+TEST(SurfaceLines, ExtremeOfARibAtAnElement) {
+  // A tube of radius 0.1 along the slab's left edge, where the ribs of the first family start.
+  CModelOf model;
+  CLine beam(CVector(0, -1, 2), CVector(0, 5, 2));
+  beam.SetHandle(12);
+  beam.SetTubeRenderInfo(0.1, 0, 150, 0);
+  CLine elsewhere(CVector(20, 0, 0), CVector(21, 0, 0));
+  elsewhere.SetHandle(13);
+  model.entities = {&beam};
+  CSurface slab = Horizontal(Rectangle(0, 0, 10, 4), 2);
+  MakeTwoWay(slab, 1, 1);
+  slab.SetHandle(1);
+  slab.SetDocument(&model);
+  ASSERT_TRUE(slab.RebuildLines(false));
+  const auto& ribs = slab.GetLineList(CSurface::kRibLines1);
+  int found = 0;
+  for (int k = 0; k < int(ribs.size()); ++k) {
+    CVector start, end;
+    double d1 = -1, d2 = -1;
+    EXPECT_FALSE(slab.GetExtremeLineInfo(elsewhere, k, start, end, d1, d2));
+    if (!slab.GetExtremeLineInfo(beam, k, start, end, d1, d2)) continue;
+    ++found;
+    EXPECT_NEAR(0, start.x, 1e-9) << k;
+    EXPECT_NEAR(10, end.x, 1e-9) << k;
+    EXPECT_NEAR(2, start.z, 1e-9) << "at the slab's level";
+    EXPECT_GT(d1, 0) << "the tube's footprint about the start";
+    EXPECT_LE(d1, 0.1 + 1e-9);
+    EXPECT_GT(d2, 0);
+    EXPECT_LE(d2, 0.1 + 1e-9);
+  }
+  EXPECT_GT(found, 0);
+  CVector start, end;
+  double d1 = 0, d2 = 0;
+  EXPECT_FALSE(slab.GetExtremeLineInfo(beam, int(ribs.size()), start, end, d1, d2));
+}
+
 TEST(SurfaceLines, SupportsAndTheirPoints) {
   CModelOf model;
   CLine column(CVector(2.5, 1.5, -3), CVector(2.5, 1.5, 0));
