@@ -51,3 +51,18 @@ void CToolDraw::ReportAndRestart(CIGView& view) {
   FireToolEvent(host_event::kOperationDone);
   RestartTool(&view);
 }
+
+void CToolDraw::AddEntityAndRestart(CIGView& view, CEntity* entity) {
+  if (CIGDoc* document = Document(); document && entity)
+    document->AddEntityAndSelect(entity, GetToolData(), int(GetAuxState()));
+  else
+    delete entity;
+  ReportAndRestart(view);
+}
+
+void CToolDraw::FollowCursor(CIGView& view) {
+  if (GetInputState() == 0 || (m_cursorWindow.x == m_anchorWindow.x && m_cursorWindow.y == m_anchorWindow.y)) return;
+  Invalidate(view);
+  m_anchorWindow = m_cursorWindow;
+  m_anchorPoint = m_cursorPoint;
+}

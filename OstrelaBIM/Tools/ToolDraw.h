@@ -23,6 +23,11 @@ class CToolDraw : public CTool {
   std::vector<int> AddLineAndSelect(CEntity* element, bool split);
   // Event 22, then the same tool again in continuous mode or the selection tool.
   void ReportAndRestart(CIGView& view);
+  // The new entity added with the tool data and made the selection (none: nothing added), then
+  // ReportAndRestart.
+  void AddEntityAndRestart(CIGView& view, CEntity* entity);
+  // The anchor follows a cursor that moved during the input, and the view repaints.
+  void FollowCursor(CIGView& view);
 
   int m_splitWhileDrawing = 1;
 };

@@ -5,6 +5,7 @@
 #include "Platform/Core/Profile.h"
 #include "OstrelaBIM/Tools/InstallTools.h"
 #include "OstrelaBIM/Tools/ToolDialogs.h"
+#include "OstrelaBIM/Tools/ToolCurves.h"
 #include "OstrelaBIM/Tools/ToolMeasure.h"
 #include "OstrelaBIM/Tools/ToolNavigation.h"
 #include "OstrelaBIM/Tools/ToolPolyline.h"
@@ -32,18 +33,26 @@ constexpr ToolClass kToolClasses[] = {
     {2, Make<CToolZoom>},
     {4, Make<CToolDrawLine>},
     {5, Make<CToolPolyline>},
+    {6, Make<CToolDrawFace3D>},
     {7, Make<CToolSurface>},
     {10, Make<CToolShortestLine>},
     {11, Make<CToolPrism>},
     {12, Make<CToolPrism>},
+    {15, Make<CToolDrawCircle>},
+    {16, Make<CToolDrawCylinder>},
     {18, Make<CToolPyramid>},
     {40, Make<CToolDistance>},
     {43, Make<CToolDefGrid>},
     {60, Make<CToolUser>},
     {80, Make<CToolWall>},
+    {82, Make<CToolDrawSphere>},
+    {83, Make<CToolDrawSphere>},
     {84, Make<CToolWallOpeningDoor>},
     {85, Make<CToolWallOpeningWindow>},
     {86, Make<CToolCameraPath>},
+    {87, Make<CToolDrawCylinder>},
+    {91, Make<CToolDrawFace3D>},
+    {93, Make<CToolDrawArc>},
 };
 
 std::unique_ptr<CTool> MakeTool(const ToolIdentity& identity) {

@@ -124,9 +124,6 @@ bool CToolDefGrid::FinishInput(CIGView& view) {
 
 bool CToolCameraPath::FinishInput(CIGView& view) {
   if (m_points.size() < 2) return false;
-  if (CIGDoc* document = Document())
-    document->AddEntityAndSelect(new CCameraPath(m_points, m_closed), GetToolData(), int(GetAuxState()));
-  m_points.clear();
-  ReportAndRestart(view);
+  AddEntityAndRestart(view, new CCameraPath(m_points, m_closed));
   return true;
 }

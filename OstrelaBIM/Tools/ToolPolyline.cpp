@@ -50,15 +50,6 @@ void CToolPolyline::OnLButtonDown(CIGView& view, UINT flags, POINT point) {
   m_points.push_back(m_cursorPoint);
 }
 
-void CToolPolyline::FollowCursor(CIGView& view) {
-  if (GetInputState() == 0 ||
-      (m_cursorWindow.x == m_anchorWindow.x && m_cursorWindow.y == m_anchorWindow.y))
-    return;
-  Invalidate(view);
-  m_anchorWindow = m_cursorWindow;
-  m_anchorPoint = m_cursorPoint;
-}
-
 void CToolPolyline::OnMouseMove(CIGView& view, UINT flags, POINT point) {
   CTool::OnMouseMove(view, flags, point);
   if (GetInputState() == 1) FollowCursor(view);
@@ -112,9 +103,7 @@ bool CToolPolyline::FinishInput(CIGView& view) {
   if (m_points.size() < 2) return false;
   CVectorPtrArray vertices;
   for (const CVector& p : m_points) vertices.Add(new CVector(p));
-  if (CIGDoc* document = Document()) document->AddEntityAndSelect(new CLine(vertices, m_closed ? 1 : 0), GetToolData(), int(GetAuxState()));
-  m_points.clear();
-  ReportAndRestart(view);
+  AddEntityAndRestart(view, new CLine(vertices, m_closed ? 1 : 0));
   return true;
 }
 

@@ -27,8 +27,6 @@ class CToolPolyline : public CToolDraw {
  protected:
   // The rubber band of the points and the cursor, or the closed loop of the points.
   void DrawPointsBand() const;
-  // The anchor follows a cursor that moved during the input, and the view repaints.
-  void FollowCursor(CIGView& view);
   // Drops the last point: the anchor takes it, the base the new last one.
   void DropLastPoint(CIGView& view);
 

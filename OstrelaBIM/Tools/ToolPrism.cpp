@@ -97,9 +97,9 @@ bool CToolPrism::FinishInput(CIGView& view) {
       prism = document->CreateParamPrism(m_points, m_closed, height);
     else
       prism = document->CreatePrism(m_points, m_closed, height);
-    if (prism) document->AddEntityAndSelect(prism.release(), GetToolData(), int(GetAuxState()));
+    AddEntityAndRestart(view, prism.release());
+    return true;
   }
-  m_points.clear();
   ReportAndRestart(view);
   return true;
 }
@@ -142,11 +142,9 @@ bool CToolPyramid::FinishInput(CIGView& view) {
     return true;
   }
   if (m_points.size() < 2) return false;
-  if (CIGDoc* document = Document())
-    if (auto pyramid = document->CreatePyramid(m_points, m_closed, m_cursorPoint, HeightOfCursor()))
-      document->AddEntityAndSelect(pyramid.release(), GetToolData(), int(GetAuxState()));
-  m_points.clear();
-  ReportAndRestart(view);
+  CIGDoc* document = Document();
+  AddEntityAndRestart(view, document ? document->CreatePyramid(m_points, m_closed, m_cursorPoint, HeightOfCursor()).release()
+                                     : nullptr);
   return true;
 }
 

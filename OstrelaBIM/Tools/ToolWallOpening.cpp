@@ -115,7 +115,6 @@ bool CToolWallOpening::FinishInput(CIGView& view) {
   std::unique_ptr<CWallOpening> opening = IsToolNumber(kDoorTool)
                                               ? document->CreateWallOpeningDoor(*m_model, wall, panel, 0)
                                               : document->CreateWallOpeningWindow(*m_model, wall, panel, 0);
-  if (opening) document->AddEntityAndSelect(opening.release(), GetToolData(), int(GetAuxState()));
-  ReportAndRestart(view);
+  AddEntityAndRestart(view, opening.release());
   return true;
 }

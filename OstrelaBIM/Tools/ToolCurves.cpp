@@ -1,0 +1,293 @@
+#include "OstrelaBIM/Tools/ToolCurves.h"
+
+#include <GL/gl.h>
+
+#include <cmath>
+
+#include "OstrelaBIM/Document/IGDoc.h"
+#include "OstrelaBIM/Entities/Arc.h"
+#include "OstrelaBIM/Entities/Circle.h"
+#include "OstrelaBIM/Entities/OwnSystem.h"
+#include "OstrelaBIM/Entities/ParamCircle.h"
+#include "OstrelaBIM/Entities/ParamFace3D.h"
+#include "OstrelaBIM/Entities/ParamSphere.h"
+#include "OstrelaBIM/Entities/Sphere.h"
+#include "OstrelaBIM/Model/Face3D.h"
+#include "OstrelaBIM/Render/IGPane.h"
+#include "OstrelaBIM/Render/IGView.h"
+#include "OstrelaBIM/Tools/ToolMenus.h"
+#include "OstrelaBIM/Tools/ToolTexts.h"
+#include "OstrelaBIM/Ui/SmallInputDialogs.h"
+
+namespace {
+
+constexpr double kSame = 1e-8;
+constexpr short kCircleColour = 25;
+constexpr int kCircleDivisions = 25;
+constexpr int kParamCylinderTool = 16, kParamSphereTool = 83, kParamFaceTool = 91;
+constexpr DWORD kPreviewFlag = 256;
+
+void Vertex(const CVector& p) { glVertex3d(p.x, p.y, p.z); }
+
+// The point in the own system of the normal, where circles and arcs keep their centres.
+CVector InOwnSystem(const CVector& point, const CVector& normal) {
+  return point.CopyAsPoint() * own_system::FromWorld(normal);
+}
+
+void DrawPreview(CEntity& entity, short colour) {
+  entity.SetColor(colour);
+  glPushAttrib(GL_ENABLE_BIT);
+  glEnable(GL_DEPTH_TEST);
+  entity.Draw(0, nullptr);
+  glPopAttrib();
+}
+
+}  // namespace
+
+// ---- Circle
+
+bool CToolDrawCircle::TakePoint(CIGView& view, UINT flags, POINT point) {
+  if (!TakeClickReferencePoint(view, flags, point)) return false;
+  return !IsInProgress() || !m_cursorPoint.IsEqual(m_basePoint, kSame);
+}
+
+CVector CToolDrawCircle::PlaneNormal(CIGView& view) const {
+  CVector normal(0, 0, 1);
+  if (const CIGPane* pane = view.Pane()) {
+    const double* p = pane->m_workPlane.m_plane;
+    normal = CVector(p[0], p[1], p[2]);
+  }
+  if (normal.Length() > kSame) normal.Normalize();
+  return normal;
+}
+
+double CToolDrawCircle::Height(CIGView& view) const {
+  if (!UsesInteractiveHeight()) return GetDefaultHeight();
+  const CIGPane* pane = view.Pane();
+  if (!pane) return 0;
+  const double* p = pane->m_workPlane.m_plane;
+  const double length = CVector(p[0], p[1], p[2]).Length();
+  return length > kSame ? (p[0] * m_cursorPoint.x + p[1] * m_cursorPoint.y + p[2] * m_cursorPoint.z + p[3]) / length : 0;
+}
+
+void CToolDrawCircle::OnLButtonDown(CIGView& view, UINT flags, POINT point) {
+  if (!TakePoint(view, flags, point)) return;
+  if (!IsInProgress()) {
+    StartAtCursor();
+    SetInputState(1);
+    return;
+  }
+  m_basePoint = m_cursorPoint;
+  FinishInput(view);
+}
+
+void CToolDrawCircle::OnMouseMove(CIGView& view, UINT flags, POINT point) {
+  CTool::OnMouseMove(view, flags, point);
+  FollowCursor(view);
+}
+
+void CToolDrawCircle::DrawRubberBand(CIGView&) {
+  if (IsInProgress()) DrawDashedLine(m_secondPoint, GetInputState() == 1 ? m_cursorPoint : m_basePoint);
+}
+
+void CToolDrawCircle::DrawScene(CIGView& view) {
+  if (!IsInProgress()) return;
+  const CVector normal = PlaneNormal(view);
+  const double radius = m_secondPoint.Distance(GetInputState() == 1 ? m_cursorPoint : m_basePoint);
+  CCircle preview(InOwnSystem(m_secondPoint, normal), radius, normal, Height(view), kCircleDivisions);
+  DrawPreview(preview, kCircleColour);
+}
+
+bool CToolDrawCircle::FinishInput(CIGView& view) {
+  const CVector normal = PlaneNormal(view);
+  const double radius = m_secondPoint.Distance(m_basePoint), height = Height(view);
+  const CVector centre = InOwnSystem(m_secondPoint, normal);
+  CEntity* made = nullptr;
+  if (IsToolNumber(kParamCylinderTool)) {
+    if (CIGDoc* document = Document())
+      made = new CParamCircle(centre, normal, document->m_paramTables.GetDefaultTable(), radius, height);
+  } else {
+    auto* circle = new CCircle(centre, radius, normal, height, kCircleDivisions);
+    circle->SetColor(kCircleColour);
+    made = circle;
+  }
+  AddEntityAndRestart(view, made);
+  return true;
+}
+
+// ---- Cylinder
+
+void CToolDrawCylinder::OnLButtonDown(CIGView& view, UINT flags, POINT point) {
+  if (GetInputState() == 2) {
+    FinishInput(view);
+    return;
+  }
+  if (!TakePoint(view, flags, point)) return;
+  if (!IsInProgress()) {
+    StartAtCursor();
+    SetInputState(1);
+    return;
+  }
+  // The radius point; the cursor then leaves the plane there for the height.
+  m_basePoint = m_cursorPoint;
+  m_baseWindow = m_cursorWindow;
+  SetInputState(2);
+}
+
+bool CToolDrawCylinder::FinishInput(CIGView& view) {
+  if (GetInputState() != 2) return false;
+  return CToolDrawCircle::FinishInput(view);
+}
+
+bool CToolDrawCylinder::PrepareContextMenu(CMenu& popup, CMenu&) {
+  using namespace tool_menus;
+  if (UsesInteractiveHeight() && GetInputState() == 2) {
+    InsertMenuItemBefore(popup, kCancel, kFixHeight, ToolText(kFixHeight));
+    InsertMenuItemBefore(popup, kCancel, 0, CString());
+  }
+  return true;
+}
+
+bool CToolDrawCylinder::EnterHeight(CIGView& view) {
+  if (GetInputState() != 2) return false;
+  CHeightDialog dialog(&view);
+  dialog.m_strLabel = "&Altura del prisma:";
+  dialog.m_dHeight = GetDefaultHeight();
+  if (dialog.DoModal() != IDOK) return false;
+  SetDefaultHeight(dialog.m_dHeight);
+  m_cursorPoint = m_basePoint + PlaneNormal(view) * dialog.m_dHeight;
+  return FinishInput(view);
+}
+
+// ---- Arc
+
+double CToolDrawArc::AngleOf(const CVector& point) const {
+  const CVector d = InOwnSystem(point, m_normal) - InOwnSystem(m_secondPoint, m_normal);
+  return std::atan2(d.y, d.x);
+}
+
+void CToolDrawArc::OnLButtonDown(CIGView& view, UINT flags, POINT point) {
+  if (!TakeClickReferencePoint(view, flags, point)) return;
+  if (IsInProgress() && m_cursorPoint.IsEqual(m_basePoint, kSame)) return;
+  switch (GetInputState()) {
+    case 0: {
+      StartAtCursor();
+      const CIGPane* pane = view.Pane();
+      m_normal = pane ? CVector(pane->m_workPlane.m_plane[0], pane->m_workPlane.m_plane[1], pane->m_workPlane.m_plane[2])
+                      : CVector(0, 0, 1);
+      if (m_normal.Length() > kSame) m_normal.Normalize();
+      SetInputState(1);
+      break;
+    }
+    case 1:
+      // The start point: the radius and the start angle.
+      m_basePoint = m_cursorPoint;
+      m_radius = m_secondPoint.Distance(m_cursorPoint);
+      m_startAngle = m_endAngle = AngleOf(m_cursorPoint);
+      SetInputState(2);
+      break;
+    default: FinishInput(view);
+  }
+}
+
+void CToolDrawArc::OnMouseMove(CIGView& view, UINT flags, POINT point) {
+  CTool::OnMouseMove(view, flags, point);
+  if (GetInputState() == 2) m_endAngle = AngleOf(m_cursorPoint);
+  FollowCursor(view);
+}
+
+void CToolDrawArc::DrawRubberBand(CIGView&) {
+  if (GetInputState() == 1) DrawDashedLine(m_secondPoint, m_cursorPoint);
+  if (GetInputState() != 2) return;
+  DrawDashedLine(m_basePoint, m_secondPoint);
+  CArc preview(InOwnSystem(m_secondPoint, m_normal), m_radius, m_startAngle, m_endAngle, m_normal, 0);
+  preview.SetFlags(kPreviewFlag, true);
+  preview.Draw(0, nullptr);
+  DrawDashedLine(m_cursorPoint, m_secondPoint);
+}
+
+bool CToolDrawArc::FinishInput(CIGView& view) {
+  m_endAngle = AngleOf(m_cursorPoint);
+  AddEntityAndRestart(view, new CArc(InOwnSystem(m_secondPoint, m_normal), m_radius, m_startAngle, m_endAngle, m_normal, 0));
+  return true;
+}
+
+// ---- Sphere
+
+void CToolDrawSphere::OnLButtonDown(CIGView& view, UINT flags, POINT point) {
+  if (!TakeClickReferencePoint(view, flags, point)) return;
+  if (!IsInProgress()) {
+    m_anchorWindow = m_baseWindow = m_cursorWindow;
+    m_anchorPoint = m_basePoint = m_cursorPoint;
+    SetInputState(1);
+    return;
+  }
+  if (!m_cursorPoint.IsEqual(m_basePoint, kSame)) FinishInput(view);
+}
+
+void CToolDrawSphere::DrawRubberBand(CIGView&) {
+  if (IsInProgress()) DrawDashedLine(m_basePoint, m_cursorPoint);
+}
+
+void CToolDrawSphere::DrawScene(CIGView&) {
+  if (!IsInProgress() || m_cursorPoint.IsEqual(m_basePoint, kSame)) return;
+  CSphere preview(m_basePoint, m_cursorPoint);
+  DrawPreview(preview, Document() ? Document()->m_colours.FindIndex(kToolColour) : short(0));
+}
+
+bool CToolDrawSphere::FinishInput(CIGView& view) {
+  CIGDoc* document = Document();
+  CEntity* sphere = nullptr;
+  if (!IsToolNumber(kParamSphereTool))
+    sphere = new CSphere(m_basePoint, m_cursorPoint);
+  else if (document)
+    sphere = document->CreateParamSphere(m_basePoint, m_cursorPoint).release();
+  AddEntityAndRestart(view, sphere);
+  return true;
+}
+
+// ---- 3D face
+
+void CToolDrawFace3D::UpdateCursorPosition(CIGView& view, POINT point) {
+  CToolDraw::UpdateCursorPosition(view, point);
+  for (std::size_t i = 0; i < m_corners.size(); ++i) m_cornerWindows[i] = WindowPointOf(view, m_corners[i]);
+}
+
+void CToolDrawFace3D::OnLButtonDown(CIGView& view, UINT flags, POINT point) {
+  if (!TakeClickReferencePoint(view, flags, point)) return;
+  const DWORD given = GetInputState();
+  if (given > 0 && m_cursorPoint.IsEqual(m_basePoint, kSame)) return;
+  m_corners[given] = m_cursorPoint;
+  m_cornerWindows[given] = m_cursorWindow;
+  if (given < 3) {
+    m_basePoint = m_cursorPoint;
+    m_baseWindow = m_anchorWindow = m_cursorWindow;
+    SetInputState(given + 1);
+    return;
+  }
+  SetInputState(0);
+  FinishInput(view);
+}
+
+void CToolDrawFace3D::OnMouseMove(CIGView& view, UINT flags, POINT point) {
+  CTool::OnMouseMove(view, flags, point);
+  FollowCursor(view);
+}
+
+void CToolDrawFace3D::DrawRubberBand(CIGView&) {
+  if (!IsInProgress()) return;
+  glBegin(GL_LINE_STRIP);
+  for (DWORD i = 0; i < GetInputState(); ++i) Vertex(m_corners[i]);
+  Vertex(m_cursorPoint);
+  glEnd();
+}
+
+bool CToolDrawFace3D::FinishInput(CIGView& view) {
+  CIGDoc* document = Document();
+  CEntity* face = nullptr;
+  if (document)
+    face = IsToolNumber(kParamFaceTool) ? static_cast<CEntity*>(document->CreateParamFace3D(m_corners.data()).release())
+                                        : static_cast<CEntity*>(document->CreateFace3D(m_corners.data()));
+  AddEntityAndRestart(view, face);
+  return true;
+}
