@@ -107,12 +107,13 @@ class CXmlReply {
   CXmlReply(const CXmlReply&) = delete;
   CXmlReply& operator=(const CXmlReply&) = delete;
   const CString& Path() const { return m_path; }
-  // The reply as the current XML document; false when it cannot be read as one.
-  bool Open() const { return !m_path.IsEmpty() && CFile::Exists(m_path) && xmlOpenDocument(m_path, 1); }
 
  private:
   CString m_path;
 };
+
+// The reply as the current XML document; false when it cannot be read as one.
+bool OpenReply(const CString& path) { return !path.IsEmpty() && CFile::Exists(path) && xmlOpenDocument(path, 1); }
 
 // The first child of that name, whatever its case; 0 when there is none.
 DWORD Child(DWORD node, const char* name) {
@@ -212,24 +213,31 @@ bool CCadastreLocation::QueryByReference(const CString& text) {
               "", "", srs.GetString(), Escaped(text.Left(kReferenceLength)).c_str());
   const CString url = CadastreUrl(path);
   if (reply.Path().IsEmpty() || !DownloadUrlToFile(url, reply.Path(), errorText, kGeodataTimeoutMs)) return false;
-  if (reply.Open()) {
-    if (const DWORD errors = Child(Root(), "lerr")) {
-      ForEachChildElement(errors, [&](const CString& name, DWORD node) {
-        if (name.CompareNoCase("err") != 0) return;
-        const CString message = NodeText(node);
-        int digits = 0;
-        while (digits < message.GetLength() && message[digits] >= '0' && message[digits] <= '9') ++digits;
-        errorText += message.Mid(digits) + "\r\n";
-      });
-      errorText.TrimRight("\r\n");
-    }
-    if (const DWORD geo = Path(Root(), {"coordenadas", "coord", "geo"})) {
-      if (const DWORD x = Child(geo, "xcen")) centreX = std::strtod(NodeText(x).GetString(), nullptr);
-      if (const DWORD y = Child(geo, "ycen")) centreY = std::strtod(NodeText(y).GetString(), nullptr);
-    }
-    if (const DWORD place = Path(Root(), {"coordenadas", "coord", "ldt"})) address = NodeText(place);
+  // Without both centre values the parcel has no place: no success without them.
+  return ReadReferenceReply(reply.Path()) && errorText.IsEmpty();
+}
+
+bool CCadastreLocation::ReadReferenceReply(const CString& path) {
+  if (!OpenReply(path)) return false;
+  if (const DWORD errors = Child(Root(), "lerr")) {
+    ForEachChildElement(errors, [&](const CString& name, DWORD node) {
+      if (name.CompareNoCase("err") != 0) return;
+      const CString message = NodeText(node);
+      int digits = 0;
+      while (digits < message.GetLength() && message[digits] >= '0' && message[digits] <= '9') ++digits;
+      errorText += message.Mid(digits) + "\r\n";
+    });
+    errorText.TrimRight("\r\n");
   }
-  return errorText.IsEmpty();
+  bool placed = false;
+  if (const DWORD geo = Path(Root(), {"coordenadas", "coord", "geo"})) {
+    const DWORD x = Child(geo, "xcen"), y = Child(geo, "ycen");
+    if (x) centreX = std::strtod(NodeText(x).GetString(), nullptr);
+    if (y) centreY = std::strtod(NodeText(y).GetString(), nullptr);
+    placed = x && y;
+  }
+  if (const DWORD place = Path(Root(), {"coordenadas", "coord", "ldt"})) address = NodeText(place);
+  return placed;
 }
 
 bool CCadastreLocation::QueryByCoordinates(double latitude, double longitude) {
@@ -241,12 +249,15 @@ bool CCadastreLocation::QueryByCoordinates(double latitude, double longitude) {
               longitude, latitude, srs.GetString());
   const CString url = CadastreUrl(path);
   if (reply.Path().IsEmpty() || !DownloadUrlToFile(url, reply.Path(), errorText, kGeodataTimeoutMs)) return false;
-  if (reply.Open()) {
-    if (const DWORD parcel = Path(Root(), {"coordenadas", "coord", "pc"}))
-      reference = NodeText(Child(parcel, "pc1")) + NodeText(Child(parcel, "pc2"));
-    if (const DWORD place = Path(Root(), {"coordenadas", "coord", "ldt"})) address = NodeText(place);
-  }
+  ReadCoordinatesReply(reply.Path());
   return !reference.IsEmpty();
+}
+
+void CCadastreLocation::ReadCoordinatesReply(const CString& path) {
+  if (!OpenReply(path)) return;
+  if (const DWORD parcel = Path(Root(), {"coordenadas", "coord", "pc"}))
+    reference = NodeText(Child(parcel, "pc1")) + NodeText(Child(parcel, "pc2"));
+  if (const DWORD place = Path(Root(), {"coordenadas", "coord", "ldt"})) address = NodeText(place);
 }
 
 CString EpsgCodeForUtmZone(const CString& zone) {
@@ -446,6 +457,10 @@ bool QueryTerrainElevations(std::vector<CVector>& points, const CString& zone, C
     error.Format("Error %ld", result.head.status);
     return false;
   }
+  return ReadElevationReply(reply, points);
+}
+
+bool ReadElevationReply(const std::string& reply, std::vector<CVector>& points) {
   const std::size_t open = reply.find('['), close = open == std::string::npos ? open : reply.find(']', open);
   if (close == std::string::npos) return false;
   std::vector<double> values;

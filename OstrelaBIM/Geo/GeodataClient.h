@@ -3,6 +3,7 @@
 // coordinate service, WMS 1.1.1 map images, the cadastre's INSPIRE buildings and terrain
 // elevations. Every request blocks until its reply or its time-out. The hosts are settings
 // (section "Settings\Geodata" of the control's profile), each with a default.
+#include <string>
 #include <vector>
 
 #include "OstrelaBIM/Geometry/Vector.h"
@@ -43,6 +44,10 @@ struct CCadastreLocation {
   bool QueryByReference(const CString& text);
   // True when the service names a parcel there.
   bool QueryByCoordinates(double latitude, double longitude);
+  // What the two queries read from the service's reply saved in a file; the first answers
+  // whether it held both centre values.
+  bool ReadReferenceReply(const CString& path);
+  void ReadCoordinatesReply(const CString& path);
 };
 
 // "EPSG:32627", "EPSG:32628", "EPSG:25829" ... "EPSG:25831" for the zones 27 to 31; empty for others.
@@ -87,3 +92,6 @@ bool DownloadCadastreBuildingsGml(bool parts, const CVector& point, const CStrin
 bool BuildElevationRequestBody(const std::vector<CVector>& points, const CString& zone, CString& body);
 // Each point's z becomes the terrain's elevation when the reply holds one for every point.
 bool QueryTerrainElevations(std::vector<CVector>& points, const CString& zone, CString& error);
+// The elevation process's reply: its first [...] list, one value for each point; anything else
+// changes no point.
+bool ReadElevationReply(const std::string& reply, std::vector<CVector>& points);

@@ -70,23 +70,25 @@ bool CWmtsCapabilities::Load(CString& error) {
     return false;
   }
   if (!CFile::Exists(file)) return false;
-  if (xmlOpenDocument(file, 1)) {
-    const DWORD root = xmlGetFirstChildNode(0);
-    ForEachChildElement(root, [&](const CString& name, DWORD contents) {
-      if (name != "Contents") return;
-      ForEachChildElement(contents, [&](const CString& kind, DWORD element) {
-        if (kind == "Layer") {
-          ForEachChildElement(element, [&](const CString& field, DWORD value) {
-            if (field == "ows:Identifier") layers.push_back(NodeText(value));
-          });
-        } else if (kind == "TileMatrixSet") {
-          tileMatrixSets.push_back(std::make_unique<CTileMatrixSet>(element));
-        }
-      });
-    });
-  }
+  Read(file);
   DeleteFileIfExists(file);
   return true;
+}
+
+void CWmtsCapabilities::Read(const CString& file) {
+  if (!xmlOpenDocument(file, 1)) return;
+  ForEachChildElement(xmlGetFirstChildNode(0), [&](const CString& name, DWORD contents) {
+    if (name != "Contents") return;
+    ForEachChildElement(contents, [&](const CString& kind, DWORD element) {
+      if (kind == "Layer") {
+        ForEachChildElement(element, [&](const CString& field, DWORD value) {
+          if (field == "ows:Identifier") layers.push_back(NodeText(value));
+        });
+      } else if (kind == "TileMatrixSet") {
+        tileMatrixSets.push_back(std::make_unique<CTileMatrixSet>(element));
+      }
+    });
+  });
 }
 
 CTileMatrixSet* CWmtsCapabilities::FindTileMatrixSet(const CString& identifier) const {

@@ -38,6 +38,8 @@ class CWmtsCapabilities {
   explicit CWmtsCapabilities(CString url) : serviceUrl(std::move(url)) {}
   // Downloads and reads the capabilities; a reply that is not XML reads as none.
   bool Load(CString& error);
+  // The layers and tile matrix sets of a capabilities file; one that is not XML holds none.
+  void Read(const CString& file);
   CTileMatrixSet* FindTileMatrixSet(const CString& identifier) const;
   CString GetLayersList() const;
   CString GetTileUrl(const CString& set, const CString& matrix, int row, int column) const;

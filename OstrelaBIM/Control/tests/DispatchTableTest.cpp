@@ -60,7 +60,9 @@ TEST(DispatchTable, EveryMethodIsOnceInIdOrderAndEveryNameResolves) {
   std::set<CString> names;
   for (std::size_t i = 0; i < table.size(); ++i) {
     const kv::DispatchEntry& row = table[i];
-    if (i > 0) EXPECT_LT(table[i - 1].id, row.id) << row.name;
+    if (i > 0) {
+      EXPECT_LT(table[i - 1].id, row.id) << row.name;
+    }
     EXPECT_EQ(row.ParamCount(), row.arity) << row.name;
     EXPECT_TRUE(names.insert(CString(row.name).MakeLower()).second) << row.name;
     DISPID id = 0;

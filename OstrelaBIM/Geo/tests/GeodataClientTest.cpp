@@ -134,6 +134,12 @@ TEST_F(GeodataClientTest, TheCadastreLocatesAReferenceAndNamesTheParcelAtAPoint)
   EXPECT_FALSE(missing.QueryByReference("00000000000000"));
   EXPECT_EQ(std::string(missing.errorText), "LA REFERENCIA NO EXISTE\r\nOTRO");
 
+  // A reply without errors that places the parcel by one value only does not locate it.
+  server.RespondTo(kReferencePath, {200, {}, "<consulta_coordenadas><coordenadas><coord><geo><xcen>-3.7</xcen>"
+                                             "</geo></coord></coordenadas></consulta_coordenadas>"});
+  CCadastreLocation halfPlaced;
+  EXPECT_FALSE(halfPlaced.QueryByReference("9872023VH5797S0001WXYZ"));
+
   server.RespondTo(kCoordinatesPath, {200, {}, "<consulta_coordenadas><coordenadas><coord><pc><pc1>9872023</pc1>"
                                                "<pc2>VH5797S</pc2></pc><ldt>CL MAYOR 1</ldt></coord></coordenadas>"
                                                "</consulta_coordenadas>"});
