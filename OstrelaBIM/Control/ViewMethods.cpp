@@ -10,6 +10,7 @@
 #include "OstrelaBIM/Render/MakeCurrent.h"
 #include "Platform/Gdi/DC.h"
 #include "Platform/Imaging/PackedDib.h"
+#include "Platform/Ui/OwnerDraw.h"
 #include "Platform/Ui/PrintInfo.h"
 
 namespace {
@@ -133,12 +134,17 @@ void COstrelaBIMCtrl::SetDegradedBackgroundColors(LONG crColor1, LONG crColor2) 
   CIGDoc::SetGradientBackgroundColours(crColor1, crColor2);
 }
 
+// The host's owner-drawn control, as its drawing message describes it.
 void COstrelaBIMCtrl::DrawIntoDialogControl(const CComVariant& vDIS, double, double, double) {
-  HostPointerOf<CWnd>(vDIS, "DrawIntoDialogControl", 94);
+  const DRAWITEMSTRUCT& item = HostPointerOf<DRAWITEMSTRUCT>(vDIS, "DrawIntoDialogControl", 94);
+  CIGDoc* document = MainDocument();
+  if (CIGView* view = PaneView(CIGDoc::kActivePane); document && view) document->DrawIntoDialogControl(item, *view);
 }
 
-void COstrelaBIMCtrl::DrawEntsGroupIntoDialogControl(const CComVariant& vDIS, LONG*, LONG) {
-  HostPointerOf<CWnd>(vDIS, "DrawEntsGroupIntoDialogControl", 102);
+void COstrelaBIMCtrl::DrawEntsGroupIntoDialogControl(const CComVariant& vDIS, LONG* pEnts, LONG nEnts) {
+  const DRAWITEMSTRUCT& item = HostPointerOf<DRAWITEMSTRUCT>(vDIS, "DrawEntsGroupIntoDialogControl", 102);
+  if (CIGDoc* document = MainDocument())
+    document->DrawEntsGroupIntoDialogControl(item, pEnts, nullptr, pEnts ? std::max<LONG>(nEnts, 0) : 0);
 }
 
 void COstrelaBIMCtrl::OnPrint(const CComVariant& pDC, const CComVariant& pInfo) {
@@ -146,8 +152,11 @@ void COstrelaBIMCtrl::OnPrint(const CComVariant& pDC, const CComVariant& pInfo) 
   HostPointerOf<CPrintInfo>(pInfo, "OnPrint", 107);
 }
 
-void COstrelaBIMCtrl::DrawEntsGroupIntoDialogControlEx(const CComVariant& vDIS, LONG*, SHORT*, LONG, LONG) {
-  HostPointerOf<CWnd>(vDIS, "DrawEntsGroupIntoDialogControlEx", 534);
+void COstrelaBIMCtrl::DrawEntsGroupIntoDialogControlEx(const CComVariant& vDIS, LONG* pEnts, SHORT* pColors,
+                                                       LONG nEnts, LONG) {
+  const DRAWITEMSTRUCT& item = HostPointerOf<DRAWITEMSTRUCT>(vDIS, "DrawEntsGroupIntoDialogControlEx", 534);
+  if (CIGDoc* document = MainDocument())
+    document->DrawEntsGroupIntoDialogControl(item, pEnts, pColors, pEnts ? std::max<LONG>(nEnts, 0) : 0);
 }
 
 LONG COstrelaBIMCtrl::LoadTexture3(BYTE*, const CComVariant& pBMIH, const CString&, LONG) {

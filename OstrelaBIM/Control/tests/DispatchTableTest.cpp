@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "OstrelaBIM/Control/OstrelaBIMCtrl.h"
+#include "Platform/Ui/OwnerDraw.h"
 
 namespace {
 
@@ -114,9 +115,9 @@ TEST(DispatchTable, AHostPointerOfTheWrongKindRaisesErrorNamingTheMethod) {
   EXPECT_EQ(control.Invoke(94, args, nullptr, &error), DISP_E_EXCEPTION);
   EXPECT_EQ(control.LastExceptionCode(), 13008);
   EXPECT_EQ(error, "El primer parámetro del método DrawIntoDialogControl es incorrecto.");
-  // Only a window of the host's passes.
-  CWnd window;
-  args[0] = CComVariant::HostPointer(&window);
+  // Only the host's drawing description passes (with no window there is nothing to draw).
+  DRAWITEMSTRUCT item{};
+  args[0] = CComVariant::HostPointer(&item);
   EXPECT_EQ(control.Invoke(94, args, nullptr, &error), S_OK);
   args[0] = CComVariant::HostPointer(&error);
   EXPECT_EQ(control.Invoke(94, args, nullptr, &error), DISP_E_EXCEPTION);
