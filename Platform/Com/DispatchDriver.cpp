@@ -17,27 +17,29 @@ bool CDispatchDriver::CreateControl(const CString& classId, CWnd* parent, const 
 }
 
 CWnd* CDispatchDriver::GetControlWindow() const {
-  kv::ISitedControl* sited = m_control ? m_control.get()->Sited() : nullptr;
+  kv::ISitedControl* sited = Object() ? Object()->Sited() : nullptr;
   return sited ? sited->ControlWindow() : nullptr;
 }
 
 void CDispatchDriver::ReleaseDispatch() {
+  m_attached = nullptr;
   if (kv::ISitedControl* sited = m_control ? m_control.get()->Sited() : nullptr) sited->DestroyControlWindow();
   m_control.Reset();
 }
 
 CComVariant CDispatchDriver::InvokeHelper(DISPID id, std::initializer_list<CComVariant> args) {
-  if (!m_control) throw COleDispatchException(DISP_E_MEMBERNOTFOUND, id, "The control has not been created.");
+  kv::CDispatchObject* object = Object();
+  if (!object) throw COleDispatchException(DISP_E_MEMBERNOTFOUND, id, "The control has not been created.");
   std::vector<CComVariant> values(args);
   CComVariant result;
   CString error;
-  const HRESULT hr = m_control.get()->Invoke(id, values, &result, &error);
-  if (hr == DISP_E_EXCEPTION && m_control.get()->LastExceptionCode() != 0)
-    throw COleDispatchException(m_control.get()->LastExceptionCode(), id, error);
+  const HRESULT hr = object->Invoke(id, values, &result, &error);
+  if (hr == DISP_E_EXCEPTION && object->LastExceptionCode() != 0)
+    throw COleDispatchException(object->LastExceptionCode(), id, error);
   if (hr != S_OK) throw COleDispatchException(hr, id, error);
   return result;
 }
 
 void CDispatchDriver::SetEventSink(kv::IEventSink* sink) {
-  if (m_control) m_control.get()->Advise(sink);
+  if (kv::CDispatchObject* object = Object()) object->Advise(sink);
 }

@@ -20,9 +20,11 @@ class CDispatchDriver {
   bool CreateControl(const CString& classId, CWnd* parent, const RECT& rect, UINT id, CString* error = nullptr);
   // The sited control's window; null for a windowless control.
   CWnd* GetControlWindow() const;
+  // Calls go to an object of this process that the driver does not own (null detaches).
+  void AttachDispatch(kv::CDispatchObject* object) { m_attached = object; }
   // Destroys the control's window first, then the control.
   void ReleaseDispatch();
-  bool IsCreated() const { return bool(m_control); }
+  bool IsCreated() const { return Object() != nullptr; }
 
   // Calls a method; the arguments go in the listed order. Throws COleDispatchException, with the
   // code of the control's own automation error when it raised one.
@@ -32,5 +34,8 @@ class CDispatchDriver {
   void SetEventSink(kv::IEventSink* sink);
 
  private:
+  kv::CDispatchObject* Object() const { return m_attached ? m_attached : m_control.get(); }
+
   kv::ControlInstance m_control;
+  kv::CDispatchObject* m_attached = nullptr;
 };

@@ -82,3 +82,17 @@ TEST_F(ControlClassTest, CreationFailsCleanly) {
   EXPECT_NE(error.Find("does not create"), -1);
   kv::UnregisterControlClass(kv::Hive::CurrentUser, other);
 }
+
+TEST_F(ControlClassTest, ADriverCallsAnAttachedObjectOfItsOwnProcessWithoutOwningIt) {
+  CCounterCtrl counter;
+  CCounter driver;
+  EXPECT_FALSE(driver.IsCreated());
+  driver.AttachDispatch(&counter);
+  ASSERT_TRUE(driver.IsCreated());
+  EXPECT_EQ(driver.InvokeHelper(kDispAdd, {CComVariant(LONG(4)), CComVariant(SHORT(2))}).Long(), 8);
+  driver.ReleaseDispatch();
+  EXPECT_FALSE(driver.IsCreated());
+  EXPECT_THROW(driver.InvokeHelper(kDispIsPositive), COleDispatchException);
+  // The object is the caller's still.
+  EXPECT_TRUE(counter.IsPositive());
+}
