@@ -711,7 +711,7 @@ class CIGDoc : public CViewDocument,
   CIGDoc* m_activeAssociatedDoc = nullptr;
   int m_activeAssociatedId = 0;
   std::vector<std::unique_ptr<CIGDoc>> m_savedAssociatedDocs;
-  std::map<int, std::shared_ptr<CExternalModel>> m_externalLinks;
+  std::map<int, std::unique_ptr<CObject>> m_externalLinks;  // the links' models
   int m_externalLinkCounter = 0;
   // The user's view settings as SaveSettings left them.
   struct CSavedSettings {
@@ -815,8 +815,10 @@ class CIGDoc : public CViewDocument,
   void ParkAssociatedDocs();
   // Among the parked documents of the link's chapter, the entity of the link's handle and class.
   CEntity* FindSavedLinkTarget(const CEntity& link) const;
-  std::shared_ptr<CExternalModel> GetCachedLinkModel(const CEntity& link) const;
-  bool ReleaseCachedLinkModel(const CEntity& link);
+  CEntity* FindLinkInAssociatedDocs(const CEntity& link) override { return GetMainDocument()->FindSavedLinkTarget(link); }
+  // The main document's kept model of the link's handle, for an associated document of the
+  // identifier the keeping recorded.
+  std::unique_ptr<CObject> TakeCachedLinkModel(const CEntity& link) override;
   // Every associated document, the site document last.
   int DrawAssociatedDocs(short pane);
 

@@ -170,14 +170,15 @@ CEntity* CIGDoc::FindSavedLinkTarget(const CEntity& link) const {
   return nullptr;
 }
 
-std::shared_ptr<CExternalModel> CIGDoc::GetCachedLinkModel(const CEntity& link) const {
-  const auto* owner = dynamic_cast<const CIGDoc*>(static_cast<const IModelDocument*>(link.GetDocument()));
-  if (!owner || owner->GetAssociatedDocId() != m_externalLinkCounter) return nullptr;
-  const auto found = m_externalLinks.find(link.GetHandle());
-  return found == m_externalLinks.end() ? nullptr : found->second;
+std::unique_ptr<CObject> CIGDoc::TakeCachedLinkModel(const CEntity& link) {
+  CIGDoc* main = GetMainDocument();
+  if (main == this || GetAssociatedDocId() != main->m_externalLinkCounter) return nullptr;
+  const auto found = main->m_externalLinks.find(link.GetHandle());
+  if (found == main->m_externalLinks.end()) return nullptr;
+  std::unique_ptr<CObject> model = std::move(found->second);
+  main->m_externalLinks.erase(found);
+  return model;
 }
-
-bool CIGDoc::ReleaseCachedLinkModel(const CEntity& link) { return m_externalLinks.erase(link.GetHandle()) > 0; }
 
 int CIGDoc::DrawAssociatedDocs(short pane) {
   CIGAssociatedDoc* site = nullptr;

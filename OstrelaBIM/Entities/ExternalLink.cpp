@@ -8,6 +8,7 @@
 #include <ctime>
 
 #include "OstrelaBIM/Entities/OwnSystem.h"
+#include "OstrelaBIM/Model/Block.h"
 #include "OstrelaBIM/Render/Primitives/FindRefPoint.h"
 #include "OstrelaBIM/Ui/Helpers.h"
 #include "Platform/Core/Archive.h"
@@ -40,6 +41,10 @@ bool IsAbsolute(const CString& path) {
   return (!native.empty() && native[0] == '/') || (native.size() >= 2 && native[1] == ':');
 }
 
+// The view option that asks for local axes, and how near a clipping box must come to the link.
+constexpr DWORD kViewLocalAxesBit = 0x2;
+constexpr double kClipTolerance = 0.01;
+
 int ElapsedMilliseconds(std::chrono::steady_clock::time_point since) {
   return int(std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - since).count());
 }
@@ -67,6 +72,34 @@ void CExternalLink::AdoptModel(std::unique_ptr<CExternalModel> model) {
   m_pModel->SetFilter(&m_Filter);
   m_bLoaded = true;
   UpdateBoundingCube();
+}
+
+void CExternalLink::SetDocument(IModelDocument* document) {
+  CEntity::SetDocument(document);
+  if (m_bLoaded || !document) return;
+  std::unique_ptr<CExternalModel> model;
+  auto* other = dynamic_cast<CExternalLink*>(document->FindLinkInAssociatedDocs(*this));
+  if (other && other->m_bLoaded && other->m_pModel && other->m_csPathName == m_csPathName)
+    model = std::move(other->m_pModel);
+  if (!model && !document->IsMainDocument()) {
+    std::unique_ptr<CObject> kept = document->TakeCachedLinkModel(*this);
+    if (dynamic_cast<CExternalModel*>(kept.get())) model.reset(static_cast<CExternalModel*>(kept.release()));
+  }
+  if (model) {
+    m_pModel = std::move(model);
+    m_pModel->SetFilter(&m_Filter);
+    m_bLoaded = true;
+    return;
+  }
+  Reload();
+}
+
+int CExternalLink::Reload() {
+  if (Load(m_csPathName, 0) && m_pModel) {
+    m_pModel->OnLoaded();
+    UpdateBoundingCube();
+  }
+  return m_bLoaded ? 1 : 0;
 }
 
 int CExternalLink::Load(const CString& path, int options) {
@@ -116,8 +149,7 @@ int CExternalLink::SetFolder(const CString& folder, bool relative) {
   if (changed) m_csPathName = path;
   SetPathRelative(relative);
   if (changed) {
-    Load(m_csPathName, 0);
-    UpdateBoundingCube();
+    Reload();
     UpdateDisplayList();
   }
   return 1;
@@ -205,7 +237,7 @@ int CExternalLink::FindPointInRect(CVector& point, const RECT& rect) const {
 int CExternalLink::CollectReferencePoints(void* context) const {
   auto& finder = *static_cast<CFindRefPoint*>(context);
   if (finder.m_snapFlags & 0x8) finder.TestPoint(PlacedOrigin(), kRefInsertion, const_cast<CExternalLink*>(this));
-  return 0;
+  return m_pModel ? m_pModel->AddSnapPoints(finder, m_mPlacement) : 0;
 }
 
 // ---- Visibility of the content
@@ -239,8 +271,35 @@ void CExternalLink::Draw(DWORD viewOptions, const CMat4x4* m) {
     m_box.DrawEdges(kUnloadedColour, kUnloadedWidth, kUnloadedStipple);
     return;
   }
-  if (m_pModel) m_pModel->Draw(m ? m_mPlacement * *m : m_mPlacement);
+  if (m_pModel) m_pModel->Draw(GetModelColours(), viewOptions, PlacementThrough(m));
   if (AreLocalAxesShown(viewOptions)) DrawLocalAxes();
+}
+
+void CExternalLink::DrawWireframe(DWORD) {
+  if (m_nType == kDrawing && m_pModel) m_pModel->DrawOutline(m_mPlacement);
+  m_box.Draw(CBoundingCube::kCurrentColor, 0);
+}
+
+void CExternalLink::DrawWithPointMoved(const CVector& point, const CVector& target, int, int) const {
+  auto* self = const_cast<CExternalLink*>(this);
+  const CVector offset = target - point;
+  if (IsNearZero(offset.x) && IsNearZero(offset.y) && IsNearZero(offset.z)) {
+    self->Draw(0, nullptr);
+    return;
+  }
+  glPushMatrix();
+  glTranslated(offset.x, offset.y, offset.z);
+  self->Draw(0, nullptr);
+  glPopMatrix();
+}
+
+int CExternalLink::DrawAsShadowCaster(const CVector& light, DWORD viewOptions, const CMat4x4* m) {
+  return m_pModel ? m_pModel->DrawShadowVolume(light, viewOptions, PlacementThrough(m)) : 0;
+}
+
+void CExternalLink::DeleteDisplayList() {
+  CEntity::DeleteDisplayList();
+  if (m_pModel) m_pModel->ReleaseGraphics();
 }
 
 void CExternalLink::DrawEdges(DWORD) const {
@@ -260,8 +319,82 @@ int CExternalLink::DrawMarker(int width, int height, float originX, float origin
 
 void CExternalLink::BuildDisplayList() {
   const auto start = std::chrono::steady_clock::now();
+  if (m_pModel) m_pModel->PrepareDraw(GetModelColours(), kViewSolid | (m_axesState ? kViewLocalAxesBit : 0));
   own_system::CompileDisplayList(*this);
   m_nListTime = ElapsedMilliseconds(start);
+}
+
+// ---- Content handed on
+
+ExternalModelColours CExternalLink::GetModelColours() const {
+  ExternalModelColours colours;
+  colours.table = m_owner ? m_owner->GetColorTable() : nullptr;
+  colours.background = m_document ? m_document->GetBackgroundColour() : 0;
+  colours.entityRGBA = GetRGBA(m_color);
+  colours.colorMode = m_nColorMode;
+  return colours;
+}
+
+int CExternalLink::TakeContent(int answer, const CObArray& blocks, const CObArray& entities, CObArray& blocksOut,
+                               CObArray& entitiesOut) {
+  if (!answer) return 0;
+  for (INT_PTR i = 0; i < blocks.GetSize(); ++i)
+    if (auto* block = dynamic_cast<CBlock*>(blocks[i])) blocksOut.Add(block);
+  for (INT_PTR i = 0; i < entities.GetSize(); ++i) {
+    auto* entity = dynamic_cast<CEntity*>(entities[i]);
+    if (!entity) continue;
+    entity->SetOwner(m_owner);
+    entity->SetLinkHandle(0);
+    entitiesOut.Add(entity);
+  }
+  return 1;
+}
+
+int CExternalLink::ExplodeContent(CObArray& blocks, CObArray& entities) {
+  if (!m_pModel) return 0;
+  CObArray newBlocks, newEntities;
+  const int answer = m_pModel->Explode(newBlocks, newEntities, GetModelColours(), m_mPlacement);
+  return TakeContent(answer, newBlocks, newEntities, blocks, entities);
+}
+
+int CExternalLink::ExtractEntities(int selector, CObArray& blocks, CObArray& entities) {
+  if (!m_pModel) return 0;
+  CObArray newBlocks, newEntities;
+  const int answer = m_pModel->ExtractEntities(selector, newBlocks, newEntities, GetModelColours(), m_mPlacement);
+  return TakeContent(answer, newBlocks, newEntities, blocks, entities);
+}
+
+int CExternalLink::CreateEntities(int lookingFor, int convertTo, const CString& guid, CObArray& entities,
+                                  CObArray& others) {
+  return m_pModel ? m_pModel->CreateEntities(lookingFor, convertTo, guid, m_mPlacement, entities, others) : 0;
+}
+
+int CExternalLink::AddToCSG(std::vector<CCSGPtr>& solids, const CBoundingCube* clip, const CMat4x4* m) const {
+  if (!m_pModel) return 0;
+  if (clip && !clip->IntersectsTol(m_box, kClipTolerance)) return 0;
+  return m_pModel->AddToCSG(solids, clip, PlacementThrough(m));
+}
+
+int CExternalLink::WriteFootprint(bim::COpenDWG& writer, const CString& storeyGuid, int options,
+                                  const CMat4x4* m) const {
+  return m_pModel ? m_pModel->WriteFootprint(writer, storeyGuid, options, GetModelColours(), PlacementThrough(m)) : 0;
+}
+
+int CExternalLink::WriteSKP(CSKP& skp, const CMat4x4* m) const {
+  return m_pModel ? m_pModel->WriteSKP(skp, 0, GetModelColours(), PlacementThrough(m)) : 0;
+}
+
+int CExternalLink::AddToProjection(IHiddenLineProjector& projector, const CMat4x4* m) const {
+  return m_pModel ? m_pModel->AddToProjection(projector, GetModelColours(), PlacementThrough(m)) : 0;
+}
+
+int CExternalLink::WriteToXML(const CString& path, int options) {
+  return m_pModel ? m_pModel->WriteToXML(path, options) : 0;
+}
+
+int CExternalLink::FillPropertyPage(CMFCPropertyGridCtrl& grid) {
+  if (m_pModel) m_pModel->FillPropertyPage(grid, m_nType, m_csPathName, IsPathRelative(), m_nColorMode, m_Filter);
+  return 1;
 }
 
 // ---- Archive and copies

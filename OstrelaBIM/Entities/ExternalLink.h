@@ -33,6 +33,8 @@ class CExternalLink : public CEntity {
   // Keeps the path as given, reads its file time, and creates the model of its extension: none
   // exists, so the result is the unchanged loaded state.
   int Load(const CString& path, int options);
+  // Load of the stored path; a model read is told so and gives the box. Returns the loaded state.
+  int Reload();
   // Moves the stored path to the folder (its file name kept); reloads when the path changed.
   int SetFolder(const CString& folder, bool relative);
   bool IsPathRelative() const { return TestFlags(kPathRelative); }
@@ -74,6 +76,20 @@ class CExternalLink : public CEntity {
   const CExternalModelFilter& GetFilter() const { return m_Filter; }
   void SetFilter(const CExternalModelFilter& filter) { m_Filter = filter; }
   const CExternalModel* GetModel() const { return m_pModel.get(); }
+  // The content's colours: the document's table and background, this link's colour.
+  ExternalModelColours GetModelColours() const;
+  // New blocks and entities of the content (ExtractEntities: those the selector picks), in this
+  // link's set and without a source; 0 without a model or when the model gives nothing.
+  int ExplodeContent(CObArray& blocks, CObArray& entities);
+  int ExtractEntities(int selector, CObArray& blocks, CObArray& entities);
+  // New entities for the item of the GUID; the caller owns them. 0 without a model.
+  int CreateEntities(int lookingFor, int convertTo, const CString& guid, CObArray& entities, CObArray& others);
+  // The content's solids where the box (none: everywhere) meets this link's.
+  int AddToCSG(std::vector<CCSGPtr>& solids, const CBoundingCube* clip, const CMat4x4* m) const;
+  int WriteFootprint(bim::COpenDWG& writer, const CString& storeyGuid, int options, const CMat4x4* m) const;
+  int WriteToXML(const CString& path, int options);
+  // The linked-model page's rows of the content; 1.
+  int FillPropertyPage(CMFCPropertyGridCtrl& grid);
   // The project file relative paths are taken against; the document's current file.
   CString GetProjectPath() const;
 
@@ -86,10 +102,21 @@ class CExternalLink : public CEntity {
   CString GetTypeName() const override { return "Vínculo externo"; }
   bool IsExternalLink() const override { return true; }
   bool IsTransparent() const override { return true; }
+  // A link without a model takes the one of the same link in the document's parked associated
+  // documents, else the one the main document kept for it, else reads its file.
+  void SetDocument(IModelDocument* document) override;
   int GetReferencePoint(CVector& out) const override;
   void UpdateBoundingCube() override;
   void Draw(DWORD viewOptions, const CMat4x4* m) override;
   void DrawEdges(DWORD viewOptions) const override;
+  void DrawWireframe(DWORD viewOptions) override;
+  void DrawWithPointMoved(const CVector& point, const CVector& target, int argument, int options) const override;
+  int DrawAsShadowCaster(const CVector& light, DWORD viewOptions, const CMat4x4* m) override;
+  void DeleteDisplayList() override;
+  // Nothing goes to a drawing (what a link should write there is open).
+  int ExportGeometry(bim::COpenDWG*, int, int) const override { return 0; }
+  int WriteSKP(CSKP& skp, const CMat4x4* m) const override;
+  int AddToProjection(IHiddenLineProjector& projector, const CMat4x4* m) const override;
   int DrawMarker(int width, int height, float originX, float originY, const BYTE* bitmap, int kind) const override;
   int HasMarker() const override { return 1; }
   void BuildDisplayList() override;
@@ -110,6 +137,11 @@ class CExternalLink : public CEntity {
   void AssignLink(const CExternalLink& other);
   // The origin of the model's content in the world.
   CVector PlacedOrigin() const;
+  // The placement, times m when there is one.
+  CMat4x4 PlacementThrough(const CMat4x4* m) const { return m ? m_mPlacement * *m : m_mPlacement; }
+  // Hands the model's new blocks and entities to the caller's arrays.
+  int TakeContent(int answer, const CObArray& blocks, const CObArray& entities, CObArray& blocksOut,
+                  CObArray& entitiesOut);
 
   int m_nType = 0;
   CString m_csPathName;

@@ -1,9 +1,16 @@
 #include "OstrelaBIM/Entities/ExternalModel.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "OstrelaBIM/Geo/Geodesy.h"
 #include "OstrelaBIM/Geometry/NumberText.h"
+#include "OstrelaBIM/Model/ModelStrings.h"
+#include "OstrelaBIM/Ui/CheckBoxProp.h"
+#include "OstrelaBIM/Ui/PropertyComboBox.h"
+#include "Platform/Core/Path.h"
+#include "Platform/Ui/FileDialog.h"
+#include "Platform/Ui/PropertyGridCtrl.h"
 
 IMPLEMENT_DYNCREATE(CExternalModel, CObject)
 
@@ -52,4 +59,78 @@ InfoTreeItem CExternalModel::GetInfoText(IInfoTreeSink& tree, InfoTreeItem paren
   text.Format("Depth: %d", m_depth);
   tree.InsertItem(text, 20, parent);
   return parent;
+}
+
+// ---- The linked-model page
+
+namespace {
+
+// Part `index` of a text whose parts are separated by line feeds; empty past the last.
+CString TextPart(const CString& text, int index) {
+  int start = 0;
+  for (int i = 0; i < index; ++i) {
+    start = text.Find('\n', start);
+    if (start < 0) return CString();
+    ++start;
+  }
+  const int end = text.Find('\n', start);
+  return end < 0 ? text.Mid(start) : text.Mid(start, end - start);
+}
+
+CCheckBoxProp* NamedCheckBox(UINT textId, bool checked, DWORD_PTR data) {
+  const CString text = ModelString(textId);
+  return new CCheckBoxProp(TextPart(text, 0), checked, TextPart(text, 1), data);
+}
+
+}  // namespace
+
+void CExternalModel::AddInfoProperties(CMFCPropertyGridProperty& group) {
+  const struct {
+    const char* name;
+    const CString& value;
+  } rows[] = {{"Versión:", m_csVersion},
+              {"MDV:", m_csMVD},
+              {"Aplicación:", m_csApplication},
+              {"Proyecto:", m_csProject},
+              {"Autor:", m_csAuthor}};
+  for (const auto& row : rows)
+    if (!row.value.IsEmpty()) group.AddSubItem(new CMFCPropertyGridProperty(row.name, CComVariant(row.value), ""));
+}
+
+void CExternalModel::AddFileProperties(CMFCPropertyGridProperty& group, int kind, const CString& path, bool relative) {
+  const char* filter = kind == 1 ? "Modelo (*.ifc)|*.ifc||" : kind == 2 ? "Dibujo (*.dwg;*.dxf)|*.dwg;*.dxf||" : nullptr;
+  if (filter)
+    group.AddSubItem(new CMFCPropertyGridFileProperty("Ubicación:", TRUE, path, nullptr,
+                                                      OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, filter,
+                                                      "Seleccione un fichero para vincular", link_props::kFile));
+  group.AddSubItem(NamedCheckBox(model_ids::kLinkRelativePath, relative, link_props::kRelative));
+}
+
+void CExternalModel::AddOptionsProperties(CMFCPropertyGridProperty& group, int colorMode, int optionCount) {
+  auto* options = new CMFCPropertyGridProperty(CString(ModelString(model_ids::kLinkOptions)));
+  group.AddSubItem(options);
+  options->AddSubItem(NamedCheckBox(model_ids::kLinkResetTransform, false, link_props::kResetTransform));
+  const CString text = ModelString(model_ids::kLinkColorMode);
+  auto* combo = new CPropertyComboBox(TextPart(text, 0), colorMode, TextPart(text, 1), link_props::kColorMode);
+  combo->AllowEdit(FALSE);
+  const CString names = ModelString(model_ids::kLinkColorModes);
+  for (int i = 0; i < std::min(optionCount, kColorModeNames); ++i) combo->AddOption(TextPart(names, i));
+  options->AddSubItem(combo);
+}
+
+int CExternalModel::FillPropertyPage(CMFCPropertyGridCtrl& grid, int kind, const CString& path, bool relative,
+                                     int colorMode, CExternalModelFilter& filter) {
+  for (auto& rows : m_pageRows) rows.clear();
+  m_pageRowBase = 0xffff;
+  auto* group = new CMFCPropertyGridProperty(kv::PathFileName(m_csPathName));
+  grid.AddProperty(group, TRUE, TRUE);
+  AddInfoProperties(*group);
+  AddFileProperties(*group, kind, path, relative);
+  AddOptionsProperties(*group, colorMode, GetColorModeCount());
+  AddReaderGroup4(*group, filter);
+  AddReaderGroup1(*group, filter);
+  AddReaderGroup3(*group, filter);
+  AddReaderGroup2(*group, filter);
+  AddReaderGroup5(*group, filter);
+  return 1;
 }

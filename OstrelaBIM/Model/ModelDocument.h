@@ -2,6 +2,7 @@
 // What the model asks of its document: the document implements this (tests use a recording
 // double), so the model needs nothing above it. Also the version of the model archive being read.
 #include <cstdint>
+#include <memory>
 
 #include "Platform/Core/Archive.h"
 #include "Platform/Core/String.h"
@@ -55,6 +56,20 @@ class IModelDocument {
   virtual bool GetFaceShadowPercentage(int handle, int face, double step, double& percent) {
     (void)handle, (void)face, (void)step, (void)percent;
     return false;
+  }
+  // The background colour the model is drawn on; black by default.
+  virtual COLORREF GetBackgroundColour() const { return 0; }
+  // For an external link entering the document: the entity of its handle and class in the parked
+  // associated documents of this document's chapter, and the content the main document kept for
+  // its handle while this associated document was rebuilt (taken out of the keeping). None by
+  // default.
+  virtual CEntity* FindLinkInAssociatedDocs(const CEntity& link) {
+    (void)link;
+    return nullptr;
+  }
+  virtual std::unique_ptr<CObject> TakeCachedLinkModel(const CEntity& link) {
+    (void)link;
+    return nullptr;
   }
   // The main document's entity of a handle, for an associated document; none by default.
   virtual CEntity* FindMainDocumentEntity(int handle) const {

@@ -67,6 +67,13 @@ inline constexpr UINT kElementWithoutNode = 13045;
 inline constexpr UINT kOverlappingEntities = 13046;
 inline constexpr UINT kNodeInsideElement = 13047;
 inline constexpr UINT kElementJoiningOneSymbol = 13048;
+// The linked-model page (name, then description) and the links' coordination question.
+inline constexpr UINT kLinkRelativePath = 14058;
+inline constexpr UINT kLinkOptions = 14059;
+inline constexpr UINT kLinkResetTransform = 14060;
+inline constexpr UINT kLinkColorMode = 14061;
+inline constexpr UINT kLinkColorModes = 14062;
+inline constexpr UINT kLinkCoordinateQuestion = 13241;
 }  // namespace model_ids
 
 // The model's built-in table, for the string table of the module that links the model.

@@ -225,12 +225,23 @@ CMFCPropertyGridProperty* CMFCPropertyGridCtrl::GetProperty(int index) const {
   return index >= 0 && index < GetPropertyCount() ? m_properties[std::size_t(index)].get() : nullptr;
 }
 
+namespace {
+// The line of the data among the sub-items at every depth below the line, first in order.
+CMFCPropertyGridProperty* FindSubItemByData(const CMFCPropertyGridProperty& prop, DWORD_PTR data) {
+  for (int i = 0; i < prop.GetSubItemsCount(); ++i) {
+    CMFCPropertyGridProperty* sub = prop.GetSubItem(i);
+    if (sub->GetData() == data) return sub;
+    if (CMFCPropertyGridProperty* found = FindSubItemByData(*sub, data)) return found;
+  }
+  return nullptr;
+}
+}  // namespace
+
 CMFCPropertyGridProperty* CMFCPropertyGridCtrl::FindItemByData(DWORD_PTR data, BOOL searchSubItems) const {
   for (const auto& prop : m_properties) {
     if (prop->GetData() == data) return prop.get();
     if (!searchSubItems) continue;
-    for (int i = 0; i < prop->GetSubItemsCount(); ++i)
-      if (prop->GetSubItem(i)->GetData() == data) return prop->GetSubItem(i);
+    if (CMFCPropertyGridProperty* found = FindSubItemByData(*prop, data)) return found;
   }
   return nullptr;
 }

@@ -2,6 +2,7 @@
 // are not up to date, and their paths and sites; other entities count as not found.
 #include <gtest/gtest.h>
 
+#include "OstrelaBIM/Document/AssociatedDoc.h"
 #include "OstrelaBIM/Document/tests/DocumentTestSupport.h"
 #include "OstrelaBIM/Entities/ExternalLink.h"
 
@@ -58,6 +59,34 @@ TEST_F(ExternalLinks, PathsAndSites) {
   EXPECT_EQ(doc.GetExternalLinkTrueNorth(10, north), 0) << "0 even when it wrote the vector";
   EXPECT_EQ(std::vector<double>(north, north + 3), (std::vector<double>{0, 1, 0}));
   EXPECT_EQ(doc.GetExternalLinkTrueNorth(10, nullptr), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ExternalLinks, AModelKeptWhileTheAssociatedDocumentsAreParkedGoesBackToItsLink) {
+  doc.m_chapterKind = 5;
+  CExternalLink* link = AddLink(10, plain);
+  auto owned = std::make_unique<CExternalModel>();
+  CExternalModel* model = owned.get();
+  link->AdoptModel(std::move(owned));
+  doc.ParkAssociatedDocs();
+  EXPECT_FALSE(link->IsLoaded()) << "the model is kept by the document";
+
+  CIGAssociatedDoc other(6, 0, "capítulo", &doc), same(5, 0, "capítulo", &doc);
+  CExternalLink elsewhere(CExternalLink::kModel, "edificio.ifc"), again(CExternalLink::kModel, "edificio.ifc");
+  elsewhere.SetHandle(10);
+  again.SetHandle(10);
+  elsewhere.SetDocument(&other);
+  EXPECT_FALSE(elsewhere.IsLoaded()) << "kept for another document";
+  again.SetDocument(&same);
+  ASSERT_TRUE(again.IsLoaded());
+  EXPECT_EQ(again.GetModel(), model);
+  CExternalLink late(CExternalLink::kModel, "edificio.ifc");
+  late.SetHandle(10);
+  late.SetDocument(&same);
+  EXPECT_FALSE(late.IsLoaded()) << "taken once";
 }
 
 }  // namespace

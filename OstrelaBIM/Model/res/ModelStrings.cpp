@@ -79,6 +79,16 @@ const kv::StringEntry kStrings[] = {
     {kOverlappingEntities, "G03\nDos entidades solapadas. Error de conexión."},
     {kNodeInsideElement, "G04\nEl nudo apoya en un punto intermedio del elemento lineal. No se consideran conexiones."},
     {kElementJoiningOneSymbol, "G05\nDos nudos de un mismo símbolo unidos por un elemento lineal. Error de conexión."},
+    {kLinkRelativePath,
+     "Guardar ubicación relativa.\nEstablece la ruta del fichero vinculado relativa a la ruta del proyecto actual."},
+    {kLinkOptions, "Opciones"},
+    {kLinkResetTransform,
+     "Eliminar transformación adicional.\nElimina la transformación adicional provocada por el posible uso de "
+     "herramientas de edición."},
+    {kLinkColorMode, "Color:\nCriterio de representación de colores:"},
+    {kLinkColorModes, "Por elemento\nPor clase de elemento\nPor vínculo (único)\nPor capa"},
+    {kLinkCoordinateQuestion,
+     "¿Desea desplazar y rotar el vínculo «%s» para coordinarlo con el otro vínculo «%s»?"},
 };
 }  // namespace
 

@@ -84,6 +84,13 @@ TEST_F(PropertyGridTest, LinesAreFoundByDataAndGoBackToTheirFirstValue) {
   EXPECT_EQ(grid.GetPropertyCount(), 1);
   EXPECT_EQ(grid.FindItemByData(4), insulated);
   EXPECT_EQ(grid.FindItemByData(99), nullptr);
+  // A line of a group inside a group is found as well, unless only the top lines are searched.
+  auto* fittings = new CMFCPropertyGridProperty("Accesorios");
+  auto* valves = new CMFCPropertyGridProperty("Válvulas", CComVariant(LONG(2)), "", 6);
+  fittings->AddSubItem(valves);
+  grid.GetProperty(0)->AddSubItem(fittings);
+  EXPECT_EQ(grid.FindItemByData(6), valves);
+  EXPECT_EQ(grid.FindItemByData(6, FALSE), nullptr);
   EXPECT_EQ(insulated->GetParent(), grid.GetProperty(0));
   EXPECT_TRUE(kv::CommitPropertyText(grid, *material, "Cobre"));
   EXPECT_TRUE(kv::CommitPropertyText(grid, *material, "Cobre"));  // the same value again: nothing to tell
