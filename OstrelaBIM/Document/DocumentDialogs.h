@@ -3,11 +3,13 @@
 // installs (tests install a recorder). Without one every dialog counts as cancelled.
 #include <vector>
 
+#include "Platform/Core/String.h"
 #include "Platform/Core/Types.h"
 #include "Platform/Gl/PixelFormat.h"
 
 class CEntity;
 class CEntitySet;
+class CExternalLink;
 class CIGDoc;
 class CWnd;
 
@@ -45,6 +47,17 @@ struct CViewOptionsFields {
   int selectionCursor = 0;
 };
 
+// A row of the links manager, one per external link: what the user may change of it.
+struct CLinksManagerRow {
+  CExternalLink* link = nullptr;
+  bool visible = true;
+  bool locked = false;
+  bool relative = false;
+  int state = 1;
+  CString folder;
+  CString fileName;
+};
+
 class IDocumentDialogs {
  public:
   virtual ~IDocumentDialogs() = default;
@@ -60,6 +73,12 @@ class IDocumentDialogs {
   }
   virtual bool EditScale(CWnd* parent, double& factor) {
     (void)parent, (void)factor;
+    return false;
+  }
+  // The links manager ("Gestión de vínculos") on the rows, relative paths against the project
+  // file; true when the user accepted, the rows then changed.
+  virtual bool ManageExternalLinks(CWnd* parent, const CString& projectPath, std::vector<CLinksManagerRow>& rows) {
+    (void)parent, (void)projectPath, (void)rows;
     return false;
   }
   // The properties of the selected entities ("Pr&opiedades..."); true when the user accepted.

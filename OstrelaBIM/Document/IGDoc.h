@@ -1255,6 +1255,11 @@ class CIGDoc : public CViewDocument,
   int GetExternalLinkTrueNorth(int handle, double* north);
   // The visible links of the storey write their footprints; 0 for an empty path or no link.
   int CreateFootprintFromExternalLink(int layerHandle, const CString& guid, const CString& path, int options);
+  // Asks whether the first link is to be moved onto the second through their sites, and moves it
+  // as the move tool would (events 14, then 22 or 21); 1 when it moved.
+  int CoordinateExternalLinks(int handle, const int* referenceHandle);
+  // The links manager on every link of the model; what it changed is applied. Returns 1.
+  int ManageExternalLinks(CWnd* parent);
   // ---- Point clouds from the host's arrays (count points of x, y, z; values, flags and index
   // triples optional): the new cloud's handle, 0 under 2 points or when the model refuses it.
   int CreatePointsCloud(const double* points, int count, const double* direction, DWORD entityFlags, bool notify);

@@ -189,6 +189,15 @@ void ProjectNodes(CIGDoc& d, CIGView&, UINT) {
   d.ProjectNodesOnSurface(&mode);
 }
 void LayerManager(CIGDoc& d, CIGView& v, UINT) { d.LayerManagerDialog(&v); }
+void ManageLinks(CIGDoc& d, CIGView& v, UINT) { d.ManageExternalLinks(&v); }
+// The first selected link moves onto the second.
+void CoordinateLinks(CIGDoc& d, CIGView&, UINT) {
+  CPtrArray selected;
+  d.m_selection.GetEntities(selected);
+  if (selected.GetSize() < 2) return;
+  const int reference = static_cast<CEntity*>(selected[1])->GetHandle();
+  d.CoordinateExternalLinks(static_cast<CEntity*>(selected[0])->GetHandle(), &reference);
+}
 void TriangulatedSurface(CIGDoc& d, CIGView&, UINT) { d.CreateTriangulatedSurface(); }
 void ModelWarehouse(CIGDoc& d, CIGView&, UINT) { d.OpenModelWarehouseSite(); }
 
@@ -228,7 +237,7 @@ constexpr CommandRow kCommands[] = {
     {33116, 0, kEdit, 133, nullptr, Some<0x80010620>, Never},
     {33117, 0, kEdit, 133, nullptr, Some<0xC00800>, Never},
     {33123, 0, kEdit, 5, nullptr, HasSelection, Never},
-    {33125, 0, kEdit, 5, nullptr, Two<kExternalLink>, Never},
+    {33125, 0, kEdit, 5, CoordinateLinks, Two<kExternalLink>, Never},
     {33118, 0, kEdit, 133, nullptr, Some<0x100128>, Never},
     {33119, 0, kDrawFromSelection, 145, nullptr, Some<0x88033720>, Never},
     {33124, 0, kDrawFromSelection, 21, nullptr, CanCreateSimilar, Never},
@@ -336,7 +345,7 @@ constexpr CommandRow kCommands[] = {
     {33802, 0, kTools, 65, nullptr, Always, Never},
     {33803, 0, kTools, 65, LayerManager, Always, Never},
     {33804, 0, kTools, 65, nullptr, Always, Never},
-    {33808, 0, kTools, 65, nullptr, Always, Never},
+    {33808, 0, kTools, 65, ManageLinks, Always, Never},
     {33805, 0, kTools, 65, nullptr, Always, Never},
     {33901, 0, kAdvanced, 128, ProjectNodes<0>, NodesAndSurface, Never},
     {33902, 0, kAdvanced, 128, ProjectNodes<1>, NodesAndSurface, Never},

@@ -2,9 +2,15 @@
 // are not up to date, and their paths and sites; other entities count as not found.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "OstrelaBIM/Document/AssociatedDoc.h"
+#include "OstrelaBIM/Document/DocumentDialogs.h"
+#include "OstrelaBIM/Document/HostEvents.h"
+#include "OstrelaBIM/Document/Tool.h"
 #include "OstrelaBIM/Document/tests/DocumentTestSupport.h"
 #include "OstrelaBIM/Entities/ExternalLink.h"
+#include "Platform/Ui/MessageBox.h"
 
 namespace {
 
@@ -87,6 +93,96 @@ TEST_F(ExternalLinks, AModelKeptWhileTheAssociatedDocumentsAreParkedGoesBackToIt
   late.SetHandle(10);
   late.SetDocument(&same);
   EXPECT_FALSE(late.IsLoaded()) << "taken once";
+}
+
+}  // namespace
+
+namespace {
+
+// The links manager: it records the rows it was shown and answers with the changed ones.
+class CLinksManager : public IDocumentDialogs {
+ public:
+  CLinksManager() { DocumentDialogs() = this; }
+  ~CLinksManager() override { DocumentDialogs() = nullptr; }
+  bool EditAutoRefPoints(CWnd*, CAutoRefPointsFields&) override { return false; }
+  bool EditViewOptions(CWnd*, int, CViewOptionsFields&) override { return false; }
+  bool ManageExternalLinks(CWnd*, const CString& projectPath, std::vector<CLinksManagerRow>& rows) override {
+    shownProject = projectPath;
+    shown = rows;
+    if (change) change(rows);
+    return accept;
+  }
+  CString shownProject;
+  std::vector<CLinksManagerRow> shown;
+  std::function<void(std::vector<CLinksManagerRow>&)> change;
+  bool accept = true;
+};
+
+TEST_F(ExternalLinks, CoordinationAsksAndMovesTheLinkAsTheMoveToolWould) {
+  CExternalLink* moved = AddLink(10, plain, "a.ifc");
+  CExternalLink* reference = AddLink(11, plain, "b.ifc");
+  auto site = std::make_unique<CExternalModel>();
+  site->m_vLocation = CVector(10, 0, 0);
+  reference->AdoptModel(std::move(site));
+  Add(7);
+  const int referenceHandle = 11, notALink = 7;
+  kv::MessageBoxScript boxes;
+  boxes.Answer(IDNO).Answer(IDYES).Answer(IDYES);
+  EXPECT_EQ(doc.CoordinateExternalLinks(10, &notALink), 0);
+  EXPECT_EQ(doc.CoordinateExternalLinks(10, nullptr), 0);
+  EXPECT_TRUE(boxes.Boxes().empty()) << "nothing asked when either is not a link";
+
+  EXPECT_EQ(doc.CoordinateExternalLinks(10, &referenceHandle), 0) << "No";
+  ASSERT_EQ(boxes.Texts().size(), 1u);
+  EXPECT_EQ(boxes.Texts()[0],
+            "¿Desea desplazar y rotar el vínculo «a.ifc» para coordinarlo con el otro vínculo «b.ifc»?");
+  EXPECT_TRUE(moved->GetPlacement().IsEqualTol(CMat4x4(), 0));
+  EXPECT_TRUE(host.events.empty());
+
+  EXPECT_EQ(doc.CoordinateExternalLinks(10, &referenceHandle), 1);
+  CVector origin;
+  moved->GetReferencePoint(origin);
+  EXPECT_TRUE(origin.IsEqual(CVector(10, 0, 0), 1e-12));
+  EXPECT_EQ(host.Ids(), (std::vector<DISPID>{host_event::kToolStarting, host_event::kOperationDone}));
+  EXPECT_EQ(host.Last(host_event::kOperationDone)->values.at(0), tool_ids::kMove);
+
+  // With itself the site matrices cancel out: asked, answered, left where it is.
+  EXPECT_EQ(doc.CoordinateExternalLinks(11, &referenceHandle), 1);
+  reference->GetReferencePoint(origin);
+  EXPECT_TRUE(origin.IsEqual(CVector(0, 0, 0), 1e-12));
+  EXPECT_EQ(boxes.PendingAnswers(), 0);
+}
+
+TEST_F(ExternalLinks, TheLinksManagerShowsEveryLinkAndAppliesWhatItChanged) {
+  CExternalLink* first = AddLink(10, plain, "C:\\obras\\a.ifc");
+  CExternalLink* second = AddLink(11, calculation, "C:\\obras\\b.ifc");
+  second->AddFlags(entity_flags::kHidden);
+  CLinksManager manager;
+  manager.accept = false;
+  manager.change = [](std::vector<CLinksManagerRow>& rows) {
+    rows[0].visible = false;
+    rows[0].locked = true;
+    rows[0].folder = "C:\\planos";
+    rows[1].visible = true;
+  };
+  EXPECT_EQ(doc.ManageExternalLinks(nullptr), 1);
+  ASSERT_EQ(manager.shown.size(), 2u);
+  EXPECT_EQ(manager.shown[0].link, first);
+  EXPECT_TRUE(manager.shown[0].visible);
+  EXPECT_FALSE(manager.shown[1].visible);
+  EXPECT_EQ(manager.shown[0].folder, "C:\\obras");
+  EXPECT_EQ(manager.shown[0].fileName, "a.ifc");
+  EXPECT_EQ(manager.shown[0].state, 1);
+  EXPECT_EQ(first->GetPathName(), "C:\\obras\\a.ifc") << "cancelled: nothing changes";
+  EXPECT_TRUE(second->IsHidden());
+
+  manager.accept = true;
+  EXPECT_EQ(doc.ManageExternalLinks(nullptr), 1);
+  EXPECT_TRUE(first->IsHidden());
+  EXPECT_TRUE(first->IsLocked());
+  EXPECT_EQ(first->GetPathName(), "C:\\planos\\a.ifc");
+  EXPECT_FALSE(second->IsHidden());
+  EXPECT_EQ(second->GetPathName(), "C:\\obras\\b.ifc");
 }
 
 }  // namespace
