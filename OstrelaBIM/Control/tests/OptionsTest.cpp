@@ -1,9 +1,12 @@
-// The user's options as each new document reads them from the profile.
+// The user's options as each new document reads them from the profile, and the module's help file.
 #include <gtest/gtest.h>
 
+#include "OstrelaBIM/Control/ControlModule.h"
+#include "OstrelaBIM/Control/OstrelaBIMCtrl.h"
 #include "OstrelaBIM/Document/ConfigurationOpts.h"
 #include "OstrelaBIM/Document/IGDoc.h"
 #include "OstrelaBIM/Render/tests/TempConfigHome.h"
+#include "Platform/Core/Registry.h"
 
 namespace {
 
@@ -34,4 +37,15 @@ TEST(Options, AnEmptyProfileGivesTheDefaultsAndTheViewPointIconStartsOffWithEver
   EXPECT_FALSE(document.SceneSettings().showViewPointIcon);
   EXPECT_EQ(ConfigurationOpts().navStepsCount, 5);
   EXPECT_EQ(ConfigurationOpts().maxSelectionCountToDrawVertices, 50);
+}
+
+TEST(Options, WithoutACommonComponentsFolderTheHelpFileIsABackslashAndItsName) {
+  CTempConfigHome home;
+  // The module's start runs once, with the first control of the process; no folder is set.
+  COstrelaBIMCtrl control;
+  EXPECT_EQ(bim::HelpFilePath(), "\\Ayuda\\Ostrela.chm");
+  EXPECT_EQ(bim::CommonComponentsFolder(), "\\");
+  ASSERT_TRUE(kv::Registry::WriteString(kv::Hive::LocalMachine, "Software\\Ostrela\\Carpetas", "Componentes Comunes",
+                                        "C:\\Ostrela\\Comun"));
+  EXPECT_EQ(bim::CommonComponentsFolder(), "C:\\Ostrela\\Comun\\");
 }
