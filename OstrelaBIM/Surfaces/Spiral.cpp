@@ -174,7 +174,8 @@ bool CSpiral::Generate(const double* contour, int count) {
     ClearPath();
     BuildLayout(points.data(), n, first, second);
   }
-  return true;
+  // A search that grew nothing leaves no pipes: no layout was made.
+  return !m_pipePath.empty();
 }
 
 bool CSpiral::FindEntry(const CVector* points, int n, double inset, CVector& first, CVector& second,

@@ -289,6 +289,8 @@ class CSurface : public CEntity, public ILoadSurface {
   int FindPointInRect(CVector& point, const RECT& rect) const override;
   // The lower and upper offset of the slab's faces from the plane.
   std::pair<double, double> SolidLevels() const;
+  // Snap candidates for the finder (a CFindRefPoint): end and mid points and edges.
+  int CollectReferencePoints(void* context) const override;
 
   // ---- The main draw (convex plain faces as one polygon; slabs solid with their cells; flat
   // faces through the tessellator under their line lists) and the surface's place in storeys
@@ -648,6 +650,8 @@ class CSurface : public CEntity, public ILoadSurface {
   void DeleteTempPoints();
   void InvalidateTempPoints();
   std::vector<CVector> ExtentPoints(DWORD viewOptions, const CMat4x4& m) const;
+  // Plan points at the plane's level plus the offset, in world coordinates.
+  std::vector<CVector> WorldOutline(const double* xy, int count, double level) const;
 
  private:
   void InitFromWorldPoints(const CVector* points, int count);

@@ -122,6 +122,12 @@ TEST(Spiral, RefusedContoursLeaveNoPath) {
   p.spacing = 0;
   CSpiral flat(p);
   EXPECT_FALSE(Generate(flat, kRoom));
+  // Neither distribution: nothing grows from the first inner point.
+  CSpiral unlaid(RoomParameters(CSpiral::kBranchLimit | CSpiral::kDrawPipes));
+  EXPECT_FALSE(Generate(unlaid, kRoom));
+  EXPECT_TRUE(unlaid.GetPipePath().empty());
+  EXPECT_EQ(0, unlaid.GetRealLength());
+  EXPECT_NEAR(100, unlaid.GetDeviation(), 1e-9);
 }
 
 TEST(Spiral, NarrowSearchWithHighDeviationIsRepeatedWider) {

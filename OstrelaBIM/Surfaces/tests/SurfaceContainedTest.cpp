@@ -249,15 +249,20 @@ TEST(SurfaceContained, PillarPointsAndInnerNodes) {
   EXPECT_EQ(away.GetInnerPillarNodeCount(), 0) << "0.002 outside";
 }
 
-TEST(SurfaceContained, DropPanelsOnAWaffleSlab) {
-  CSurface slab = Horizontal(Rectangle(0, 0, 5, 5));
+// A 5 × 5 waffle slab (handle 1) at spacings 1 with the drop panel (handle 2) in it.
+void MakeWaffleSlabWithPanel(CSurface& slab, CSurfaceContainedAbacus& panel) {
   slab.SetHandle(1);
   slab.SetFlags(CSurface::kTwoWayLines | CSurface::kWaffleCells, true);
   slab.SetSpacings(1, 1);
-  CSurfaceContainedAbacus panel(kUp, 0, Square(1.5, 1.5, 2));
   panel.SetHandle(2);
   panel.AttachToSurface(&slab);
   slab.AddContained(&panel);
+}
+
+TEST(SurfaceContained, DropPanelsOnAWaffleSlab) {
+  CSurface slab = Horizontal(Rectangle(0, 0, 5, 5));
+  CSurfaceContainedAbacus panel(kUp, 0, Square(1.5, 1.5, 2));
+  MakeWaffleSlabWithPanel(slab, panel);
   struct Where {
     double x;
     int in, on, inOrOn;
@@ -298,14 +303,9 @@ TEST(SurfaceDropPanels, SupportLinesCrossPanelsOnTheBorderAwayFromTheRibs) {
   beam.SetHandle(11);
   model.entities = {&beam};
   CSurface slab = Horizontal(Rectangle(0, 0, 5, 5));
-  slab.SetHandle(1);
   slab.SetDocument(&model);
-  slab.SetFlags(CSurface::kTwoWayLines | CSurface::kWaffleCells, true);
-  slab.SetSpacings(1, 1);
   CSurfaceContainedAbacus panel(kUp, 0, Square(0, 0, 2.5));
-  panel.SetHandle(2);
-  panel.AttachToSurface(&slab);
-  slab.AddContained(&panel);
+  MakeWaffleSlabWithPanel(slab, panel);
   ASSERT_TRUE(slab.RebuildLines(false));
   // The panel's side at x = 2.5 meets the beam on the border between two ribs; its corner at the
   // origin is a point of the ribs.

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "../../Render/Primitives/tests/GlCapture.h"
+#include "OstrelaBIM/Geometry/Tolerance.h"
 #include "OstrelaBIM/Geometry/tests/OrthoView.h"
+#include "OstrelaBIM/Render/Primitives/FindRefPoint.h"
 #include "OstrelaBIM/Surfaces/Surface.h"
 #include "OstrelaBIM/Surfaces/tests/SurfaceTestSupport.h"
 
@@ -66,6 +68,45 @@ TEST(SurfacePicking, HitsRectanglesAndGrips) {
     CVector point(-1, -1, -1);
     EXPECT_EQ(c.found, plate.FindPointInRect(point, c.rect)) << c.what;
     EXPECT_NEAR(0, point.Distance(c.point), 1e-9) << c.what;
+  }
+}
+
+TEST(SurfacePicking, SnapCandidatesOfThePlaneOrTheSlab) {
+  ASSERT_TRUE(EnsureGlContext());
+  LoadTopView();
+  // The cursor at the window's centre looks along z through model (50, 49.5).
+  const auto finder = [](WORD flags, DWORD paneFlags, int modeBits) {
+    CFindRefPoint search(flags, POINT{50, 50}, 5, CVector(), modeBits, paneFlags);
+    search.m_plane[2] = 1;
+    return search;
+  };
+  CSurface plate = Horizontal(Rectangle(10, 10, 90, 90), 1);
+  plate.AddShaftFromLocalPoints(Rectangle(30, 30, 50, 49.5).data(), 4);
+  plate.SetRenderLevels(0, -0.5, -0.5);
+  struct Case {
+    const char* what;
+    WORD flags;
+    DWORD paneFlags;
+    int modeBits;
+    int answer;
+    WORD kind;
+    CVector point;  // its z the highest level it may take
+    double low;
+  };
+  const Case cases[] = {
+      {"a shaft's corner on the plane", 0x1, 0, 0, 1, kRefEnd, CVector(50, 49.5, 1), 1},
+      {"drawn solid: a corner of either face", 0x1, kViewSolid, 0, 1, kRefEnd, CVector(50, 49.5, 1), 0.5},
+      {"only centres asked", 0x4, 0, 0, 0, kRefNone, CVector(), 0},
+  };
+  for (const Case& c : cases) {
+    CFindRefPoint search = finder(c.flags, c.paneFlags, c.modeBits);
+    EXPECT_EQ(c.answer, plate.CollectReferencePoints(&search)) << c.what;
+    EXPECT_EQ(c.kind, search.m_bestKind) << c.what;
+    if (c.kind != kRefNone) {
+      EXPECT_NEAR(c.point.x, search.m_bestPoint.x, 1e-9) << c.what;
+      EXPECT_NEAR(c.point.y, search.m_bestPoint.y, 1e-9) << c.what;
+      EXPECT_TRUE(IsWithinRange(search.m_bestPoint.z, c.low, c.point.z, 1e-9)) << c.what;
+    }
   }
 }
 
