@@ -866,6 +866,9 @@ class CIGDoc : public CViewDocument,
   void UpdateAutoDimensions(bool on, short paneIndex);
   const CAcotado& GetAutoDimensions(short paneIndex) const { return m_autoDimensions[std::size_t(paneIndex)]; }
   void DrawDimension(CIGView& view) override;
+  // The current tool's preview after the model, then its rubber band, label, snap glyph and cursor
+  // lines over everything (the grid tool's while it has the input).
+  void DrawToolHook(ToolHook hook, CIGView& view, COLORREF background) override;
   // The entities under their handles as GL names for the view's pick kinds 2 to 5
   // (IGDocPickingPasses.cpp).
   void DrawNamed(CIGView& view, int pickKind) override;

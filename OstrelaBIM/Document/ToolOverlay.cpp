@@ -60,7 +60,7 @@ void CTool::DrawOverlay(CIGView& view) {
       m_label->SetTextColor(RGB(255, 255, 255));
       m_label->SetLabelFlags(CQ4Label::kOnTop, true);
     }
-    m_label->SetAnchorCentred((m_basePoint + m_cursorPoint) * 0.5);
+    m_label->SetAnchor((m_basePoint + m_cursorPoint) * 0.5);
     if (!m_labelText.IsEmpty()) {
       m_label->SetText(m_labelText);
       m_label->BuildBitmap();

@@ -78,9 +78,9 @@ int PredefinedViewOfKey(UINT key) {
 void ShowPadView(const Key& k) {
   if (k.view.IsPerspectiveMode()) k.view.SetPerspectiveMode(false);
   const bool square = k.shift && (k.key == VK_TAB || k.key == Pad(5));
-  k.doc.SetPredefinedView(square ? 26u : UINT(PredefinedViewOfKey(k.key)), k.view.PaneIndex(), true);
+  k.doc.SetPredefinedView(square ? 26u : UINT(PredefinedViewOfKey(k.key)), k.view.PaneIndex(), false);
 }
-void ShowViewOfCommand(const Key& k) { k.doc.SetPredefinedView(k.command, k.view.PaneIndex(), true); }
+void ShowViewOfCommand(const Key& k) { k.doc.SetPredefinedView(k.command, k.view.PaneIndex(), false); }
 
 void Escape(const Key& k) {
   k.view.StopAnimation();

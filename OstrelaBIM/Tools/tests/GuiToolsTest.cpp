@@ -1,0 +1,242 @@
+// The tools in the document's real frame and view on a screen: what they draw over the model
+// (rubber band with its distance label, zoom window, prism preview, snap glyph), the keys of the
+// view's shortcut table with their modifiers, and the multiple-lines dialog. Writes
+// bin/screenshots/tool-*.png for a person to look at.
+#include <gtest/gtest.h>
+#include <wx/defs.h>
+
+#include <cmath>
+
+#include "OstrelaBIM/Document/IGDoc.h"
+#include "OstrelaBIM/Document/Tool.h"
+#include "OstrelaBIM/Geometry/Quaternion.h"
+#include "OstrelaBIM/Linear/Line.h"
+#include "OstrelaBIM/Model/Layer.h"
+#include "OstrelaBIM/Render/IGFrame.h"
+#include "OstrelaBIM/Render/IGPane.h"
+#include "OstrelaBIM/Render/IGView.h"
+#include "OstrelaBIM/Render/Zoom.h"
+#include "OstrelaBIM/Render/tests/TempConfigHome.h"
+#include "OstrelaBIM/Tools/InstallTools.h"
+#include "OstrelaBIM/Ui/MeasureDialogs.h"
+#include "Platform/Ui/Dialog.h"
+#include "Platform/Ui/MessageBox.h"
+#include "Platform/Ui/Runtime.h"
+#include "Platform/Ui/UiState.h"
+#include "Platform/Ui/WaitFor.h"
+#include "Platform/Ui/tests/UiTestSupport.h"
+
+namespace {
+
+struct ToolsInstalled {
+  ToolsInstalled() { InstallTools(); }
+};
+
+// The modifiers of the key event being handled, for a scope.
+class CModifiers {
+ public:
+  explicit CModifiers(int modifiers) { kv::State().keyModifiers = modifiers; }
+  ~CModifiers() { kv::State().keyModifiers = -1; }
+  CModifiers(const CModifiers&) = delete;
+  CModifiers& operator=(const CModifiers&) = delete;
+};
+
+// Every modal dialog a command opens is closed at once.
+class CDialogsCancelled {
+ public:
+  CDialogsCancelled() {
+    m_previous = kv::SetModalDialogHook([](CWnd& dialog) { dialog.SendMessage(WM_COMMAND, IDCANCEL, 0); });
+  }
+  ~CDialogsCancelled() { kv::SetModalDialogHook(m_previous); }
+
+ private:
+  kv::ModalDialogHook m_previous;
+};
+
+class GuiToolsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(m_host.CreateEx(0, "Host", "OstrelaBIM", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 40, 480, 360, nullptr,
+                                nullptr));
+    CCreateContext context{RUNTIME_CLASS(CIGView), &m_doc};
+    CRect client;
+    m_host.GetClientRect(&client);
+    ASSERT_TRUE(m_frame.Create(nullptr, "", WS_CHILD | WS_VISIBLE, client, &m_host, &context));
+    m_view = m_frame.MainView();
+    ASSERT_NE(m_view, nullptr);
+    m_doc.ResetDocument();
+    m_frame.InitialUpdateFrame(&m_doc, TRUE);
+    if (CLayer* plain = m_doc.m_layers.CreateLayer("Dibujo", 7, layer_flags::kVisible))
+      m_doc.m_layers.SetCurrentLayer(plain->GetHandle());
+    m_doc.m_autoRefTypes = 0;
+    m_doc.SetDocFlags(kDocSegmentLabels, true);
+    ASSERT_TRUE(kv::WaitUntil([&] { return m_view->ViewportWidth() > 0; }));
+    Look(std::acos(0.0));
+  }
+  void TearDown() override {
+    m_doc.SetCurrentTool(tool_ids::kSelection, 1);
+    if (m_host.GetSafeHwnd()) m_host.DestroyWindow();
+  }
+  // The camera from the front and the angle (radians) above; 12 m high in the view round (5, 4).
+  void Look(double tilt) {
+    CIGPane& pane = *m_view->Pane();
+    CQuaternion q;
+    q.SetFromAxes(CVector(0, std::cos(tilt), -std::sin(tilt)), CVector(0, std::sin(tilt), std::cos(tilt)));
+    pane.m_orientation = q;
+    if (!pane.CurrentZoom()) pane.SetCurrentZoom(CZoom());
+    pane.CurrentZoom()->m_centre = CVector(5, 4, 0);
+    pane.CurrentZoom()->m_height = 12;
+    m_view->RotateView(0, 0, false);
+    m_view->UpdateProjection();
+  }
+  CTool& Start(int number) {
+    m_doc.SetCurrentTool(number, 1);
+    return *m_doc.GetTool(number);
+  }
+  void Click(CPoint p) {
+    m_view->OnMouseMove(0, p);
+    m_view->OnLButtonDown(MK_LBUTTON, p);
+    m_view->OnLButtonUp(0, p);
+  }
+  void Shoot(const char* name) {
+    m_view->Invalidate(FALSE);
+    ASSERT_TRUE(kv::WaitForIdle());
+    EXPECT_TRUE(kv::CaptureWindow(m_host.m_hWnd, kv::test::ScreenshotPath(name)));
+  }
+  int Uses(UINT command) {
+    const CCommandItem* item = m_doc.m_commands.Find(command);
+    return item ? item->uses : -1;
+  }
+
+  CTempConfigHome m_home;
+  ToolsInstalled m_installed;
+  CIGDoc m_doc;
+  CWnd m_host;
+  CIGFrame m_frame;
+  CIGView* m_view = nullptr;
+};
+
+TEST_F(GuiToolsTest, TheLineToolsRubberBandShowsItsDistanceLabel) {
+  CTool& tool = Start(4);
+  Click(CPoint(100, 220));
+  m_view->OnMouseMove(0, CPoint(330, 110));
+  EXPECT_FALSE(tool.DistanceLabelText().IsEmpty() && tool.DistanceLabel());
+  Shoot("tool-line-rubber-band.png");
+  ASSERT_NE(tool.DistanceLabel(), nullptr) << "the overlay made the label";
+  EXPECT_NE(tool.DistanceLabelText().Find(" m>"), -1) << tool.DistanceLabelText().GetString();
+}
+
+TEST_F(GuiToolsTest, TheZoomWindowFollowsTheCursor) {
+  Start(2);
+  Click(CPoint(80, 70));
+  m_view->OnMouseMove(0, CPoint(320, 230));
+  Shoot("tool-zoom-window.png");
+}
+
+TEST_F(GuiToolsTest, ThePrismPreviewRisesWithTheCursor) {
+  Look(0.6);
+  CTool& tool = Start(11);
+  for (CPoint p : {CPoint(140, 230), CPoint(320, 230), CPoint(300, 170), CPoint(160, 170)}) Click(p);
+  m_view->OnKeyDown('C', 1, 0);
+  ASSERT_EQ(tool.GetInputState(), 2u);
+  m_view->OnMouseMove(0, CPoint(140, 120));
+  Shoot("tool-prism-preview.png");
+}
+
+TEST_F(GuiToolsTest, TheSnapGlyphMarksTheEndPointNearTheCursor) {
+  const int line = m_doc.AddEntity(new CLine(CVector(3, 2, 0), CVector(8, 6, 0)), false, nullptr, 0);
+  ASSERT_GT(line, 0);
+  m_doc.m_autoRefTypes = 1;
+  CTool& tool = Start(4);
+  // The window point of the end (8, 6): where the cursor lands on the plane there.
+  m_view->OnMouseMove(0, CPoint(240, 120));
+  const CVector at = tool.GetCursorPoint();
+  const CPoint end(int(std::lround(240 + (8 - at.x) * m_view->ViewportHeight() / 12)),
+                   int(std::lround(120 - (6 - at.y) * m_view->ViewportHeight() / 12)));
+  m_view->OnMouseMove(0, CPoint(end.x + 3, end.y - 2));
+  EXPECT_EQ(ToolShared().snapKind, 1) << "the end point";
+  EXPECT_NEAR(tool.GetCursorPoint().x, 8, 1e-6);
+  Shoot("tool-snap-glyph.png");
+}
+
+TEST_F(GuiToolsTest, EveryCommandKeyRunsItsCommandWithItsModifiers) {
+  CDialogsCancelled dialogs;
+  // The commands' questions are answered no.
+  const auto previousBoxes = kv::SetMessageBoxHook([](const kv::MessageBoxRequest&) { return IDNO; });
+  const struct {
+    UINT key;
+    int modifiers;
+    UINT command;
+  } rows[] = {
+      {VK_BACK, 0, 33203},
+      {'B', wxMOD_SHIFT, 33724},
+      {'B', 0, 33725},
+      {'C', 0, 33208},
+      {'D', 0, 33220},
+      {'F', wxMOD_SHIFT, 33228},
+      {'G', wxMOD_SHIFT | wxMOD_CONTROL, 33903},
+      {'J', wxMOD_CONTROL, 33806},
+      {'L', wxMOD_SHIFT | wxMOD_CONTROL, 33225},
+      {'L', wxMOD_CONTROL, 33119},
+      {'O', 0, 33801},
+      {'Q', wxMOD_SHIFT | wxMOD_CONTROL, 33901},
+      {'Q', wxMOD_CONTROL, 33902},
+      {'U', wxMOD_SHIFT, 33122},
+      {'U', 0, 33115},
+      {'X', wxMOD_SHIFT | wxMOD_CONTROL, 33226},
+  };
+  for (const auto& row : rows) {
+    const int before = Uses(row.command);
+    {
+      CModifiers held(row.modifiers);
+      m_view->OnKeyDown(row.key, 1, 0);
+    }
+    EXPECT_EQ(Uses(row.command), before + 1) << char(row.key) << " " << row.modifiers << " " << row.command;
+  }
+  kv::SetMessageBoxHook(previousBoxes);
+}
+
+TEST_F(GuiToolsTest, PadEightLeavesPerspectiveThenShowsTheFrontView) {
+  m_view->SetPerspectiveMode(true);
+  ASSERT_TRUE(m_view->IsPerspectiveMode());
+  m_view->OnKeyDown(VK_NUMPAD0 + 8, 1, 0);
+  EXPECT_FALSE(m_view->IsPerspectiveMode());
+  CQuaternion expected;
+  PredefinedViewQuaternion(expected, 5);
+  const CQuaternion& shown = m_view->Pane()->m_orientation;
+  EXPECT_NEAR(std::abs(shown.Dot(expected)), 1, 1e-9);
+}
+
+TEST_F(GuiToolsTest, AKeyTheTableDoesNotListOnlyTakesTheFocus) {
+  CTool& tool = Start(4);
+  Click(CPoint(100, 100));
+  m_doc.SetModifiedFlag(FALSE);
+  const DWORD flags = m_view->Pane()->GetFlags();
+  const CQuaternion orientation = m_view->Pane()->m_orientation;
+  m_host.SetFocus();
+  m_view->OnKeyDown('Z', 1, 0);
+  EXPECT_EQ(CWnd::GetFocus(), m_view);
+  EXPECT_FALSE(m_doc.IsModified());
+  EXPECT_EQ(m_view->Pane()->GetFlags(), flags);
+  EXPECT_EQ(m_view->Pane()->m_orientation.Dot(orientation), orientation.Dot(orientation));
+  EXPECT_EQ(tool.GetInputState(), 1u) << "the input goes on";
+  EXPECT_EQ(m_doc.m_currentTool, &tool);
+}
+
+TEST(GuiToolDialogs, TheMultipleLinesDialog) {
+  CTempConfigHome home;
+  CDlgMultiline dialog;
+  dialog.m_nCountX = 2;
+  dialog.m_nCountY = 1;
+  dialog.m_dSpacingX = dialog.m_dSpacingY = 0.2;
+  const auto previous = kv::SetModalDialogHook([](CWnd& shown) {
+    ASSERT_TRUE(kv::WaitForIdle());
+    EXPECT_TRUE(kv::CaptureWindow(shown.m_hWnd, kv::test::ScreenshotPath("tool-multiline-dialog.png")));
+    shown.SendMessage(WM_COMMAND, IDOK, 0);
+  });
+  EXPECT_EQ(dialog.DoModal(), IDOK);
+  kv::SetModalDialogHook(previous);
+  EXPECT_EQ(dialog.m_nCountX, 2);
+}
+
+}  // namespace
