@@ -208,6 +208,12 @@ TEST_F(GuiControl, TheHostsFirstPaintOfAModelRendersOffScreenToAFile) {
                  &result),
             S_OK);
   EXPECT_EQ(result.Long(), 0);
+  // Nor do four equal corners, the floor of a model without extent.
+  double corners[12] = {2, 2, 0, 2, 2, 0, 2, 2, 0, 2, 2, 0};
+  ASSERT_EQ(Call(*m_control, 2501, {CComVariant(LONG(4)), CComVariant(corners), CComVariant(LONG(0)), CComVariant::Bool(false)},
+                 &result),
+            S_OK);
+  EXPECT_EQ(result.Long(), 0);
   // The host's first paint: plain background, an isometric view turned to (animated) and zoomed to
   // the model.
   Call(*m_control, 1216, {CComVariant(LONG(-1)), CComVariant(LONG(-1))});
