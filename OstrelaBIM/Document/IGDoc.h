@@ -991,6 +991,9 @@ class CIGDoc : public CViewDocument,
   int ParamTableForExplodedReference(const CBlockRef& reference);
   // Each opening of the exploded wall moves to the piece of the panel it stood in.
   void MoveOpeningsToWallPieces(CWall& wall, const std::vector<CEntity*>& pieces);
+  // The reference shows the block; it is moved back onto a node it was tied to when none of the
+  // block's connection points lands on one.
+  bool MoveReferenceToNewBlock(CBlockRef& reference, CBlock& block);
   // Host event 14 with the tool (its answer is not read), and event 22 once done.
   void AnnounceTool(short tool);
   // An operation presents itself as the move tool under its label (event 14); null, with nothing
@@ -1114,8 +1117,13 @@ class CIGDoc : public CViewDocument,
   bool CreateSimilar();
   // The selected external links (all of them without a selection) load their models again.
   bool UpdateExternalLinks();
-  // The first selected link moved onto the second's site, once the user agrees.
-  bool CoordinateSelectedLinks();
+  // The selected references, doors and windows take the block chosen in their category's library
+  // (IGDocBlockAssociation.cpp); a reference tied to a node keeps a connection point on it.
+  bool ChangeAssociatedBlock(CWnd* parent);
+  // A vertical surface over each segment of the selected lines from the heights of the model's
+  // scanner clouds every half metre (IGDocLidarProfile.cpp); false without lines, clouds or
+  // move tool.
+  bool CreateLidarProfile();
   // ---- Duplication under a transform (IGDocDuplication.cpp)
   // The entities of the handles (unknown ones skipped, repeats once) copied; the selection stays
   // and the copies join it. The number of new entities, their new nodes included.

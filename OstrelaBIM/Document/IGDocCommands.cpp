@@ -13,6 +13,7 @@
 #include "OstrelaBIM/Render/IGView.h"
 #include "OstrelaBIM/Ui/Helpers.h"
 #include "OstrelaBIM/Ui/OwnerMenus.h"
+#include "Platform/Ui/MessageBox.h"
 
 namespace {
 
@@ -199,6 +200,19 @@ void CoordinateLinks(CIGDoc& d, CIGView&, UINT) {
   d.CoordinateExternalLinks(static_cast<CEntity*>(selected[0])->GetHandle(), &reference);
 }
 void TriangulatedSurface(CIGDoc& d, CIGView&, UINT) { d.CreateTriangulatedSurface(); }
+constexpr char kConvertQuestion[] = "¿ Desea convertir los elementos seleccionados a elementos paramétricos ?";
+void ConvertSelectionToParametric(CIGDoc& d, CIGView&, UINT) {
+  if (AfxMessageBox(kConvertQuestion, MB_YESNO | MB_ICONQUESTION) == IDYES) d.ConvertToParametric(d.m_selection);
+}
+void ChangeBlock(CIGDoc& d, CIGView& v, UINT) { d.ChangeAssociatedBlock(&v); }
+void UpdateLinks(CIGDoc& d, CIGView&, UINT) { d.UpdateExternalLinks(); }
+void InvertPointOrder(CIGDoc& d, CIGView&, UINT) { d.InvertSelection(); }
+void ContourLines(CIGDoc& d, CIGView&, UINT) { d.CreateContourLines(); }
+void CreateSimilarEntity(CIGDoc& d, CIGView&, UINT) { d.CreateSimilar(); }
+void RandomColours(CIGDoc& d, CIGView&, UINT) { d.RandomColors(); }
+// 33322 makes surfaces, 33323 prisms.
+void EntitiesFromSelection(CIGDoc& d, CIGView&, UINT id) { d.CreateEntitiesFromSelection(id == 33322 ? 256 : 512); }
+void LidarProfile(CIGDoc& d, CIGView&, UINT) { d.CreateLidarProfile(); }
 void ModelWarehouse(CIGDoc& d, CIGView&, UINT) { d.OpenModelWarehouseSite(); }
 
 constexpr std::uint64_t kExplodable = 0x000000098A13BD70;
@@ -234,14 +248,14 @@ constexpr CommandRow kCommands[] = {
     {33122, 0, kEditSelect, 5, SelectConnected, Some<0xC>, Never},
     {33126, 0, kEditSelect, 5, SelectShortestPath, Two<0x80C>, Never},
     {33127, 0, kEditSelect, 5, SelectSimilar, OneSelectedInModel, Never},
-    {33116, 0, kEdit, 133, nullptr, Some<0x80010620>, Never},
-    {33117, 0, kEdit, 133, nullptr, Some<0xC00800>, Never},
-    {33123, 0, kEdit, 5, nullptr, HasSelection, Never},
+    {33116, 0, kEdit, 133, ConvertSelectionToParametric, Some<0x80010620>, Never},
+    {33117, 0, kEdit, 133, ChangeBlock, Some<0xC00800>, Never},
+    {33123, 0, kEdit, 5, UpdateLinks, HasSelection, Never},
     {33125, 0, kEdit, 5, CoordinateLinks, Two<kExternalLink>, Never},
-    {33118, 0, kEdit, 133, nullptr, Some<0x100128>, Never},
-    {33119, 0, kDrawFromSelection, 145, nullptr, Some<0x88033720>, Never},
-    {33124, 0, kDrawFromSelection, 21, nullptr, CanCreateSimilar, Never},
-    {33806, 0, kEdit, 5, nullptr, HasSelection, Never},
+    {33118, 0, kEdit, 133, InvertPointOrder, Some<0x100128>, Never},
+    {33119, 0, kDrawFromSelection, 145, ContourLines, Some<0x88033720>, Never},
+    {33124, 0, kDrawFromSelection, 21, CreateSimilarEntity, CanCreateSimilar, Never},
+    {33806, 0, kEdit, 5, RandomColours, HasSelection, Never},
     {33809, 13, kEditBlocks, 133, StartCommandTool, HasSelection, Never},
     {33810, 0, kEditBlocks, 133, nullptr, HasEntities, Never},
     {33807, 0, kEditBlocks, 133, nullptr, Some<0x78>, Never},
@@ -307,9 +321,9 @@ constexpr CommandRow kCommands[] = {
     {33326, 95, kDrawParametric, 17, StartCommandTool, Always, Never},
     {33320, 83, kDrawParametric, 17, StartCommandTool, Always, Never},
     {33304, 10, kDrawFromSelection, 21, StartCommandTool, Two<0x8>, Never},
-    {33322, 0, kDrawFromSelection, 21, nullptr, Some<0x510>, Never},
-    {33323, 0, kDrawFromSelection, 21, nullptr, Some<0x510>, Never},
-    {33329, 0, kDrawFromSelection, 145, nullptr, Some<0x18>, Never},
+    {33322, 0, kDrawFromSelection, 21, EntitiesFromSelection, Some<0x510>, Never},
+    {33323, 0, kDrawFromSelection, 21, EntitiesFromSelection, Some<0x510>, Never},
+    {33329, 0, kDrawFromSelection, 145, LidarProfile, Some<0x18>, Never},
     {33721, 0, kCursorLines, 41, CursorLines<0>, Always, CursorLinesAre<0>},
     {33722, 0, kCursorLines, 41, CursorLines<1>, Always, CursorLinesAre<1>},
     {33723, 0, kCursorLines, 41, CursorLines<2>, Always, CursorLinesAre<2>},

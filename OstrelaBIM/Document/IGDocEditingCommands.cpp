@@ -1,9 +1,9 @@
 // Editing commands that change the selection without an interactive tool, each presented to the
 // host as a run of the move tool: point order inverted, edges drawn as lines, surfaces and prisms
-// made from outlines, external links reloaded and coordinated, and a drawing tool primed with a
-// selected entity.
+// made from outlines, external links reloaded, and a drawing tool primed with a selected entity.
 #include "OstrelaBIM/Document/HostEvents.h"
 #include "OstrelaBIM/Document/IGDoc.h"
+#include "OstrelaBIM/Document/RedrawBits.h"
 #include "OstrelaBIM/Document/Tool.h"
 #include "OstrelaBIM/Entities/ExternalLink.h"
 #include "OstrelaBIM/Entities/Prism.h"
@@ -14,7 +14,6 @@
 #include "OstrelaBIM/Walls/Wall.h"
 #include "OstrelaBIM/Walls/WallOpening.h"
 #include "Platform/Ui/App.h"
-#include "Platform/Ui/MessageBox.h"
 
 namespace {
 
@@ -23,13 +22,10 @@ using namespace entity_kinds;
 constexpr char kInvertLabel[] = "Invertir";
 constexpr char kContourLinesLabel[] = "Crear líneas en contorno";
 constexpr char kFromSelectionLabel[] = "Crear entidades a partir de la selección";
-constexpr char kCoordinateQuestion[] = "¿Desea desplazar y rotar el vínculo «%s» para coordinarlo con el otro vínculo «%s»?";
 // The kinds that draw their edges as lines: circles, surfaces, prisms, 3D faces, parametric
 // prisms, cylinders, spheres, parametric 3D faces and tori.
 constexpr DWORD kContourKinds = 0x88033720;
 constexpr DWORD kOutlineKinds = kPolyline | kSurface | kFace3D;
-// The shared lists that show point order and block associations.
-constexpr DWORD kOrderLists = 0x2 | kVisibleEdgesDirty | kSelectionHighlightDirty;
 constexpr int kSurfaceTool = 7, kPrismTool = 11;
 constexpr double kFallbackPrismHeight = 3, kNoHeight = 1e-8;
 
@@ -41,12 +37,6 @@ std::vector<CVector> VerticesOf(const CEntity& entity) {
   std::vector<CVector> points;
   for (CVector point; entity.GetVertex(int(points.size()), point);) points.push_back(point);
   return points;
-}
-
-CString LinkName(const CExternalLink& link) {
-  const CString path = link.GetPathName();
-  const int slash = path.ReverseFind('/');
-  return slash < 0 ? path : path.Mid(slash + 1);
 }
 
 }  // namespace
@@ -84,7 +74,7 @@ bool CIGDoc::InvertSelection() {
   SetModifiedFlag();
   const CComVariant none{LONG(0)};
   FireHandles(host_event::kEntitiesEdited, std::move(changed), {&none, 1});
-  ViewListsDirty() |= kOrderLists;
+  ViewListsDirty() |= redraw::kOutlineChange;
   UpdateAllViews(nullptr);
   ReportToolDone(tool_ids::kMove);
   return true;
@@ -180,22 +170,5 @@ bool CIGDoc::UpdateExternalLinks() {
     NoteEntityChange(link);
   }
   if (links.GetSize() > 0) UpdateAllViews(nullptr);
-  return true;
-}
-
-bool CIGDoc::CoordinateSelectedLinks() {
-  if (m_selection.GetCount() < 2) return false;
-  auto* moved = dynamic_cast<CExternalLink*>(m_layers.FindEntity(m_selection.GetHandleAt(0)));
-  const auto* fixed = dynamic_cast<const CExternalLink*>(m_layers.FindEntity(m_selection.GetHandleAt(1)));
-  if (!moved || !fixed) return false;
-  CString question;
-  question.Format(kCoordinateQuestion, LPCTSTR(LinkName(*moved)), LPCTSTR(LinkName(*fixed)));
-  if (AfxMessageBox(question, MB_YESNO | MB_ICONQUESTION) != IDYES) return false;
-  AddObjectToUndoAction(moved);
-  if (!moved->CoordinateWith(*fixed)) return false;
-  moved->UpdateDisplayList();
-  NoteEntityChange(moved);
-  SetModifiedFlag();
-  UpdateAllViews(nullptr);
   return true;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "OstrelaBIM/Document/IGDoc.h"
+#include "OstrelaBIM/Document/RedrawBits.h"
 #include "OstrelaBIM/Exchange/PointsCloud.h"
 #include "OstrelaBIM/Geometry/PolygonUnion.h"
 #include "OstrelaBIM/Render/ViewLists.h"
@@ -10,8 +11,6 @@
 namespace {
 
 constexpr double kAreaTolerance = 1e-8;
-// The shared lists a cloud's points show in.
-constexpr DWORD kCloudLists = 0x2 | kVisibleEdgesDirty;
 
 // Entities that touch one another, directly or through other members, share a cluster.
 std::vector<std::vector<CEntity*>> TouchingClusters(const std::vector<CEntity*>& entities) {
@@ -108,7 +107,7 @@ int CIGDoc::JoinPointClouds(const std::vector<CEntity*>& entities) {
   const int handle = target->GetHandle();
   SelectEntityByHandle(&handle);
   UpdateAllViews(nullptr);
-  ViewListsDirty() |= kCloudLists;
+  ViewListsDirty() |= redraw::kShadowCasters | redraw::kModel;
   SetDocFlags(kDocResultsOutOfDate, true);
   return int(removed.size());
 }

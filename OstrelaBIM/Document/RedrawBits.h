@@ -11,4 +11,6 @@ inline constexpr DWORD kModel = 0x8;
 inline constexpr DWORD kSelection = 0x10;
 // The interactive object of the active view's pane.
 inline constexpr DWORD kPaneObject = 0x20;
+// What a change of point order or of a block association shows in.
+inline constexpr DWORD kOutlineChange = kShadowCasters | kModel | kSelection;
 }  // namespace redraw
