@@ -5,9 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <climits>
-#include <cstdint>
 #include <cstdlib>
-#include <cstring>
 
 namespace xml {
 namespace {
@@ -18,17 +16,6 @@ locale_t CLocale() {
 }
 
 }  // namespace
-
-std::size_t AsciiPrefix(std::string_view text) {
-  std::size_t i = 0;
-  // Whole files go through here: 32 bytes a step while none has its high bit set.
-  for (std::uint64_t words[4]; i + sizeof words <= text.size(); i += sizeof words) {
-    std::memcpy(words, text.data() + i, sizeof words);
-    if ((words[0] | words[1] | words[2] | words[3]) & 0x8080808080808080u) break;
-  }
-  while (i < text.size() && static_cast<unsigned char>(text[i]) < 0x80) ++i;
-  return i;
-}
 
 bool IsValidName(const std::string& name) {
   if (name.empty()) return false;

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Platform/Core/Encoding.h"
 #include "Platform/Core/String.h"
 #include "Platform/Core/Types.h"
 
@@ -17,9 +18,7 @@ namespace xml {
 // element is refused, never followed.
 inline constexpr int kMaxDepth = 1000;
 
-// The length of the text's leading run of ASCII bytes. ASCII reads the same in UTF-8 and in
-// Windows-1252, so such text passes between them unconverted.
-std::size_t AsciiPrefix(std::string_view text);
+using kv::AsciiPrefix;
 inline bool IsAscii(std::string_view text) { return AsciiPrefix(text) == text.size(); }
 
 // An XML name: no blanks or markup characters, and not starting with a digit, "-" or ".".

@@ -1,6 +1,7 @@
 #include "OstrelaBIM/Geo/GmlBuildings.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 
@@ -110,14 +111,19 @@ bool CGMLPolygon::Read(DWORD ring, const CVector& origin) {
   const std::vector<DWORD> lists = FindChildNodesByName(ring, "gml:posList");
   if (lists.size() != 1) return false;
   const CString text = NodeText(lists.front());
+  // Numbers apart by any XML white space; a token that is no number counts as 0.
   std::vector<double> numbers;
-  for (const char* p = text.GetString(); *p;) {
-    while (*p == ' ') ++p;
-    if (!*p) break;
-    char* end = nullptr;
-    numbers.push_back(std::strtod(p, &end));
-    p = end == p ? p + 1 : end;
-    while (*p && *p != ' ') ++p;
+  const char* p = text.GetString();
+  const char* const end = p + text.GetLength();
+  const auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+  while (p < end) {
+    while (p < end && isSpace(*p)) ++p;
+    if (p == end) break;
+    const char* token = p;
+    while (p < end && !isSpace(*p)) ++p;
+    double value = 0;
+    std::from_chars(token + (*token == '+'), p, value);
+    numbers.push_back(value);
   }
   for (std::size_t i = 0; i + 1 < numbers.size(); i += 2) AddVertex(numbers[i] - origin.x, numbers[i + 1] - origin.y);
   if (vertices.size() >= 3 && std::fabs(vertices.back()->x - vertices.front()->x) <= kTolerance &&

@@ -1,6 +1,8 @@
 #include "Platform/Core/Encoding.h"
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 namespace kv {
 namespace {
@@ -79,6 +81,10 @@ std::string Utf8ToCp1252(std::string_view text) {
   out.reserve(text.size());
   std::size_t i = 0;
   while (i < text.size()) {
+    // Runs of ASCII, most of any text, are the same bytes in both.
+    const std::size_t ascii = AsciiPrefix(text.substr(i));
+    out.append(text.data() + i, ascii);
+    if ((i += ascii) == text.size()) break;
     char32_t cp = 0;
     const std::size_t length = DecodeUtf8(text, i, cp);
     if (!length) {
@@ -90,6 +96,17 @@ std::string Utf8ToCp1252(std::string_view text) {
     i += length;
   }
   return out;
+}
+
+std::size_t AsciiPrefix(std::string_view text) {
+  std::size_t i = 0;
+  // Whole files go through here: 32 bytes a step while none has its high bit set.
+  for (std::uint64_t words[4]; i + sizeof words <= text.size(); i += sizeof words) {
+    std::memcpy(words, text.data() + i, sizeof words);
+    if ((words[0] | words[1] | words[2] | words[3]) & 0x8080808080808080u) break;
+  }
+  while (i < text.size() && static_cast<unsigned char>(text[i]) < 0x80) ++i;
+  return i;
 }
 
 bool IsUtf8(std::string_view text) {

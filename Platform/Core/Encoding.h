@@ -13,6 +13,10 @@ std::string Cp1252ToUtf8(std::string_view text);
 // Characters without a Windows-1252 byte, and malformed sequences, become '?'.
 std::string Utf8ToCp1252(std::string_view text);
 
+// The length of the text's leading run of ASCII bytes. ASCII reads the same in UTF-8 and in
+// Windows-1252, so such text passes between them unconverted.
+std::size_t AsciiPrefix(std::string_view text);
+
 // The code point a Windows-1252 byte stands for, and the byte for a code point ('?' when none).
 char32_t Cp1252ToCodePoint(unsigned char byte);
 char CodePointToCp1252(char32_t codePoint);

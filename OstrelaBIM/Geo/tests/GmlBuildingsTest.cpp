@@ -118,9 +118,10 @@ TEST_F(GmlBuildingsTest, BuildingsAndPartsAreReadRelativeToTheOrigin) {
 
 TEST_F(GmlBuildingsTest, RingsAndHoles) {
   CString error;
-  // A hole given counter-clockwise turns clockwise; a hole of two points is left out; a triangle
-  // written closed keeps three vertices; an exterior of two points drops its patch whole.
-  const std::string patches = Patch(0, 0, 10, false, "2 2 4 2 4 4 2 4") +
+  // A hole given counter-clockwise turns clockwise (its numbers apart by any white space); a hole
+  // of two points is left out; a triangle written closed keeps three vertices; an exterior of two
+  // points drops its patch whole.
+  const std::string patches = Patch(0, 0, 10, false, "2 2\n4\t2\r\n4 4  2 4") +
                               "<gml:PolygonPatch><gml:exterior><gml:LinearRing><gml:posList>0 0 5 0 0 5 0 0"
                               "</gml:posList></gml:LinearRing></gml:exterior><gml:interior><gml:LinearRing>"
                               "<gml:posList>1 1 2 2</gml:posList></gml:LinearRing></gml:interior></gml:PolygonPatch>"
