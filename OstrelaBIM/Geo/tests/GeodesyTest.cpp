@@ -1,10 +1,18 @@
 // UTM conversions on known points both ways, zone and band rules, and the coordinate texts.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "OstrelaBIM/Geo/Geodesy.h"
+#include "Platform/Core/Shell.h"
 
 namespace {
 
@@ -110,3 +118,60 @@ TEST(GeodesyTest, HemisphereWordsAndCompassAbbreviations) {
 }
 
 }  // namespace
+
+namespace {
+
+struct UtmPoint {
+  double latitude, longitude;
+  double easting = 0, northing = 0;
+};
+
+// PROJ's cs2cs projection of the points to the UTM zone of that EPSG code; false when the program
+// is not installed or does not answer for every point.
+bool ProjectWithProj(int epsg, std::vector<UtmPoint>& points) {
+  if (access("/usr/bin/cs2cs", X_OK) != 0) return false;
+  const CString input = kv::CreateTempFile("", "cs2cs-in");
+  const CString output = kv::CreateTempFile("", "cs2cs-out");
+  {
+    std::ofstream file(input.GetString());
+    file.precision(12);
+    // EPSG:4326 takes latitude first.
+    for (const UtmPoint& p : points) file << p.latitude << " " << p.longitude << "\n";
+  }
+  const kv::ProcessResult run = kv::RunProcess(
+      {"/usr/bin/cs2cs", "-f", "%.4f", "EPSG:4326", CString(("EPSG:" + std::to_string(epsg)).c_str()), input}, true, output);
+  std::ifstream file(output.GetString());
+  std::size_t read = 0;
+  for (double height = 0; read < points.size() && file >> points[read].easting >> points[read].northing >> height;)
+    ++read;
+  std::remove(input.GetString());
+  std::remove(output.GetString());
+  return run.started && run.exitCode == 0 && read == points.size();
+}
+
+}  // namespace
+
+TEST(GeodesyTest, UtmMatchesProjWithinACentimetreOverAGridInsideEachZone) {
+  // Points on a grid inside each zone, filed by the EPSG code of the zone and hemisphere ours gives.
+  std::map<int, std::vector<UtmPoint>> byCode;
+  for (const int zone : {1, 28, 29, 30, 31, 32, 33, 34, 60}) {
+    const double centralMeridian = -183 + 6.0 * zone;
+    for (const double latitude : {-70.0, -45.0, -33.87, -10.0, 0.5, 28.3, 40.41677, 55.0, 71.0})
+      for (const double offset : {-2.9, -1.5, 0.0, 1.2, 2.9}) {
+        UtmPoint p{latitude, centralMeridian + offset};
+        CString zoneText;
+        LatLongToUtm(p.easting, zoneText, p.latitude, p.longitude, p.northing);
+        const int number = std::atoi(zoneText.GetString());
+        byCode[(p.latitude >= 0 ? 32600 : 32700) + number].push_back(p);
+      }
+  }
+  for (auto& [code, ours] : byCode) {
+    std::vector<UtmPoint> proj = ours;
+    if (!ProjectWithProj(code, proj)) GTEST_SKIP() << "PROJ's cs2cs is not installed";
+    for (std::size_t i = 0; i < ours.size(); ++i) {
+      SCOPED_TRACE(testing::Message() << "EPSG:" << code << " at " << ours[i].latitude << ", " << ours[i].longitude);
+      EXPECT_NEAR(ours[i].easting, proj[i].easting, 0.01);
+      EXPECT_NEAR(ours[i].northing, proj[i].northing, 0.01);
+    }
+  }
+}

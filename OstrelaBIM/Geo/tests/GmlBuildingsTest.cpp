@@ -1,7 +1,10 @@
 // The cadastre's buildings read from GML, and the storeys, slabs and obstacles made from them.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -10,6 +13,7 @@
 #include "OstrelaBIM/Entities/Prism.h"
 #include "OstrelaBIM/Geo/GmlBuildings.h"
 #include "OstrelaBIM/Surfaces/Surface.h"
+#include "Platform/Core/Shell.h"
 
 namespace {
 
@@ -53,6 +57,18 @@ std::string Part(const std::string& id, int above, int below, const std::string&
          "</bu-ext2d:BuildingPart></gml:featureMember>";
 }
 
+// The features GDAL's ogrinfo finds in the file, all layers together; -1 when it is not installed.
+int OgrFeatureCount(const CString& path) {
+  if (access("/usr/bin/ogrinfo", X_OK) != 0) return -1;
+  const CString output = path + ".ogrinfo";
+  const kv::ProcessResult run = kv::RunProcess({"/usr/bin/ogrinfo", "-ro", "-al", "-so", path}, true, output);
+  std::ifstream file(output.GetString());
+  int count = 0;
+  for (std::string line; std::getline(file, line);)
+    if (line.rfind("Feature Count: ", 0) == 0) count += std::atoi(line.c_str() + 15);
+  return run.started && run.exitCode == 0 ? count : -1;
+}
+
 class GmlBuildingsTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -81,11 +97,14 @@ class GmlBuildingsTest : public ::testing::Test {
     const std::string parts = Part("ES.SDGC.BU.1111A_part1", 3, 0, Patch(440000, 4474000, 10, false)) +
                               Part("ES.SDGC.BU.2222B_part1", 5, 0, Patch(440010, 4474000, 10, true)) +
                               Part("ES.SDGC.BU.9999Z_part1", 1, 0, Patch(440000, 4474000, 1, false));
-    ASSERT_TRUE(collection.ReadBuildings(Write("bu.gml", Collection(buildings)), origin, error));
-    ASSERT_TRUE(collection.ReadBuildingParts(Write("bup.gml", Collection(parts)), origin, error));
+    buildingsFile = Write("bu.gml", Collection(buildings));
+    partsFile = Write("bup.gml", Collection(parts));
+    ASSERT_TRUE(collection.ReadBuildings(buildingsFile, origin, error));
+    ASSERT_TRUE(collection.ReadBuildingParts(partsFile, origin, error));
   }
 
   std::filesystem::path folder;
+  CString buildingsFile, partsFile;
   CGMLBuildingCollection collection;
   CEntityOutput made;
 };
@@ -189,3 +208,14 @@ TEST_F(GmlBuildingsTest, ASharedWallIsKeptOnceAsTheTallerOne) {
 }
 
 }  // namespace
+
+TEST_F(GmlBuildingsTest, GdalFindsAsManyFeaturesInTheFixtures) {
+  ReadTwoNeighbours();
+  const int buildings = OgrFeatureCount(buildingsFile);
+  if (buildings < 0) GTEST_SKIP() << "GDAL's ogrinfo is not installed";
+  EXPECT_EQ(buildings, int(collection.buildings.size()));
+  // Every part but the one of no building in the file went to its building.
+  std::size_t parts = 1;
+  for (const auto& building : collection.buildings) parts += building->parts.size();
+  EXPECT_EQ(OgrFeatureCount(partsFile), int(parts));
+}
