@@ -291,6 +291,11 @@ class CSurface : public CEntity, public ILoadSurface {
   std::pair<double, double> SolidLevels() const;
   // Snap candidates for the finder (a CFindRefPoint): end and mid points and edges.
   int CollectReferencePoints(void* context) const override;
+  // Intersection snaps with another surface (along the planes' meeting line, or edge by edge in one
+  // plane), with a prism's edges, or, for a bar, as the bar finds them.
+  int CollectPairReferencePoints(void* context, const CEntity& other) const override;
+  // The outline of the plan points at the plane, in world coordinates.
+  std::vector<CVector> WorldContour() const;
 
   // ---- The main draw (convex plain faces as one polygon; slabs solid with their cells; flat
   // faces through the tessellator under their line lists) and the surface's place in storeys

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../../Render/Primitives/tests/GlCapture.h"
+#include "OstrelaBIM/Entities/Prism.h"
 #include "OstrelaBIM/Geometry/Tolerance.h"
 #include "OstrelaBIM/Geometry/tests/OrthoView.h"
 #include "OstrelaBIM/Render/Primitives/FindRefPoint.h"
@@ -108,6 +109,32 @@ TEST(SurfacePicking, SnapCandidatesOfThePlaneOrTheSlab) {
       EXPECT_TRUE(IsWithinRange(search.m_bestPoint.z, c.low, c.point.z, 1e-9)) << c.what;
     }
   }
+}
+
+TEST(SurfacePicking, IntersectionSnapsWithAnotherSurfaceOrAPrism) {
+  ASSERT_TRUE(EnsureGlContext());
+  LoadTopView();
+  // Kind 6 only; the cursor looks down through (50, 49.5).
+  const auto finder = [] {
+    CFindRefPoint search(1 << (kRefIntersection - 1), POINT{50, 50}, 5, CVector(), 0, 0);
+    search.m_plane[2] = 1;
+    return search;
+  };
+  // A floor from x = 10 to 50, and a wall in the plane y = 49.5 rising from it.
+  CSurface floor = Horizontal(Rectangle(10, 10, 50, 90));
+  CSurface wall({{0, 49.5, -5}, {90, 49.5, -5}, {90, 49.5, 5}, {0, 49.5, 5}});
+  CFindRefPoint search = finder();
+  ASSERT_EQ(1, floor.CollectPairReferencePoints(&search, wall));
+  EXPECT_EQ(kRefIntersection, search.m_bestKind);
+  EXPECT_NEAR(0, search.m_bestPoint.Distance(CVector(50, 49.5, 0)), 1e-6) << "the floor's edge meets the wall";
+
+  // A prism standing through the floor: its vertical edge at (50, 49.5) crosses the plane.
+  const double base[] = {50, 49.5, 60, 49.5, 60, 60, 50, 60};
+  CPrism column(base, 4, -3, 6);
+  CFindRefPoint through = finder();
+  ASSERT_EQ(1, floor.CollectPairReferencePoints(&through, column));
+  EXPECT_EQ(kRefIntersection, through.m_bestKind);
+  EXPECT_NEAR(0, through.m_bestPoint.Distance(CVector(50, 49.5, 0)), 1e-6);
 }
 
 }  // namespace
