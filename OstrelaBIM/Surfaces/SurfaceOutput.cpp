@@ -1,6 +1,7 @@
 // The surface in the model's outputs: a device context (thumbnails, previews, printing), a
 // SketchUp model, KML placemarks, the drawing writer and the hidden-line projection. Each takes
 // the solid form (both faces and the walls) or the flat one, and the shafts travel with it.
+#include <memory>
 #include <vector>
 
 #include "OstrelaBIM/Geometry/ScreenProjection.h"
@@ -27,6 +28,11 @@ void ToWindow(const CVector* points, int count, std::vector<POINT>& out) {
 
 std::span<const CVector> Ring(const CVector* points, int count) {
   return std::span<const CVector>(points, std::size_t(points && count > 0 ? count : 0));
+}
+
+// One tube face of a radiant layout as a KML polygon of the file the context points to.
+void WriteKMLTubeFace(void* context, CEntity*, const CVector corners[4], short) {
+  WriteKMLPolygon(*static_cast<CKmlWriter*>(context), corners[0], corners[1], corners[2], corners[3]);
 }
 
 }  // namespace
@@ -77,7 +83,17 @@ int CSurface::WriteSKP(CSKP& skp, const CMat4x4* m) const {
   auto& self = const_cast<CSurface&>(*this);
   const DWORD colour = GetRGBA(m_color);
   const bool grouped = skp.CreateGroup(colour);
-  if (IsDrawnSolid(0) || IsRenderable()) {
+  if (m_pSpiral && (IsDrawnSolid(0) || IsRenderable())) {
+    // The pipes stand for the floor.
+    short supply = 0, back = 0;
+    GetRadiantColourIndexes(supply, back);
+    std::vector<std::unique_ptr<CEntity>> pipes;
+    m_pSpiral->ExportEntities(pipes, supply, back, m_vNormal, m_dPlaneD, nullptr);
+    for (const auto& pipe : pipes) {
+      pipe->SetOwner(m_owner);
+      pipe->WriteSKP(skp, m);
+    }
+  } else if (IsDrawnSolid(0) || IsRenderable()) {
     const int n = self.UpdateSolidArrays(nullptr);
     if (m_aShafts.empty()) {
       skp.WritePolygonSolid(m_baseOutline.get(), m_topOutline.get(), n, colour, 1, 0);
@@ -102,6 +118,14 @@ int CSurface::WriteSKP(CSKP& skp, const CMat4x4* m) const {
 
 int CSurface::WriteKML(CKmlWriter& file, const CMat4x4* m) const {
   auto& self = const_cast<CSurface&>(*this);
+  if (m_pSpiral) {
+    short supply = 0, back = 0;
+    GetRadiantColourIndexes(supply, back);
+    WriteKMLPlacemarkBegin(file, false, OwnerColour(m_color));
+    m_pSpiral->ExportFaces(WriteKMLTubeFace, &file, &self, supply, back, m_vNormal, m_dPlaneD, m);
+    WriteKMLPlacemarkEnd(file);
+    return 1;
+  }
   const short colour = OwnerColour(m_nRenderColors[0]);
   const auto polygon = [&](std::span<const CVector> outer, auto inner) {
     std::vector<std::span<const CVector>> holes;

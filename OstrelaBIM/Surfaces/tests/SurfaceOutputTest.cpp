@@ -55,6 +55,23 @@ TEST(SurfaceOutput, KmlOfASquareWithAShaft) {
   }
 }
 
+TEST(SurfaceOutput, KmlOfARadiantFloorIsItsTubes) {
+  const double room[] = {0, 0, 6, 0, 6, 4, 0, 4};
+  CSurface floor(room, 4, CVector(0, 0, 1), 0);
+  SurfaceRadiantParams params;
+  params.pt3D = CVector(3, -0.2, 0);
+  floor.SetRadiantParams(params);
+  struct CCount {
+    static void Face(void* context, CEntity*, const CVector*, short) { ++*static_cast<int*>(context); }
+  };
+  int faces = 0;
+  floor.GetRadiantLayout()->ExportFaces(CCount::Face, &faces, &floor, 1, 2, CVector(0, 0, 1), 0, nullptr);
+  ASSERT_GT(faces, 100);
+  const std::string kml = KmlOf(floor);
+  EXPECT_EQ(Count(kml, "<Polygon>\r\n"), faces) << "one polygon a tube face, no slab";
+  EXPECT_EQ(Count(kml, "<Placemark>"), 1);
+}
+
 TEST(SurfaceOutput, KmlNumbersInTheCFormatUnderASpanishLocale) {
   const std::string previous = std::setlocale(LC_ALL, nullptr);
   if (!std::setlocale(LC_ALL, "es_ES.UTF-8")) GTEST_SKIP() << "no es_ES locale";
