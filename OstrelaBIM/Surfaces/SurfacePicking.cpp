@@ -22,21 +22,27 @@ std::vector<CVector> CSurface::ExtentPoints(DWORD viewOptions, const CMat4x4& m)
   return points;
 }
 
-bool CSurface::GetExtents(int viewOptions, const CMat4x4& m, double extents[6]) const {
-  const std::vector<CVector> points = ExtentPoints(DWORD(viewOptions), m);
+namespace {
+
+bool BoxOf(const std::vector<CVector>& points, CBoundingCube& box) {
   if (points.empty()) return false;
-  CBoundingCube box;
   box.SetFromPoints(points.data(), nullptr, int(points.size()));
+  return true;
+}
+
+}  // namespace
+
+bool CSurface::GetExtents(int viewOptions, const CMat4x4& m, double extents[6]) const {
+  CBoundingCube box;
+  if (!BoxOf(ExtentPoints(DWORD(viewOptions), m), box)) return false;
   const double values[6] = {box.m_min.x, box.m_max.x, box.m_min.y, box.m_max.y, box.m_min.z, box.m_max.z};
   std::copy(values, values + 6, extents);
   return true;
 }
 
 bool CSurface::HitTestScreen(int viewOptions, POINT point) const {
-  const std::vector<CVector> points = ExtentPoints(DWORD(viewOptions), CMat4x4());
-  if (points.empty()) return false;
   CBoundingCube box;
-  box.SetFromPoints(points.data(), nullptr, int(points.size()));
+  if (!BoxOf(ExtentPoints(DWORD(viewOptions), CMat4x4()), box)) return false;
   ReadProjectionState();
   return box.HitTestScreen(point, 0);
 }
