@@ -34,11 +34,15 @@ class GuiStatistics : public ::testing::Test {
     }
   }
   ~GuiStatistics() override { m_doc.m_selection.Clear(); }
-  // The root's items in order.
-  static std::vector<HTREEITEM> TopItems(const CTreeCtrl& tree) {
+  // An item and the siblings after it, in order.
+  static std::vector<HTREEITEM> Siblings(const CTreeCtrl& tree, HTREEITEM first) {
     std::vector<HTREEITEM> items;
-    for (HTREEITEM item = tree.GetRootItem(); item; item = tree.GetNextSiblingItem(item)) items.push_back(item);
+    for (HTREEITEM item = first; item; item = tree.GetNextSiblingItem(item)) items.push_back(item);
     return items;
+  }
+  static std::vector<HTREEITEM> TopItems(const CTreeCtrl& tree) { return Siblings(tree, tree.GetRootItem()); }
+  static std::vector<HTREEITEM> Children(const CTreeCtrl& tree, HTREEITEM parent) {
+    return Siblings(tree, tree.GetChildItem(parent));
   }
   static HTREEITEM ChildOfLayer(const CStatisticsDialog& d, CLayer* layer) {
     for (HTREEITEM item = d.m_tree.GetChildItem(d.m_layersItem); item; item = d.m_tree.GetNextSiblingItem(item))
@@ -66,6 +70,19 @@ TEST_F(GuiStatistics, WithoutAssociatedDocumentsTheTablesStandAtTheRootInBold) {
     EXPECT_EQ(d.m_tree.GetItemText(site), "Localización");
     EXPECT_TRUE(d.m_tree.GetItemState(site, TVIS_BOLD) & TVIS_BOLD);
     EXPECT_TRUE(d.m_tree.GetItemState(site, TVIS_EXPANDED) & TVIS_EXPANDED);
+    // Under it the place, the time and the sun now and at every hour of the day.
+    const std::vector<HTREEITEM> place = Children(d.m_tree, site);
+    ASSERT_EQ(place.size(), 5u);
+    const char* const prefixes[] = {"Latitud: ", "Longitud: ", "Hora: ", "Fecha: ", "Sol"};
+    for (std::size_t i = 0; i < place.size(); ++i)
+      EXPECT_EQ(d.m_tree.GetItemText(place[i]).Find(prefixes[i]), 0) << d.m_tree.GetItemText(place[i]);
+    const std::vector<HTREEITEM> sun = Children(d.m_tree, place.back());
+    ASSERT_EQ(sun.size(), 2u);
+    EXPECT_EQ(d.m_tree.GetItemText(sun[0]).Find("Actual: Altitud = "), 0) << d.m_tree.GetItemText(sun[0]);
+    EXPECT_EQ(d.m_tree.GetItemText(sun[1]), "24 horas");
+    const std::vector<HTREEITEM> hours = Children(d.m_tree, sun[1]);
+    ASSERT_EQ(hours.size(), 24u);
+    EXPECT_EQ(d.m_tree.GetItemText(hours.back()).Find("23 h: Altitud = "), 0) << d.m_tree.GetItemText(hours.back());
     EXPECT_TRUE(d.m_tree.GetItemText(d.m_layersItem).Find("Tabla de capas") == 0) << d.m_tree.GetItemText(d.m_layersItem);
     d.m_tree.Expand(d.m_layersItem, TVE_EXPAND);
     kv::WaitForIdle();
