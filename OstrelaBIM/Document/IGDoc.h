@@ -46,6 +46,9 @@ class CBlockRef;
 class CComboBox;
 class CDC;
 struct DRAWITEMSTRUCT;
+struct SurfaceRadiantParams;
+struct SurfaceRenderInfo;
+struct SurfaceReticularParams;
 class CParamFace3D;
 class CParamPrism;
 class CParamSphere;
@@ -1147,6 +1150,11 @@ class CIGDoc : public CViewDocument,
   CWall* FindNearestWallPoint(const CVector& a, const CVector& b, double maximum, int& panel) const;
   // ---- Walls and their openings (IGDocWalls.cpp)
   void FindWallConnections(const CEntity& wall, CEntsGroup& atStart, CEntsGroup& atEnd) const override;
+  // The host's form (IGDocWallConnections.cpp): the outline chosen (bit 1 the lower, bit 2 the
+  // upper, neither the vertical edges) sampled at the step against the walls and surfaces of the
+  // calculation layers, records of (segment, handle, face, length) into out; their number, or a
+  // negative code. A record that does not fit ends the walk with -10.
+  int FindWallConnections(int handle, DWORD choice, double* out, int capacity, double step, double tolerance);
   void CollectWallsAndSurfaces(CEntsGroup& out) const override;
   // count points of x, y, z: the new wall's handle (an empty wall below two points), 0 for a count
   // that is not positive or a wall the model refused. The wall keeps the host's element code.
@@ -1189,6 +1197,42 @@ class CIGDoc : public CViewDocument,
   // Whether a wall or surface with a pending rebuild was rebuilt (their intersections follow).
   bool RebuildMarkedEntities(int flag);
   int RecomputeIntersections(const std::vector<CEntity*>& entities);
+
+  // ---- Surfaces made and set by the host (IGDocSurfaces.cpp); a handle of anything but a surface
+  // changes nothing and answers false.
+  // A surface of at least three world points (x, y, z each) on the current layer; its handle or 0.
+  int CreateSurface(int count, const double* points, int toolData, bool report);
+  // Equal values file nothing: true for the render values and the line texture, false for the
+  // waffle, radiant-floor and cell values, which otherwise answer the surface's setter.
+  bool SetSurfaceRenderInfo(int handle, const SurfaceRenderInfo& info);
+  bool SetSurfaceReticularParams(int handle, const SurfaceReticularParams& params);
+  bool SetSurfaceRadiantSurfaceParams(int handle, const SurfaceRadiantParams& params);
+  bool SetSurfaceCellInfo(int handle, double auxiliary, double zone, double depth, int countA, int countB,
+                          int hollow);
+  bool SetLineSurfaceTexture(int handle, int texture, double factor);
+  // The surface's loads still in the model, into the group once each, or into the map.
+  void CollectSurfaceLoads(const CEntity& surface, CEntsGroup& group) const;
+  void MarkSurfaceLoads(const CEntity& surface, CEntityMap& map) const;
+
+  // ---- The host's questions about surfaces (IGDocSurfaceQueries.cpp); lists go to the collected
+  // group, which they empty first.
+  // The nodes at the surface's line points linked with the node's position; the refusal codes
+  // below, the collected group emptied in every case.
+  enum LinkedNodesRefusal { kNotASurface = -1, kNotANode = -2, kNodeWithoutPosition = -3, kNodeOffSurface = -4 };
+  int ComputeLinkedNodesInModelSurface(int surface, int node, int ignored, double tolerance);
+  // The first surface of the calculation layers the bar lies on, and the next one after the
+  // previous; 0 when there is none (or the previous is not among them).
+  int FindFirstSurfaceOnBar(int bar) const;
+  int FindNextSurfaceOnBar(int bar, int previous) const;
+  // x, y, z of the point of the entity's model part; false when either is missing.
+  bool GetEntityModelPoint(int handle, int model, int point, double* out);
+  // The entities of the kinds on calculation layers that meet the entity; 0 (group untouched)
+  // when no entity has the handle.
+  int ComputeEntitiesInsideEntityVolume(int handle, DWORD kinds);
+  // Surfaces answer no angle between them.
+  double GetSurfacesAngle(int first, int second) const;
+  // Event 36 for the line: whether the host leaves the answer set.
+  bool IsLineAcceptedByHost(int handle);
 
   // ---- Thumbnails (IGDocThumbnails.cpp)
   enum ThumbnailFlags : DWORD {

@@ -1,0 +1,85 @@
+// The host's questions about slabs and the bars and nodes that meet them, answered by the
+// surfaces of the calculation layers themselves; list answers go to the collected group.
+#include <vector>
+
+#include "OstrelaBIM/Document/IGDoc.h"
+#include "OstrelaBIM/Linear/LineSurface.h"
+#include "OstrelaBIM/Model/EntityKinds.h"
+#include "OstrelaBIM/Model/Layer.h"
+#include "OstrelaBIM/Surfaces/Surface.h"
+
+namespace {
+
+std::vector<CSurface*> CalculationSurfaces(const CLayerTable& layers) {
+  CEntsGroup group;
+  layers.CollectEntitiesOfKindInFlaggedLayers(group, entity_kinds::kSurface, layer_flags::kCalculation);
+  std::vector<CSurface*> surfaces;
+  for (CEntity* entity : group.Entities())
+    if (auto* surface = dynamic_cast<CSurface*>(entity)) surfaces.push_back(surface);
+  return surfaces;
+}
+
+int FirstSurfaceHolding(const std::vector<CSurface*>& surfaces, std::size_t from, const CEntity& bar) {
+  for (std::size_t i = from; i < surfaces.size(); ++i)
+    if (surfaces[i]->LiesOnSurface(bar)) return surfaces[i]->GetHandle();
+  return 0;
+}
+
+}  // namespace
+
+int CIGDoc::ComputeLinkedNodesInModelSurface(int surfaceHandle, int nodeHandle, int, double tolerance) {
+  m_collected.RemoveAll();
+  const auto* surface = dynamic_cast<const CSurface*>(m_layers.FindEntity(surfaceHandle));
+  if (!surface) return kNotASurface;
+  const CEntity* node = m_layers.FindNode(nodeHandle);
+  if (!node) return kNotANode;
+  CVector position;
+  if (!node->GetPoint(0, position)) return kNodeWithoutPosition;
+  if (!surface->IsPointOnSurface(position)) return kNodeOffSurface;
+  std::vector<CLineSurfacePt*> points;
+  surface->CollectLinkedLinePoints(position, points);
+  for (const CLineSurfacePt* point : points) {
+    const CVector at = surface->ToWorld(point->vPoint.x, point->vPoint.y, point->vPoint.z);
+    if (CEntity* linked = m_layers.FindNodeAtPoint(at, tolerance)) m_collected.Add(linked);
+  }
+  return m_collected.GetSize();
+}
+
+int CIGDoc::FindFirstSurfaceOnBar(int bar) const {
+  const CEntity* entity = m_layers.FindEntity(bar);
+  return entity ? FirstSurfaceHolding(CalculationSurfaces(m_layers), 0, *entity) : 0;
+}
+
+int CIGDoc::FindNextSurfaceOnBar(int bar, int previous) const {
+  const CEntity* entity = m_layers.FindEntity(bar);
+  if (!entity) return 0;
+  const std::vector<CSurface*> surfaces = CalculationSurfaces(m_layers);
+  for (std::size_t i = 0; i < surfaces.size(); ++i)
+    if (surfaces[i]->GetHandle() == previous) return FirstSurfaceHolding(surfaces, i + 1, *entity);
+  return 0;
+}
+
+bool CIGDoc::GetEntityModelPoint(int handle, int model, int point, double* out) {
+  CEntity* entity = m_layers.FindEntity(handle);
+  CVector at;
+  if (!entity || !out || !entity->GetModelPoint(model, point, at)) return false;
+  out[0] = at.x;
+  out[1] = at.y;
+  out[2] = at.z;
+  return true;
+}
+
+int CIGDoc::ComputeEntitiesInsideEntityVolume(int handle, DWORD kinds) {
+  const CEntity* volume = m_layers.FindEntity(handle);
+  if (!volume) return 0;
+  m_collected.RemoveAll();
+  CEntsGroup candidates;
+  m_layers.CollectEntitiesOfKindInFlaggedLayers(candidates, kinds, layer_flags::kCalculation);
+  for (CEntity* entity : candidates.Entities())
+    if (entity != volume && entity->IntersectsEntity(*volume)) m_collected.Add(entity);
+  return m_collected.GetSize();
+}
+
+double CIGDoc::GetSurfacesAngle(int, int) const { return 0.0; }
+
+bool CIGDoc::IsLineAcceptedByHost(int handle) { return FireAcceptBar(handle) != 0; }

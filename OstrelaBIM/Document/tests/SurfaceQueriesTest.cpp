@@ -1,0 +1,82 @@
+// The host's questions about slabs: the nodes linked to a node on a slab with its refusal codes,
+// the slabs a bar lies on one after the other, the model points of an entity and the entities
+// that meet a volume.
+#include <gtest/gtest.h>
+
+#include <span>
+
+#include "OstrelaBIM/Document/tests/DocumentTestSupport.h"
+#include "OstrelaBIM/Linear/Line.h"
+#include "OstrelaBIM/Model/Layer.h"
+#include "OstrelaBIM/Surfaces/Surface.h"
+
+namespace {
+
+class SurfaceQueries : public DocumentTest {
+ protected:
+  // A square slab of side 10 from x0 at height z on the calculation layer.
+  int Slab(double x0, double z, CLayer* layer = nullptr) {
+    const double corners[] = {x0, 0, z, x0 + 10, 0, z, x0 + 10, 10, z, x0, 10, z};
+    return doc.AddEntity(new CSurface(std::span<const double>(corners, 12), 4), false, layer ? layer : calculation, 0);
+  }
+  int Bar(const CVector& a, const CVector& b) { return doc.AddEntity(new CLine(a, b), false, calculation, 0); }
+};
+
+}  // namespace
+
+TEST_F(SurfaceQueries, LinkedNodesRefusalCodes) {
+  const int slab = Slab(0, 0);
+  CNodeLayer* nodes = doc.m_layers.GetNodeLayer();
+  const auto node = [&](int handle, std::vector<CVector> points) {
+    auto* entity = new CTestNode;
+    entity->SetHandle(handle);
+    entity->points = std::move(points);
+    nodes->AddEntity(entity);
+    entity->SetOwner(nodes);
+    return handle;
+  };
+  const int on = node(801, {CVector(5, 5, 0)}), off = node(802, {CVector(50, 5, 0)}), bare = node(803, {});
+  const int other = Add(804, {CVector(5, 5, 0)}, calculation)->GetHandle();
+  struct Case {
+    const char* what;
+    int surface, node, answer;
+  };
+  const Case cases[] = {
+      {"not a surface", on, on, -1}, {"not a node", slab, other, -2}, {"no position", slab, bare, -3},
+      {"off the slab", slab, off, -4}, {"on a slab without lines", slab, on, 0},
+  };
+  for (const Case& c : cases) {
+    doc.m_collected.Add(doc.m_layers.FindEntity(other));
+    EXPECT_EQ(doc.ComputeLinkedNodesInModelSurface(c.surface, c.node, 0, 0.001), c.answer) << c.what;
+    EXPECT_EQ(doc.m_collected.GetSize(), 0) << c.what << ": emptied first";
+  }
+}
+
+TEST_F(SurfaceQueries, SlabsUnderABarInTurn) {
+  const int first = Slab(0, 0), second = Slab(5, 0), far = Slab(100, 0);
+  Slab(0, 0, doc.m_layers.CreateLayer("Dibujo", 7, layer_flags::kVisible));  // not a calculation layer
+  const int bar = Bar(CVector(6, 5, 0), CVector(8, 5, 0));
+  EXPECT_EQ(doc.FindFirstSurfaceOnBar(bar), first);
+  EXPECT_EQ(doc.FindNextSurfaceOnBar(bar, first), second);
+  EXPECT_EQ(doc.FindNextSurfaceOnBar(bar, second), 0) << "the last slab that holds it";
+  EXPECT_EQ(doc.FindNextSurfaceOnBar(bar, far + 100), 0) << "a previous handle not in the list";
+  EXPECT_EQ(doc.FindFirstSurfaceOnBar(bar + 100), 0);
+}
+
+TEST_F(SurfaceQueries, ModelPointsAndVolumes) {
+  const int slab = Slab(0, 0);
+  double point[3] = {-1, -1, -1};
+  EXPECT_TRUE(doc.GetEntityModelPoint(slab, 0, 2, point));
+  EXPECT_DOUBLE_EQ(point[0], 10);
+  EXPECT_DOUBLE_EQ(point[1], 10);
+  EXPECT_FALSE(doc.GetEntityModelPoint(slab + 100, 0, 0, point));
+  const int inside = Slab(2, 0);
+  Slab(50, 0);
+  Slab(2, 0, doc.m_layers.CreateLayer("Dibujo", 7, layer_flags::kVisible));
+  EXPECT_EQ(doc.ComputeEntitiesInsideEntityVolume(slab, 0x100), 1) << "surfaces of calculation layers only";
+  ASSERT_EQ(doc.m_collected.GetSize(), 1);
+  EXPECT_EQ(doc.m_collected.GetAt(0)->GetHandle(), inside);
+  EXPECT_EQ(doc.ComputeEntitiesInsideEntityVolume(slab + 100, 0x100), 0);
+  EXPECT_EQ(doc.m_collected.GetSize(), 1) << "untouched for an unknown handle";
+  EXPECT_EQ(doc.GetSurfacesAngle(slab, inside), 0.0);
+}
