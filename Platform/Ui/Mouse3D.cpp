@@ -131,5 +131,6 @@ bool GetDeviceEvent(Connection connection, DeviceEvent& event) {
 bool WriteActionSet(Connection, const ActionNode&) { return false; }
 bool WriteActionImages(Connection, const std::vector<ActionImage>&) { return false; }
 bool ActivateActionSet(Connection, const std::string&) { return false; }
+bool ShowHint(Connection, HWND, const CString&, const char*, int) { return false; }
 
 }  // namespace kv::mouse3d

@@ -2,8 +2,8 @@
 // The 3D mouse: its motion and buttons reach the window that opened it as the registered message
 // "SpaceWareMessage00", read from the spacenavd daemon through libspnav when the library is
 // installed (loaded at run time); without it no device opens. The driver's command interface (the
-// action sets a program hands it so that the device's buttons run its commands) has no
-// counterpart here, so those calls fail, as the driver's own do when it is not installed.
+// action sets a program hands it so that the device's buttons run its commands) and its hint boxes
+// have no counterpart here, so those calls fail, as the driver's own do when it is not installed.
 #include <string>
 #include <vector>
 
@@ -53,5 +53,8 @@ bool GetDeviceEvent(Connection connection, DeviceEvent& event);
 bool WriteActionSet(Connection connection, const ActionNode& set);
 bool WriteActionImages(Connection connection, const std::vector<ActionImage>& images);
 bool ActivateActionSet(Connection connection, const std::string& id);
+// The driver's hint box for the device's user (type 1 a notice, 2 a request), under an identifier
+// of the program's; spacenavd has none either.
+bool ShowHint(Connection connection, HWND window, const CString& text, const char* id, int type);
 
 }  // namespace kv::mouse3d

@@ -69,6 +69,8 @@ class Mouse3DTest : public ::testing::Test {
 TEST_F(Mouse3DTest, MotionAndButtonsReachTheWindowTranslated) {
   m_window.connection = m3d::OpenDevice(m_window.m_hWnd);
   ASSERT_NE(m_window.connection, nullptr);
+  EXPECT_FALSE(m3d::ShowHint(m_window.connection, m_window.m_hWnd, "Vista #1 salvada", "STR_HINT", 1))
+      << "the daemon shows no hints, and the device goes on";
   ASSERT_TRUE(spnav_standin_send(1, 10, -20, 30, -4, 5, -6));  // motion
   ASSERT_TRUE(spnav_standin_send(2, 1, 3, 0, 0, 0, 0));         // button 3 pressed
   ASSERT_TRUE(spnav_standin_send(9, 0, 0, 0, 0, 0, 0));         // a kind the view does not know
