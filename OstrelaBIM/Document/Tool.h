@@ -249,6 +249,7 @@ class CTool : public IViewTool {
   static void DrawAxisLines(const CVector& origin, const CVector& x, const CVector& y, const CVector& z, double length);
   static void DrawSnapGlyph(WORD kind, const CVector& cursor, const CVector& snap, COLORREF colour);
   static void DrawDashedLine(const CVector& a, const CVector& b);
+  static void DrawStippledLine(const CVector& a, const CVector& b, WORD pattern, COLORREF colour, float width = 1);
   static void DrawColouredDashedLine(const CVector& a, const CVector& b, COLORREF colour);
   static void DrawPointSpheres(const std::vector<CVector>& points, COLORREF first, COLORREF others, double radius);
   // The label the overlay draws, for tests; none before the first overlay with a label.

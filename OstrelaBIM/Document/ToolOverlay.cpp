@@ -22,18 +22,6 @@ constexpr int kLabelTextPoints = 15;
 
 void Colour(COLORREF c, BYTE alpha = 255) { glColor4ub(GetRValue(c), GetGValue(c), GetBValue(c), alpha); }
 
-void Stippled(const CVector& a, const CVector& b, WORD pattern, COLORREF colour) {
-  glPushAttrib(GL_ENABLE_BIT | GL_LINE_BIT | GL_CURRENT_BIT);
-  glEnable(GL_LINE_STIPPLE);
-  glLineStipple(1, pattern);
-  Colour(colour);
-  glBegin(GL_LINES);
-  glVertex3d(a.x, a.y, a.z);
-  glVertex3d(b.x, b.y, b.z);
-  glEnd();
-  glPopAttrib();
-}
-
 void Glyph(int index, const CVector& at) {
   glRasterPos3d(at.x, at.y, at.z);
   const CursorGlyph& glyph = CursorGlyphs()[std::size_t(index)];
@@ -169,9 +157,9 @@ void CTool::DrawWindowRectangle(CIGView& view, POINT corner1, POINT corner2, boo
 void CTool::DrawAxisLines(const CVector& origin, const CVector& x, const CVector& y, const CVector& z, double length) {
   glPushAttrib(GL_ENABLE_BIT);
   glDisable(GL_DEPTH_TEST);
-  Stippled(origin, origin + x * length, kColouredDashPattern, kAxisXColour);
-  Stippled(origin, origin + y * length, kColouredDashPattern, kAxisYColour);
-  Stippled(origin, origin + z * length, kColouredDashPattern, kAxisZColour);
+  DrawStippledLine(origin, origin + x * length, kColouredDashPattern, kAxisXColour);
+  DrawStippledLine(origin, origin + y * length, kColouredDashPattern, kAxisYColour);
+  DrawStippledLine(origin, origin + z * length, kColouredDashPattern, kAxisZColour);
   glPopAttrib();
 }
 
@@ -196,10 +184,23 @@ void CTool::DrawSnapGlyph(WORD kind, const CVector& cursor, const CVector& snap,
   glPopAttrib();
 }
 
-void CTool::DrawDashedLine(const CVector& a, const CVector& b) { Stippled(a, b, kDashedPattern, kToolColour); }
+void CTool::DrawStippledLine(const CVector& a, const CVector& b, WORD pattern, COLORREF colour, float width) {
+  glPushAttrib(GL_ENABLE_BIT | GL_LINE_BIT | GL_CURRENT_BIT);
+  glEnable(GL_LINE_STIPPLE);
+  glLineStipple(1, pattern);
+  glLineWidth(width);
+  Colour(colour);
+  glBegin(GL_LINES);
+  glVertex3d(a.x, a.y, a.z);
+  glVertex3d(b.x, b.y, b.z);
+  glEnd();
+  glPopAttrib();
+}
+
+void CTool::DrawDashedLine(const CVector& a, const CVector& b) { DrawStippledLine(a, b, kDashedPattern, kToolColour); }
 
 void CTool::DrawColouredDashedLine(const CVector& a, const CVector& b, COLORREF colour) {
-  Stippled(a, b, kColouredDashPattern, colour);
+  DrawStippledLine(a, b, kColouredDashPattern, colour);
 }
 
 void CTool::DrawPointSpheres(const std::vector<CVector>& points, COLORREF first, COLORREF others, double radius) {

@@ -34,14 +34,6 @@ CVector InOwnSystem(const CVector& point, const CVector& normal) {
   return point.CopyAsPoint() * own_system::FromWorld(normal);
 }
 
-void DrawPreview(CEntity& entity, short colour) {
-  entity.SetColor(colour);
-  glPushAttrib(GL_ENABLE_BIT);
-  glEnable(GL_DEPTH_TEST);
-  entity.Draw(0, nullptr);
-  glPopAttrib();
-}
-
 }  // namespace
 
 // ---- Circle
@@ -232,7 +224,7 @@ void CToolDrawSphere::DrawRubberBand(CIGView&) {
 void CToolDrawSphere::DrawScene(CIGView&) {
   if (!IsInProgress() || m_cursorPoint.IsEqual(m_basePoint, kSame)) return;
   CSphere preview(m_basePoint, m_cursorPoint);
-  DrawPreview(preview, Document() ? Document()->m_colours.FindIndex(kToolColour) : short(0));
+  DrawPreview(preview, ToolGreyIndex());
 }
 
 bool CToolDrawSphere::FinishInput(CIGView& view) {

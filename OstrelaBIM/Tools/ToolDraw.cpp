@@ -1,5 +1,7 @@
 #include "OstrelaBIM/Tools/ToolDraw.h"
 
+#include <GL/gl.h>
+
 #include <memory>
 
 #include "OstrelaBIM/Document/HostEvents.h"
@@ -65,4 +67,16 @@ void CToolDraw::FollowCursor(CIGView& view) {
   Invalidate(view);
   m_anchorWindow = m_cursorWindow;
   m_anchorPoint = m_cursorPoint;
+}
+
+void CToolDraw::DrawPreview(CEntity& entity, short colour) {
+  entity.SetColor(colour);
+  glPushAttrib(GL_ENABLE_BIT);
+  glEnable(GL_DEPTH_TEST);
+  entity.Draw(0, nullptr);
+  glPopAttrib();
+}
+
+short CToolDraw::ToolGreyIndex() const {
+  return Document() ? Document()->m_colours.FindIndex(kToolColour) : short(CColorTable::kByLayer);
 }

@@ -26,6 +26,10 @@ class CToolDraw : public CTool {
   // The new entity added with the tool data and made the selection (none: nothing added), then
   // ReportAndRestart.
   void AddEntityAndRestart(CIGView& view, CEntity* entity);
+  // Draws a preview entity in the colour with the depth test on.
+  static void DrawPreview(CEntity& entity, short colour);
+  // The colour of the document's table nearest to the tools' grey.
+  short ToolGreyIndex() const;
   // The anchor follows a cursor that moved during the input, and the view repaints.
   void FollowCursor(CIGView& view);
 

@@ -41,16 +41,7 @@ void CToolTwoPoints::OnLButtonDown(CIGView& view, UINT flags, POINT point) {
 }
 
 void CToolTwoPoints::DrawMeasuredLine(COLORREF colour) const {
-  glPushAttrib(GL_ENABLE_BIT | GL_LINE_BIT | GL_CURRENT_BIT);
-  glEnable(GL_LINE_STIPPLE);
-  glLineStipple(1, kMeasurePattern);
-  glLineWidth(3);
-  Colour(colour);
-  glBegin(GL_LINES);
-  glVertex3d(m_basePoint.x, m_basePoint.y, m_basePoint.z);
-  glVertex3d(m_cursorPoint.x, m_cursorPoint.y, m_cursorPoint.z);
-  glEnd();
-  glPopAttrib();
+  DrawStippledLine(m_basePoint, m_cursorPoint, kMeasurePattern, colour, 3);
   std::vector<CVector> marks{m_basePoint};
   if (GetInputState() > 1) marks.push_back(m_cursorPoint);
   DrawPointSpheres(marks, kAxisYColour, kAxisYColour, kMarkRadius);

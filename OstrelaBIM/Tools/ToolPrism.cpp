@@ -19,15 +19,6 @@ namespace {
 constexpr int kParamPrismTool = 12;
 constexpr short kWallPreviewColour = 41;
 
-// Draws a preview entity with the depth test on.
-void DrawPreview(CEntity& entity, short colour) {
-  entity.SetColor(colour);
-  glPushAttrib(GL_ENABLE_BIT);
-  glEnable(GL_DEPTH_TEST);
-  entity.Draw(0, nullptr);
-  glPopAttrib();
-}
-
 }  // namespace
 
 // ---- Prism
@@ -111,7 +102,7 @@ void CToolPrism::DrawRubberBand(CIGView&) {
 void CToolPrism::DrawScene(CIGView&) {
   if (GetInputState() != 2 || m_normal.Length() <= 0 || m_points.size() < 3) return;
   CPrism preview(m_points, m_closed, HeightOfCursor());
-  DrawPreview(preview, PreviewColour());
+  DrawPreview(preview, ToolGreyIndex());
 }
 
 bool CToolPrism::PrepareContextMenu(CMenu& popup, CMenu&) {
@@ -158,7 +149,7 @@ bool CToolPyramid::EnterHeight(CIGView& view) {
 void CToolPyramid::DrawScene(CIGView&) {
   if (GetInputState() != 2) return;
   if (auto preview = CPyramid::FromData(m_points, m_closed, m_cursorPoint, HeightOfCursor()))
-    DrawPreview(*preview, PreviewColour());
+    DrawPreview(*preview, ToolGreyIndex());
 }
 
 bool CToolPyramid::PrepareContextMenu(CMenu& popup, CMenu&) {

@@ -154,10 +154,6 @@ bool CToolSurface::FinishInput(CIGView& view) {
   return true;
 }
 
-short CToolSurface::PreviewColour() const {
-  return Document() ? Document()->m_colours.FindIndex(kToolColour) : short(CColorTable::kByLayer);
-}
-
 void CToolSurface::AddOutlineItems(CMenu& popup, bool canFinish, bool undoCounts) const {
   using namespace tool_menus;
   bool added = false;

@@ -37,8 +37,6 @@ class CToolSurface : public CToolPolyline {
   // The items of the outline step: close from three points, finish from two (when it can), undo
   // with points; then a separator when close or finish (or, with undoCounts, undo) was added.
   void AddOutlineItems(CMenu& popup, bool canFinish, bool undoCounts) const;
-  // The colour of the document's table nearest to the tools' grey, for previews.
-  short PreviewColour() const;
 
   UINT m_pointRule = kRuleNone;
   CVector m_normal{0, 0, 1};

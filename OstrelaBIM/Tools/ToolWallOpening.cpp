@@ -82,7 +82,7 @@ void CToolWallOpening::DrawRubberBand(CIGView&) {
   if (GetInputState() != 1) return;
   if (CIGDoc* document = Document(); document && m_wall) {
     m_model->SetOwner(document->m_layers.GetCurrentLayer());
-    m_model->SetColor(document->m_colours.FindIndex(kToolColour));
+    m_model->SetColor(ToolGreyIndex());
     m_model->SetFlags(kPreviewFlag, true);
     m_model->Draw(0, nullptr);
   }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "OstrelaBIM/Ui/SmallDialogStyles.h"
 #include "OstrelaNum/OstrelaNum.h"
 #include "Platform/Ui/Controls.h"
 #include "Platform/Ui/DataExchange.h"
@@ -10,8 +11,7 @@
 namespace {
 
 using D = CCoordinatesDialog;
-constexpr DWORD kNumber = ES_AUTOHSCROLL | WS_TABSTOP;
-constexpr LONG kUserDecimal = 2;
+using namespace small_dialogs;
 constexpr int kPrecision = 3;
 constexpr double kDegreesPerRadian = 180 / 3.141592653589793;
 
@@ -28,9 +28,7 @@ constexpr kv::DialogItem kItems[] = {
     kv::DefPushButton("Aceptar", IDOK, 70, 60, 50, 14),
     kv::PushButton("Cancelar", IDCANCEL, 124, 60, 50, 14),
 };
-constexpr kv::DialogTemplate kTemplate{"Coordenadas", 0, 0, 181, 81,
-                                       DS_SETFONT | DS_MODALFRAME | DS_CENTER | WS_POPUP | WS_CAPTION | WS_SYSMENU, 0,
-                                       "MS Shell Dlg", 8, kItems};
+constexpr kv::DialogTemplate kTemplate{"Coordenadas", 0, 0, 181, 81, kStyle, 0, "MS Shell Dlg", 8, kItems};
 
 // Cosine and sine of an angle in degrees, exact at the multiples of 90 degrees.
 void CosSinOfDegrees(double degrees, double& c, double& s) {

@@ -1,5 +1,6 @@
 #include "OstrelaBIM/Ui/MeasureDialogs.h"
 
+#include "OstrelaBIM/Ui/SmallDialogStyles.h"
 #include "OstrelaNum/OstrelaNum.h"
 #include "Platform/Ui/Controls.h"
 #include "Platform/Ui/DataExchange.h"
@@ -7,10 +8,7 @@
 
 namespace {
 
-constexpr DWORD kNumber = ES_AUTOHSCROLL | WS_TABSTOP, kReadOnly = ES_AUTOHSCROLL | ES_READONLY;
-constexpr DWORD kStyle = DS_SETFONT | DS_MODALFRAME | DS_CENTER | WS_POPUP | WS_CAPTION | WS_SYSMENU;
-constexpr DWORD kSpin = UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS;
-constexpr LONG kUserDecimal = 2;
+using namespace small_dialogs;
 
 constexpr kv::DialogItem kAngleItems[] = {
     kv::LText("Ángulo de rotación (°):", -1, 7, 9, 90, 8),

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "OstrelaBIM/Ui/SmallDialogStyles.h"
 #include "OstrelaNum/OstrelaNum.h"
 #include "Platform/Ui/Controls.h"
 #include "Platform/Ui/DataExchange.h"
@@ -10,9 +11,7 @@
 
 namespace {
 
-constexpr DWORD kNumber = ES_AUTOHSCROLL | WS_TABSTOP, kReadOnly = ES_AUTOHSCROLL | ES_READONLY;
-constexpr DWORD kStyle = DS_SETFONT | DS_MODALFRAME | DS_CENTER | WS_POPUP | WS_CAPTION | WS_SYSMENU;
-constexpr LONG kUserDecimal = 2;
+using namespace small_dialogs;
 
 constexpr kv::DialogItem kScaleItems[] = {
     kv::LText("Factor de escala:", -1, 7, 9, 70, 8),
