@@ -127,6 +127,11 @@ class CWall : public CEntity, public IWallAdjacency {
   int IsSurfaceModelsStale() const { return m_surfaceModelsStale; }
   void SetSurfaceModelsStale(const int* stale) { m_surfaceModelsStale = *stale; }
   void DeleteSurfaceModels() { m_surfaceModels.clear(); }
+  // By its flag, and while its surface models stand for it (last built not solid): they are drawn
+  // see-through, so the wall goes with the transparent entities.
+  bool IsTransparent() const override {
+    return CEntity::IsTransparent() || (!m_solidState && !m_surfaceModels.empty());
+  }
 
   // ---- Surface models (WallSurfaceModels.cpp)
   // Built again from the layout values when stale: one model per stretch of each panel between

@@ -1,12 +1,14 @@
 // The wall's surface models: none without a module, none on a panel narrower than the edge strip,
 // one per stretch between meeting walls, openings cut as holes or walked around as strips, the
-// current model's codes on the panel's and the openings' edges and corners.
+// current model's codes on the panel's and the openings' edges and corners, and the wall drawn
+// see-through while they stand for it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 
+#include "OstrelaBIM/Model/DrawBatch.h"
 #include "OstrelaBIM/Surfaces/Surface.h"
 #include "OstrelaBIM/Walls/WallOpening.h"
 #include "OstrelaBIM/Walls/tests/WallTestDocument.h"
@@ -85,6 +87,25 @@ TEST(SurfaceModels, OnePerPanelWithItsLayout) {
   // Square cells take the column width as the row.
   f.Rebuild(CWall::kSquareCells);
   EXPECT_NEAR(f.wall->GetSurfaceModelLayout(0)->rowModule, 0.95, 1e-12);
+}
+
+// While its models stand for it (last built not solid) the wall is drawn with the transparent
+// entities, after the opaque ones; built solid, only its own flag makes it transparent.
+TEST(SurfaceModels, TransparentWhileTheModelsStandForTheWall) {
+  Fixture f;
+  EXPECT_FALSE(f.wall->IsTransparent()) << "no models";
+  f.Rebuild();
+  ASSERT_EQ(f.wall->GetSurfaceModelCount(), 1);
+  EXPECT_TRUE(f.wall->IsTransparent());
+  CDrawBatch batch;
+  f.wall->SortForDrawing(0, batch, nullptr);
+  EXPECT_EQ(batch.GetTransparent(), CDrawBatch::EntityList{f.wall});
+  EXPECT_TRUE(batch.GetSelfDrawn().empty());
+  int changed = 0;
+  f.wall->SolidStateChanged(kViewSolid, changed);
+  EXPECT_FALSE(f.wall->IsTransparent());
+  f.wall->AddFlags(entity_flags::kTransparent);
+  EXPECT_TRUE(f.wall->IsTransparent());
 }
 
 TEST(SurfaceModels, AMeetingWallDividesThePanel) {
