@@ -33,8 +33,7 @@ void CPrism::Draw(DWORD viewOptions, const CMat4x4* m) {
 
 bool CPrism::IsTextured(DWORD viewOptions) const {
   if (m_strata.empty()) return CEntity::IsTextured(viewOptions);
-  const int texture = m_strata.front().texture;
-  return (viewOptions & kViewTextures) && texture != 0 && m_document && m_document->HasTexture(texture);
+  return ShowsTexture(viewOptions, m_strata.front().texture);
 }
 
 void CPrism::DrawRenderPoints(DWORD viewOptions, const CMat4x4* m, int n) {

@@ -495,6 +495,8 @@ class CEntity : public CObject {
   virtual void SetGLColor(short color, int alpha) const;
   virtual void ApplyBrightColor(int amount, short color, int alpha) const;
   virtual bool IsTextured(DWORD viewOptions) const;
+  // Textures are shown and the texture (0: none) is in the document's table.
+  bool ShowsTexture(DWORD viewOptions, int texture) const;
   virtual int SetupTexture() const;
   virtual bool IsDrawnSolid(DWORD viewOptions) const;
   virtual bool IsHighlightShown(DWORD viewOptions) const { return IsHighlighted() && (viewOptions & 0x40); }

@@ -200,8 +200,10 @@ void CEntity::ApplyBrightColor(int amount, short color, int alpha) const {
   EnableBlending();
 }
 
-bool CEntity::IsTextured(DWORD viewOptions) const {
-  return (viewOptions & kViewTextures) && m_texture != 0 && m_document && m_document->HasTexture(m_texture);
+bool CEntity::IsTextured(DWORD viewOptions) const { return ShowsTexture(viewOptions, m_texture); }
+
+bool CEntity::ShowsTexture(DWORD viewOptions, int texture) const {
+  return (viewOptions & kViewTextures) && texture != 0 && m_document && m_document->HasTexture(texture);
 }
 
 int CEntity::SetupTexture() const {

@@ -226,6 +226,9 @@ class CWall : public CEntity, public IWallAdjacency {
   enum class FaceFill { kPlain, kShaded, kTextured, kCapture };
   void Draw(DWORD viewOptions, const CMat4x4* m) override;
   void DrawWall(DWORD viewOptions, const CMat4x4* m);
+  // With textures shown, the entity's texture or, without one, the top face's is in the document's
+  // table.
+  bool IsTextured(DWORD viewOptions) const override;
   // The faces of a panel of the solid, the openings of the panel cut out as holes.
   void TessellateSolidSegment(FaceFill fill, int panel);
   void TessellateAxisSegment(FaceFill fill, int panel, bool front, bool back);

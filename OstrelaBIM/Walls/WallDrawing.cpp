@@ -161,6 +161,10 @@ void CWall::DrawAxisSheet() {
 
 // ---- The wall
 
+bool CWall::IsTextured(DWORD viewOptions) const {
+  return ShowsTexture(viewOptions, m_texture != 0 ? m_texture : m_topFaceTexture);
+}
+
 void CWall::Draw(DWORD viewOptions, const CMat4x4* m) {
   if (IsDrawnSolid(viewOptions) || m_surfaceModels.empty()) {
     DrawWall(viewOptions, m);

@@ -149,6 +149,22 @@ TEST_F(WallPicture, Textured) {
   EXPECT_TRUE(IsWhite(PixelAt(picture, CVector(1.5, 0, 1.1)))) << "the door still a hole";
 }
 
+// A texture on the top face alone still draws the wall textured: the checker on the top, seen
+// from above.
+TEST_F(WallPicture, TexturedOnTheTopFaceAlone) {
+  WallScene scene;
+  SetUpLitScene(kWidth, kHeight, CVector(3, -2, 9), CVector(3, 0, 3), true);
+  scene.document.texture = int(CheckerTexture());
+  scene.wall->SetTextureOfType(1, scene.document.texture, 1);
+  scene.wall->SetTextureFactor(1);
+  EXPECT_TRUE(scene.wall->IsTextured(kSolid | kTextures));
+  EXPECT_FALSE(scene.wall->IsTextured(kSolid)) << "textures off";
+  scene.Draw(kSolid | kTextures);
+  const BTCImageData picture = Take("wall_top_textured.png");
+  const COLORREF a = PixelAt(picture, CVector(3.25, 0, 3)), b = PixelAt(picture, CVector(3.75, 0, 3));
+  EXPECT_NE(a, b) << "the checker on the top face";
+}
+
 TEST_F(WallPicture, WithoutHeightOnlyLines) {
   WallScene scene;
   SetUpLitScene(kWidth, kHeight, CVector(3, -0.01, 9), CVector(3, 0, 0), true);
