@@ -13,9 +13,7 @@
 
 #include "Kelvora/Network/controles/OstrelaBIM.h"
 #include "OstrelaBIM/Control/OstrelaBIMCtrl.h"
-#include "OstrelaBIM/Model/Block.h"
-#include "OstrelaBIM/Model/BlockTable.h"
-#include "OstrelaBIM/Model/Face3D.h"
+#include "OstrelaBIM/Model/tests/SquareBlocksLibrary.h"
 #include "Platform/Ui/Runtime.h"
 #include "bench/RatioToFloor.h"
 #include "bench/RedPeine.h"
@@ -113,18 +111,6 @@ void Replay(COstrelaBIMCtrl& control, std::vector<RecordedCall>& calls) {
   }
 }
 
-std::string SymbolLibrary(const std::set<CString>& names) {
-  CBlockTable table;
-  for (const CString& name : names) {
-    CObArray contents;
-    contents.Add(new CFace3D({0, 0, 0}, {0.2, 0, 0}, {0.2, 0.2, 0}, {0, 0.2, 0}, 0));
-    table.AddBlock(new CBlock(name, "", 0, contents, nullptr));
-  }
-  const std::string path = (std::filesystem::temp_directory_path() / "bench-Simbolos.sb3").string();
-  table.ExportBlocks(path.c_str());
-  return path;
-}
-
 void BM_Construir3D(benchmark::State& state) {
   kv::StartToolkit();
   CWnd page;
@@ -142,7 +128,8 @@ void BM_Construir3D(benchmark::State& state) {
   CRecordingProxy proxy(control);
   wrapper.AttachDispatch(&proxy);
   red.proyecto->Construir3D(wrapper);
-  const std::string library = SymbolLibrary(proxy.blocks);
+  const std::string library = WriteSquareBlocksLibrary(
+      (std::filesystem::temp_directory_path() / "bench-Simbolos.sb3").string(), proxy.blocks, 0.2);
   wrapper.AttachDispatch(&control);
   wrapper.ResetDocument();
   wrapper.Import(library.c_str());

@@ -11,9 +11,7 @@
 
 #include "OstrelaBIM/Control/OstrelaBIMCtrl.h"
 #include "OstrelaBIM/Document/IGDoc.h"
-#include "OstrelaBIM/Model/Block.h"
-#include "OstrelaBIM/Model/BlockTable.h"
-#include "OstrelaBIM/Model/Face3D.h"
+#include "OstrelaBIM/Model/tests/SquareBlocksLibrary.h"
 #include "OstrelaBIM/Render/IGFrame.h"
 #include "OstrelaBIM/Render/IGView.h"
 #include "OstrelaBIM/Render/Primitives/PrimitiveState.h"
@@ -56,20 +54,6 @@ struct RecordingSink : kv::IEventSink {
   std::vector<Event> events;
   SHORT toolAnswer = 1;
 };
-
-// A symbol library of one block, a red unit square face on the XY plane (drawn as its edges in
-// the default wire style).
-CString WriteSquareLibrary(const std::filesystem::path& folder) {
-  CBlockTable table;
-  CObArray contents;
-  auto* face = new CFace3D({-0.5, -0.5, 0}, {0.5, -0.5, 0}, {0.5, 0.5, 0}, {-0.5, 0.5, 0}, 0);
-  face->SetColor(kRed);
-  contents.Add(face);
-  table.AddBlock(new CBlock("Cuadrado", "", 0, contents, nullptr));
-  const std::filesystem::path path = folder / "Cuadrado.sb3";
-  table.ExportBlocks(path.c_str());
-  return path.c_str();
-}
 
 HRESULT Call(COstrelaBIMCtrl& control, DISPID id, std::vector<CComVariant> args, CComVariant* result = nullptr) {
   return control.Invoke(id, args, result);
@@ -190,8 +174,10 @@ TEST_F(GuiControl, TheHostHearsTheDocumentsEventsAndItsAnswersCount) {
 
 TEST_F(GuiControl, TheHostsFirstPaintOfAModelRendersOffScreenToAFile) {
   CComVariant result;
-  const CString library = WriteSquareLibrary(std::filesystem::temp_directory_path());
-  ASSERT_EQ(Call(*m_control, 1004, {CComVariant(library)}, &result), S_OK);
+  // A red unit square, drawn as its edges in the default wire style.
+  const std::string library = WriteSquareBlocksLibrary(
+      (std::filesystem::temp_directory_path() / "Cuadrado.sb3").string(), {"Cuadrado"}, 1.0, kRed);
+  ASSERT_EQ(Call(*m_control, 1004, {CComVariant(library.c_str())}, &result), S_OK);
   ASSERT_TRUE(result.Boolean());
   double origin[3] = {0, 0, 0}, z[3] = {0, 0, 1}, y[3] = {0, 1, 0};
   ASSERT_EQ(Call(*m_control, 2110,

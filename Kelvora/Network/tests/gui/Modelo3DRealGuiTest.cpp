@@ -8,9 +8,7 @@
 #include <vector>
 
 #include "Kelvora/Network/tests/AyudaRedAMano.h"
-#include "OstrelaBIM/Model/Block.h"
-#include "OstrelaBIM/Model/BlockTable.h"
-#include "OstrelaBIM/Model/Face3D.h"
+#include "OstrelaBIM/Model/tests/SquareBlocksLibrary.h"
 #include "Platform/Ui/Runtime.h"
 #include "Platform/Ui/WaitFor.h"
 #include "Platform/Ui/tests/UiTestSupport.h"
@@ -39,21 +37,6 @@ std::vector<Creado> CreadosDelRegistro(const CString& registro) {
     else if (llamada == "CreateSurface") creados.push_back({kSurface, ""});
   }
   return creados;
-}
-
-// A symbol library with a block of each name: a unit face, enough to be placed and drawn.
-std::string BibliotecaDeBloques(const std::vector<Creado>& creados, const std::filesystem::path& carpeta) {
-  CBlockTable tabla;
-  std::set<std::string> hechos;
-  for (const Creado& creado : creados) {
-    if (creado.bloque.empty() || !hechos.insert(creado.bloque).second) continue;
-    CObArray contenido;
-    contenido.Add(new CFace3D({0, 0, 0}, {0.2, 0, 0}, {0.2, 0.2, 0}, {0, 0.2, 0}, 0));
-    tabla.AddBlock(new CBlock(creado.bloque.c_str(), "", 0, contenido, nullptr));
-  }
-  const std::filesystem::path ruta = carpeta / "Simbolos.sb3";
-  tabla.ExportBlocks(ruta.c_str());
-  return ruta.string();
 }
 
 class Modelo3DReal : public Calcular {
@@ -99,7 +82,11 @@ TEST_F(Modelo3DReal, TheRealControlHoldsTheBlocksTubesAndFloorTheRecordingContro
   ASSERT_TRUE(proyecto->Construir3D(registro.control));
   const std::vector<Creado> esperados = CreadosDelRegistro(registro.Registro());
   ASSERT_FALSE(esperados.empty());
-  const std::string biblioteca = BibliotecaDeBloques(esperados, std::filesystem::temp_directory_path());
+  std::set<CString> bloques;
+  for (const Creado& creado : esperados)
+    if (!creado.bloque.empty()) bloques.insert(creado.bloque.c_str());
+  const std::string biblioteca = WriteSquareBlocksLibrary(
+      (std::filesystem::temp_directory_path() / "Simbolos.sb3").string(), bloques, 0.2);
 
   SitiaElControlReal();
   // The 3D page's opening, then the same build.
