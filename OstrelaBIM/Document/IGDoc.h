@@ -1310,6 +1310,18 @@ class CIGDoc : public CViewDocument,
   int GetExternalLinkTrueNorth(int handle, double* north);
   // The visible links of the storey write their footprints; 0 for an empty path or no link.
   int CreateFootprintFromExternalLink(int layerHandle, const CString& guid, const CString& path, int options);
+  // The content the selector picks of the model link (in the associated document of the chapter,
+  // else here): new blocks go to the block table once the library dialog accepts them, the
+  // entities that are not degenerate to the current layer, selected and reported by kind. The
+  // number added; 0, with the model as it was, when the dialog is cancelled.
+  int ExtractEntitiesFromExternalLink(const int* selector, const int* chapterId, const int* handle);
+  // The entities the link's content makes for the item of the GUID, added with the tool data
+  // and selected; doors and windows only where a wall takes them. The number added.
+  int CreateEntitiesFromExternalLink(const int* handle, const CString& guid, const int* lookingFor,
+                                     const int* convertTo, const int* toolData, const int* notify);
+  // A created door or window fitted into the nearest wall that takes it and added; false (the
+  // caller keeps it) when none does.
+  bool PlaceCreatedOpening(CWallOpening& opening, const std::vector<CWall*>& walls, int toolData, bool notify);
   // Asks whether the first link is to be moved onto the second through their sites, and moves it
   // as the move tool would (events 14, then 22 or 21); 1 when it moved.
   int CoordinateExternalLinks(int handle, const int* referenceHandle);

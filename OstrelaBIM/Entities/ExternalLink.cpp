@@ -337,17 +337,23 @@ ExternalModelColours CExternalLink::GetModelColours() const {
 
 int CExternalLink::TakeContent(int answer, const CObArray& blocks, const CObArray& entities, CObArray& blocksOut,
                                CObArray& entitiesOut) {
-  if (!answer) return 0;
-  for (INT_PTR i = 0; i < blocks.GetSize(); ++i)
-    if (auto* block = dynamic_cast<CBlock*>(blocks[i])) blocksOut.Add(block);
+  // What is not handed on is deleted here: the model gave it up.
+  for (INT_PTR i = 0; i < blocks.GetSize(); ++i) {
+    auto* block = dynamic_cast<CBlock*>(blocks[i]);
+    if (answer && block) blocksOut.Add(block);
+    else delete blocks[i];
+  }
   for (INT_PTR i = 0; i < entities.GetSize(); ++i) {
     auto* entity = dynamic_cast<CEntity*>(entities[i]);
-    if (!entity) continue;
+    if (!answer || !entity) {
+      delete entities[i];
+      continue;
+    }
     entity->SetOwner(m_owner);
     entity->SetLinkHandle(0);
     entitiesOut.Add(entity);
   }
-  return 1;
+  return answer ? 1 : 0;
 }
 
 int CExternalLink::ExplodeContent(CObArray& blocks, CObArray& entities) {

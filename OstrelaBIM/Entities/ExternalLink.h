@@ -139,7 +139,8 @@ class CExternalLink : public CEntity {
   CVector PlacedOrigin() const;
   // The placement, times m when there is one.
   CMat4x4 PlacementThrough(const CMat4x4* m) const { return m ? m_mPlacement * *m : m_mPlacement; }
-  // Hands the model's new blocks and entities to the caller's arrays.
+  // Hands the model's new blocks and entities to the caller's arrays when it answered non-zero;
+  // deletes the rest.
   int TakeContent(int answer, const CObArray& blocks, const CObArray& entities, CObArray& blocksOut,
                   CObArray& entitiesOut);
 

@@ -72,6 +72,8 @@ class CBlockTable : public CObject {
   // The block's new handle, the table owning it; 0 (the caller keeps it) for a block without
   // entities or with a name taken.
   int AddBlock(CBlock* block);
+  // The block of the handle deleted; false when the table holds none.
+  bool RemoveBlock(int handle) { return m_blocks.erase(handle) > 0; }
   int AddBlockCopy(IBlockDocument* document, const CBlock& block, const CString& categoryName);
   void RecomputeNextHandle();
   int CollectBlocks(std::vector<CBlock*>& out) const;

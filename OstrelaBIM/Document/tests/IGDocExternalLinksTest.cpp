@@ -10,13 +10,17 @@
 #include "OstrelaBIM/Document/Tool.h"
 #include "OstrelaBIM/Document/tests/DocumentTestSupport.h"
 #include "OstrelaBIM/Entities/ExternalLink.h"
+#include "OstrelaBIM/Model/Block.h"
+#include "OstrelaBIM/Model/BlockDialogs.h"
+#include "OstrelaBIM/Walls/WallOpening.h"
 #include "Platform/Ui/MessageBox.h"
 
 namespace {
 
 struct ExternalLinks : DocumentTest {
-  CExternalLink* AddLink(int handle, CLayer* layer, const CString& path = "edificio.ifc") {
-    auto* link = new CExternalLink(CExternalLink::kModel, path);
+  CExternalLink* AddLink(int handle, CLayer* layer, const CString& path = "edificio.ifc",
+                         int kind = CExternalLink::kModel) {
+    auto* link = new CExternalLink(kind, path);
     link->SetHandle(handle);
     layer->AddEntity(link);
     link->SetOwner(layer);
@@ -183,6 +187,154 @@ TEST_F(ExternalLinks, TheLinksManagerShowsEveryLinkAndAppliesWhatItChanged) {
   EXPECT_EQ(first->GetPathName(), "C:\\planos\\a.ifc");
   EXPECT_FALSE(second->IsHidden());
   EXPECT_EQ(second->GetPathName(), "C:\\obras\\b.ifc");
+}
+
+}  // namespace
+
+namespace {
+
+class CDegenerateKind : public CTestKind {
+ public:
+  bool IsDegenerate() const override { return true; }
+};
+
+// Content that extracts a new block, a block the document already has, two entities and a
+// degenerate one.
+class CExtractingModel : public CExternalModel {
+ public:
+  int ExtractEntities(int selector, CObArray& blocks, CObArray& entities, const ExternalModelColours&,
+                      const CMat4x4&) override {
+    selectors.push_back(selector);
+    for (const char* name : {"Pilar", "Viga"}) {
+      CObArray parts;
+      parts.Add(new CTestKind);
+      blocks.Add(new CBlock(name, "", 0, parts, nullptr));
+    }
+    entities.Add(new CTestKind);
+    entities.Add(new CDegenerateKind);
+    entities.Add(new CTestKind);
+    return 1;
+  }
+  std::vector<int> selectors;
+};
+
+// The symbol library as the extraction opens it: accepted or cancelled.
+class CLibrary : public IBlockDialogs {
+ public:
+  CLibrary() { BlockDialogs() = this; }
+  ~CLibrary() override { BlockDialogs() = nullptr; }
+  bool EditDefinition(CWnd*, CBlockTable*, const CBlock&, BlockDefinitionFields&) override { return false; }
+  bool ShowLibrary(CWnd*, BlockLibraryRequest&) override { return ++shown, accept; }
+  int shown = 0;
+  bool accept = true;
+};
+
+struct Extraction : ExternalLinks {
+  Extraction() {
+    CObArray parts;
+    parts.Add(new CTestKind);
+    doc.m_blocks.AddBlock(new CBlock("Viga", "", 0, parts, nullptr));
+    link = AddLink(10, plain);
+    auto owned = std::make_unique<CExtractingModel>();
+    model = owned.get();
+    link->AdoptModel(std::move(owned));
+  }
+  int Extract() {
+    const int selector = 4, chapter = 0, handle = 10;
+    return doc.ExtractEntitiesFromExternalLink(&selector, &chapter, &handle);
+  }
+  CExternalLink* link = nullptr;
+  CExtractingModel* model = nullptr;
+  CLibrary library;
+  kv::MessageBoxScript boxes;
+};
+
+TEST_F(Extraction, TheNewBlocksAndEntitiesJoinTheModelAndAreReported) {
+  const int before = doc.m_layers.GetCurrentLayer()->GetCount();
+  boxes.Answer(IDOK);
+  EXPECT_EQ(Extract(), 2) << "the degenerate entity is left out";
+  EXPECT_EQ(model->selectors, std::vector<int>{4});
+  EXPECT_EQ(library.shown, 1);
+  EXPECT_NE(doc.m_blocks.FindBlockByName("Pilar"), nullptr);
+  EXPECT_EQ(doc.m_layers.GetCurrentLayer()->GetCount(), before + 2);
+  EXPECT_EQ(doc.m_selection.GetCount(), 2);
+  ASSERT_EQ(boxes.Texts().size(), 1u);
+  EXPECT_EQ(boxes.Texts()[0], "Se han creado 2 elementos nuevos:\n - 2 de tipo No catalogado");
+  EXPECT_EQ(boxes.Boxes()[0].type & MB_ICONINFORMATION, UINT(MB_ICONINFORMATION));
+}
+
+TEST_F(Extraction, CancellingTheLibraryLeavesTheModelAsItWas) {
+  library.accept = false;
+  const int before = doc.m_layers.GetCurrentLayer()->GetCount();
+  boxes.Answer(IDOK);
+  EXPECT_EQ(Extract(), 0);
+  EXPECT_EQ(doc.m_blocks.FindBlockByName("Pilar"), nullptr);
+  EXPECT_NE(doc.m_blocks.FindBlockByName("Viga"), nullptr) << "the document's own block stays";
+  EXPECT_EQ(doc.m_layers.GetCurrentLayer()->GetCount(), before);
+  EXPECT_EQ(boxes.Texts(), std::vector<CString>{"Herramienta cancelada. No se han añadido elementos al modelo."});
+}
+
+TEST_F(Extraction, OnlyModelLinksAreExtracted) {
+  CExternalLink* drawing = AddLink(11, plain, "planta.dwg", CExternalLink::kDrawing);
+  drawing->AdoptModel(std::make_unique<CExtractingModel>());
+  const int selector = 0, chapter = 0, drawingHandle = 11, notALink = 7, missing = 999;
+  Add(7);
+  for (const int handle : {drawingHandle, notALink, missing})
+    EXPECT_EQ(doc.ExtractEntitiesFromExternalLink(&selector, &chapter, &handle), 0) << handle;
+  EXPECT_EQ(library.shown, 0);
+  EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// Content that creates two plain entities and, for a door, an opening.
+class CCreatingModel : public CExternalModel {
+ public:
+  int CreateEntities(int lookingFor, int convertTo, const CString& guid, const CMat4x4&, CObArray& entities,
+                     CObArray& others) override {
+    asked = {lookingFor, convertTo};
+    askedGuid = guid;
+    if (!answer) return 0;
+    entities.Add(new CTestKind);
+    if (convertTo == 0x400000) entities.Add(new CWallOpening);
+    entities.Add(new CTestKind);
+    others.Add(new CTestKind);
+    return 1;
+  }
+  std::pair<int, int> asked;
+  CString askedGuid;
+  bool answer = true;
+};
+
+TEST_F(ExternalLinks, CreatedEntitiesJoinTheModelWithTheToolDataAndAreSelected) {
+  CExternalLink* link = AddLink(10, plain);
+  auto owned = std::make_unique<CCreatingModel>();
+  CCreatingModel* model = owned.get();
+  link->AdoptModel(std::move(owned));
+  const int handle = 10, lookingFor = 3, plainKind = 0, door = 0x400000, toolData = 77, notify = 0;
+  const int before = doc.m_layers.GetCurrentLayer()->GetCount();
+  EXPECT_EQ(doc.CreateEntitiesFromExternalLink(&handle, "1hOSvn6df7F8_7GcBWlRGQ", &lookingFor, &plainKind, &toolData,
+                                               &notify),
+            2);
+  EXPECT_EQ(model->asked, std::make_pair(3, 0));
+  EXPECT_EQ(model->askedGuid, "1hOSvn6df7F8_7GcBWlRGQ");
+  EXPECT_EQ(doc.m_layers.GetCurrentLayer()->GetCount(), before + 2);
+  ASSERT_EQ(doc.m_selection.GetCount(), 2);
+  CPtrArray selected;
+  doc.m_selection.GetEntities(selected);
+  for (INT_PTR i = 0; i < selected.GetSize(); ++i) EXPECT_EQ(static_cast<CEntity*>(selected[i])->GetToolData(), 77);
+
+  // A door without a wall to fit in is left out.
+  EXPECT_EQ(doc.CreateEntitiesFromExternalLink(&handle, "", &lookingFor, &door, &toolData, &notify), 2);
+  EXPECT_EQ(doc.m_layers.GetCurrentLayer()->GetCount(), before + 4);
+
+  model->answer = false;
+  EXPECT_EQ(doc.CreateEntitiesFromExternalLink(&handle, "", &lookingFor, &plainKind, &toolData, &notify), 0);
+  Add(7);
+  const int notALink = 7;
+  EXPECT_EQ(doc.CreateEntitiesFromExternalLink(&notALink, "", &lookingFor, &plainKind, &toolData, &notify), 0);
 }
 
 }  // namespace
