@@ -3,12 +3,12 @@
 // installs (tests install a recorder). Without one every dialog counts as cancelled.
 #include <vector>
 
+#include "OstrelaBIM/Document/SelectionProperties.h"
 #include "Platform/Core/String.h"
 #include "Platform/Core/Types.h"
 #include "Platform/Gl/PixelFormat.h"
 
 class CEntity;
-class CEntitySet;
 class CExternalLink;
 class CIGDoc;
 class CWnd;
@@ -81,9 +81,10 @@ class IDocumentDialogs {
     (void)parent, (void)projectPath, (void)rows;
     return false;
   }
-  // The properties of the selected entities ("Pr&opiedades..."); true when the user accepted.
-  virtual bool EditEntities(CWnd* parent, CEntitySet& selection) {
-    (void)parent, (void)selection;
+  // The properties of several selected entities ("Pr&opiedades..."); true when the user accepted,
+  // the fields then holding the answer.
+  virtual bool EditEntities(CWnd* parent, CSelectionProperties& fields) {
+    (void)parent, (void)fields;
     return false;
   }
   // "Seleccionar": the select dialog over the document, its colour filter preset; true on OK, the

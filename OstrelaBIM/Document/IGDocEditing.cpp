@@ -4,6 +4,7 @@
 #include "OstrelaBIM/Document/DocumentDialogs.h"
 #include "OstrelaBIM/Document/HostEvents.h"
 #include "OstrelaBIM/Document/IGDoc.h"
+#include "OstrelaBIM/Document/SelectionProperties.h"
 #include "OstrelaBIM/Document/Tool.h"
 #include "OstrelaBIM/Render/IGView.h"
 #include "Platform/Ui/Controls.h"
@@ -45,15 +46,39 @@ bool CIGDoc::EditSelectedEntities(CWnd* parent) {
 
 int CIGDoc::EditSelectionProperties(CWnd* parent) {
   if (m_selection.GetCount() == 0) return 0;
-  if (m_selection.GetCount() == 1) {
-    CPtrArray selected;
-    m_selection.GetEntities(selected);
-    return EditEntity(static_cast<CEntity*>(selected[0]));
-  }
+  CPtrArray selected;
+  m_selection.GetEntities(selected);
+  if (m_selection.GetCount() == 1) return EditEntity(static_cast<CEntity*>(selected[0]));
+  std::vector<CEntity*> entities;
+  for (INT_PTR i = 0; i < selected.GetSize(); ++i) entities.push_back(static_cast<CEntity*>(selected[i]));
+  CSelectionProperties fields = CollectSelectionProperties(entities);
+  fields.colours = &m_colours;
+  fields.textures = &m_textures;
+  fields.paramTables = &m_paramTables;
+  const bool localAxesBefore = fields.options[CSelectionProperties::kLocalAxes] == 1;
   IDocumentDialogs* dialogs = DocumentDialogs();
-  if (!dialogs || !dialogs->EditEntities(parent, m_selection)) return 0;
-  SetModifiedFlag();
-  UpdateAllViews(nullptr);
+  if (!dialogs || !dialogs->EditEntities(parent, fields)) return 0;
+  CString name;
+  if (CTool* moveTool = AnnounceOperation(kEditLabel, name)) moveTool->SetName(name);
+  std::vector<int> changed;
+  for (CEntity* entity : entities) {
+    AddObjectToUndoAction(entity);
+    if (!ApplySelectionProperties(fields, *entity)) continue;
+    NoteEntityChange(entity);
+    UpdateEntityDraw(entity->GetHandle());
+    changed.push_back(entity->GetHandle());
+  }
+  if (!changed.empty()) {
+    m_selectionCheckState = -1;
+    if (!localAxesBefore && fields.options[CSelectionProperties::kLocalAxes] == 1)
+      if (CIGView* view = GetView()) view->Invalidate(FALSE);
+    MarkSelectionPages();
+    SetModifiedFlag();
+    UpdateAllViews(nullptr);
+    const CComVariant none{LONG(0)};
+    FireHandles(host_event::kEntitiesEdited, std::move(changed), {&none, 1});
+  }
+  ReportToolDone(tool_ids::kMove);
   return 1;
 }
 

@@ -347,8 +347,8 @@ class CEntity : public CObject {
   virtual void PlaceAsLabelObject(const CVector& /*anchor*/, bool /*highlighted*/) {}
   // A textured entity's texture factor divided by the scale's length. Returns 1.
   virtual int ScaleTextureFactor(const CVector& scale);
-  // The entity dialog on its General and Texture pages (SetEntityDialog); true when the user
-  // confirmed and the entity took the pages' values.
+  // The entity's property sheet on its General and Texture pages (RunEntitySheet); true when the
+  // user confirmed and the entity took the pages' values.
   virtual bool EditProperties(int colourArgument);
   virtual bool IsParametric() const { return true; }
   virtual int GetParameterCount() const { return 0; }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
-#include <utility>
 
 #include "OstrelaBIM/Geometry/Geometry3D.h"
 #include "OstrelaBIM/Geometry/Planar2D.h"
@@ -12,29 +11,7 @@
 namespace {
 constexpr double kStoreyTolerance = 0.001;
 constexpr double kStripTolerance = 0.001;
-// The colour chooser of the entity dialog counts its entries from here.
-constexpr int kColourChooserBase = 704;
-
-EntityDialog& RegisteredEntityDialog() {
-  static EntityDialog dialog;
-  return dialog;
-}
 }  // namespace
-
-EntityDialog SetEntityDialog(EntityDialog dialog) { return std::exchange(RegisteredEntityDialog(), std::move(dialog)); }
-
-bool CEntity::EditProperties(int colourArgument) {
-  const EntityDialog& dialog = RegisteredEntityDialog();
-  if (!dialog) return false;
-  EntityGeneralData general;
-  EntityTextureData texture;
-  ExchangeGeneralData(general, false);
-  ExchangeTextureData(texture, false);
-  if (!dialog(general, texture, colourArgument + kColourChooserBase)) return false;
-  ExchangeGeneralData(general, true);
-  ExchangeTextureData(texture, true);
-  return true;
-}
 
 int CEntity::BuildRenderArraysThrough(const CMat4x4* m) {
   const int count = BuildRenderArrays();

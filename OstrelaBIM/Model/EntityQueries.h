@@ -2,7 +2,6 @@
 // What the entities' geometric queries hand to others: the sky faces to the solar analyses, the
 // obstacle outlines to the sky chart and the obstacle XML. Also the helpers that list, sort and
 // clone entities.
-#include <functional>
 #include <vector>
 
 #include "OstrelaBIM/Model/Entity.h"
@@ -68,9 +67,3 @@ void InsertSortedByHandle(CEntity* entity, std::vector<CEntity*>& entities);
 int CollectHandlesFromMap(int& count, const CMap<int, int, CObject*, CObject*>& map, std::vector<int>& handles);
 // Appends a clone of every entity of the source to the target.
 void CloneEntities(const CObArray& source, CObArray& target);
-
-// The entity dialog belongs to the user interface, which registers it here: its General page
-// shows the general data (its colour chooser given colourArgument), its Texture page the texture
-// data. It answers true on OK with the data changed.
-using EntityDialog = std::function<bool(EntityGeneralData& general, EntityTextureData& texture, int colourArgument)>;
-EntityDialog SetEntityDialog(EntityDialog dialog);

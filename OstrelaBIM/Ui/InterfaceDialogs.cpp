@@ -2,8 +2,18 @@
 
 #include <utility>
 
+#include "OstrelaBIM/Document/IGDoc.h"
+#include "OstrelaBIM/Model/EntitySheet.h"
 #include "OstrelaBIM/Ui/CleanDialog.h"
 #include "OstrelaBIM/Ui/DlgSelectAll.h"
+#include "OstrelaBIM/Ui/EntityDialog.h"
+#include "Platform/Ui/App.h"
+
+namespace {
+
+CWnd* SheetParent(CWnd* parent) { return parent ? parent : AfxGetMainWnd(); }
+
+}  // namespace
 
 bool CInterfaceDialogs::EditAutoRefPoints(CWnd*, CAutoRefPointsFields&) { return false; }
 
@@ -24,7 +34,70 @@ bool CInterfaceDialogs::ConfirmCleanUp(CWnd* parent, const std::vector<CEntity*>
   return dialog.DoModal() == IDOK;
 }
 
+bool CInterfaceDialogs::EditEntities(CWnd* parent, CSelectionProperties& fields) {
+  CEntityDialog sheet({}, true, SheetParent(parent));
+  CDlgTabEntityGeneralData& general = sheet.m_general;
+  general.SetSeveral(true);
+  general.m_pColorTable = fields.colours;
+  general.m_nColor = fields.colour;
+  general.m_nTransparency = fields.transparency;
+  const std::vector<int*> options = general.Options();
+  for (std::size_t i = 0; i < options.size(); ++i) *options[i] = fields.options[i];
+  general.m_entities.assign(fields.entities.begin(), fields.entities.end());
+  CDlgTabEntityTexture& texture = sheet.m_texture;
+  texture.SetSeveral(true);
+  texture.m_pTextures = fields.textures;
+  texture.m_nTexture = fields.texture;
+  texture.m_dFactor = fields.textureFactor;
+  texture.m_bFactorDiffers = fields.factorMixed;
+  texture.m_nMix = fields.mixWithColour;
+  if (sheet.DoModal() != IDOK) return false;
+  fields.colour = general.m_nColor;
+  // A transparency moved on the page counts for every entity.
+  fields.transparencyMixed = fields.transparencyMixed && general.m_nTransparency == fields.transparency;
+  fields.transparency = general.m_nTransparency;
+  for (std::size_t i = 0; i < options.size(); ++i) fields.options[i] = *options[i];
+  fields.texture = texture.m_nTexture;
+  fields.textureFactor = texture.m_dFactor;
+  fields.factorMixed = texture.m_bFactorDiffers;
+  fields.mixWithColour = texture.m_nMix;
+  return true;
+}
+
+int RunEntityDialog(EntitySheet& sheet) {
+  EntityGeneralData& data = sheet.general;
+  auto* document = data.entity ? dynamic_cast<CIGDoc*>(data.entity->GetDocument()) : nullptr;
+  if (sheet.openOnSecondPage) CEntityDialog::RememberedPage() = 1;
+  CEntityDialog dialog(sheet.pages, sheet.texturePage, AfxGetMainWnd());
+  CDlgTabEntityGeneralData& general = dialog.m_general;
+  general.m_strLabel = data.label;
+  general.m_nColor = data.color;
+  general.m_pColorTable = document ? &document->m_colours : nullptr;
+  general.m_nTransparency = data.transparency;
+  bool* flags[] = {&data.highlightEdges,  &data.alwaysSolid,           &data.alwaysWireframe, &data.transparentFaces,
+                         &data.castsNoShadow,   &data.notInProjectionDetails, &data.drawLocalAxes};
+  const std::vector<int*> options = general.Options();
+  for (std::size_t i = 0; i < options.size(); ++i) *options[i] = *flags[i] ? 1 : 0;
+  if (data.entity) general.m_entities.push_back(data.entity);
+  CDlgTabEntityTexture& texture = dialog.m_texture;
+  texture.m_pTextures = document ? &document->m_textures : nullptr;
+  texture.m_nTexture = sheet.texture.texture;
+  texture.m_dFactor = sheet.texture.factor;
+  texture.m_nMix = sheet.texture.mixWithColor ? 1 : 0;
+  const int code = int(dialog.DoModal());
+  if (code != IDOK && code != kSheetRunCode) return code;
+  data.label = general.m_strLabel;
+  data.color = general.m_nColor;
+  data.transparency = BYTE(general.m_nTransparency);
+  for (std::size_t i = 0; i < options.size(); ++i) *flags[i] = *options[i] != 0;
+  sheet.texture.texture = texture.m_nTexture;
+  sheet.texture.factor = texture.m_dFactor;
+  sheet.texture.mixWithColor = texture.m_nMix != 0;
+  return code;
+}
+
 IDocumentDialogs* InstallInterfaceDialogs() {
   static CInterfaceDialogs dialogs;
+  SetEntityDialog(RunEntityDialog);
   return std::exchange(DocumentDialogs(), &dialogs);
 }

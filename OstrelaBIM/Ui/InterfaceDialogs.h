@@ -8,9 +8,17 @@ class CInterfaceDialogs : public IDocumentDialogs {
   bool EditAutoRefPoints(CWnd* parent, CAutoRefPointsFields& fields) override;
   bool EditViewOptions(CWnd* parent, int page, CViewOptionsFields& fields) override;
   bool SelectAll(CWnd* parent, CIGDoc& document, short colour) override;
+  bool EditEntities(CWnd* parent, CSelectionProperties& fields) override;
   bool ConfirmCleanUp(CWnd* parent, const std::vector<CEntity*>& overlapping, const std::vector<CEntity*>& defective,
                       const std::vector<CEntity*>& invalidIds) override;
 };
 
-// The process's interface dialogs become the document's (DocumentDialogs); the previous ones back.
+struct EntitySheet;
+
+// One entity's property sheet (the model's RunEntitySheet): the General page with the entity's
+// data and its document's colours, the kind's pages, the Texture page with the document's textures.
+int RunEntityDialog(EntitySheet& sheet);
+
+// The process's interface dialogs become the document's (DocumentDialogs) and the entities' sheet
+// theirs (SetEntityDialog); the previous dialogs back.
 IDocumentDialogs* InstallInterfaceDialogs();

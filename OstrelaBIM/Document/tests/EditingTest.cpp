@@ -4,7 +4,7 @@
 
 #include "OstrelaBIM/Document/HostEvents.h"
 #include "OstrelaBIM/Document/tests/DocumentTestSupport.h"
-#include "OstrelaBIM/Model/EntityQueries.h"
+#include "OstrelaBIM/Model/EntitySheet.h"
 #include "OstrelaBIM/Model/Face3D.h"
 
 namespace {
@@ -12,9 +12,9 @@ namespace {
 class EditingTest : public DocumentTest {
  protected:
   EditingTest() {
-    m_previous = SetEntityDialog([this](EntityGeneralData&, EntityTextureData&, int) {
+    m_previous = SetEntityDialog([this](EntitySheet&) {
       ++sheetsOpened;
-      return sheetAnswer;
+      return sheetAnswer ? IDOK : IDCANCEL;
     });
   }
   ~EditingTest() override { SetEntityDialog(m_previous); }

@@ -123,8 +123,8 @@ class CInterfaceDialogs : public IDocumentDialogs {
   bool EditViewOptions(CWnd*, int, CViewOptionsFields&) override { return false; }
   bool EditAngle(CWnd*, double& degrees) override { return Answer(degrees); }
   bool EditScale(CWnd*, double& factor) override { return Answer(factor); }
-  bool EditEntities(CWnd*, CEntitySet& selection) override {
-    edited.push_back(selection.GetCount());
+  bool EditEntities(CWnd*, CSelectionProperties& fields) override {
+    edited.push_back(int(fields.entities.size()));
     return accept;
   }
   std::vector<int> edited;

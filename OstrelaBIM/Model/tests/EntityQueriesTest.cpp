@@ -6,6 +6,8 @@
 
 #include "OstrelaBIM/Geometry/tests/OrthoView.h"
 #include "OstrelaBIM/Model/EntityQueries.h"
+#include "OstrelaBIM/Model/EntitySheet.h"
+#include "Platform/Ui/Messages.h"
 #include "OstrelaBIM/Model/tests/ModelTestSupport.h"
 #include "Platform/Gl/OffscreenContext.h"
 
@@ -351,15 +353,17 @@ TEST(EntityQueries, PropertiesDialogWritesBackOnlyOnOk) {
   EXPECT_FALSE(entity.EditProperties(3));  // no dialog registered
   int colourArgument = 0;
   bool confirm = false;
-  const EntityDialog previous = SetEntityDialog([&](EntityGeneralData& general, EntityTextureData& texture, int colour) {
-    colourArgument = colour;
-    EXPECT_EQ(general.label, "antes");
-    EXPECT_EQ(general.entity, &entity);
-    EXPECT_EQ(texture.texture, 100);
-    general.label = "despu\xe9s";
-    general.castsNoShadow = true;
-    texture.factor = 2.5;
-    return confirm;
+  const EntityDialog previous = SetEntityDialog([&](EntitySheet& sheet) {
+    colourArgument = sheet.colourArgument;
+    EXPECT_EQ(sheet.general.label, "antes");
+    EXPECT_EQ(sheet.general.entity, &entity);
+    EXPECT_EQ(sheet.texture.texture, 100);
+    EXPECT_TRUE(sheet.texturePage);
+    EXPECT_TRUE(sheet.pages.empty());
+    sheet.general.label = "despu\xe9s";
+    sheet.general.castsNoShadow = true;
+    sheet.texture.factor = 2.5;
+    return confirm ? IDOK : IDCANCEL;
   });
   EXPECT_FALSE(entity.EditProperties(3));
   EXPECT_EQ(colourArgument, 707);
