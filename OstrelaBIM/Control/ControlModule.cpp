@@ -1,6 +1,7 @@
 #include "OstrelaBIM/Control/ControlModule.h"
 
 #include "OstrelaBIM/Control/res/ControlStrings.h"
+#include "OstrelaBIM/Ui/InterfaceDialogs.h"
 #include "OstrelaRec/OstrelaRec.h"
 #include "Platform/Core/Path.h"
 #include "Platform/Core/Registry.h"
@@ -40,6 +41,8 @@ void InitControlModule() {
   static const bool started = [] {
     HelpFile() = CommonComponentsFolder() + "Ayuda\\Ostrela.chm";
     LoadLanguageLibrary();
+    // The document's dialogs and the entities' property sheets open the interface's windows.
+    InstallInterfaceDialogs();
     return true;
   }();
   (void)started;

@@ -4,10 +4,10 @@
 
 #include "OstrelaBIM/Entities/DlgTabCameraPath.h"
 #include "OstrelaBIM/Geometry/Geometry3D.h"
+#include "OstrelaBIM/Model/EntitySheet.h"
 #include "OstrelaBIM/Model/OwnedArchive.h"
 #include "OstrelaBIM/Render/Primitives/FindRefPoint.h"
 #include "Platform/Core/Archive.h"
-#include "Platform/Ui/App.h"
 
 IMPLEMENT_SERIAL(CCameraPathPoint, CObject, 0)
 IMPLEMENT_SERIAL(CCameraPath, CEntity, 0)
@@ -349,11 +349,11 @@ InfoTreeItem CCameraPath::GetInfoText(IInfoTreeSink& tree, InfoTreeItem parent) 
 INT_PTR CCameraPath::EditSpeed() {
   CDlgTabCameraPath page;
   page.m_speed = m_speed;
-  CPropertySheet sheet(GetTypeName(), AfxGetMainWnd());
-  sheet.m_psh.dwFlags |= PSH_NOAPPLYNOW;
-  sheet.AddPage(&page);
-  const INT_PTR code = sheet.DoModal();
-  if (code != IDOK && code != CDlgTabCameraPath::kApplyAndPlay) return IDCANCEL;
+  EntitySheet sheet;
+  sheet.pages = {&page};
+  sheet.texturePage = false;
+  const int code = RunEntitySheet(*this, sheet);
+  if (code != IDOK && code != kSheetRunCode) return IDCANCEL;
   m_speed = page.m_speed;
   return code;
 }

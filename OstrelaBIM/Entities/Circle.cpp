@@ -7,11 +7,11 @@
 #include "OstrelaBIM/Entities/DlgTabCircle.h"
 #include "OstrelaBIM/Entities/OwnSystem.h"
 #include "OstrelaBIM/Linear/Line.h"
+#include "OstrelaBIM/Model/EntitySheet.h"
 #include "OstrelaBIM/Model/ModelDocument.h"
 #include "OstrelaBIM/Render/Primitives/FindRefPoint.h"
 #include "OstrelaBIM/Render/Primitives/RingPoints.h"
 #include "Platform/Core/Archive.h"
-#include "Platform/Ui/App.h"
 
 IMPLEMENT_SERIAL(CCircle, CEntity, 0)
 
@@ -279,7 +279,7 @@ bool CCircle::Invert() {
   return true;
 }
 
-bool CCircle::EditProperties(int) {
+bool CCircle::EditProperties(int colourArgument) {
   CDlgTabCircle page;
   page.m_direction = m_normal.CopyAsPoint();
   page.m_height = m_height;
@@ -287,10 +287,10 @@ bool CCircle::EditProperties(int) {
   page.m_radius = m_radius;
   page.m_divisions = m_divisions;
   page.m_open = IsOpen();
-  CPropertySheet sheet(GetTypeName(), AfxGetMainWnd());
-  sheet.m_psh.dwFlags |= PSH_NOAPPLYNOW;
-  sheet.AddPage(&page);
-  if (sheet.DoModal() != IDOK) return false;
+  EntitySheet sheet;
+  sheet.pages = {&page};
+  sheet.colourArgument = colourArgument;
+  if (RunEntitySheet(*this, sheet) != IDOK) return false;
   CVector normal = page.m_direction;
   // A null direction keeps the world system, as a null normal does everywhere.
   if (!IsNearZero(normal.Length())) normal.Normalize();

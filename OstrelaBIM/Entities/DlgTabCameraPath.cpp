@@ -39,6 +39,14 @@ void CDlgTabCameraPath::DoDataExchange(CDataExchange* dx) {
   }
 }
 
+// This page first, then every other page of the sheet shown so far, takes its values; one that
+// refuses keeps the sheet open.
 void CDlgTabCameraPath::OnApplyAndPlay() {
-  if (UpdateData(TRUE) && GetSheet()) GetSheet()->EndDialog(kApplyAndPlay);
+  CPropertySheet* sheet = GetSheet();
+  if (!UpdateData(TRUE) || !sheet) return;
+  for (int i = 0; i < sheet->GetPageCount(); ++i) {
+    CPropertyPage* page = sheet->GetPage(i);
+    if (page != this && page->GetSafeHwnd() && !page->UpdateData(TRUE)) return;
+  }
+  sheet->EndDialog(kApplyAndPlay);
 }

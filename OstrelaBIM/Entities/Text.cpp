@@ -4,8 +4,10 @@
 
 #include <cmath>
 
+#include "OstrelaBIM/Entities/DlgTabText.h"
 #include "OstrelaBIM/Entities/OwnSystem.h"
 #include "OstrelaBIM/Model/EntitySet.h"
+#include "OstrelaBIM/Model/EntitySheet.h"
 #include "OstrelaBIM/Render/Primitives/FindRefPoint.h"
 #include "OstrelaBIM/Render/Primitives/GLTransformGuard.h"
 #include "OstrelaBIM/Render/Primitives/LinePrimitives.h"
@@ -189,6 +191,20 @@ int CText::SetHeight(double height) {
   m_height = height;
   UpdateBoundingCube();
   return 1;
+}
+
+bool CText::EditProperties(int colourArgument) {
+  CDlgTabText page;
+  page.m_text = m_text;
+  page.m_height = m_height;
+  EntitySheet sheet;
+  sheet.pages = {&page};
+  sheet.colourArgument = colourArgument;
+  sheet.openOnSecondPage = true;
+  if (RunEntitySheet(*this, sheet) != IDOK) return false;
+  m_text = page.m_text;
+  m_height = page.m_height;
+  return true;
 }
 
 void CText::UpdateBoundingCube() {

@@ -60,6 +60,8 @@ class CText : public CEntity {
   double GetHeight() const override { return m_height; }
   int SetHeight(double height) override;
   void UpdateBoundingCube() override;
+  // The entity sheet opened on its text page (the text and its height).
+  bool EditProperties(int colourArgument) override;
   int BuildRenderArrays() override { return BuildRenderPoints(nullptr); }
   void Draw(DWORD viewOptions, const CMat4x4* m) override;
   void DrawShaded(DWORD /*viewOptions*/) override { DrawGlyphs(nullptr); }

@@ -7,8 +7,8 @@
 
 #include "OstrelaBIM/Exchange/DlgTabScannerPointsCloud.h"
 #include "OstrelaBIM/Geometry/NumberText.h"
+#include "OstrelaBIM/Model/EntitySheet.h"
 #include "OstrelaBIM/Render/Primitives/FindRefPoint.h"
-#include "Platform/Ui/App.h"
 
 IMPLEMENT_SERIAL(CScannerPointsCloud, CEntity, 0)
 
@@ -276,14 +276,15 @@ InfoTreeItem CScannerPointsCloud::GetInfoText(IInfoTreeSink& tree, InfoTreeItem 
   return item;
 }
 
-bool CScannerPointsCloud::EditProperties(int) {
+bool CScannerPointsCloud::EditProperties(int colourArgument) {
   CDlgTabScannerPointsCloud page;
   page.m_colourMode = m_colourMode;
   page.m_pointSize = m_pointSize;
-  CPropertySheet sheet(GetTypeName(), AfxGetMainWnd());
-  sheet.m_psh.dwFlags |= PSH_NOAPPLYNOW;
-  sheet.AddPage(&page);
-  if (sheet.DoModal() != IDOK) return false;
+  EntitySheet sheet;
+  sheet.pages = {&page};
+  sheet.texturePage = false;
+  sheet.colourArgument = colourArgument;
+  if (RunEntitySheet(*this, sheet) != IDOK) return false;
   m_colourMode = page.m_colourMode;
   m_pointSize = page.m_pointSize;
   return true;

@@ -69,6 +69,8 @@ class CWall : public CEntity, public IWallAdjacency {
   // Type 1 is the top face.
   void SetTextureOfType(int type, int texture, double factor) override;
   bool IsDegenerate() const override;
+  // The entity sheet with the wall's page of height, thickness and eccentricity (WallSheets.cpp).
+  bool EditProperties(int colourArgument) override;
 
   // ---- Openings
   // 0 for a null entity or one that is no opening; 1 when added or already listed.

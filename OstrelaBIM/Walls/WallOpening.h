@@ -70,6 +70,9 @@ class CWallOpening : public CEntity {
   // Null: no filling. Otherwise the block's reference sized by "Ha" and "Hh".
   int AttachBlock(const CBlock* block, IModelDocument* document);
   int ReplaceBlock(const CBlock* block, IModelDocument* document);
+  // The entity sheet with the opening's page of height, width, elevation and symbol
+  // (WallSheets.cpp).
+  bool EditProperties(int colourArgument) override;
   void DetachBlock();
   bool UsesBlock(const CString& name) const;
   // The filling finds its block again after a load; a missing block leaves the opening unfilled

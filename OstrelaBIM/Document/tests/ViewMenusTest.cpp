@@ -125,6 +125,7 @@ class CInterfaceDialogs : public IDocumentDialogs {
   bool EditScale(CWnd*, double& factor) override { return Answer(factor); }
   bool EditEntities(CWnd*, CSelectionProperties& fields) override {
     edited.push_back(int(fields.entities.size()));
+    fields.options[CSelectionProperties::kCastsNoShadow] = 1;
     return accept;
   }
   std::vector<int> edited;
@@ -237,7 +238,7 @@ TEST_F(ViewMenusTest, PropertiesEditTheSelectionWhenThereIsOne) {
   EXPECT_EQ(State(40008).enabled, 1);
   Send(40008);
   EXPECT_EQ(dialogs.edited, std::vector<int>{2});
-  EXPECT_TRUE(doc.IsModified());
+  EXPECT_TRUE(doc.IsModified()) << "the sheet made them cast no shadow";
 }
 
 TEST_F(ViewMenusTest, ResultsNeedASelectionAndResultsUpToDate) {

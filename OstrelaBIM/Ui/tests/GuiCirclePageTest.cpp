@@ -11,6 +11,7 @@
 #include "Platform/Ui/MessageBox.h"
 #include "Platform/Ui/Runtime.h"
 #include "Platform/Ui/WaitFor.h"
+#include "OstrelaBIM/Ui/tests/SheetTestSupport.h"
 #include "Platform/Ui/tests/UiTestSupport.h"
 
 namespace {
@@ -18,13 +19,7 @@ namespace {
 using kv::test::ModalHookScope;
 using Page = CDlgTabCircle;
 
-CDlgTabCircle& PageOf(CWnd& window) {
-  auto* sheet = dynamic_cast<CPropertySheet*>(&window);
-  EXPECT_NE(sheet, nullptr);
-  auto* page = dynamic_cast<CDlgTabCircle*>(sheet->GetActivePage());
-  EXPECT_NE(page, nullptr);
-  return *page;
-}
+CDlgTabCircle& PageOf(CWnd& window) { return kv::test::KindPageOf<CDlgTabCircle>(window); }
 
 void Click(CWnd& window, int id) {
   window.SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), LPARAM(window.GetDlgItem(id)->m_hWnd));
