@@ -6,6 +6,7 @@
 #include "OstrelaBIM/Model/EntitySheet.h"
 #include "OstrelaBIM/Ui/CleanDialog.h"
 #include "OstrelaBIM/Ui/DlgSelectAll.h"
+#include "OstrelaBIM/Ui/DlgTabGeometry.h"
 #include "OstrelaBIM/Ui/EntityDialog.h"
 #include "Platform/Ui/App.h"
 
@@ -35,7 +36,12 @@ bool CInterfaceDialogs::ConfirmCleanUp(CWnd* parent, const std::vector<CEntity*>
 }
 
 bool CInterfaceDialogs::EditEntities(CWnd* parent, CSelectionProperties& fields) {
-  CEntityDialog sheet({}, true, SheetParent(parent));
+  CDlgTabGeometry geometry;
+  geometry.m_pTables = fields.paramTables;
+  geometry.m_nTable = fields.paramTable;
+  std::vector<CPropertyPage*> pages;
+  if (fields.parametricCount > 0) pages.push_back(&geometry);
+  CEntityDialog sheet(pages, true, SheetParent(parent));
   CDlgTabEntityGeneralData& general = sheet.m_general;
   general.SetSeveral(true);
   general.m_pColorTable = fields.colours;
@@ -61,6 +67,7 @@ bool CInterfaceDialogs::EditEntities(CWnd* parent, CSelectionProperties& fields)
   fields.textureFactor = texture.m_dFactor;
   fields.factorMixed = texture.m_bFactorDiffers;
   fields.mixWithColour = texture.m_nMix;
+  fields.paramTable = geometry.m_nTable;
   return true;
 }
 

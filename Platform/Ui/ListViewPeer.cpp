@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <map>
 
+#include <wx/renderer.h>
 #include <wx/settings.h>
 #include <wx/timer.h>
 
@@ -662,6 +663,16 @@ class ListViewPeer : public WxPeer {
         if (!selected && ownBack != CLR_DEFAULT && ownBack != CLR_NONE) {
           dc.SetBrush(wxBrush(ToColour(ownBack)));
           dc.DrawRectangle(cell);
+        }
+        if (c == 0 && (data.extendedStyle & LVS_EX_CHECKBOXES)) {
+          // The widget's own check box, which its painting of the rows would otherwise leave out.
+          wxRendererNative& renderer = wxRendererNative::Get();
+          const wxSize box = renderer.GetCheckBoxSize(rows);
+          const bool checked = ((item.state >> 12) & 0xF) == 2;
+          renderer.DrawCheckBox(rows, dc, wxRect(cell.x + kIconMargin, cell.y + (cell.height - box.y) / 2, box.x, box.y),
+                                checked ? wxCONTROL_CHECKED : 0);
+          cell.x += kIconMargin + box.x;
+          cell.width -= kIconMargin + box.x;
         }
         if (const int image = c == 0 && m_small ? ShownImage(data, item) : -1; image >= 0) {
           int w = 0, h = 0;

@@ -10,7 +10,10 @@
 
 #include "OstrelaBIM/Document/HostEvents.h"
 #include "OstrelaBIM/Document/tests/DocumentTestSupport.h"
+#include "OstrelaBIM/Entities/ParamCircle.h"
 #include "OstrelaBIM/Linear/Line.h"
+#include "OstrelaBIM/Model/ParamTable.h"
+#include "OstrelaBIM/Ui/DlgTabGeometry.h"
 #include "OstrelaBIM/Model/EntitySheet.h"
 #include "OstrelaBIM/Model/Face3D.h"
 #include "OstrelaBIM/Ui/EntityDialog.h"
@@ -203,6 +206,36 @@ TEST_F(GuiEntityDialog, SeveralEntitiesShareTheirValuesAndKeepWhatIsMixed) {
   const CRecordedEvent* edited = host.Last(host_event::kEntitiesEdited);
   ASSERT_NE(edited, nullptr);
   EXPECT_EQ(edited->handles, (std::vector<int>{100, 101, 102}));
+}
+
+TEST_F(GuiEntityDialog, ParametricEntitiesOfDifferentTablesKeepThemWhenLeftAtVarias) {
+  CParamTable first, second;
+  first.SetName("Puertas");
+  second.SetName("Ventanas");
+  const int keys[] = {doc.m_paramTables.AddTableCopy(first), doc.m_paramTables.AddTableCopy(second)};
+  CParamCircle* circles[] = {Put(new CParamCircle, 100), Put(new CParamCircle, 101)};
+  for (int i = 0; i < 2; ++i) circles[i]->SetParamTableKey(keys[i]);
+  ModalHookScope hook([&](CWnd& window) {
+    kv::WaitForIdle();
+    CEntityDialog& sheet = SheetOf(window);
+    ASSERT_EQ(sheet.GetPageCount(), 3) << "General, Geometría, Textura";
+    EXPECT_EQ(CEntityDialog::IconOfPage(*sheet.GetPage(1)), 18);
+    sheet.SetActivePage(1);
+    kv::WaitForIdle();
+    auto* combo = static_cast<CComboBox*>(sheet.GetPage(1)->GetDlgItem(CDlgTabGeometry::kTableId));
+    EXPECT_EQ(combo->GetCount(), 3);
+    CString shown;
+    combo->GetLBText(combo->GetCurSel(), shown);
+    EXPECT_EQ(shown, "Varias (no cambiar)");
+    kv::WaitForIdle();
+    EXPECT_TRUE(kv::CaptureWindow(window.m_hWnd, kv::test::ScreenshotPath("entities-geometry.png")));
+    window.SendMessage(WM_COMMAND, IDOK);
+  });
+  int handles[] = {100, 101};
+  int count = 2;
+  doc.SelectEntities(handles, &count, nullptr);
+  EXPECT_EQ(doc.EditSelectionProperties(nullptr), 1);
+  for (int i = 0; i < 2; ++i) EXPECT_EQ(circles[i]->ParametricQuery1(), keys[i]) << "each keeps its table";
 }
 
 TEST_F(GuiEntityDialog, AnEmptyTreeExportsAnEmptyFileAndOpensIt) {
