@@ -121,6 +121,9 @@ class CPointsCloud : public CEntity {
   void SetTag(int tag) { m_tag = tag; }
   int GetTag() const { return m_tag; }
   void Assign(const CPointsCloud& source);
+  // The entity sheet with the triangulation and contour pages, over a working copy that this cloud
+  // takes whole on OK (PointsCloudSheet.cpp).
+  bool EditProperties(int colourArgument) override;
   void CopySettings(const CPointsCloud& source);
   void CopyGeometry(const CPointsCloud& source);
   static int IndexOf(const std::vector<int>& values, int value);

@@ -670,7 +670,7 @@ class ListViewPeer : public WxPeer {
           const wxSize box = renderer.GetCheckBoxSize(rows);
           const bool checked = ((item.state >> 12) & 0xF) == 2;
           renderer.DrawCheckBox(rows, dc, wxRect(cell.x + kIconMargin, cell.y + (cell.height - box.y) / 2, box.x, box.y),
-                                checked ? wxCONTROL_CHECKED : 0);
+                                checked ? int(wxCONTROL_CHECKED) : 0);
           cell.x += kIconMargin + box.x;
           cell.width -= kIconMargin + box.x;
         }
