@@ -14,7 +14,7 @@ class CToolDynamicView : public CTool {
 
   int GetCursorId() const override;
   bool IsRepeatable() const override { return false; }
-  void OnLButtonDown(CIGView& view, UINT flags, POINT point) override { PreparePan(view, point); }
+  void OnLButtonDown(CIGView& view, UINT, POINT point) override { PreparePan(view, point); }
   void OnMButtonDown(CIGView& view, UINT, POINT point) override { PreparePan(view, point); }
   void OnMButtonUp(CIGView& view, UINT, POINT point) override { PreparePan(view, point); }
   void OnRButtonUp(CIGView& view, UINT flags, POINT point) override;

@@ -65,7 +65,9 @@ TEST_F(EditingCommands, OutlinesBecomeSurfacesOrPrismsOfTheFallbackHeight) {
     const std::vector<CEntity*> made = Made(DWORD(c.kind));
     ASSERT_EQ(made.size(), 1u);
     EXPECT_NEAR(made[0]->GetBaseArea(), 4, 1e-9);
-    if (c.kind == 512) EXPECT_DOUBLE_EQ(made[0]->GetHeight(), 3) << "the prism tool's height is 0";
+    if (c.kind == 512) {
+      EXPECT_DOUBLE_EQ(made[0]->GetHeight(), 3) << "the prism tool's height is 0";
+    }
     EXPECT_EQ(host.events.front().id, kToolStarting);
     EXPECT_EQ(host.events.back().id, kOperationDone);
     doc.RemoveEntityFromModel(made[0]);

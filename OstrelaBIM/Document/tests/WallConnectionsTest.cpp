@@ -71,7 +71,9 @@ TEST_F(WallConnections, RefusalCodes) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Find(c.handle, c.capacity), c.answer) << c.what;
-    if (c.capacity >= 0) EXPECT_EQ(out[std::size_t(c.capacity)], -1.0) << c.what << ": nothing past the capacity";
+    if (c.capacity >= 0) {
+      EXPECT_EQ(out[std::size_t(c.capacity)], -1.0) << c.what << ": nothing past the capacity";
+    }
   }
 }
 
