@@ -13,10 +13,10 @@ namespace {
 // The block sheet announces itself to the host as the block-insertion operation.
 constexpr SHORT kBlockSheetCode = 14;
 
-int KindOf(int key) { return (unsigned(key) >> 24) & 0xFF; }
-int ItemOf(int key) { return key & 0xFFFF; }
 bool IsChapterKind(int kind) { return kind >= 1 && kind <= 32; }
-bool IsValidKey(int key) { return key != 0 && IsChapterKind(KindOf(key)) && ItemOf(key) != 0; }
+bool IsValidKey(int key) {
+  return key != 0 && IsChapterKind(connection_key::Chapter(key)) && connection_key::Item(key) != 0;
+}
 
 }  // namespace
 
@@ -47,22 +47,22 @@ bool CIGDoc::AskHostItemExists(int kind, int id, int& answer) {
 bool CIGDoc::IsValidChapterItem(int key) {
   if (!IsValidKey(key)) return false;
   // The document's own chapter kinds are a mask, bit k - 1 for kind k.
-  if (unsigned(m_chapterKind) >> (KindOf(key) - 1) & 1) return true;
+  if (unsigned(m_chapterKind) >> (connection_key::Chapter(key) - 1) & 1) return true;
   int answer = 0;
-  return AskHostItemExists(KindOf(key), key, answer);
+  return AskHostItemExists(connection_key::Chapter(key), key, answer);
 }
 
 CString CIGDoc::AskHostChapterName(int key) {
   CString name;
-  if (key <= 0 || !IsChapterKind(KindOf(key))) return name;
-  const CComVariant args[] = {LONG(KindOf(key) - 1), &name};
+  if (key <= 0 || !IsChapterKind(connection_key::Chapter(key))) return name;
+  const CComVariant args[] = {LONG(connection_key::Chapter(key) - 1), &name};
   FireEvent(host_event::kChapterName, args);
   return name;
 }
 
 CString CIGDoc::AskHostChapterItemText(int key) {
   CString text;
-  if (IsValidKey(key)) AskHostText(text, short(ItemOf(key)));
+  if (IsValidKey(key)) AskHostText(text, short(connection_key::Item(key)));
   return text;
 }
 
