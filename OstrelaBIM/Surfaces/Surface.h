@@ -349,6 +349,9 @@ class CSurface : public CEntity, public ILoadSurface {
   int Transform(const CMat4x4& m) override;
   // The other side up: the vertices run backwards from the first, the normal turns round.
   bool Invert() override;
+  // The entity sheet, with the radiant floor's page when there is a pipe layout; on OK the layout
+  // takes the page's values and is generated again.
+  bool EditProperties(int colourArgument) override;
   // The new contour count; an outline that would keep fewer than three points stays as it was.
   int RemoveClosePoints(double precision) override;
   // Flag 0x1 removes close points, 0x2 the vertices where the outline runs straight on; 1 when an
