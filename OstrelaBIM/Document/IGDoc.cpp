@@ -255,6 +255,17 @@ CIGDoc* CIGDoc::GetSiteDocument() {
   return main;
 }
 
+CBlockRef* CIGDoc::GetSiteBlockRef() {
+  CIGDoc* site = GetSiteDocument();
+  if (!site) return nullptr;
+  CEntsGroup references;
+  site->m_layers.CollectEntitiesOfKindInFlaggedLayers(references, CBlockRef::kEntityType, layer_flags::kCalculation);
+  for (CEntity* entity : references.Entities())
+    if (auto* reference = dynamic_cast<CBlockRef*>(entity); reference && reference->IsReferenceMarker())
+      return reference;
+  return nullptr;
+}
+
 CWorldLocation& CIGDoc::GetWorldLocation() {
   CIGDoc* site = GetSiteDocument();
   return site ? site->m_location : m_location;

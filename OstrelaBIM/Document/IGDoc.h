@@ -214,6 +214,9 @@ class CIGDoc : public CViewDocument,
   virtual int GetAssociatedDocId() const { return 0; }
   virtual bool IsSiteDocument() const;
   virtual CIGDoc* GetSiteDocument();
+  // In the site document's calculation layers, the first block reference that is the reference
+  // marker; none without one.
+  virtual CBlockRef* GetSiteBlockRef();
   virtual CWorldLocation& GetWorldLocation();
   // In the site's model, the block reference that places this model there; none without one.
   const CEntity* GetReferenceMark();

@@ -1,4 +1,4 @@
-// The site's setters and their host events, the location dialog, the planet textures, the
+// The site's setters and their host events, the site's reference marker, the location dialog, the planet textures, the
 // solar-system clock, the model's plan on the sun-path chart and the shadow casters' volumes.
 #include <gtest/gtest.h>
 
@@ -6,8 +6,11 @@
 #include <utility>
 #include <vector>
 
+#include "OstrelaBIM/Document/AssociatedDoc.h"
 #include "OstrelaBIM/Document/HostEvents.h"
 #include "OstrelaBIM/Document/tests/DocumentTestSupport.h"
+#include "OstrelaBIM/Entities/BlockRef.h"
+#include "OstrelaBIM/Model/Block.h"
 #include "OstrelaBIM/Render/ViewLists.h"
 
 namespace {
@@ -282,4 +285,41 @@ TEST_F(SiteTest, ShadowVolumesComeFromTheIsolatedCastersElseFromTheCountedOnes) 
   EXPECT_EQ(hidden->volumes, none);
   EXPECT_EQ(shadowless->volumes, none);
   doc.m_isolated.DetachAll();
+}
+
+TEST_F(SiteTest, TheSiteBlockRefIsTheFirstMarkerOfTheSiteDocumentsCalculationLayers) {
+  auto block = [](CIGDoc& owner, const char* name, const char* description) {
+    CObArray entities;
+    entities.Add(NewKind(0, {{0, 0, 0}, {1, 1, 1}}));
+    auto* made = new CBlock(name, description, 0, entities, nullptr);
+    owner.m_blocks.AddBlock(made);
+    return made;
+  };
+  auto place = [](CIGDoc& owner, CBlock& definition, CLayer* layer) {
+    CBlockRef* reference = owner.CreateBlockRefFromBlock(definition, CMat4x4()).release();
+    reference->SetHandle(owner.m_nextEntityHandle++);
+    layer->AddEntity(reference);
+    reference->SetOwner(layer);
+    return reference;
+  };
+  CBlock* marker = block(doc, CBlockRef::kMarkerBlockName, CBlockRef::kMarkerDescription);
+  CBlock* other = block(doc, "R2", CBlockRef::kMarkerDescription);
+  EXPECT_EQ(doc.GetSiteBlockRef(), nullptr) << "no reference at all";
+  place(doc, *marker, doc.m_layers.CreateLayer("Plano", 7, layer_flags::kVisible));
+  place(doc, *other, calculation);
+  EXPECT_EQ(doc.GetSiteBlockRef(), nullptr) << "the marker of a layer outside the calculation and another block do not count";
+  CBlockRef* first = place(doc, *marker, calculation);
+  place(doc, *marker, calculation);
+  EXPECT_EQ(doc.GetSiteBlockRef(), first);
+
+  // With a site document only its own model is searched, from the main document and from it.
+  auto owned = std::make_unique<CIGAssociatedDoc>(1, 0, "sitio", &doc);
+  CIGAssociatedDoc* site = owned.get();
+  doc.m_associatedDocs.push_back(std::move(owned));
+  EXPECT_EQ(doc.GetSiteBlockRef(), nullptr);
+  CLayer* siteCalculation = site->m_layers.CreateLayer("Calculo", 7, layer_flags::kVisible | layer_flags::kCalculation);
+  CBlockRef* siteMarker = place(*site, *block(*site, CBlockRef::kMarkerBlockName, CBlockRef::kMarkerDescription),
+                                siteCalculation);
+  EXPECT_EQ(doc.GetSiteBlockRef(), siteMarker);
+  EXPECT_EQ(site->GetSiteBlockRef(), siteMarker);
 }
