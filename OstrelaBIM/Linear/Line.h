@@ -170,6 +170,21 @@ class CLine : public CEntity, public IElementEnds, public ILinearElement {
                              CVector& last) const;
   InfoTreeItem GetInfoText(IInfoTreeSink& tree, InfoTreeItem parent) const override;
 
+  // ---- Where a bar lies against slabs and solids (LineOnSurfaces.cpp); two-vertex elements only,
+  // false for anything that is not a surface.
+  bool LiesOnSurfaceEdge(const CEntity& surface) const;
+  // In the slab's plane (0.001) and meeting its area; never for ends within 1e-8 of each other.
+  bool LiesOnSurface(const CEntity& surface) const;
+  // Vertical within 10 degrees, with exactly one end on the slab.
+  bool StandsOnSurface(const CEntity& surface) const;
+  // Vertical within 10 degrees, rising from the slab.
+  bool RisesFromSurface(const CEntity& surface) const;
+  // Against a surface or a prism: 1 no vertex inside, 2 all, 3 some; 0 for other entities.
+  int ClassifyInside(const CEntity& other) const override;
+  // More than one of eleven points spread along the bar lie inside the prism or wall.
+  bool IsInsideEntity(const CEntity& other) const override;
+  using CEntity::IsInsideEntity;
+
   // ---- Relations (LineRelations.cpp)
   // The inclination from the vertical, upwards or downwards as it runs (0 to pi/2).
   int GetRotationAngle(double& angle) const;
@@ -284,7 +299,7 @@ class CLine : public CEntity, public IElementEnds, public ILinearElement {
   // Vertices, midpoints, feet and nearest points of the path; corners, edge midpoints and edges
   // of a solid that is not round.
   int CollectReferencePoints(void* finder) const override;
-  // Crossings with another linear element.
+  // Crossings with another linear element, the edges of a prism, the planes of a surface, wall or face.
   int CollectPairReferencePoints(void* finder, const CEntity& other) const override;
   // ---- Grips in the view (LinePicking.cpp)
   // The bitmap at every vertex (mode 0), the first (1), the last (2) or all between (3).

@@ -1,7 +1,8 @@
 // The reference points a linear element offers the snap search: its vertices, the midpoints of
 // its segments, feet and nearest points on them, the corners and edges of a solid whose section
-// is not round, and its crossings with other linear elements.
+// is not round, and its crossings with other linear elements, prisms, surfaces, walls and faces.
 #include "OstrelaBIM/Geometry/Geometry3D.h"
+#include "OstrelaBIM/Geometry/Plane.h"
 #include "OstrelaBIM/Linear/Line.h"
 #include "OstrelaBIM/Linear/LineRenderInfo.h"
 #include "OstrelaBIM/Render/Primitives/FindRefPoint.h"
@@ -11,6 +12,7 @@ namespace {
 constexpr WORD kEndBit = 0x1, kMidBit = 0x2, kNearestBit = 0x40, kFootBit = 0x80;
 constexpr int kWireModelMode = 0x2;
 constexpr double kCrossingTolerance = 1e-8;
+constexpr double kSolidCrossingTolerance = 0.001;
 
 }  // namespace
 
@@ -42,18 +44,36 @@ int CLine::CollectReferencePoints(void* context) const {
 
 int CLine::CollectPairReferencePoints(void* context, const CEntity& other) const {
   if (m_vertices.size() < 2) return 0;
-  const auto* line = dynamic_cast<const CLine*>(&other);
-  if (!line || line->m_vertices.size() < 2) return 1;
   auto& finder = *static_cast<CFindRefPoint*>(context);
   auto* self = const_cast<CLine*>(this);
+  const auto offer = [&](const CVector& p) { finder.TestPoint(p, kRefIntersection, self); };
+  const auto* line = dynamic_cast<const CLine*>(&other);
+  // The rings the prism builds for drawing.
+  const int k = !line && other.IsPrism() ? const_cast<CEntity&>(other).BuildRenderArrays() : 0;
+  const CVector* base = other.GetBaseOutline();
+  const CVector* top = other.GetTopOutline();
   for (int i = 0; i < GetSegmentCount(); ++i) {
-    CVector a, b;
+    CVector a, b, crossing;
     GetSegment(i, a, b);
-    for (int j = 0; j < line->GetSegmentCount(); ++j) {
-      CVector c, d, crossing;
-      line->GetSegment(j, c, d);
-      if (GetSegmentsIntersection(crossing, a, b, c, d, kCrossingTolerance))
-        finder.TestPoint(crossing, kRefIntersection, self);
+    if (line) {
+      for (int j = 0; j < line->GetSegmentCount(); ++j) {
+        CVector c, d;
+        line->GetSegment(j, c, d);
+        if (GetSegmentsIntersection(crossing, a, b, c, d, kCrossingTolerance)) offer(crossing);
+      }
+    } else if (other.IsPrism()) {
+      // An edge of its base, else the same edge of its top.
+      for (int j = 0; base && top && j < k; ++j)
+        if (GetSegmentsIntersection(crossing, a, b, base[j], base[(j + 1) % k], kSolidCrossingTolerance) ||
+            GetSegmentsIntersection(crossing, a, b, top[j], top[(j + 1) % k], kSolidCrossingTolerance))
+          offer(crossing);
+    } else if (other.IsSurface() || other.IsWall() || other.IsFace3D()) {
+      for (int j = 0; j < other.GetPlaneCount(); ++j) {
+        CPlane plane;
+        if (other.GetPlane(plane, j) && plane.GetLineIntersection(a, b, crossing) &&
+            IsPointOnSegmentEx(crossing, a, b, true, kSolidCrossingTolerance))
+          offer(crossing);
+      }
     }
   }
   return 1;

@@ -18,6 +18,7 @@
 #include "OstrelaBIM/Model/Entity.h"
 #include "OstrelaBIM/Model/EntityKinds.h"
 #include "OstrelaBIM/Model/EntsGroup.h"
+#include "OstrelaBIM/Model/SegmentOnSurface.h"
 #include "OstrelaBIM/Surfaces/Shaft.h"
 #include "OstrelaBIM/Surfaces/Spiral.h"
 #include "OstrelaBIM/Surfaces/SurfaceApplicationPoint.h"
@@ -68,7 +69,7 @@ struct SurfaceRadiantParams {
   short nMaxBranchs = 2;
 };
 
-class CSurface : public CEntity, public ILoadSurface {
+class CSurface : public CEntity, public ILoadSurface, public ISegmentOnSurface {
   DECLARE_SERIAL(CSurface)
 
  public:
@@ -241,6 +242,17 @@ class CSurface : public CEntity, public ILoadSurface {
   int IsSlopeWithin(double limit) const;
   int SegmentCrossesSurface(const CVector& p1, const CVector& p2) const;
   bool SegmentRisesFromSurface(const CVector& p1, const CVector& p2) const;
+  // What a linear element asks of its segment.
+  bool TouchesSegment(const CVector& a, const CVector& b, double tolerance) const override {
+    return SegmentTouchesSurface(a, b, tolerance);
+  }
+  bool IsSegmentOnEdge(const CVector& a, const CVector& b, double tolerance) const override {
+    return IsSegmentOnBorder(a, b, tolerance) != 0;
+  }
+  bool IsSegmentEndOnSurface(const CVector& a, const CVector& b) const override {
+    return SegmentCrossesSurface(a, b) != 0;
+  }
+  bool IsSegmentRisingFrom(const CVector& a, const CVector& b) const override { return SegmentRisesFromSurface(a, b); }
 
   // ---- Frame, edges and relations to other entities
   // Edges are numbered contour first, then each shaft's, run backwards from its closing edge.

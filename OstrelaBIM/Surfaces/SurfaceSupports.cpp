@@ -67,10 +67,7 @@ CLineSurface InPlanOf(const CSurface& target, const CSurface& source, CLineSurfa
 
 bool CSurface::LiesOnSurface(const CEntity& element) const {
   const auto* line = dynamic_cast<const CLine*>(&element);
-  CVector a, b;
-  if (!line || !line->IsLine() || !line->GetVertex(0, a) || !line->GetVertex(1, b)) return false;
-  if (IsNearZero(a.Distance(b))) return false;
-  return SegmentTouchesSurface(a, b, kBand);
+  return line && line->LiesOnSurface(*this);
 }
 
 int CSurface::ComputeSupportPoints(CLineSurface& out, const std::vector<CEntity*>& entities) const {

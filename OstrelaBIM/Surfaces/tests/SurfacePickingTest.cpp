@@ -6,6 +6,8 @@
 #include "OstrelaBIM/Entities/Prism.h"
 #include "OstrelaBIM/Geometry/Tolerance.h"
 #include "OstrelaBIM/Geometry/tests/OrthoView.h"
+#include "OstrelaBIM/Linear/Line.h"
+#include "OstrelaBIM/Model/Face3D.h"
 #include "OstrelaBIM/Render/Primitives/FindRefPoint.h"
 #include "OstrelaBIM/Surfaces/Surface.h"
 #include "OstrelaBIM/Surfaces/tests/SurfaceTestSupport.h"
@@ -135,6 +137,50 @@ TEST(SurfacePicking, IntersectionSnapsWithAnotherSurfaceOrAPrism) {
   ASSERT_EQ(1, floor.CollectPairReferencePoints(&through, column));
   EXPECT_EQ(kRefIntersection, through.m_bestKind);
   EXPECT_NEAR(0, through.m_bestPoint.Distance(CVector(50, 49.5, 0)), 1e-6);
+}
+
+TEST(SurfacePicking, ABarSnapsWhereItCrossesASlabAPrismOrAFace) {
+  ASSERT_TRUE(EnsureGlContext());
+  LoadTopView();
+  // Kind 6 only; the cursor looks down through (50, 49.5).
+  const CSurface floor = Horizontal(Rectangle(10, 10, 90, 90));
+  const double base[] = {45, 40, 55, 40, 55, 49.5, 45, 49.5};
+  const CPrism column(base, 4, -3, 6);
+  const CFace3D face(CVector(0, 49.5, -5), CVector(90, 49.5, -5), CVector(90, 49.5, 5), CVector(0, 49.5, 5), 0);
+  struct Case {
+    const char* what;
+    CLine bar;
+    const CEntity* other;
+    WORD kind;
+    CVector point;
+  };
+  const Case cases[] = {
+      {"down through the slab's plane", CLine(CVector(50, 49.5, -5), CVector(50, 49.5, 5)), &floor, kRefIntersection,
+       CVector(50, 49.5, 0)},
+      {"short of the slab's plane", CLine(CVector(50, 49.5, 1), CVector(50, 49.5, 5)), &floor, kRefNone, CVector()},
+      {"across an edge of the prism's base", CLine(CVector(50, 45, -3), CVector(50, 55, -3)), &column,
+       kRefIntersection, CVector(50, 49.5, -3)},
+      {"across the same edge of its top", CLine(CVector(50, 45, 3), CVector(50, 55, 3)), &column, kRefIntersection,
+       CVector(50, 49.5, 3)},
+      {"short of the prism's edges", CLine(CVector(50, 45, -3), CVector(50, 48, -3)), &column, kRefNone, CVector()},
+      {"through the face", CLine(CVector(50, 40, 0), CVector(50, 60, 0)), &face, kRefIntersection,
+       CVector(50, 49.5, 0)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CFindRefPoint search(1 << (kRefIntersection - 1), POINT{50, 50}, 5, CVector(), 0, 0);
+    search.m_plane[2] = 1;
+    ASSERT_EQ(1, c.bar.CollectPairReferencePoints(&search, *c.other));
+    EXPECT_EQ(c.kind, search.m_bestKind);
+    if (c.kind != kRefNone) {
+      EXPECT_NEAR(0, search.m_bestPoint.Distance(c.point), 1e-6);
+    }
+  }
+  // The slab hands a bar's question to the bar.
+  CFindRefPoint asked(1 << (kRefIntersection - 1), POINT{50, 50}, 5, CVector(), 0, 0);
+  asked.m_plane[2] = 1;
+  ASSERT_EQ(1, floor.CollectPairReferencePoints(&asked, cases[0].bar));
+  EXPECT_NEAR(0, asked.m_bestPoint.Distance(CVector(50, 49.5, 0)), 1e-6);
 }
 
 }  // namespace
