@@ -730,6 +730,9 @@ class ToolBarPeer : public WxPeer {
     if (CMFCVisualManager::GetInstance()) m_bar->SetBackgroundColour(ToColour(AfxBarBackground(AfxBarKind::ToolBar)));
     const ToolBarData& data = ToolBarStateOf(m_hwnd);
     auto* owner = static_cast<CToolBar*>(CWnd::FromHandle(m_hwnd));
+    const long orientation = data.vertical ? wxTB_VERTICAL : wxTB_HORIZONTAL;
+    if (!m_bar->HasFlag(orientation))
+      m_bar->SetWindowStyleFlag((m_bar->GetWindowStyleFlag() & ~long(wxTB_VERTICAL | wxTB_HORIZONTAL)) | orientation);
     // A button that became a check box (its first check mark), took another command, picture or
     // menu needs its tool made again.
     std::vector<BuiltTool> tools;

@@ -201,14 +201,28 @@ bool HasCommand(UINT id) { return id != 0 && id != kNoCommand; }
 
 CRect CToolBar::GetItemRect(int index) const {
   const kv::ToolBarData& data = ToolBarStateOf(m_hWnd);
-  int left = 0;
+  int start = 0;
   for (int i = 0; i < int(data.buttons.size()); ++i) {
-    const int width = (data.buttons[std::size_t(i)].style & TBBS_SEPARATOR) ? kSeparatorWidth : data.buttonSize.cx;
-    if (i == index) return CRect(left, 0, left + width, data.buttonSize.cy);
-    left += width;
+    const bool separator = (data.buttons[std::size_t(i)].style & TBBS_SEPARATOR) != 0;
+    if (data.vertical) {
+      const int height = separator ? kSeparatorWidth : data.buttonSize.cy;
+      if (i == index) return CRect(0, start, data.buttonSize.cx, start + height);
+      start += height;
+      continue;
+    }
+    const int width = separator ? kSeparatorWidth : data.buttonSize.cx;
+    if (i == index) return CRect(start, 0, start + width, data.buttonSize.cy);
+    start += width;
   }
   return CRect();
 }
+
+void CToolBar::SetVertical(bool vertical) {
+  ToolBarStateOf(m_hWnd).vertical = vertical;
+  kv::RefreshPeer(m_hWnd);
+}
+
+bool CToolBar::IsVertical() const { return ToolBarStateOf(m_hWnd).vertical; }
 
 int CToolBar::HitTest(CPoint point) const {
   for (int i = 0; i < GetCount(); ++i)
@@ -258,9 +272,9 @@ INT_PTR CMFCDialogToolBar::OnToolHitTest(CPoint point, TOOLINFO* info) const {
 
 CSize CToolBar::CalcFixedLayout(BOOL, BOOL) const {
   const kv::ToolBarData& data = ToolBarStateOf(m_hWnd);
-  int width = 0;
-  for (const kv::ToolButton& button : data.buttons) width += (button.style & TBBS_SEPARATOR) ? 8 : data.buttonSize.cx;
-  return CSize(width, data.buttonSize.cy + 4);
+  const CRect last = GetItemRect(GetCount() - 1);
+  if (data.vertical) return CSize(data.buttonSize.cx + 4, last.bottom);
+  return CSize(last.right, data.buttonSize.cy + 4);
 }
 
 namespace {

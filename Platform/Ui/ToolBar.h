@@ -47,6 +47,7 @@ struct ToolBarData : ControlData {
   CImageList* disabledImages = nullptr;  // none: the toolkit greys the normal picture
   CImageList* hotImages = nullptr;       // shown while the mouse is over a button
   CSize buttonSize{24, 22};
+  bool vertical = false;  // buttons one under another
 };
 ToolBarData& ToolBarStateOf(HWND hwnd);
 // A click on a button: its command goes to the bar's owner (the tool bar's parent by default).
@@ -90,14 +91,18 @@ class CToolBar : public CWnd {
   virtual CString GetButtonDescription(int index) const;
   void SetButtonText(int index, LPCTSTR text);
   CString GetButtonText(int index) const;
-  // Where the button lies in the bar, in the order of the buttons (separators 8 pixels wide).
+  // Where the button lies in the bar, in the order of the buttons (separators 8 pixels long).
   CRect GetItemRect(int index) const;
   // The button under a point of the bar's client area; -1 for none or a separator.
   int HitTest(CPoint point) const;
   // Takes the button at a position away.
   BOOL RemoveButton(int index);
-  // The whole bar's height for its buttons.
+  // The whole bar's size for its buttons: as wide as they are and as high as one, or, when
+  // vertical, as wide as one and as high as they are.
   CSize CalcFixedLayout(BOOL stretch, BOOL horizontal) const;
+  // Buttons laid out one under another (a bar along a side of a dialog).
+  void SetVertical(bool vertical);
+  bool IsVertical() const;
   // Asks target for the state of every button (WM_IDLEUPDATECMDUI does this with the owner).
   virtual void OnUpdateCmdUI(CCmdTarget* target, BOOL disableIfNoHandler);
 

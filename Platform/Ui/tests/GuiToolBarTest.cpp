@@ -33,6 +33,9 @@ TEST(GuiToolBarTest, TipsShowTheLabelAndOnNewerBarsTheDescription) {
   EXPECT_EQ(plainTools->GetToolShortHelp(32931), wxString("Nueva capa"));
   EXPECT_EQ(newerTools->GetToolShortHelp(32931), wxString("Nueva capa\nCrea una capa"));
   EXPECT_EQ(newerTools->GetToolShortHelp(32932), wxString()) << "no label, no tip";
+  EXPECT_FALSE(newerTools->HasFlag(wxTB_VERTICAL));
+  newer.SetVertical(true);
+  EXPECT_TRUE(newerTools->HasFlag(wxTB_VERTICAL)) << "the toolkit's bar turns upright with ours";
   frame.DestroyWindow();
 }
 

@@ -102,4 +102,31 @@ TEST(ToolBarTest, DialogBarHitTestGivesTheTipAndItsDescription) {
   CMFCToolBar::SetShowTooltips(TRUE);
 }
 
+TEST(ToolBarTest, AVerticalBarStacksItsButtonsAndIsAsWideAsOne) {
+  CWnd owner;
+  ASSERT_TRUE(owner.CreateEx(0, "Dialog", "", WS_POPUP, CRect(0, 0, 300, 200), nullptr, 0));
+  CToolBar bar;
+  ASSERT_TRUE(bar.Create(&owner));
+  const UINT buttons[] = {ID_FILE_SAVE, ID_SEPARATOR, ID_SIN_CONSEJO};
+  ASSERT_TRUE(bar.LoadToolBar({16, 15, buttons}));
+  const CSize button = bar.GetItemRect(0).Size();
+  const struct {
+    bool vertical;
+    CRect last;
+    CSize whole;
+  } layouts[] = {
+      {false, CRect(button.cx + 8, 0, 2 * button.cx + 8, button.cy), CSize(2 * button.cx + 8, button.cy + 4)},
+      {true, CRect(0, button.cy + 8, button.cx, 2 * button.cy + 8), CSize(button.cx + 4, 2 * button.cy + 8)},
+  };
+  for (const auto& layout : layouts) {
+    SCOPED_TRACE(layout.vertical);
+    bar.SetVertical(layout.vertical);
+    EXPECT_EQ(bar.IsVertical(), layout.vertical);
+    EXPECT_EQ(bar.GetItemRect(2), layout.last);
+    EXPECT_EQ(bar.CalcFixedLayout(FALSE, !layout.vertical), layout.whole);
+    EXPECT_EQ(bar.HitTest(layout.last.CenterPoint()), 2);
+    EXPECT_EQ(bar.HitTest(bar.GetItemRect(1).CenterPoint()), -1) << "a separator is no button";
+  }
+}
+
 }  // namespace
