@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "OstrelaBIM/Model/OwnedArchive.h"
+#include "OstrelaBIM/Model/ParamCsvFiles.h"
 #include "OstrelaBIM/Model/ParamCalculator.h"
 #include "OstrelaBIM/Model/ParamText.h"
 #include "OstrelaNum/OstrelaNum.h"
@@ -150,17 +151,9 @@ CString CParamPointTable::FormatCsv() const {
 
 bool CParamPointTable::ParseCsv(const CString& text) {
   std::vector<std::unique_ptr<CItemParamPoint>> read;
-  int start = 0;
-  while (start <= text.GetLength()) {
-    int end = text.Find('\n', start);
-    if (end < 0) end = text.GetLength();
-    CString line = text.Mid(start, end - start);
-    line.TrimRight('\r');
-    if (!line.IsEmpty()) {
-      read.push_back(std::make_unique<CItemParamPoint>());
-      read.back()->ParseCsvLine(line);
-    }
-    start = end + 1;
+  for (const CString& line : params::NonEmptyLines(text)) {
+    read.push_back(std::make_unique<CItemParamPoint>());
+    read.back()->ParseCsvLine(line);
   }
   if (read.size() != m_points.size()) return false;
   m_points = std::move(read);

@@ -60,6 +60,13 @@ inline constexpr UINT kNewLayerName = 17001;
 inline constexpr UINT kLayerNameTaken = 13200;
 inline constexpr UINT kExistingLayersDeleted = 13201;
 inline constexpr UINT kNameColumn = 10250;
+// The parameter dialogs and page.
+inline constexpr UINT kTableNameTaken = 13209;
+inline constexpr UINT kInvalidTableName = 13210;
+inline constexpr UINT kDeleteTableQuestion = 13211;
+inline constexpr UINT kDeleteParamQuestion = 13216;
+inline constexpr UINT kImportReplacesParams = 13239;
+inline constexpr UINT kImportCaption = 10204;
 // Findings of the model checks.
 inline constexpr UINT kOverlappingElements = 13041;
 inline constexpr UINT kNodeWithoutElement = 13044;

@@ -50,14 +50,14 @@ bool ReplaceInCell(CString& cell, const CString& find, const CString& replacemen
   return true;
 }
 
-ReplaceResult ReplaceInTable(CParamTable& table, int startRow, const CString& find, const CString& replacement,
-                             FindOptions options, bool all) {
+ReplaceResult ReplaceInTable(CParamTable& table, const std::vector<CItemParam*>& rows, int startRow,
+                             const CString& find, const CString& replacement, FindOptions options, bool all) {
   ReplaceResult result;
-  const int rows = table.GetCount();
-  const int first = startRow >= 0 && startRow < rows ? startRow : 0;
-  for (int visited = 0; visited < rows && !find.IsEmpty(); ++visited) {
-    const int row = (first + visited) % rows;
-    CItemParam& param = *table.GetAt(row);
+  const int count = int(rows.size());
+  const int first = startRow >= 0 && startRow < count ? startRow : 0;
+  for (int visited = 0; visited < count && !find.IsEmpty(); ++visited) {
+    const int row = (first + visited) % count;
+    CItemParam& param = *rows[std::size_t(row)];
     const int before = result.rewritten;
     const auto more = [&] { return all || result.rewritten == before; };
     if (ReplaceInCell(param.description, find, replacement, options)) ++result.rewritten;
@@ -68,9 +68,8 @@ ReplaceResult ReplaceInTable(CParamTable& table, int startRow, const CString& fi
         param.previousName = param.name;
         param.name = name;
         ++result.rewritten;
-      } else {
-        result.refused.insert(result.refused.end(), refused.begin(), refused.end());
       }
+      for (const UINT message : refused) result.refused.push_back({message, name});
     }
     if (more() && ReplaceInCell(param.expression, find, replacement, options)) ++result.rewritten;
     if (result.rewritten == before) continue;

@@ -26,16 +26,20 @@ bool CellMatches(const CString& cell, const CString& find, FindOptions options);
 // else only the first occurrence found ignoring case.
 bool ReplaceInCell(CString& cell, const CString& find, const CString& replacement, FindOptions options);
 
-struct ReplaceResult {
-  int firstRow = -1;           // the row of the first rewritten cell
-  int rewritten = 0;           // cells rewritten
-  std::vector<UINT> refused;   // the messages of the names left as they were
+struct RefusedName {
+  UINT message;
+  CString name;  // the name the rewrite would have given
 };
-// Replace (all: replace all) from the start row round the table, in each row the description, the
-// name and the expression. A renamed parameter keeps its old name as previous name; a rewrite
+struct ReplaceResult {
+  int firstRow = -1;                  // the row of the first rewritten cell
+  int rewritten = 0;                  // cells rewritten
+  std::vector<RefusedName> refused;   // the names left as they were, with why
+};
+// Replace (all: replace all) from the start row round the rows (the table's parameters in the
+// order the page lists them), in each row the description, the name and the expression. A renamed parameter keeps its old name as previous name; a rewrite
 // that would give a name CheckParamName refuses leaves that name and records why. The table is
 // marked for recalculation in every case.
-ReplaceResult ReplaceInTable(CParamTable& table, int startRow, const CString& find, const CString& replacement,
+ReplaceResult ReplaceInTable(CParamTable& table, const std::vector<CItemParam*>& rows, int startRow, const CString& find, const CString& replacement,
                              FindOptions options, bool all);
 
 }  // namespace param_edit

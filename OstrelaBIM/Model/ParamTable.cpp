@@ -114,6 +114,14 @@ void CParamTable::Add(std::unique_ptr<CItemParam> param) {
   m_dirty = 1;
 }
 
+bool CParamTable::Remove(const CItemParam* param) {
+  const auto at = std::find_if(m_params.begin(), m_params.end(), [&](const auto& held) { return held.get() == param; });
+  if (at == m_params.end()) return false;
+  m_params.erase(at);
+  m_dirty = 1;
+  return true;
+}
+
 void CParamTable::RemoveAll() {
   m_params.clear();
   m_dirty = 0;
@@ -346,4 +354,17 @@ CParamTable* CParamTableSet::GetTable(int index) const {
 void CParamTableSet::RemoveAll() {
   m_tables.clear();
   m_nextKey = kFirstKey;
+}
+
+CParamTableSet& CParamTableSet::operator=(const CParamTableSet& other) {
+  if (this == &other) return *this;
+  m_tables.clear();
+  for (const auto& table : other.m_tables) m_tables.push_back(std::make_unique<CParamTable>(*table));
+  m_nextKey = other.m_nextKey;
+  return *this;
+}
+
+void CParamTableSet::RemoveTable(const CParamTable* table) {
+  const auto at = std::find_if(m_tables.begin(), m_tables.end(), [&](const auto& held) { return held.get() == table; });
+  if (at != m_tables.end()) m_tables.erase(at);
 }

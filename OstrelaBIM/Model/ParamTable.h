@@ -12,6 +12,11 @@
 #include "Platform/Core/String.h"
 #include "Platform/Core/Types.h"
 
+class CComboBox;
+class CListCtrl;
+class CParamTable;
+class CParamTableSet;
+
 class CItemParam : public CObject {
   DECLARE_SERIAL(CItemParam)
 
@@ -40,6 +45,14 @@ class CItemParam : public CObject {
   CString FormatCsvLine() const;
   // The first five fields of the line in that order; missing ones empty. Returns 1.
   int ParseCsvLine(const CString& line);
+  // The parameter dialog on this parameter, its name checked against the table; on OK the four
+  // fields are written back and the answer is 1, else 0. The caller marks the table.
+  int EditDialog(CParamTable* table);
+  // The row's texts in the parameter page's mode: management (0) description, name, expression,
+  // value and the public check box; value editing (1) description and expression.
+  void FillListRow(CListCtrl& list, int row, int mode) const;
+  // A row for this parameter at the index (the list's sorting places it); its index.
+  int InsertListRow(CListCtrl& list, int row, int mode);
 
   int type = 0;  // 0 public, 1 private
   int flags = 0;
@@ -69,7 +82,12 @@ class CParamTable : public CObject {
   CItemParam* GetAt(int index) const;
   CItemParam* FindParam(const CString& name) const;
   void Add(std::unique_ptr<CItemParam> param);
+  // The parameter's first entry removed and deleted, the table marked; false when it has none.
+  bool Remove(const CItemParam* param);
   void RemoveAll();
+  // The table-name dialog on this table, the name checked against the set's (none: any name);
+  // on OK the name is written back and the answer is 1, else 0.
+  int EditName(CParamTableSet* set);
   // SetValue on the named parameter, marking the table when it changed; 0 when absent.
   int SetParamValue(const CString& name, double value);
   // Copies of the other's parameters whose names this table lacks.
@@ -106,6 +124,8 @@ class CParamTable : public CObject {
   // "_P%05d" of the scaled mean of position times value over the non-zero values, so references
   // of different values get different names; empty when all are 0.
   CString GetValuesSuffix() const;
+  // Every parameter's CSV line, public and private, in table order.
+  CString FormatCsv() const;
   // "%02d: name = expression = working text = value" lines into the temporary folder's
   // "TablaCalculada.txt"; the path, empty when it could not be written.
   CString WriteCalculatedList() const;
@@ -127,7 +147,8 @@ class CParamTableSet : public CObject {
  public:
   CParamTableSet() = default;
   CParamTableSet(const CParamTableSet&) = delete;
-  CParamTableSet& operator=(const CParamTableSet&) = delete;
+  // Copies of the other's tables under their keys, and its next key.
+  CParamTableSet& operator=(const CParamTableSet& other);
 
   // Record version 1, the next key, then the tables as an object array.
   void Serialize(CArchive& ar) override;
@@ -157,6 +178,20 @@ class CParamTableSet : public CObject {
   int GetCount() const { return int(m_tables.size()); }
   // Every table deleted, keys from the first again.
   void RemoveAll();
+  // The table's first entry removed and deleted.
+  void RemoveTable(const CParamTable* table);
+
+  // The parameter page's table combo: every table by name (GetTablesSortedByName), the table as
+  // item data, the one of the key selected. 0 without a combo.
+  int FillTableCombo(CComboBox* combo, int key) const;
+  // The table commands on the combo's selected table; 1 when done.
+  int NewTable(CComboBox& combo);
+  int DuplicateTable(CComboBox& combo);
+  int RenameTable(CComboBox& combo);
+  int DeleteTable(CComboBox& combo);
+  // The template named in the table-name dialog, then a copy under the next key appended to the
+  // set and to the combo, selected there; 0 when the dialog was cancelled.
+  int AddTableFromTemplate(CComboBox& combo, CParamTable& templateTable);
 
  private:
   static constexpr int kFirstKey = 100;

@@ -24,6 +24,12 @@ CString CItemParam::FormatCsvLine() const {
          (type != 0 ? "private" : "public") + ";\r\n";
 }
 
+CString CParamTable::FormatCsv() const {
+  CString text;
+  for (const auto& param : m_params) text += param->FormatCsvLine();
+  return text;
+}
+
 int CItemParam::ParseCsvLine(const CString& line) {
   std::vector<CString> fields = params::SplitCsvLine(line);
   fields.resize(5);

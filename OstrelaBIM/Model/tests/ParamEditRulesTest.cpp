@@ -59,16 +59,22 @@ TEST(ParamEditRules, MatchingAndReplacingACell) {
   }
 }
 
+std::vector<CItemParam*> Rows(const CParamTable& table) {
+  std::vector<CItemParam*> rows;
+  for (int i = 0; i < table.GetCount(); ++i) rows.push_back(table.GetAt(i));
+  return rows;
+}
+
 TEST(ParamEditRules, ReplacingInATable) {
   CParamTable table = ParamTableOf({{"ancho", "2"}, {"alto", "ancho*2"}, {"fondo", "1"}});
   table.GetAt(2)->description = "ancho del fondo";
-  ReplaceResult one = ReplaceInTable(table, 1, "ancho", "largo", {true, false}, false);
+  ReplaceResult one = ReplaceInTable(table, Rows(table), 1, "ancho", "largo", {true, false}, false);
   EXPECT_EQ(one.firstRow, 1) << "the search starts at the selected row";
   EXPECT_EQ(table.GetAt(1)->expression, "largo*2");
   EXPECT_EQ(table.GetAt(0)->name, "ancho") << "replace stops at the first rewritten cell";
   EXPECT_TRUE(table.NeedsRecalculation());
 
-  ReplaceResult every = ReplaceInTable(table, 0, "ancho", "largo", {true, false}, true);
+  ReplaceResult every = ReplaceInTable(table, Rows(table), 0, "ancho", "largo", {true, false}, true);
   EXPECT_EQ(every.rewritten, 2);
   EXPECT_EQ(table.GetAt(0)->name, "largo");
   EXPECT_EQ(table.GetAt(0)->previousName, "ancho") << "a rename keeps the old name";
@@ -83,12 +89,21 @@ TEST(ParamEditRules, ReplacingInATable) {
   } refused[] = {{"a", "b", kDuplicateName}, {"a", "i", kReservedName}, {"a", "a+", kInvalidName}, {"a", "", kInvalidName}};
   for (const auto& r : refused) {
     SCOPED_TRACE(r.replacement);
-    const ReplaceResult result = ReplaceInTable(clash, 0, r.find, r.replacement, {true, true}, true);
+    const ReplaceResult result = ReplaceInTable(clash, Rows(clash), 0, r.find, r.replacement, {true, true}, true);
     EXPECT_EQ(clash.GetAt(0)->name, "a") << "the name is left as it was";
     ASSERT_FALSE(result.refused.empty());
-    EXPECT_EQ(result.refused.front(), r.message);
+    EXPECT_EQ(result.refused.front().message, r.message);
+    EXPECT_EQ(result.refused.front().name, r.replacement) << "the name the message names";
   }
-  EXPECT_EQ(ReplaceInTable(clash, 0, "", "x", {}, true).rewritten, 0) << "an empty find text rewrites nothing";
+  EXPECT_EQ(ReplaceInTable(clash, Rows(clash), 0, "", "x", {}, true).rewritten, 0) << "an empty find text rewrites nothing";
+
+  // The rows go in the list's order, not the table's: the first listed match is the one rewritten.
+  CParamTable listed = ParamTableOf({{"a", "ancho"}, {"b", "ancho"}});
+  std::vector<CItemParam*> reversed = Rows(listed);
+  std::swap(reversed[0], reversed[1]);
+  EXPECT_EQ(ReplaceInTable(listed, reversed, 0, "ancho", "x", {true, false}, false).firstRow, 0);
+  EXPECT_EQ(listed.GetAt(1)->expression, "x");
+  EXPECT_EQ(listed.GetAt(0)->expression, "ancho");
 }
 
 }  // namespace
