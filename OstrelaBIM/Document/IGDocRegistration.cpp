@@ -23,10 +23,6 @@ bool TakesPartInCalculation(const CEntity& entity, const CLayer& layer) {
   return layer.IsCalculationLayer() && entity.IsCalculationEntity();
 }
 
-// A new entity completes its insertion by linking itself to its neighbours in the layer table
-// (surfaces, loads, walls and openings). Done before the report: the host may remove it then.
-void CompleteInsertion(CEntity& entity, const CLayerTable& layers) { entity.KindQuery45(layers); }
-
 // The pieces' entries of the removed entities that are in the model, by handle, and those that
 // never were: handles stay valid across host events, pointers of the model's entities may not.
 struct RegisteredSplit {
@@ -146,7 +142,9 @@ int CIGDoc::AddEntity(CEntity* entity, bool notify, CLayer* layer, int templateH
   }
   if (!RegisterNewEntity(entity, target, notify)) return 0;
   const int handle = entity->GetHandle();
-  CompleteInsertion(*entity, m_layers);
+  // A new entity links itself to its neighbours (surfaces, loads, walls and openings) and the walls
+  // and surfaces it meets are rebuilt; before the report, as the host may remove it then.
+  LinkAndUpdateEntity(*entity, true);
   if (TakesPartInCalculation(*entity, *target)) m_docFlags |= kDocResultsOutOfDate;
   if (notify) FlushCreatedEntities(false);
   SetModifiedFlag();
@@ -192,7 +190,7 @@ bool CIGDoc::AddLine(CEntity* entity, std::vector<int>& added, bool cut, bool no
     added.push_back(entity->GetHandle());
     std::vector<int> touched;
     ConnectEntityToNodes(*entity, notify, &touched);
-    CompleteInsertion(*entity, m_layers);
+    LinkAndUpdateEntity(*entity, true);
     if (notify) {
       FlushCreatedEntities(false);
       if (!touched.empty()) FireHandles(host_event::kEntitiesChanged, std::move(touched), {&kNoValue, 1});
@@ -230,8 +228,10 @@ void CIGDoc::AddEntities(const std::vector<CEntity*>& entities, bool queue, std:
     if (TakesPartInCalculation(*entity, *layer)) m_docFlags |= kDocResultsOutOfDate;
   }
   if (selectionChanged) m_selectionCheckState = -1;
-  // Once all are in, so that links among them resolve.
-  for (CEntity* entity : registered) CompleteInsertion(*entity, m_layers);
+  // Once all are in, so that links among them resolve; the walls and surfaces they meet are
+  // rebuilt once for all of them.
+  for (CEntity* entity : registered) LinkAndUpdateEntity(*entity, false);
+  RebuildMarkedEntities(1);
   std::vector<int> handles;
   for (const CEntity* entity : registered) handles.push_back(entity->GetHandle());
   FlushCreatedEntities(false);
@@ -246,23 +246,28 @@ void CIGDoc::AddEntities(const std::vector<CEntity*>& entities, bool queue, std:
 }
 
 int CIGDoc::AddContainedEntities(const std::vector<CObject*>& objects) {
-  int count = 0;
+  std::vector<int> handles;
   for (CObject* object : objects) {
     auto* entity = dynamic_cast<CEntity*>(object);
     if (!entity) continue;
     ApplyCurrentProperties(entity);
     CLayer* layer = m_layers.GetCurrentLayer();
     if (!RegisterNewEntity(entity, layer, true)) continue;
-    ++count;
+    handles.push_back(entity->GetHandle());
     // A contained item joins the surface or wall it names, when that is in the model.
     if (const int hostHandle = entity->GetContainerHandle())
       if (CEntity* host = m_layers.FindEntity(hostHandle)) host->TakeContained(*entity);
     if (TakesPartInCalculation(*entity, *layer)) m_docFlags |= kDocResultsOutOfDate;
   }
-  if (count == 0) return 0;
+  if (handles.empty()) return 0;
   FlushCreatedEntities(false);
+  // The host may have removed some while it heard of them.
+  std::vector<CEntity*> kept;
+  for (const int handle : handles)
+    if (CEntity* entity = m_layers.FindEntity(handle)) kept.push_back(entity);
+  UpdateRelationshipsWith(kept, true);
   SetModifiedFlag();
-  return count;
+  return int(handles.size());
 }
 
 // ---- Replacement

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "OstrelaBIM/Document/tests/DocumentTestSupport.h"
+#include "OstrelaBIM/Document/tests/NetworkDoubles.h"
 #include "OstrelaBIM/Entities/Prism.h"
 #include "OstrelaBIM/Walls/Wall.h"
 
@@ -59,6 +60,49 @@ TEST_F(Relationships, CalculationEntitiesThatMeetAWallMarkIt) {
     EXPECT_EQ(doc.UpdateEntityRelationships(prism, c.rebuild), 1) << c.what;
     EXPECT_EQ(wall.IsSurfaceModelsStale() != 0, c.stale) << c.what;
     EXPECT_EQ(wall.GetSurfaceModelCount(), 1) << c.what;
+  }
+}
+
+// A wall with a rebuild pending shows whether an adding road rebuilt it: the pending rebuild of
+// the walls a new entity meets is done, that of the others is left (AddEntities rebuilds every
+// pending one once all are in).
+TEST_F(Relationships, AddingACalculationEntityRebuildsTheWallsItMeets) {
+  using Road = void (*)(CIGDoc&, CEntity*);
+  struct Case {
+    const char* road;
+    Road add;
+    double x;
+    bool stale;
+  };
+  const Road one = [](CIGDoc& d, CEntity* e) { d.AddEntity(e, false, nullptr, 0); };
+  const Road many = [](CIGDoc& d, CEntity* e) { d.AddEntities({e}, false); };
+  const Road contained = [](CIGDoc& d, CEntity* e) { d.AddContainedEntities({e}); };
+  const Road line = [](CIGDoc& d, CEntity* e) {
+    std::vector<int> added;
+    d.AddLine(e, added, false, true, nullptr, 0);
+  };
+  const Case cases[] = {
+      {"AddEntity, meeting", one, 1, false},
+      {"AddEntity, far away", one, 10, true},
+      {"AddEntities, meeting", many, 1, false},
+      {"AddEntities, far away", many, 10, false},
+      {"AddContainedEntities, meeting", contained, 1, false},
+      {"AddContainedEntities, far away", contained, 10, true},
+      {"AddLine, meeting", line, 1, false},
+      {"AddLine, far away", line, 10, true},
+  };
+  double y = 0;
+  for (const Case& c : cases) {
+    y += 100;
+    CWall& wall = AddWall(calculation, y);
+    const int pending = 1;
+    wall.SetSurfaceModelsStale(&pending);
+    doc.m_layers.SetCurrentLayer(calculation->GetHandle());
+    const double square[8] = {c.x, y - 0.5, c.x + 1, y - 0.5, c.x + 1, y + 0.5, c.x, y + 0.5};
+    CEntity* entity = c.add == line ? static_cast<CEntity*>(new CLineDouble({{c.x, y - 1, 0}, {c.x, y + 1, 0}}))
+                                    : new CPrism(square, 4, 0, 1);
+    c.add(doc, entity);
+    EXPECT_EQ(wall.IsSurfaceModelsStale() != 0, c.stale) << c.road;
   }
 }
 
