@@ -186,17 +186,15 @@ bool CCurrentDocument::Name(DWORD handle, CString& out) const {
   pugi::xml_node node = NodeOf(handle);
   if (!node) return false;
   const char* kind = KindName(node);
-  out = CString(kv::Utf8ToCp1252(kind ? kind : node.name()));
+  kv::Utf8ToCp1252(kind ? kind : node.name(), out.str());
   return true;
 }
 
 bool CCurrentDocument::Text(DWORD handle, CString& out) const {
   pugi::xml_node node = NodeOf(handle);
   if (!node) return false;
-  std::string text;
-  if (node.type() == pugi::node_element || node.type() == pugi::node_document) text = JoinedText(node);
-  else text = node.value();
-  out = CString(kv::Utf8ToCp1252(text));
+  const bool joined = node.type() == pugi::node_element || node.type() == pugi::node_document;
+  kv::Utf8ToCp1252(joined ? JoinedText(node) : std::string_view(node.value()), out.str());
   return true;
 }
 

@@ -1,13 +1,13 @@
 #include "OstrelaBIM/Geo/GmlBuildings.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
 
 #include "OstrelaBIM/Entities/Prism.h"
 #include "OstrelaBIM/Geo/XmlNodes.h"
 #include "OstrelaBIM/Surfaces/Surface.h"
+#include "Platform/Core/DecimalText.h"
 
 namespace {
 
@@ -16,24 +16,42 @@ constexpr double kTolerance = 1e-8;
 constexpr int kStoreySpace = 500010, kLowestSlab = 500022, kIntermediateSlab = 500020, kTopSlab = 500021;
 const CVector kUp(0, 0, 1);
 
+// visit(child) for each child of node of exactly that name, in order; node 0 stands for the
+// document, whose only child is the root element.
+template <typename Visit>
+void ForEachChildNamed(DWORD node, const char* name, const Visit& visit) {
+  if (node == 0) {
+    const DWORD root = xmlGetFirstChildNode(0);
+    CString rootName;
+    if (root && xmlGetNodeName(root, rootName) && rootName == name) visit(root);
+    return;
+  }
+  ForEachChildElement(node, [&](const CString& childName, DWORD child) {
+    if (childName == name) visit(child);
+  });
+}
+
 // The first child of that name, 0 without one.
 DWORD FirstChild(DWORD node, const char* name) {
-  const std::vector<DWORD> children = FindChildNodesByName(node, name);
-  return children.empty() ? 0 : children.front();
+  DWORD first = 0;
+  ForEachChildNamed(node, name, [&](DWORD child) {
+    if (!first) first = child;
+  });
+  return first;
 }
 
 int IntChild(DWORD node, const char* name) { return std::atoi(NodeText(FirstChild(node, name)).GetString()); }
 
-// Every node at the end of the path of names below node, in document order.
-std::vector<DWORD> NodesAlong(DWORD node, std::initializer_list<const char*> path) {
-  std::vector<DWORD> level{node};
-  for (const char* name : path) {
-    std::vector<DWORD> next;
-    for (DWORD at : level)
-      for (DWORD child : FindChildNodesByName(at, name)) next.push_back(child);
-    level = std::move(next);
-  }
-  return level;
+// visit(node) for every node at the end of the path of names below node, in document order.
+template <typename Visit>
+void ForEachAlong(DWORD node, const char* const* path, const char* const* pathEnd, const Visit& visit) {
+  if (path == pathEnd) return visit(node);
+  ForEachChildNamed(node, *path, [&](DWORD child) { ForEachAlong(child, path + 1, pathEnd, visit); });
+}
+
+template <typename Visit>
+void ForEachAlong(DWORD node, std::initializer_list<const char*> path, const Visit& visit) {
+  ForEachAlong(node, path.begin(), path.end(), visit);
 }
 
 CVector Mean(const std::vector<CVector>& points) {
@@ -84,16 +102,7 @@ void AddWallKeepingTheLarger(CEntityOutput& out, CSurface* wall) {
 
 std::vector<DWORD> FindChildNodesByName(DWORD node, const char* name) {
   std::vector<DWORD> found;
-  if (node == 0) {
-    // The document's only child is its root element.
-    const DWORD root = xmlGetFirstChildNode(0);
-    CString rootName;
-    if (root && xmlGetNodeName(root, rootName) && rootName == name) found.push_back(root);
-    return found;
-  }
-  ForEachChildElement(node, [&](const CString& childName, DWORD child) {
-    if (childName == name) found.push_back(child);
-  });
+  ForEachChildNamed(node, name, [&](DWORD child) { found.push_back(child); });
   return found;
 }
 
@@ -108,31 +117,48 @@ bool IsExceptionReport(CString& error) {
 // ---- Rings, patches and features
 
 bool CGMLPolygon::Read(DWORD ring, const CVector& origin) {
-  const std::vector<DWORD> lists = FindChildNodesByName(ring, "gml:posList");
-  if (lists.size() != 1) return false;
-  const CString text = NodeText(lists.front());
-  // Numbers apart by any XML white space; a token that is no number counts as 0.
-  std::vector<double> numbers;
+  DWORD list = 0;
+  int lists = 0;
+  ForEachChildNamed(ring, "gml:posList", [&](DWORD child) {
+    list = child;
+    ++lists;
+  });
+  if (lists != 1) return false;
+  const CString text = NodeText(list);
+  // Numbers apart by any XML white space, taken in pairs; a token that is no number counts as 0.
   const char* p = text.GetString();
   const char* const end = p + text.GetLength();
   const auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+  double pair[2];
+  int taken = 0;
   while (p < end) {
     while (p < end && isSpace(*p)) ++p;
     if (p == end) break;
-    const char* token = p;
+    pair[taken] = 0;
+    // Whatever follows the number inside its token is passed over.
+    p = kv::ParseDecimal(p + (*p == '+'), end, pair[taken]);
     while (p < end && !isSpace(*p)) ++p;
-    double value = 0;
-    std::from_chars(token + (*token == '+'), p, value);
-    numbers.push_back(value);
+    if (++taken == 2) {
+      AddVertex(pair[0] - origin.x, pair[1] - origin.y);
+      taken = 0;
+    }
   }
-  for (std::size_t i = 0; i + 1 < numbers.size(); i += 2) AddVertex(numbers[i] - origin.x, numbers[i + 1] - origin.y);
   if (vertices.size() >= 3 && std::fabs(vertices.back()->x - vertices.front()->x) <= kTolerance &&
       std::fabs(vertices.back()->y - vertices.front()->y) <= kTolerance)
     vertices.pop_back();
   return vertices.size() >= 3;
 }
 
-void CGMLPolygon::AddVertex(double x, double y) { vertices.push_back(std::make_shared<CGMLVertex>(CGMLVertex{x, y})); }
+void CGMLPolygon::AddVertex(double x, double y) {
+  if (m_blockUsed == m_blockSize) {
+    m_blockSize = std::min<std::size_t>(std::max<std::size_t>(16, 2 * m_blockSize), 1024);
+    m_block = std::make_shared<CGMLVertex[]>(m_blockSize);
+    m_blockUsed = 0;
+  }
+  CGMLVertex* vertex = &m_block[m_blockUsed++];
+  *vertex = {x, y};
+  vertices.emplace_back(m_block, vertex);
+}
 
 void CGMLPolygon::SetOrientation(bool counterClockwise) {
   const std::size_t n = vertices.size();
@@ -154,28 +180,33 @@ CVector CGMLPolygon::GetCentroid() const {
 }
 
 bool CGMLPolygonPatche::Read(DWORD patch, const CVector& origin) {
-  for (DWORD ring : NodesAlong(patch, {"gml:exterior", "gml:LinearRing"})) {
+  bool good = true;
+  ForEachAlong(patch, {"gml:exterior", "gml:LinearRing"}, [&](DWORD ring) {
+    if (!good) return;
     exterior = std::make_shared<CGMLPolygon>();
-    if (!exterior->Read(ring, origin)) return false;
-    exterior->SetOrientation(true);
-  }
-  for (DWORD ring : NodesAlong(patch, {"gml:interior", "gml:LinearRing"})) {
+    good = exterior->Read(ring, origin);
+    if (good) exterior->SetOrientation(true);
+  });
+  if (!good) return false;
+  ForEachAlong(patch, {"gml:interior", "gml:LinearRing"}, [&](DWORD ring) {
     auto hole = std::make_shared<CGMLPolygon>();
-    if (!hole->Read(ring, origin)) continue;
+    if (!hole->Read(ring, origin)) return;
     hole->SetOrientation(false);
     interiors.push_back(std::move(hole));
-  }
+  });
   return true;
 }
 
 CVector CGMLPolygonPatche::GetCentroid() const { return exterior ? exterior->GetCentroid() : CVector(); }
 
 bool CGMLFeatureMember::Read(DWORD feature, const CVector& origin) {
-  for (DWORD node : NodesAlong(feature, {"bu-ext2d:geometry", "bu-core2d:BuildingGeometry", "bu-core2d:geometry",
-                                         "gml:Surface", "gml:patches", "gml:PolygonPatch"})) {
-    auto patch = std::make_shared<CGMLPolygonPatche>();
-    if (patch->Read(node, origin)) patches.push_back(std::move(patch));
-  }
+  ForEachAlong(feature,
+               {"bu-ext2d:geometry", "bu-core2d:BuildingGeometry", "bu-core2d:geometry", "gml:Surface", "gml:patches",
+                "gml:PolygonPatch"},
+               [&](DWORD node) {
+                 auto patch = std::make_shared<CGMLPolygonPatche>();
+                 if (patch->Read(node, origin)) patches.push_back(std::move(patch));
+               });
   return true;
 }
 
@@ -259,31 +290,31 @@ bool CGMLBuilding::ComputeCentroid() {
 
 bool CGMLBuildingCollection::ReadBuildings(const CString& path, const CVector& origin, CString& error) {
   if (!xmlOpenDocument(path, 1) || IsExceptionReport(error)) return false;
-  for (DWORD node : NodesAlong(0, {"gml:FeatureCollection", "gml:featureMember", "bu-ext2d:Building"})) {
+  ForEachAlong(0, {"gml:FeatureCollection", "gml:featureMember", "bu-ext2d:Building"}, [&](DWORD node) {
     auto building = std::make_shared<CGMLBuilding>();
     xmlGetTextAttribute(node, "gml:id", building->id);
     building->currentUse = NodeText(FirstChild(node, "bu-ext2d:currentUse"));
     building->numberOfBuildingUnits = IntChild(node, "bu-ext2d:numberOfBuildingUnits");
     building->numberOfDwellings = IntChild(node, "bu-ext2d:numberOfDwellings");
     if (building->Read(node, origin)) buildings.push_back(std::move(building));
-  }
+  });
   return true;
 }
 
 bool CGMLBuildingCollection::ReadBuildingParts(const CString& path, const CVector& origin, CString& error) {
   if (!xmlOpenDocument(path, 1) || IsExceptionReport(error)) return false;
-  for (DWORD node : NodesAlong(0, {"gml:FeatureCollection", "gml:featureMember", "bu-ext2d:BuildingPart"})) {
+  ForEachAlong(0, {"gml:FeatureCollection", "gml:featureMember", "bu-ext2d:BuildingPart"}, [&](DWORD node) {
     CString partId;
     xmlGetTextAttribute(node, "gml:id", partId);
     const std::shared_ptr<CGMLBuilding> building = FindBuildingForPart(partId);
-    if (!building) continue;
+    if (!building) return;
     auto part = std::make_shared<CGMLBuildingPart>();
     part->id = partId;
     part->numberOfFloorsAboveGround = IntChild(node, "bu-ext2d:numberOfFloorsAboveGround");
     part->heightBelowGround = IntChild(node, "bu-ext2d:heightBelowGround");
     part->numberOfFloorsBelowGround = IntChild(node, "bu-ext2d:numberOfFloorsBelowGround");
     if (part->Read(node, origin)) building->parts.push_back(std::move(part));
-  }
+  });
   return true;
 }
 

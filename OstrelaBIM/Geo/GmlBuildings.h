@@ -29,6 +29,12 @@ class CGMLPolygon {
   virtual CVector GetCentroid() const;
 
   std::vector<std::shared_ptr<CGMLVertex>> vertices;
+
+ private:
+  // Added vertices share blocks of storage, each vertex's pointer owning its block: a ring of a
+  // hundred points costs a few allocations, not a hundred.
+  std::shared_ptr<CGMLVertex[]> m_block;
+  std::size_t m_blockUsed = 0, m_blockSize = 0;
 };
 
 class CGMLPolygonPatche {

@@ -6,10 +6,9 @@
 // visit(name, child) for each child of node, in document order.
 template <typename Visit>
 void ForEachChildElement(DWORD node, const Visit& visit) {
-  for (DWORD child = xmlGetFirstChildNode(node); child; child = xmlGetNextSiblingNode(child)) {
-    CString name;
+  CString name;  // one buffer for every child's name
+  for (DWORD child = xmlGetFirstChildNode(node); child; child = xmlGetNextSiblingNode(child))
     if (xmlGetNodeName(child, name)) visit(name, child);
-  }
 }
 
 // Empty for no node.

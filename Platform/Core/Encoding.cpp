@@ -78,6 +78,12 @@ std::string Cp1252ToUtf8(std::string_view text) {
 
 std::string Utf8ToCp1252(std::string_view text) {
   std::string out;
+  Utf8ToCp1252(text, out);
+  return out;
+}
+
+void Utf8ToCp1252(std::string_view text, std::string& out) {
+  out.clear();
   out.reserve(text.size());
   std::size_t i = 0;
   while (i < text.size()) {
@@ -95,7 +101,6 @@ std::string Utf8ToCp1252(std::string_view text) {
     out += CodePointToCp1252(cp);
     i += length;
   }
-  return out;
 }
 
 std::size_t AsciiPrefix(std::string_view text) {

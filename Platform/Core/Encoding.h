@@ -12,6 +12,9 @@ std::string Cp1252ToUtf8(std::string_view text);
 
 // Characters without a Windows-1252 byte, and malformed sequences, become '?'.
 std::string Utf8ToCp1252(std::string_view text);
+// The same into out (text must not view it), whose storage is reused: a reader walking many
+// nodes allocates once.
+void Utf8ToCp1252(std::string_view text, std::string& out);
 
 // The length of the text's leading run of ASCII bytes. ASCII reads the same in UTF-8 and in
 // Windows-1252, so such text passes between them unconverted.
