@@ -210,7 +210,7 @@ class CIGDoc : public CViewDocument,
   virtual bool IsAssociatedDocument() const { return false; }
   bool IsMainDocument() const override { return true; }
   virtual CIGDoc* GetMainDocument() { return this; }
-  virtual int GetDrawColor() const { return m_drawColourOverride; }
+  int GetDrawColor() const override { return m_drawColourOverride; }
   virtual int GetAssociatedDocId() const { return 0; }
   virtual bool IsSiteDocument() const;
   virtual CIGDoc* GetSiteDocument();
@@ -481,7 +481,7 @@ class CIGDoc : public CViewDocument,
   static bool EvaluateWithSeparators(const CString& text, const CString& decimal, const CString& thousands,
                                      double& value, CString& error);
   // "~Trasdos" of the textures folder, read once; -1 without it.
-  int GetBackFaceTexture();
+  int GetBackFaceTexture() override;
   // The control's last-error message (automation GetLastError).
   CString m_lastError;
 

@@ -59,6 +59,10 @@ class IModelDocument {
   }
   // The background colour the model is drawn on; black by default.
   virtual COLORREF GetBackgroundColour() const { return 0; }
+  // The one colour (RGB) the document draws in, -1 for the model's own colours.
+  virtual int GetDrawColor() const { return -1; }
+  // The texture laid over flagged back faces; -1 without one.
+  virtual int GetBackFaceTexture() { return -1; }
   // For an external link entering the document: the entity of its handle and class in the parked
   // associated documents of this document's chapter, and the content the main document kept for
   // its handle while this associated document was rebuilt (taken out of the keeping). None by

@@ -75,6 +75,7 @@ class CSurface : public CEntity, public ILoadSurface, public ISegmentOnSurface {
  public:
   // Kinds of surface, in the entity flag word.
   static constexpr DWORD kWaffleCells = 0x2000;
+  static constexpr DWORD kBackTextureFront = 0x20000, kBackTextureBack = 0x40000;
   static constexpr DWORD kCarriedByElements = 0x2000000;
   static constexpr DWORD kTwoWayLines = 0x8000000;
   // The record version written; documents before 9 store none, before 10 make the surface
@@ -315,8 +316,25 @@ class CSurface : public CEntity, public ILoadSurface, public ISegmentOnSurface {
   // The process-wide polygon offset of surfaces (0.1 at start; a tool may change it meanwhile).
   static float& PolygonOffset();
   void ApplyPolygonOffset() const;
-  void DrawLines(DWORD viewOptions, const CMat4x4* m);
-  void DrawLineList(const std::vector<CLineSurface*>& list, const CMat4x4* m, short colour, bool markers);
+  // The texture or the line texture is shown.
+  bool IsTextured(DWORD viewOptions) const override;
+  // The first line list numbered, and with ShowsAllLineLists the second numbered and the third;
+  // their points marked while the view showed markers when the display list was built.
+  void DrawLines(const CMat4x4* m);
+  // A stipple pattern 0 or a line width 0 keeps the current one.
+  void DrawLineList(const std::vector<CLineSurface*>& list, const CMat4x4* m, short colour, WORD stipplePattern,
+                    int stippleFactor, float lineWidth, bool withPoints, bool withNumbers);
+  // With a first render polyline, the two line families as bands swept along the render polylines.
+  void DrawLineBands(bool highlighted, bool textured, bool edges, const CMat4x4* m);
+  // Flag 0x20000 lays the document's back-face texture over the face the normal points to, flag
+  // 0x40000 over the other one.
+  void DrawBackFaceTexture(DWORD viewOptions, const CMat4x4* m);
+  // The highest point under the matrix, as GetTopZ.
+  double ComputeSortDepth(const CMat4x4* m) override;
+  // The display list, rebuilt when the view's markers are switched on or off too.
+  void BuildDisplayList() override;
+  void CacheRenderState(DWORD viewOptions) override;
+  void CallDisplayList(DWORD viewOptions, const int* context) override;
   // Horizontal with flag 0x1: within 0.01 of a floor level; otherwise in a storey's band.
   int FindBuildingStoreys(const double* floors, const double* tops, int count, double floorOffset,
                           double ceilingOffset, int flags) const override;
@@ -683,6 +701,8 @@ class CSurface : public CEntity, public ILoadSurface, public ISegmentOnSurface {
   // The local plan ends of a two-point linear element.
   bool GetSupportSegment(const CEntity* support, CVector& a, CVector& b) const;
   bool IsSimplyDrawn(DWORD viewOptions) const;
+  // In the associated document's single colour when it has one.
+  void DrawPipeLayout(DWORD viewOptions, const CMat4x4* m);
   void DrawSolid(DWORD viewOptions, const CMat4x4* m, bool edges);
   void DrawFlat(DWORD viewOptions, const CMat4x4* m, bool edges);
   // Panels that share a pillar or overlap become their union.

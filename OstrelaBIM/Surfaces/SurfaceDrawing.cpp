@@ -1,8 +1,10 @@
 // The drawing passes of the 3D view other than the main draw: outlines, the plain passes of
-// picking and hidden-line drawing, vertex markers, shadow volumes and the batched triangles.
+// picking and hidden-line drawing, vertex markers, shadow volumes, the batched triangles and the
+// display list.
 #include <GL/gl.h>
 #include <GL/glu.h>
 
+#include "OstrelaBIM/Entities/OwnSystem.h"
 #include "OstrelaBIM/Geometry/Helpers2D.h"
 #include "OstrelaBIM/Render/Primitives/GLTransformGuard.h"
 #include "OstrelaBIM/Render/Primitives/LinePrimitives.h"
@@ -10,6 +12,12 @@
 #include "OstrelaBIM/Render/Primitives/ShadowVolumes.h"
 #include "OstrelaBIM/Render/Primitives/SharedTessellators.h"
 #include "OstrelaBIM/Surfaces/Surface.h"
+
+namespace {
+
+constexpr DWORD kViewMarkers = 0x800;
+
+}  // namespace
 
 void CSurface::DrawOutline(DWORD viewOptions, const CMat4x4* m) {
   if (IsDrawnSolid(viewOptions)) {
@@ -96,6 +104,27 @@ int CSurface::DrawAsShadowCaster(const CVector& light, DWORD viewOptions, const 
   TessellateFace(output, m_vNormal.Negated(), m_contour.get(), 0);
   TessellateFace(output, m_vNormal, m_contour.get(), 0);
   return n;
+}
+
+void CSurface::BuildDisplayList() { own_system::CompileDisplayList(*this); }
+
+void CSurface::CacheRenderState(DWORD viewOptions) {
+  CEntity::CacheRenderState(viewOptions);
+  m_bDrawToggle = (viewOptions & kViewMarkers) ? 1 : 0;
+}
+
+void CSurface::CallDisplayList(DWORD viewOptions, const int* context) {
+  int changed = context ? *context : 0;
+  SolidStateChanged(viewOptions, changed);
+  TextureStateChanged(viewOptions, changed);
+  HighlightStateChanged(viewOptions, changed);
+  AxesStateChanged(viewOptions, changed);
+  const BYTE markers = (viewOptions & kViewMarkers) ? 1 : 0;
+  if (markers != m_bDrawToggle) {
+    m_bDrawToggle = markers;
+    changed = 1;
+  }
+  CEntity::CallDisplayList(viewOptions, &changed);
 }
 
 void CSurface::UpdateDisplayList() {

@@ -20,12 +20,16 @@
 
 namespace {
 
-constexpr DWORD kViewHighlight = 0x40, kViewMarkers = 0x800;
 // The alpha codes of SetGLColor: the entity's own transparency, and a see-through fill under lines.
 constexpr int kOwnAlpha = 200, kUnderLinesAlpha = 50;
 // Storeys: a floor within this of a level is on it; a sloping surface may start this far below.
 constexpr double kOnLevel = 0.01, kBelowFloor = 0.1;
 constexpr float kRadiantPolygonOffset = 2.0f;
+// A slab's coffers are lighter than its faces by this much a channel.
+constexpr int kCellsLighter = 20;
+// The back-face texture: see-through white over the face, at half the texture's own scale.
+constexpr int kBackTextureAlpha = 175;
+constexpr double kBackTextureFactor = 0.5;
 
 }  // namespace
 
@@ -41,15 +45,19 @@ void CSurface::ApplyPolygonOffset() const {
   glPolygonOffset(offset, offset);
 }
 
+bool CSurface::IsTextured(DWORD viewOptions) const {
+  return ShowsTexture(viewOptions, m_texture) || ShowsTexture(viewOptions, m_nLineTexture);
+}
+
 bool CSurface::IsSimplyDrawn(DWORD viewOptions) const {
-  return !IsHighlightShown(viewOptions) && !(HasCells() && m_cells.GetCellCount() > 0) && m_aShafts.empty() &&
-         !IsRenderable() && !HasLines() && m_nPoints >= 3 && !IsConcavePolygon(m_pPoints.get(), m_nPoints);
+  return !IsHighlightShown(viewOptions) && !IsTextured(viewOptions) && !(HasCells() && m_cells.GetCellCount() > 0) &&
+         m_aShafts.empty() && !IsRenderable() && !HasLines() && m_nPoints >= 3 &&
+         !IsConcavePolygon(m_pPoints.get(), m_nPoints);
 }
 
 void CSurface::Draw(DWORD viewOptions, const CMat4x4* m) {
   if (m_pSpiral) {
-    const int solid = IsDrawnSolid(viewOptions) ? 1 : 0;
-    m_pSpiral->Draw(m_vNormal, m_dPlaneD, &solid, m, BitmapFontListBase());
+    DrawPipeLayout(viewOptions, m);
     // An associated document shows the circuit alone.
     if (GetDocument() && !GetDocument()->IsMainDocument()) return;
   }
@@ -60,7 +68,7 @@ void CSurface::Draw(DWORD viewOptions, const CMat4x4* m) {
     glEnable(GL_LIGHTING);
     glShadeModel(GL_FLAT);
     ApplyPolygonOffset();
-    SetGLColor(m_color, kOwnAlpha);
+    ApplyColor(m_color, kOwnAlpha);
     glNormal3d(0, 0, 1);
     glBegin(GL_POLYGON);
     for (int i = 0; i < m_nPoints; ++i) glVertex3d(m_pPoints[2 * i], m_pPoints[2 * i + 1], 0);
@@ -78,61 +86,107 @@ void CSurface::Draw(DWORD viewOptions, const CMat4x4* m) {
     DrawFlat(viewOptions, m, edges);
   }
   if (AreLocalAxesShown(viewOptions)) DrawLocalAxes();
+  DrawBackFaceTexture(viewOptions, m);
+}
+
+void CSurface::DrawPipeLayout(DWORD viewOptions, const CMat4x4* m) {
+  const unsigned supply = m_pSpiral->GetSupplyColour(), back = m_pSpiral->GetReturnColour();
+  // An associated document may draw its circuits in one colour of its own.
+  const IModelDocument* document = GetDocument();
+  const int single = document && !document->IsMainDocument() ? document->GetDrawColor() : -1;
+  if (single != -1) m_pSpiral->SetColours(unsigned(single), unsigned(single));
+  const int solid = IsDrawnSolid(viewOptions) ? 1 : 0;
+  m_pSpiral->Draw(m_vNormal, m_dPlaneD, &solid, m, BitmapFontListBase());
+  m_pSpiral->SetColours(supply, back);
 }
 
 void CSurface::DrawSolid(DWORD viewOptions, const CMat4x4* m, bool edges) {
   const int n = UpdateSolidArrays(m);
   const bool highlighted = IsHighlightShown(viewOptions);
+  const bool textured = IsTextured(viewOptions);
+  DrawLineBands(highlighted, textured, edges, m);
   const bool cells = HasCells() && m_cells.GetCellCount() > 0;
-  const COLORREF first = GetColorRGBOf(m_highlightColor1), second = GetColorRGBOf(m_highlightColor2);
-  glPushAttrib(GL_CURRENT_BIT | GL_LIGHTING_BIT | GL_POLYGON_BIT | GL_COLOR_BUFFER_BIT);
-  if (highlighted && m_aShafts.empty() && !cells) {
-    ApplyPolygonOffset();
-    DrawColouredExtrusion(PrimitiveTessellators().gradient, m_baseOutline.get(), m_topOutline.get(), n, char(edges),
-                          first, second);
+  const bool plainExtrusion = m_aShafts.empty() && !cells;
+  const CPrimitiveTessellators& tessellators = PrimitiveTessellators();
+  glPushAttrib(GL_CURRENT_BIT | GL_LIGHTING_BIT | GL_POLYGON_BIT | GL_COLOR_BUFFER_BIT | GL_TEXTURE_BIT |
+               GL_ENABLE_BIT);
+  if (highlighted) {
+    const COLORREF first = GetColorRGBOf(m_highlightColor1), second = GetColorRGBOf(m_highlightColor2);
+    if (plainExtrusion) {
+      ApplyPolygonOffset();
+      DrawColouredExtrusion(tessellators.gradient, m_baseOutline.get(), m_topOutline.get(), n, char(edges), first,
+                            second);
+    } else {
+      if (cells) m_cells.DrawColoured(first, second);
+      glEnable(GL_LIGHTING);
+      glShadeModel(GL_SMOOTH);
+      ApplyPolygonOffset();
+      TessellateCaps(tessellators.gradient);
+      TessellateSides(tessellators.gradient);
+    }
     glPopAttrib();
     return;
   }
-  if (cells) {
-    if (highlighted) {
-      m_cells.DrawColoured(first, second);
+  glEnable(GL_LIGHTING);
+  glShadeModel(GL_FLAT);
+  if (textured) {
+    SetGLColor(m_color, kOwnAlpha);
+    if (plainExtrusion) {
+      ApplyPolygonOffset();
+      DrawSweptSectionTextured(tessellators.textured, m_baseOutline.get(), m_topOutline.get(), n, unsigned(m_texture),
+                               0, GetTextureScaleS(), GetTextureScaleT());
     } else {
-      glEnable(GL_LIGHTING);
-      SetGLColor(OwnerColour(m_nRenderColors[0]), kOwnAlpha);
+      // The coffers take the texture from their object coordinates; the faces from their planes.
+      SetupTexture();
+      ApplyPolygonOffset();
+      if (cells) m_cells.Draw(edges, kViewSolid);
+      glDisable(GL_TEXTURE_GEN_S);
+      glDisable(GL_TEXTURE_GEN_T);
+      TessellateCaps(tessellators.textureMatrix);
+      TessellateSides(tessellators.textureMatrix);
+    }
+  } else {
+    const short slabColour = OwnerColour(m_nRenderColors[0]);
+    if (cells) {
+      ApplyBrightColor(kCellsLighter, slabColour, kOwnAlpha);
       m_cells.Draw(edges, kViewSolid);
     }
-  }
-  glEnable(GL_LIGHTING);
-  glShadeModel(highlighted ? GL_SMOOTH : GL_FLAT);
-  SetGLColor(OwnerColour(m_nRenderColors[0]), kOwnAlpha);
-  ApplyPolygonOffset();
-  GLUtesselator* tessellator = highlighted ? PrimitiveTessellators().gradient : PrimitiveTessellators().cap3D;
-  if (m_aShafts.empty() && !cells && !highlighted) {
-    DrawSweptSectionFaces(tessellator, m_baseOutline.get(), m_topOutline.get(), n, m_vNormal, 0);
-  } else {
-    TessellateCaps(tessellator);
-    TessellateSides(tessellator);
+    ApplyColor(slabColour, kOwnAlpha);
+    ApplyPolygonOffset();
+    if (plainExtrusion) {
+      DrawSweptSectionFaces(tessellators.cap3D, m_baseOutline.get(), m_topOutline.get(), n, m_vNormal, 0);
+    } else {
+      TessellateCaps(tessellators.cap3D);
+      TessellateSides(tessellators.cap3D);
+    }
   }
   glPopAttrib();
-  if (!edges || highlighted) return;
+  if (!edges) return;
   DrawEntityOutlined(true, m_baseOutline.get(), m_topOutline.get(), n);
   for (const auto& shaft : m_aShafts) DrawEntityOutlined(true, shaft->GetBottomPoints(), shaft->GetTopPoints(), shaft->GetCount());
 }
 
 void CSurface::DrawFlat(DWORD viewOptions, const CMat4x4* m, bool edges) {
   UpdateVerticesWithHoles(m);
-  DrawLines(viewOptions, m);
+  DrawLines(m);
   const bool highlighted = IsHighlightShown(viewOptions);
-  glPushAttrib(GL_CURRENT_BIT | GL_LIGHTING_BIT | GL_POLYGON_BIT | GL_COLOR_BUFFER_BIT | GL_ENABLE_BIT);
+  glPushAttrib(GL_CURRENT_BIT | GL_LIGHTING_BIT | GL_POLYGON_BIT | GL_COLOR_BUFFER_BIT | GL_ENABLE_BIT | GL_TEXTURE_BIT);
   GLUtesselator* tessellator = PrimitiveTessellators().cap3D;
   if (highlighted) {
     tessellator = PrimitiveTessellators().gradient;
     glEnable(GL_LIGHTING);
     glShadeModel(GL_SMOOTH);
+  } else if (IsTextured(viewOptions)) {
+    tessellator = PrimitiveTessellators().textureMatrix;
+    glEnable(GL_LIGHTING);
+    glShadeModel(GL_FLAT);
+    SetGLColor(m_color, kOwnAlpha);
+    glEnable(GL_TEXTURE_2D);
+    glBindTexture(GL_TEXTURE_2D, GLuint(m_texture));
   } else {
     if (HasCells() && m_cells.GetCellCount() > 0) {
       glDisable(GL_LIGHTING);
-      SetGLColor(OwnerColour(m_nRenderColors[3]), kOwnAlpha);
+      ApplyColor(OwnerColour(m_nRenderColors[3]), kOwnAlpha);
       m_cells.Draw(false, 0);
     }
     glEnable(GL_LIGHTING);
@@ -140,7 +194,7 @@ void CSurface::DrawFlat(DWORD viewOptions, const CMat4x4* m, bool edges) {
     ApplyPolygonOffset();
     const bool underLines =
         !m_aLines[kRibLines1].empty() || !m_aLines[kRibLines2].empty() || !m_aLines[kContourLines].empty();
-    SetGLColor(m_color, underLines ? kUnderLinesAlpha : kOwnAlpha);
+    ApplyColor(m_color, underLines ? kUnderLinesAlpha : kOwnAlpha);
   }
   TessellateFace(tessellator, m_vNormal.Negated(), m_contour.get(), 0);
   TessellateFace(tessellator, m_vNormal, m_contour.get(), 0);
@@ -153,33 +207,37 @@ void CSurface::DrawFlat(DWORD viewOptions, const CMat4x4* m, bool edges) {
   glPopAttrib();
 }
 
-void CSurface::DrawLines(DWORD viewOptions, const CMat4x4* m) {
-  const bool markers = (viewOptions & kViewMarkers) != 0;
-  DrawLineList(m_aLines[kRibLines1], m, 1, markers);
-  if (!ShowsAllLineLists()) return;
-  DrawLineList(m_aLines[kRibLines2], m, 74, markers);
-  DrawLineList(m_aLines[kContourLines], m, 5, markers);
-}
-
-void CSurface::DrawLineList(const std::vector<CLineSurface*>& list, const CMat4x4* m, short colour, bool markers) {
-  if (list.empty()) return;
-  glPushAttrib(GL_LINE_BIT | GL_ENABLE_BIT | GL_CURRENT_BIT | GL_LIGHTING_BIT);
-  glDisable(GL_LIGHTING);
-  glLineWidth(1.0f);
-  SetGLColor(OwnerColour(colour), 255);
-  for (CLineSurface* line : list) {
-    line->UpdateWorldPoints(m_vNormal, m, m_dPlaneD);
-    line->DrawLines();
-    if (markers) {
-      glPointSize(4.0f);
-      glBegin(GL_POINTS);
-      for (int i = 0; i < line->GetCount(); ++i) {
-        const CVector& p = line->GetPoint(i)->vPoint;
-        glVertex3d(p.x, p.y, p.z);
-      }
-      glEnd();
-    }
+void CSurface::DrawBackFaceTexture(DWORD viewOptions, const CMat4x4* m) {
+  const bool front = TestFlags(kBackTextureFront), back = TestFlags(kBackTextureBack);
+  IModelDocument* document = GetDocument();
+  if ((!front && !back) || !document) return;
+  glPushAttrib(GL_TEXTURE_BIT | GL_COLOR_BUFFER_BIT | GL_LIGHTING_BIT | GL_POLYGON_BIT | GL_CURRENT_BIT |
+               GL_ENABLE_BIT);
+  // Just in front of the faces it covers.
+  const float offset = PolygonOffset() - 1.0f;
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(offset, offset);
+  glColor4ub(255, 255, 255, kBackTextureAlpha);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  const int texture = document->GetBackFaceTexture();
+  if (texture >= 0) {
+    glEnable(GL_TEXTURE_2D);
+    glBindTexture(GL_TEXTURE_2D, GLuint(texture));
   }
+  const double factor = m_textureFactor;
+  m_textureFactor = kBackTextureFactor;
+  GLUtesselator* tessellator = PrimitiveTessellators().textureMatrix;
+  if (IsDrawnSolid(viewOptions)) {
+    UpdateSolidArrays(m);
+    if (front) TessellateFace(tessellator, m_vNormal, m_topOutline.get(), 2);
+    if (back) TessellateFace(tessellator, m_vNormal.Negated(), m_baseOutline.get(), 1);
+  } else {
+    UpdateVerticesWithHoles(m);
+    if (front) TessellateFace(tessellator, m_vNormal, m_contour.get(), 0);
+    if (back) TessellateFace(tessellator, m_vNormal.Negated(), m_contour.get(), 0);
+  }
+  m_textureFactor = factor;
   glPopAttrib();
 }
 
@@ -202,6 +260,11 @@ int CSurface::FindBuildingStoreys(const double* floors, const double* tops, int 
     }
   }
   return 0;
+}
+
+double CSurface::ComputeSortDepth(const CMat4x4* m) {
+  m_sortDepth = GetTopZ(m);
+  return m_sortDepth;
 }
 
 double CSurface::GetTopZ(const CMat4x4* m) const {
