@@ -10,6 +10,7 @@
 
 class CSurface;
 class CSurfacePillarPointsTable;
+
 class GLUtesselator;
 
 class CSurfaceContained : public CEntity {
@@ -84,6 +85,23 @@ class CSurfaceContained : public CEntity {
   // One contour of a slab's face: 1 the base points backwards, 2 the top points, 0 the flat ones.
   void AddContourToTessellation(GLUtesselator* tessellator, int which) const;
   void Draw(DWORD viewOptions, const CMat4x4* m) override;
+  void BuildDisplayList() override;
+  // Solid: both rings with their verticals; flat: the outline on the plane.
+  void DrawOutline(DWORD viewOptions, const CMat4x4* m) override;
+  // Mode 0 every vertex, 1 the first, 2 the second, 3 the third to the last.
+  int DrawMarker(int width, int height, float originX, float originY, const BYTE* bitmap, int kind) const override;
+  // Drawn for the moment with the vertex at point moved to target.
+  void DrawWithPointMoved(const CVector& point, const CVector& target, int argument, int options) const override;
+  // Vertices, mid points and edges on the plane, or the solid's rings when drawn solid.
+  int CollectReferencePoints(void* context) const override;
+  // Through the plain or the collecting tessellator, the normal as polygon data: the outline of
+  // the points given (backwards when reverse), one quad (its normal into normal), the walls
+  // between the rings, and the whole solid.
+  void TessellateFace(GLUtesselator* tessellator, const CVector& normal, const CVector* points, bool reverse) const;
+  void TessellateQuad(GLUtesselator* tessellator, CVector& normal, const CVector& p1, const CVector& p2,
+                      const CVector& p3, const CVector& p4) const;
+  void TessellateSideFaces(GLUtesselator* tessellator) const;
+  void TessellateSolid(GLUtesselator* tessellator) const;
 
   // ---- Editing
   int Transform(const CMat4x4& m) override;
@@ -123,6 +141,15 @@ class CSurfaceContainedAbacus : public CSurfaceContained {
   // Solid between the slab's faces in its colour darkened by 20; flat see-through with its
   // outline, dashed while automatic.
   void Draw(DWORD viewOptions, const CMat4x4* m) override;
+  // Solid with depth between the slab's faces: the prism's shadow volume; else the face's.
+  int DrawAsShadowCaster(const CVector& light, DWORD viewOptions, const CMat4x4* m) override;
+  void DrawToDC(CDC* dc, int mode, const CMat4x4* m) const override;
+  // The faces as triangles to the drawing writer's collecting tessellator.
+  int ExportGeometry(bim::COpenDWG* target, int options, int argument) const override;
+  // In the slab's colour when attached.
+  int WriteKML(CKmlWriter& file, const CMat4x4* m) const override;
+  void CollectKMLStyles(CKmlStyles& styles) const override;
+  int AddToProjection(IHiddenLineProjector& projector, const CMat4x4* m) const override;
   // A transform other than the identity, or a vertex moved, makes it a user panel.
   int Transform(const CMat4x4& m) override;
   int MovePoint(const CVector& grip, const CVector& to) override;
@@ -144,6 +171,9 @@ class CSurfaceContainedAbacus : public CSurfaceContained {
   bool HasPillarPoint(int index) const;
 
  private:
+  bool HasSolidDepth() const;
+  short OutputColour() const;
+
   int m_automatic = 0;
   std::vector<int> m_innerPillarNodes;
   std::vector<int> m_pillarPoints;

@@ -1,9 +1,11 @@
 // A drop panel in the 3D view: solid between its slab's two faces in the slab's colour darkened a
-// little, or flat and see-through with its outline, dashed while it is automatic.
+// little (in the highlight colours when selected, or textured), or flat and see-through with its
+// outline, dashed while it is automatic.
 #include <GL/gl.h>
 #include <GL/glu.h>
 
 #include "OstrelaBIM/Model/EntityDrawing.h"
+#include "OstrelaBIM/Render/Primitives/GradientPrimitives.h"
 #include "OstrelaBIM/Render/Primitives/PrimitiveState.h"
 #include "OstrelaBIM/Render/Primitives/SharedTessellators.h"
 #include "OstrelaBIM/Render/Primitives/SweptPrimitives.h"
@@ -42,13 +44,29 @@ void CSurfaceContainedAbacus::Draw(DWORD viewOptions, const CMat4x4* m) {
   if (IsDrawnSolid(viewOptions)) {
     const int n = BuildPrismRenderPoints(m);
     if (n < 3) return;
-    glPushAttrib(GL_LIGHTING_BIT | GL_POLYGON_BIT | GL_CURRENT_BIT | GL_COLOR_BUFFER_BIT);
+    if (IsHighlightShown(viewOptions)) {
+      glPushAttrib(GL_POLYGON_BIT);
+      ApplyPanelOffset();
+      DrawColouredExtrusion(PrimitiveTessellators().gradient, m_baseOutline.get(), m_topOutline.get(), n, char(edges),
+                            GetColorRGBOf(m_highlightColor1), GetColorRGBOf(m_highlightColor2));
+      glPopAttrib();
+      return;
+    }
+    glPushAttrib(GL_LIGHTING_BIT | GL_POLYGON_BIT | GL_CURRENT_BIT | GL_COLOR_BUFFER_BIT | GL_ENABLE_BIT |
+                 GL_TEXTURE_BIT);
     glEnable(GL_LIGHTING);
     glShadeModel(GL_FLAT);
-    if (m_owner) ApplyBrightColor(kDarker, m_owner->GetRenderColor(0), kOwnAlpha);
-    else SetGLColor(m_color, kOwnAlpha);
-    ApplyPanelOffset();
-    DrawSweptSectionFaces(PrimitiveTessellators().cap3D, m_baseOutline.get(), m_topOutline.get(), n, m_normal, 0);
+    if (IsTextured(viewOptions)) {
+      SetGLColor(m_color, kOwnAlpha);
+      ApplyPanelOffset();
+      DrawSweptSectionTextured(PrimitiveTessellators().textured, m_baseOutline.get(), m_topOutline.get(), n,
+                               unsigned(m_texture), 0, GetTextureScaleS(), GetTextureScaleT());
+    } else {
+      if (m_owner) ApplyBrightColor(kDarker, m_owner->GetRenderColor(0), kOwnAlpha);
+      else ApplyColor(m_color, kOwnAlpha);
+      ApplyPanelOffset();
+      TessellateSolid(PrimitiveTessellators().cap3D);
+    }
     glPopAttrib();
     if (edges) {
       const CEdgeStyle& style = EdgeStyle();
@@ -65,7 +83,8 @@ void CSurfaceContainedAbacus::Draw(DWORD viewOptions, const CMat4x4* m) {
   glShadeModel(GL_FLAT);
   SetGLColor(m_color, kFlatAlpha);
   ApplyPanelOffset();
-  TessellateContours(m_contour.get(), false, nullptr, n);
+  TessellateFace(PrimitiveTessellators().cap3D, m_normal.Negated(), m_contour.get(), false);
+  TessellateFace(PrimitiveTessellators().cap3D, m_normal, m_contour.get(), false);
   glPopAttrib();
   const CEdgeStyle& style = EdgeStyle();
   PushHighlightAttributes(style.colour, edges ? style.width : 2.0);

@@ -9,6 +9,8 @@
 
 #include "../../Render/Primitives/tests/GlCapture.h"
 #include "../../Render/Primitives/tests/LitScene.h"
+#include "OstrelaBIM/Model/ColorTable.h"
+#include "OstrelaBIM/Model/Layer.h"
 #include "OstrelaBIM/Render/Primitives/SharedTessellators.h"
 #include "OstrelaBIM/Surfaces/Surface.h"
 #include "OstrelaBIM/Surfaces/SurfaceContained.h"
@@ -69,12 +71,12 @@ TEST(SurfaceDraw, PictureOfAFlatFaceAndAWaffleSlabWithADropPanel) {
   slab.AddContained(&panel);
   ASSERT_TRUE(slab.RebuildLines(false));
   ASSERT_GT(slab.GetCellsCount(), 0);
-  // Without a layer the entities draw in the current colour.
-  glColor3ub(200, 60, 40);
+  CColorTable colours;
+  CLayer layer{"Forjados"};
+  layer.SetColorTable(&colours);
+  for (CEntity* entity : std::initializer_list<CEntity*>{&flat, &slab, &panel}) entity->SetOwner(&layer);
   flat.Draw(0, nullptr);
-  glColor3ub(60, 120, 200);
   slab.Draw(kViewSolid, nullptr);
-  glColor3ub(40, 160, 60);
   panel.Draw(kViewSolid, nullptr);
   BTCImageData picture;
   ASSERT_TRUE(context.ReadPixels(picture));
