@@ -9,7 +9,9 @@
 #include "Platform/Core/Object.h"
 #include "Platform/Core/String.h"
 
+class CListCtrl;
 class CParamCalculator;
+class CWnd;
 
 class CItemParamPoint : public CObject {
   DECLARE_SERIAL(CItemParamPoint)
@@ -29,6 +31,8 @@ class CItemParamPoint : public CObject {
   void AddOffset(double dx, double dy, double dz);
   // Every occurrence of the old name (a plain substring) by the new one; how many texts changed.
   int ReplaceParamName(const CString& newName, const CString& oldName);
+  // "%d" of row + 1, then X, Y and, when it is not empty, Z.
+  void FillListRow(int row, CListCtrl& list) const;
 
   CString X, Y, Z;
 };
@@ -72,10 +76,22 @@ class CParamPointTable : public CObject {
   // The CSV with tabs for semicolons in a text file of its own in the user's temporary folder,
   // opened on the desktop; the path, empty when it could not be written.
   CString ShowTextList() const;
+  // A row per point, the point as its item data.
+  bool FillListControl(CListCtrl& list) const;
+  // A CSV chosen in the import dialog, after the user agreed to lose the current texts, in place of
+  // the points' texts when it has one line per point (else 13240); false when nothing changed.
+  bool ImportCsv(CWnd* parent);
+  // The CSV written to the file chosen in the export dialog and opened; false when cancelled or not
+  // written.
+  bool ExportCsv(CWnd* parent) const;
 
  private:
   std::vector<std::unique_ptr<CItemParamPoint>> m_points;
 };
+
+// The point list's check of an in-place edit: column 1, 2 or 3 of a point's row becomes its X, Y
+// or Z text as typed. Always accepted.
+BOOL EditPointListCell(CString& text, DWORD_PTR itemData, int row, int column);
 
 // "+(d)" after the text, d in the user's format with 8 decimals: a drag kept in an expression.
 void AppendDisplacement(CString& text, double offset);

@@ -9,7 +9,6 @@
 #include "Platform/Ui/MessageBox.h"
 
 namespace {
-constexpr char kUnreadableFile[] = "No se puede leer el archivo '%1'.";
 constexpr int kSearchedColumns = 4;
 }  // namespace
 
@@ -67,13 +66,8 @@ void CParamTableSetDialog::ImportCsv() {
   CParamTable* table = CurrentTable();
   CString path;
   if (!IsManagement() || !table || !params::ChooseCsvFile(this, false, path)) return;
-  const std::optional<CString> text = params::ReadTextFile(path);
-  if (!text) {
-    CString message = kUnreadableFile;
-    message.Replace("%1", path);
-    AfxMessageBox(message, MB_OK | MB_ICONEXCLAMATION);
-    return;
-  }
+  const std::optional<CString> text = params::ReadCsvFile(path);
+  if (!text) return;
   if (!table->IsEmpty() &&
       AfxMessageBox(ModelString(model_ids::kImportReplacesParams), MB_YESNO | MB_ICONQUESTION) != IDYES)
     return;

@@ -6,11 +6,14 @@
 #include "Platform/Core/Profile.h"
 #include "Platform/Core/Shell.h"
 #include "Platform/Ui/SelectExportFile.h"
+#include "Platform/Ui/MessageBox.h"
 #include "Platform/Ui/SelectImportFile.h"
 
 namespace params {
 
 namespace {
+constexpr char kUnreadableFile[] = "No se puede leer el archivo '%1'.";
+
 const kv::Profile& FileProfile() {
   static const kv::Profile profile{"Ostrela", "OstrelaBIM"};
   return profile;
@@ -23,9 +26,14 @@ bool ChooseCsvFile(CWnd* parent, bool forExport, CString& path) {
   return kv::SelectExportFile(parent, kv::kFamiliaCSV, CString(), model_ids::kImportCaption, path, type, FileProfile());
 }
 
-std::optional<CString> ReadTextFile(const CString& path) {
+std::optional<CString> ReadCsvFile(const CString& path) {
   const std::optional<std::vector<BYTE>> bytes = kv::ReadWholeFile(path);
-  if (!bytes) return std::nullopt;
+  if (!bytes) {
+    CString message = kUnreadableFile;
+    message.Replace("%1", path);
+    AfxMessageBox(message, MB_OK | MB_ICONEXCLAMATION);
+    return std::nullopt;
+  }
   return CString(reinterpret_cast<const char*>(bytes->data()), int(bytes->size()));
 }
 

@@ -13,8 +13,8 @@ namespace params {
 
 // The import (open) or export (save) dialog; false when cancelled.
 bool ChooseCsvFile(CWnd* parent, bool forExport, CString& path);
-// The file's text, or nothing when it cannot be read.
-std::optional<CString> ReadTextFile(const CString& path);
+// The file's text, or nothing, said to the user, when it cannot be read.
+std::optional<CString> ReadCsvFile(const CString& path);
 // The lines of a text without their CR, empty ones left out (a line of spaces is kept).
 std::vector<CString> NonEmptyLines(const CString& text);
 // The text written over the file and, when the file exists afterwards, opened on the desktop.
