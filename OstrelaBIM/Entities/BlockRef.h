@@ -101,6 +101,12 @@ class CBlockRef : public CEntity, public IPointSymbol, public IBlockRefNodes {
   // ---- Entity interface
   void Serialize(CArchive& ar) override;
   int ResolveReferences(const CBlockTable* blocks, int options) override;
+  // Snap points: with the insertion kind its first connection point, with the connection kind all
+  // of them, and when the search looks inside blocks the instances' or the placed block's own.
+  int CollectReferencePoints(void* context) const override;
+  // The General page and the parameter page on a copy of its public parameters; on OK the values
+  // typed (calculated by the page) are taken and the instances rebuilt.
+  bool EditProperties(int colourArgument) override;
   CEntity& operator=(const CEntity& source) override;
   void Copy(const CEntity& source) override;
   // Same colour, block name, matrix bit for bit and parameter expressions.

@@ -20,7 +20,10 @@
 #include "OstrelaBIM/Model/Layer.h"
 #include "OstrelaBIM/Model/SKP.h"
 #include "OstrelaBIM/Entities/tests/OutputPictures.h"
+#include "OstrelaBIM/Geometry/tests/OrthoView.h"
+#include "OstrelaBIM/Render/Primitives/FindRefPoint.h"
 #include "OstrelaBIM/Render/Primitives/SharedTessellators.h"
+#include "Platform/Gl/OffscreenContext.h"
 #include "Platform/Core/tests/ArchiveBytes.h"
 
 // A unit square prism whose height is the value of its table's parameter "h".
@@ -118,6 +121,43 @@ TEST(BlockRef, NamesAndTextsOfTheValues) {
   EXPECT_EQ(turned.Left(6), "Otra_O") << turned.GetString();
   EXPECT_EQ(turned.Right(7), "_P20000");
   EXPECT_TRUE(CBlockRef().GetParamsText(4).IsEmpty());
+}
+
+TEST(BlockRef, SnapsToItsInsertionAndConnectionPointsAndInsideToItsParts) {
+  kv::gl::COffscreenContext context;
+  if (!context.Create(100, 100)) GTEST_SKIP() << "no off-screen GL: " << context.LastError();
+  // The cursor at the centre of a 100 x 100 view of x and y from 0 to 100 looks along z through
+  // (50, 49.5): the references' insertion points and the boxes' first corners lie on its ray.
+  LoadOrthoView(100, 0, 100, 0, 100, -100, 100);
+  const CVector onRay(50, 49.5, 0);
+  auto plain = PlainBlock("Caja");
+  auto parametric = ParametricBlock("Caja");
+  const CBlockRef placed(*plain, Moved(50, 49.5, 0)), instanced(*parametric, Moved(50, 49.5, 0));
+  ASSERT_FALSE(placed.IsInstanced());
+  ASSERT_TRUE(instanced.IsInstanced());
+  const struct {
+    const CBlockRef* reference;
+    WORD kinds;
+    int mode;
+    WORD found;
+  } cases[] = {
+      {&placed, 1 << (kRefInsertion - 1), 0, kRefInsertion},
+      {&placed, 1 << (kRefConnection - 1), 0, kRefConnection},
+      {&placed, 1 << (kRefEnd - 1), 0, kRefNone},  // its parts only when the search looks inside
+      {&placed, 1 << (kRefEnd - 1), 4, kRefEnd},
+      {&instanced, 1 << (kRefEnd - 1), 4, kRefEnd},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.kinds << " " << c.mode << " " << c.reference->IsInstanced());
+    CFindRefPoint finder(c.kinds, POINT{50, 50}, 5, CVector(), c.mode, 0);
+    finder.m_plane[2] = 1;
+    EXPECT_EQ(c.reference->CollectReferencePoints(&finder), 1);
+    EXPECT_EQ(finder.m_bestKind, c.found);
+    if (c.found != kRefNone) EXPECT_TRUE(finder.m_bestPoint.IsEqual(onRay, 1e-6)) << "found in place";
+  }
+  CFindRefPoint unbound(0x1FF, POINT{50, 50}, 5, CVector(), 4, 0);
+  EXPECT_EQ(CBlockRef().CollectReferencePoints(&unbound), 0) << "without a block nothing";
+  kv::gl::COffscreenContext::ReleaseCurrent();
 }
 
 TEST(BlockRef, APlainBlockAnswersForItsReferences) {
