@@ -10,6 +10,7 @@
 #include "OstrelaBIM/Geo/GeodataClient.h"
 #include "OstrelaBIM/Geo/GmlBuildings.h"
 #include "OstrelaBIM/Geo/Wmts.h"
+#include "OstrelaBIM/Model/Entity.h"  // the obstacles are deleted here: a complete type runs their destructors
 #include "Platform/Core/tests/ArchiveBytes.h"
 #include "Platform/Core/tests/FuzzInput.h"
 #include "Platform/Imaging/ImageData.h"
