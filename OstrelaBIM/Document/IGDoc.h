@@ -204,6 +204,7 @@ class CIGDoc : public CViewDocument,
   // ---- Virtual operations of the document, in slot order
   bool HasDocFlags(DWORD mask) const override;
   void CollectModelEntities(CEntsGroup& group, DWORD kindMask) const override;
+  CEntity* FindNode(int handle) const override { return m_layers.FindNode(handle); }
   virtual void SetDocFlags(DWORD mask, bool on);
   virtual bool OffersHostMenu0() const { return HasDocFlags(kDocHostMenu0); }
   virtual bool OffersHostMenu1() const { return HasDocFlags(kDocHostMenu1); }

@@ -276,8 +276,12 @@ class CLine : public CEntity, public IElementEnds, public ILinearElement {
   // The wireframe pass: the path (a tube by its axis), or the outline of a solid that is not
   // round, through the matrix.
   void DrawOutline(DWORD viewOptions, const CMat4x4* m) override;
-  // The solid alone, lit, for the shaded pass: its faces, the face band's and the plates'.
+  // The solid alone, lit, for the shaded pass: its faces, the face band's and the plates', or its
+  // block.
   void DrawShaded(DWORD viewOptions) override;
+  // The same faces for the selection fill and the hidden-line depth pass, whatever the view
+  // flags; never a block.
+  void DrawFaces(DWORD viewOptions) const override;
   // The selection outline: a rendered element's wireframe with the band's and the plates' edges,
   // any other its wireframe pass.
   void DrawEdges(DWORD viewOptions) const override;
@@ -304,6 +308,10 @@ class CLine : public CEntity, public IElementEnds, public ILinearElement {
   // ---- Grips in the view (LinePicking.cpp)
   // The bitmap at every vertex (mode 0), the first (1), the last (2) or all between (3).
   int DrawMarker(int width, int height, float originX, float originY, const BYTE* bitmap, int mode) const override;
+  // A polyline always; a two-vertex element only on a calculation layer.
+  bool HasGrips() const;
+  // The node of the handle in the element's document shows a block symbol.
+  bool NodeHasSymbol(int nodeHandle) const;
   // The first vertex whose window point lies in the rectangle.
   int FindPointInRect(CVector& point, const RECT& rect) const override;
   // The segments, the closing one of a closed path, into the caller's GL_LINES block.
@@ -394,6 +402,8 @@ class CLine : public CEntity, public IElementEnds, public ILinearElement {
   void CopyPathAndNodes(const CLine& other);
   void CheckVertexIndex(int index) const;
   void DrawRenderedSolid(DWORD viewOptions, bool highlighted, int count, double length);
+  // The faces of DrawShaded and DrawFaces; false when a rendered element has no rings to draw.
+  bool DrawSolidFaces();
   void DrawPath(bool highlighted, const CMat4x4* m) const;
   // The vertices as a line strip, a loop when closed.
   void DrawPathPolyline() const;

@@ -10,6 +10,8 @@
 #include "OstrelaBIM/Linear/Line.h"
 #include "OstrelaBIM/Linear/LineDirections.h"
 #include "OstrelaBIM/Linear/LineRenderInfo.h"
+#include "OstrelaBIM/Linear/Node.h"
+#include "OstrelaBIM/Model/ModelDocument.h"
 #include "OstrelaBIM/Model/EntitySet.h"
 #include "OstrelaBIM/Render/NodeSymbols.h"
 #include "OstrelaBIM/Render/Primitives/GLTransformGuard.h"
@@ -76,7 +78,10 @@ void CLine::Draw(DWORD viewOptions, const CMat4x4* m) {
     // Trims that eat the element leave nothing to show, not even its hinges.
     if (length <= kEpsilon) return;
     const int count = BuildRenderPoints(m);
-    if (count >= 1) DrawRenderedSolid(viewOptions, highlighted, count, length);
+    if (count >= 1)
+      DrawRenderedSolid(viewOptions, highlighted, count, length);
+    else
+      m_renderInfo->DrawBlock();
   } else {
     DrawPath(highlighted, m);
   }
@@ -244,8 +249,15 @@ void CLine::DrawStiffeners(bool faces, bool edges, bool highlighted) const {
   glPopAttrib();
 }
 
+bool CLine::NodeHasSymbol(int nodeHandle) const {
+  const auto* node = m_document ? dynamic_cast<const CNode*>(m_document->FindNode(nodeHandle)) : nullptr;
+  return node && node->HasAttachedSymbol();
+}
+
 void CLine::DrawHinges() const {
   if ((!m_startHinge && !m_endHinge) || !IsLine()) return;
+  // A solid element leaves its end to the block symbol of the node there.
+  const auto shown = [&](short code, int node) { return code != 0 && !(m_solidState && NodeHasSymbol(node)); };
   const CVector d = UnitOrAsIs(V(1) - V(0));
   const double offset = PointSize() * kHingeDistance;
   glPushAttrib(GL_ENABLE_BIT | GL_LIGHTING_BIT);
@@ -268,8 +280,8 @@ void CLine::DrawHinges() const {
     }
     glPopMatrix();
   };
-  glyph(m_startHinge, V(0) + d * offset);
-  glyph(m_endHinge, V(1) - d * offset);
+  if (shown(m_startHinge, m_startNode)) glyph(m_startHinge, V(0) + d * offset);
+  if (shown(m_endHinge, m_endNode)) glyph(m_endHinge, V(1) - d * offset);
   glPopAttrib();
 }
 
@@ -288,15 +300,26 @@ void CLine::DrawOutline(DWORD viewOptions, const CMat4x4* m) {
 }
 
 void CLine::DrawShaded(DWORD viewOptions) {
-  if (!IsLine() || !IsRenderable() || !IsDrawnSolid(viewOptions) || GetRenderedLength() <= kEpsilon) return;
+  if (!IsDrawnSolid(viewOptions)) return;
+  if (!DrawSolidFaces()) m_renderInfo->DrawBlock();
+}
+
+void CLine::DrawFaces(DWORD) const {
+  // The render arrays are derived data, refilled before each use.
+  const_cast<CLine&>(*this).DrawSolidFaces();
+}
+
+bool CLine::DrawSolidFaces() {
+  if (!IsLine() || !IsRenderable() || GetRenderedLength() <= kEpsilon) return true;
   const int count = BuildRenderPoints(nullptr);
-  if (count <= 0) return;
+  if (count <= 0) return false;
   glPushAttrib(GL_LIGHTING_BIT);
   if (HasCircularSection()) glShadeModel(GL_SMOOTH);
   m_renderInfo->DrawSolid(PrimitiveTessellators().cap3D, m_baseOutline.get(), m_topOutline.get(), count);
   glPopAttrib();
   DrawFaceBand(true, false);
   DrawStiffeners(true, false, false);
+  return true;
 }
 
 void CLine::DrawEdges(DWORD viewOptions) const {

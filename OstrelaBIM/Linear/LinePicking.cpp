@@ -8,6 +8,8 @@
 #include "OstrelaBIM/Geometry/ScreenProjection.h"
 #include "OstrelaBIM/Linear/Line.h"
 #include "OstrelaBIM/Linear/LineRenderInfo.h"
+#include "OstrelaBIM/Model/EntitySet.h"
+#include "OstrelaBIM/Model/Layer.h"
 
 namespace {
 
@@ -55,6 +57,10 @@ bool CLine::GetExtents(int viewOptions, const CMat4x4& m, double extents[6]) con
   const double values[6] = {box.m_min.x, box.m_max.x, box.m_min.y, box.m_max.y, box.m_min.z, box.m_max.z};
   std::copy(values, values + 6, extents);
   return true;
+}
+
+bool CLine::HasGrips() const {
+  return IsPolyline() || (m_owner && (m_owner->GetFlags(0) & layer_flags::kCalculation));
 }
 
 int CLine::DrawMarker(int width, int height, float originX, float originY, const BYTE* bitmap, int mode) const {

@@ -86,6 +86,7 @@ void CLineRenderInfo::Reset() {
   m_startTrim = m_endTrim = 0;
   m_stiffeners.reset();
   m_marksDistance = 0;
+  m_block.reset();
 }
 
 bool CLineRenderInfo::SetSection(int outerCount, const double* outer, int innerCount, const double* inner,

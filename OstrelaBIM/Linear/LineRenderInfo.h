@@ -1,15 +1,19 @@
 #pragma once
 // CLineRenderInfo: how a two-vertex linear element is drawn solid: the section swept along its
 // axis, turned about it, moved off it, the axis ends displaced and trimmed, the colour, the circle
-// divisions, the marks along the element and the stiffener plates. Derived data: never stored in
-// the model file. CLineRenderRigidizadores: the stiffener plates spread along a structural member.
+// divisions, the marks along the element and the stiffener plates, or a block reference standing
+// for the section. Derived data: never stored in the model file. CLineRenderRigidizadores: the
+// stiffener plates spread along a structural member.
 #include <memory>
 
 #include <cstdint>
 
 #include "OstrelaBIM/Geometry/CSG.h"
 #include "OstrelaBIM/Linear/LineSection.h"
+#include "OstrelaBIM/Model/Entity.h"
 
+class CBlock;
+class CEntitySet;
 class IHiddenLineProjector;
 
 class CLineRenderRigidizadores : public CObject {
@@ -101,8 +105,17 @@ class CLineRenderInfo : public CObject {
   }
   bool HasStiffeners() const { return m_stiffeners && m_stiffeners->IsValid(); }
   const CLineRenderRigidizadores* GetStiffeners() const { return m_stiffeners.get(); }
-  // Block references come with the block issue's entity; none is held yet.
-  bool HasBlock() const { return false; }
+  // ---- Block rendering: a block reference placed along the axis stands for the section.
+  bool HasBlock() const { return m_block != nullptr; }
+  const CEntity* GetBlock() const { return m_block.get(); }
+  void DeleteBlock() { m_block.reset(); }
+  // A reference of the block in the section frame (turned, not offset) along the axis of the two
+  // points, in the owner and document, its "tkLong" the axis length and, when the values give
+  // them (non-zero), its "tkAnch" and "tkAlto"; false, with none, without a block.
+  bool BuildBlock(CEntitySet* owner, IModelDocument* document, const CBlock* block, const double* values, int count,
+                  const CVector& first, const CVector& second);
+  // Solid, in its own placement.
+  void DrawBlock() const;
 
   // ---- Axis and frame, given the element's first and second points
   double GetRenderedLength(const CVector& first, const CVector& second) const;
@@ -204,4 +217,5 @@ class CLineRenderInfo : public CObject {
   double m_startTrim = 0, m_endTrim = 0;
   std::unique_ptr<CLineRenderRigidizadores> m_stiffeners;
   double m_marksDistance = 0;
+  std::unique_ptr<CEntity> m_block;
 };

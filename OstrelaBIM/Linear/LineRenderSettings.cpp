@@ -188,10 +188,11 @@ void CLine::SetDuctRenderInfo(const DuctRenderInfo& duct) {
   m_renderInfo->SetMarks(duct.options, duct.marksLength);
 }
 
-int CLine::SetBlockRenderInfo(const CString& name, const double* /*parameters*/, int /*count*/,
+int CLine::SetBlockRenderInfo(const CString& name, const double* parameters, int count,
                               const RenderPlacement& placement, DWORD flags, const CBlockTable& blocks) {
   // Checked first, so that a block that cannot be placed changes nothing.
-  if (!blocks.FindBlockByName(name) || !IsLine()) return 0;
+  const CBlock* block = blocks.FindBlockByName(name);
+  if (!block || !IsLine()) return 0;
   SetAllFlags(flags);
   EnsureRenderInfo();
   m_renderInfo->DeleteHoles();
@@ -199,6 +200,7 @@ int CLine::SetBlockRenderInfo(const CString& name, const double* /*parameters*/,
   m_renderInfo->ClearSection();
   SetPlacement(*m_renderInfo, placement);
   m_renderInfo->SetColor(placement.color);
+  m_renderInfo->BuildBlock(m_owner, m_document, block, parameters, count, V(0), V(1));
   return 1;
 }
 

@@ -104,6 +104,11 @@ class IModelDocument {
     (void)group;
     (void)kindMask;
   }
+  // The node of a handle in the model, for an element that draws its ends; none by default.
+  virtual CEntity* FindNode(int handle) const {
+    (void)handle;
+    return nullptr;
+  }
   // Whether the element may carry surfaces: every element unless the host says otherwise.
   virtual bool IsSupportCandidate(int handle) const {
     (void)handle;

@@ -13,6 +13,8 @@
 #include "OstrelaBIM/Entities/Sphere.h"
 #include "OstrelaBIM/Model/HiddenLineProjector.h"
 #include "OstrelaBIM/Geometry/Tolerance.h"
+#include "OstrelaBIM/Linear/Line.h"
+#include "OstrelaBIM/Linear/LineRenderInfo.h"
 #include "OstrelaBIM/Linear/Node.h"
 #include "OstrelaBIM/Linear/Point3D.h"
 #include "OstrelaBIM/Model/Block.h"
@@ -721,6 +723,35 @@ TEST(BlockRef, ShadowsAndSunChartObstaclesComeFromItsParts) {
   EXPECT_EQ(faces, 6) << "the box's faces";
   EXPECT_GT(CountPolygons(CaptureDrawing([&] { reference.DrawObstacles(views, 1); }, 200)), 0);
   EXPECT_EQ(CBlockRef().ProjectObstacles(views, 1), 0);
+}
+
+TEST(BlockRef, ALinearElementPlacesItsBlockAlongItsAxis) {
+  // A box as high as the block is long.
+  CParamTableSet tables;
+  tables.AddTableCopy(*TableOf({{"tkLong", "1"}, {"tkAnch", "0.1"}, {"tkAlto", "0.1"}, {"h", "tkLong"}}));
+  CObArray entities;
+  entities.Add(new CSizedBox);
+  auto* block = new CBlock("Perfil", "", 0, entities, &tables);
+  block->GetParamTable().Recalculate();
+  CBlockTable blocks;
+  blocks.AddBlock(block);
+  CLine bar(CVector(0, 0, 0), CVector(0, 0, 4));
+  const double values[2] = {0.3, 0};
+  ASSERT_EQ(bar.SetBlockRenderInfo("Perfil", values, 2, RenderPlacement{1, 0, 0, 0, 0, 5}, 0, blocks), 1);
+  const auto* reference = dynamic_cast<const CBlockRef*>(bar.GetRenderInfo()->GetBlock());
+  ASSERT_NE(reference, nullptr);
+  double value = 0;
+  ASSERT_EQ(reference->GetParamValue("tkLong", value), 1);
+  EXPECT_NEAR(value, 3, 1e-9) << "the axis after its trim";
+  ASSERT_EQ(reference->GetParamValue("tkAnch", value), 1);
+  EXPECT_NEAR(value, 0.3, 1e-9);
+  ASSERT_EQ(reference->GetParamValue("tkAlto", value), 1);
+  EXPECT_NEAR(value, 0.1, 1e-9) << "the block's own";
+  EXPECT_FALSE(reference->AreParamsChanged()) << "regenerated";
+  EXPECT_EQ(reference->GetColor(), 5);
+  // The box, 3 high, stands along the bar from its trimmed start.
+  EXPECT_NEAR(reference->GetBox().m_min.z, 1, 1e-9);
+  EXPECT_NEAR(reference->GetBox().m_max.z, 4, 1e-9);
 }
 
 }  // namespace
