@@ -345,6 +345,11 @@ class CSurface : public CEntity, public ILoadSurface, public ISegmentOnSurface {
   // form: the outline at the plane)
   // The outline pass: the outlines of the contour and the shafts, the lines in the flat form.
   void DrawOutline(DWORD viewOptions, const CMat4x4* m) override;
+  // The selection outline: the contour and the shafts on the plane, the ribs' chords when flat,
+  // the cells' outlines; nothing for a block's slab drawn solid.
+  void DrawEdges(DWORD viewOptions) const override;
+  // The selection fill: the faces in the current colour.
+  void DrawFaces(DWORD viewOptions) const override;
   // Picking and hidden-line edges: the outlines in the current colour.
   void DrawEdgesPlain(DWORD viewOptions);
   void DrawForPicking(DWORD viewOptions) override { DrawEdgesPlain(viewOptions | kViewSolid); }

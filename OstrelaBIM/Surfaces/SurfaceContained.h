@@ -88,6 +88,9 @@ class CSurfaceContained : public CEntity {
   void BuildDisplayList() override;
   // Solid: both rings with their verticals; flat: the outline on the plane.
   void DrawOutline(DWORD viewOptions, const CMat4x4* m) override;
+  // The selection outline and fill: the outline, and the draw, without a matrix.
+  void DrawEdges(DWORD viewOptions) const override;
+  void DrawFaces(DWORD viewOptions) const override;
   // Mode 0 every vertex, 1 the first, 2 the second, 3 the third to the last.
   int DrawMarker(int width, int height, float originX, float originY, const BYTE* bitmap, int kind) const override;
   // Drawn for the moment with the vertex at point moved to target.

@@ -57,6 +57,12 @@ void CSurfaceContained::DrawOutline(DWORD viewOptions, const CMat4x4* m) {
   DrawOutlineArrays(m_contour.get(), nullptr, n, true);
 }
 
+void CSurfaceContained::DrawEdges(DWORD viewOptions) const {
+  const_cast<CSurfaceContained&>(*this).DrawOutline(viewOptions, nullptr);
+}
+
+void CSurfaceContained::DrawFaces(DWORD viewOptions) const { const_cast<CSurfaceContained&>(*this).Draw(viewOptions, nullptr); }
+
 int CSurfaceContained::DrawMarker(int width, int height, float originX, float originY, const BYTE* bitmap,
                                   int kind) const {
   const int n = GetVertexCount();

@@ -37,6 +37,32 @@ void CSurface::DrawOutline(DWORD viewOptions, const CMat4x4* m) {
     }
 }
 
+void CSurface::DrawEdges(DWORD viewOptions) const {
+  const bool solid = IsDrawnSolid(viewOptions);
+  if (solid && IsInBlock()) return;
+  {
+    const CGLTransformGuard frame = CGLTransformGuard::InitFromNormal(m_vNormal);
+    Draw2DPolylineAtZ(m_pPoints.get(), m_nPoints, m_dPlaneD, 1);
+    for (const auto& shaft : m_aShafts) Draw2DPolylineAtZ(shaft->GetPoints(), shaft->GetCount(), m_dPlaneD, 1);
+    if (!solid) {
+      // Each rib as the chord from its first point to its last.
+      glBegin(GL_LINES);
+      for (LineList list : {kRibLines1, kRibLines2})
+        for (const CLineSurface* line : m_aLines[list]) {
+          if (line->GetCount() < 1) continue;
+          const CLineSurfacePt* first = line->GetPoint(0);
+          const CLineSurfacePt* last = line->GetPoint(line->GetCount() - 1);
+          glVertex3d(first->dX, first->dY, m_dPlaneD);
+          glVertex3d(last->dX, last->dY, m_dPlaneD);
+        }
+      glEnd();
+    }
+  }
+  if (HasCells()) m_cells.DrawEdges(solid ? kViewSolid : 0);
+}
+
+void CSurface::DrawFaces(DWORD viewOptions) const { const_cast<CSurface&>(*this).DrawFacesPlain(viewOptions); }
+
 void CSurface::DrawEdgesPlain(DWORD viewOptions) {
   if (IsDrawnSolid(viewOptions)) {
     const int n = UpdateSolidArrays(nullptr);

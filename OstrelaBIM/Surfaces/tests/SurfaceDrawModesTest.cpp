@@ -1,4 +1,4 @@
-// The surface's draw in its other modes: the back-face texture on the flagged sides, an
+// The surface's draw in its other modes: the selection outline, the back-face texture on the flagged sides, an
 // associated document's circuits in its one colour, the display list rebuilt once when the view's
 // markers are switched (bin/screenshots/surface_markers.png), and a picture of textured faces, a slab with its ribs as bands and a face
 // with its numbered lines (bin/screenshots/surface_draw_modes.png).
@@ -67,6 +67,27 @@ TEST(SurfaceDrawModes, TheBackFaceTextureCoversTheFlaggedSides) {
     EXPECT_EQ(CountTrianglesWithNormal(capture, 0, 0, -1), c.down);
   }
   DeleteSharedTessellators();
+}
+
+TEST(SurfaceDrawModes, TheSelectionOutlineIsTheContourTheShaftsAndTheRibsChords) {
+  ASSERT_TRUE(EnsureGlContext());
+  // Inside the capture's view of +-8.
+  CSurface slab = Horizontal(Rectangle(0, 0, 6, 4), 1);
+  slab.AddShaftFromLocalPoints(Rectangle(2, 1, 3, 2).data(), 4);
+  slab.SetFlags(CSurface::kTwoWayLines, true);
+  slab.SetSpacings(1, 1);
+  ASSERT_TRUE(slab.RebuildLines(false));
+  const int ribs = int(slab.GetLineList(CSurface::kRibLines1).size() + slab.GetLineList(CSurface::kRibLines2).size());
+  ASSERT_GT(ribs, 0);
+  struct Case {
+    DWORD viewOptions;
+    int segments;
+  };
+  for (const Case& c : {Case{0, 4 + 4 + ribs}, Case{kViewSolid, 4 + 4}}) {
+    const CCapture capture = CaptureDrawing([&] { slab.DrawEdges(c.viewOptions); });
+    EXPECT_EQ(CountLines(capture), c.segments) << c.viewOptions;
+    for (const CCapturedVertex& v : DistinctPoints(capture)) EXPECT_NEAR(v.z, 1, 1e-9) << "on the plane";
+  }
 }
 
 SurfaceRadiantParams RoomCircuit() {
