@@ -8,6 +8,7 @@
 #include <set>
 
 #include "OstrelaBIM/Linear/Line.h"
+#include "OstrelaBIM/Linear/SLoad.h"
 #include "OstrelaBIM/Surfaces/Surface.h"
 #include "OstrelaBIM/Surfaces/tests/SurfaceTestSupport.h"
 
@@ -97,6 +98,37 @@ TEST(SurfaceLines, OneWayBuildsTheFirstFamilyAndEndsWhereItNarrows) {
   ASSERT_FALSE(levels.empty());
   EXPECT_DOUBLE_EQ(levels.back(), 3.5);
   for (const CLineSurface* line : triangle.GetLineList(CSurface::kRibLines1)) EXPECT_GE(Length(*line), 0.3);
+}
+
+// Where a load's edges meet a slab's rib lines (y = 0 ... 4 along x): crossings (2), an edge on a
+// line from its start (3) to its end (7), each corner once, and the ends of a line load between two ribs projected
+// onto the line half way between them, once (2) when the load runs across the ribs, else twice (9).
+TEST(SurfaceLines, LoadPointsOverTheRibs) {
+  CSurface slab = Horizontal(Rectangle(0, 0, 10, 4));
+  slab.SetSpacings(1, 1);
+  ASSERT_TRUE(slab.RebuildLines(false));
+  const CVector up(0, 0, 1);
+  struct Case {
+    const char* what;
+    std::vector<CVector> points;
+    bool area;
+    std::vector<DWORD> kinds;
+  };
+  const Case cases[] = {
+      {"across two ribs", {CVector(2, 0.5, 0), CVector(2, 2.5, 0)}, false, {1, 2, 2, 1}},
+      {"across the ribs between two", {CVector(2, 0.2, 0), CVector(2, 0.8, 0)}, false, {1, 2, 1}},
+      {"slanted between two", {CVector(2, 0.2, 0), CVector(3, 0.8, 0)}, false, {1, 9, 9, 1}},
+      {"an area with an edge on a rib", {CVector(2, 1, 0), CVector(4, 1, 0), CVector(4, 1.5, 0), CVector(2, 1.5, 0)},
+       true, {3, 7, 1, 1}},
+  };
+  for (const Case& c : cases) {
+    CSLoad load(up, c.points, c.area, 0);
+    int count = 0;
+    load.ComputeOverSurfacePoints(&slab, 0, count);
+    std::vector<DWORD> kinds;
+    for (int i = 0; i < count; ++i) kinds.push_back(load.GetOverSurfaceList().GetPoint(i)->dwFlags);
+    EXPECT_EQ(kinds, c.kinds) << c.what;
+  }
 }
 
 TEST(SurfaceLines, NoSpacingNoLines) {
