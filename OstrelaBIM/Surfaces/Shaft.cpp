@@ -1,4 +1,5 @@
 #include "OstrelaBIM/Surfaces/Shaft.h"
+#include "OstrelaBIM/Surfaces/SurfaceGlHelpers.h"
 
 #include <GL/glu.h>
 
@@ -253,7 +254,7 @@ void CShaft::AddToTessellation(GLUtesselator* tessellator, int which) const {
   if (points && held == count) {
     for (int k = 0; k < count; ++k) {
       const CVector& p = points[std::size_t(which == 1 ? count - 1 - k : k)];
-      gluTessVertex(tessellator, const_cast<double*>(Coords(p)), const_cast<double*>(Coords(p)));
+      surface_gl::TessVertex(tessellator, p);
     }
   }
   gluTessEndContour(tessellator);

@@ -8,6 +8,7 @@
 #include "OstrelaBIM/Render/Primitives/SharedTessellators.h"
 #include "OstrelaBIM/Render/Primitives/SolidPrimitives.h"
 #include "OstrelaBIM/Surfaces/SurfaceCells.h"
+#include "OstrelaBIM/Surfaces/SurfaceGlHelpers.h"
 
 namespace {
 
@@ -91,7 +92,7 @@ void CSurfaceCell::AddCofferContours(GLUtesselator* tessellator) const {
   for (const auto& coffer : m_coffers) {
     gluTessBeginContour(tessellator);
     for (const CVector& p : coffer.corners)
-      gluTessVertex(tessellator, const_cast<double*>(Coords(p)), const_cast<double*>(Coords(p)));
+      surface_gl::TessVertex(tessellator, p);
     gluTessEndContour(tessellator);
   }
 }

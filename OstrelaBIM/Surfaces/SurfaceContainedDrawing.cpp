@@ -11,6 +11,7 @@
 #include "OstrelaBIM/Render/Primitives/SweptPrimitives.h"
 #include "OstrelaBIM/Surfaces/Surface.h"
 #include "OstrelaBIM/Surfaces/SurfaceContained.h"
+#include "OstrelaBIM/Surfaces/SurfaceGlHelpers.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ void CSurfaceContained::AddContourToTessellation(GLUtesselator* tessellator, int
   gluTessBeginContour(tessellator);
   for (int k = 0; k < n; ++k) {
     const CVector& p = points[which == 1 ? n - 1 - k : k];
-    gluTessVertex(tessellator, const_cast<double*>(Coords(p)), const_cast<double*>(Coords(p)));
+    surface_gl::TessVertex(tessellator, p);
   }
   gluTessEndContour(tessellator);
 }

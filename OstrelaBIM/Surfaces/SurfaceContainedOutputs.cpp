@@ -21,6 +21,7 @@
 #include "OstrelaBIM/Render/Primitives/SharedTessellators.h"
 #include "OstrelaBIM/Surfaces/Surface.h"
 #include "OstrelaBIM/Surfaces/SurfaceContained.h"
+#include "OstrelaBIM/Surfaces/SurfaceGlHelpers.h"
 #include "Platform/Gdi/DC.h"
 
 namespace {
@@ -29,17 +30,9 @@ constexpr WORD kSnapEnds = 0x1, kSnapMids = 0x2, kSnapEdges = 0x80;
 // Finder option: candidates on the plane even when drawn solid.
 constexpr int kOnPlane = 0x2;
 
-void Vertex(GLUtesselator* tessellator, const CVector& p) {
-  gluTessVertex(tessellator, const_cast<double*>(Coords(p)), const_cast<double*>(Coords(p)));
-}
-
 std::vector<POINT> ToWindow(const CVector* points, int count) {
   std::vector<POINT> window;
-  for (int i = 0; i < count; ++i) {
-    POINT p{};
-    ProjectToWindow(points[i].x, points[i].y, points[i].z, p);
-    window.push_back(p);
-  }
+  surface_gl::AppendWindowPoints(points, count, window);
   return window;
 }
 
@@ -117,7 +110,7 @@ void CSurfaceContained::TessellateFace(GLUtesselator* tessellator, const CVector
   BeginSharedPolygon(tessellator, &record);
   gluTessNormal(tessellator, normal.x, normal.y, normal.z);
   gluTessBeginContour(tessellator);
-  for (int k = 0; k < n; ++k) Vertex(tessellator, points[reverse ? n - 1 - k : k]);
+  for (int k = 0; k < n; ++k) surface_gl::TessVertex(tessellator, points[reverse ? n - 1 - k : k]);
   gluTessEndContour(tessellator);
   gluTessEndPolygon(tessellator);
 }
@@ -132,7 +125,7 @@ void CSurfaceContained::TessellateQuad(GLUtesselator* tessellator, CVector& norm
   BeginSharedPolygon(tessellator, &record);
   gluTessNormal(tessellator, normal.x, normal.y, normal.z);
   gluTessBeginContour(tessellator);
-  for (const CVector* p : {&p1, &p2, &p3, &p4}) Vertex(tessellator, *p);
+  for (const CVector* p : {&p1, &p2, &p3, &p4}) surface_gl::TessVertex(tessellator, *p);
   gluTessEndContour(tessellator);
   gluTessEndPolygon(tessellator);
 }
@@ -245,11 +238,7 @@ int CSurfaceContainedAbacus::AddToProjection(IHiddenLineProjector& projector, co
     const CVector quad[] = {base[i], base[j], top[j], top[i]};
     projector.AddPolygon(m_handle, quad, 4, base[i].GetNormal(base[j], top[j]), colour, flag);
   }
-  CVector normal = m_normal;
-  if (m) {
-    normal = (m_normal * *m).CopyAsPoint() - (CVector(0, 0, 0) * *m).CopyAsPoint();
-    if (!IsNearZero(normal.Length())) normal.Normalize();
-  }
+  const CVector normal = surface_gl::TransformedNormal(m_normal, m);
   projector.AddPolygon(m_handle, base, n, normal.Negated(), colour, flag);
   projector.AddPolygon(m_handle, top, n, normal, colour, flag);
   return 1;

@@ -14,17 +14,10 @@
 #include "OstrelaBIM/Render/Primitives/PrimitiveState.h"
 #include "OstrelaBIM/Render/Primitives/SharedTessellators.h"
 #include "OstrelaBIM/Surfaces/Surface.h"
+#include "OstrelaBIM/Surfaces/SurfaceGlHelpers.h"
 #include "Platform/Gdi/DC.h"
 
 namespace {
-
-void ToWindow(const CVector* points, int count, std::vector<POINT>& out) {
-  for (int i = 0; i < count; ++i) {
-    POINT p{};
-    ProjectToWindow(points[i].x, points[i].y, points[i].z, p);
-    out.push_back(p);
-  }
-}
 
 std::span<const CVector> Ring(const CVector* points, int count) {
   return std::span<const CVector>(points, std::size_t(points && count > 0 ? count : 0));
@@ -50,9 +43,9 @@ void CSurface::DrawToDC(CDC* dc, int mode, const CMat4x4* m) const {
   const auto face = [&](const CVector* outline, auto shaftOutline) {
     std::vector<POINT> points;
     std::vector<int> counts{m_nPoints};
-    ToWindow(outline, m_nPoints, points);
+    surface_gl::AppendWindowPoints(outline, m_nPoints, points);
     for (const auto& shaft : m_aShafts) {
-      ToWindow(shaftOutline(*shaft), shaft->GetCount(), points);
+      surface_gl::AppendWindowPoints(shaftOutline(*shaft), shaft->GetCount(), points);
       counts.push_back(shaft->GetCount());
     }
     dc->PolyPolygon(points.data(), counts.data(), int(counts.size()));
@@ -62,8 +55,8 @@ void CSurface::DrawToDC(CDC* dc, int mode, const CMat4x4* m) const {
     face(m_baseOutline.get(), [](const CShaft& s) { return s.GetBottomPoints(); });
     face(m_topOutline.get(), [](const CShaft& s) { return s.GetTopPoints(); });
     std::vector<POINT> base, top;
-    ToWindow(m_baseOutline.get(), m_nPoints, base);
-    ToWindow(m_topOutline.get(), m_nPoints, top);
+    surface_gl::AppendWindowPoints(m_baseOutline.get(), m_nPoints, base);
+    surface_gl::AppendWindowPoints(m_topOutline.get(), m_nPoints, top);
     for (int i = 0; i < m_nPoints; ++i) {
       dc->MoveTo(base[std::size_t(i)]);
       dc->LineTo(top[std::size_t(i)]);
@@ -183,11 +176,7 @@ int CSurface::AddToProjection(IHiddenLineProjector& projector, const CMat4x4* m)
   auto& self = const_cast<CSurface&>(*this);
   const short colour = OwnerColour(m_color);
   const int flag = IsTransparent() ? 1 : 0;
-  CVector n = m_vNormal;
-  if (m) {
-    n = (m_vNormal * *m).CopyAsPoint() - (CVector(0, 0, 0) * *m).CopyAsPoint();
-    n.Normalize();
-  }
+  const CVector n = surface_gl::TransformedNormal(m_vNormal, m);
   CProjectionSink sink(projector, colour, flag);
   GLUtesselator* output = PrimitiveTessellators().collect;
   const CCollectTargetScope target(CCollectTarget{&sink, nullptr, nullptr, false, m_handle, IsTransparent()});

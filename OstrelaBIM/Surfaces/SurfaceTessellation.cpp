@@ -10,6 +10,7 @@
 #include "OstrelaBIM/Render/Primitives/SharedTessellators.h"
 #include "OstrelaBIM/Surfaces/Surface.h"
 #include "OstrelaBIM/Surfaces/SurfaceContained.h"
+#include "OstrelaBIM/Surfaces/SurfaceGlHelpers.h"
 
 namespace {
 
@@ -23,10 +24,6 @@ void ColourFractions(COLORREF c, double out[3]) {
 
 void SetNormal(CGradientRecord& record, const CVector& n) {
   record.normal[0] = n.x, record.normal[1] = n.y, record.normal[2] = n.z;
-}
-
-void Vertex(GLUtesselator* tessellator, const CVector& p) {
-  gluTessVertex(tessellator, const_cast<double*>(Coords(p)), const_cast<double*>(Coords(p)));
 }
 
 // Whether the plan edge c-d of a shaft runs along the plan edge a-b of the contour.
@@ -53,7 +50,7 @@ void CSurface::TessellateFace(GLUtesselator* tessellator, const CVector& normal,
   BeginSharedPolygon(tessellator, &record);
   gluTessBeginContour(tessellator);
   gluTessNormal(tessellator, normal.x, normal.y, normal.z);
-  for (int k = 0; k < m_nPoints; ++k) Vertex(tessellator, points[order == 1 ? m_nPoints - 1 - k : k]);
+  for (int k = 0; k < m_nPoints; ++k) surface_gl::TessVertex(tessellator, points[order == 1 ? m_nPoints - 1 - k : k]);
   gluTessEndContour(tessellator);
   for (const auto& shaft : m_aShafts) shaft->AddToTessellation(tessellator, order);
   // A waffle slab's coffers open its lower face; its drop panels draw themselves where they are.
@@ -86,7 +83,7 @@ void CSurface::TessellateSideQuad(GLUtesselator* tessellator, CGradientRecord& f
   BeginSharedPolygon(tessellator, &face);
   gluTessNormal(tessellator, normal.x, normal.y, normal.z);
   gluTessBeginContour(tessellator);
-  for (const CVector* c : {&c0, &c1, &c2, &c3}) Vertex(tessellator, *c);
+  for (const CVector* c : {&c0, &c1, &c2, &c3}) surface_gl::TessVertex(tessellator, *c);
   gluTessEndContour(tessellator);
   if (subtract) {
     const double* a = &m_pPoints[std::size_t(2 * i)];
@@ -100,7 +97,7 @@ void CSurface::TessellateSideQuad(GLUtesselator* tessellator, CGradientRecord& f
         gluTessBeginContour(tessellator);
         for (const CVector* c : {&shaft->GetBottomPoints()[k], &shaft->GetBottomPoints()[l], &shaft->GetTopPoints()[l],
                                  &shaft->GetTopPoints()[k]})
-          Vertex(tessellator, *c);
+          surface_gl::TessVertex(tessellator, *c);
         gluTessEndContour(tessellator);
       }
     }
