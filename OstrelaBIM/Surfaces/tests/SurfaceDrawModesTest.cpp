@@ -1,7 +1,8 @@
 // The surface's draw in its other modes: the selection outline, the back-face texture on the flagged sides, an
 // associated document's circuits in its one colour, the display list rebuilt once when the view's
 // markers are switched (bin/screenshots/surface_markers.png), and a picture of textured faces, a slab with its ribs as bands and a face
-// with its numbered lines (bin/screenshots/surface_draw_modes.png).
+// with its numbered lines (bin/screenshots/surface_draw_modes.png) and the numbers up close
+// (surface_line_numbers.png).
 #include <gtest/gtest.h>
 
 #include <GL/gl.h>
@@ -12,6 +13,8 @@
 
 #include "../../Render/Primitives/tests/GlCapture.h"
 #include "../../Render/Primitives/tests/LitScene.h"
+#include "OstrelaBIM/Model/ColorTable.h"
+#include "OstrelaBIM/Model/Layer.h"
 #include "OstrelaBIM/Model/tests/QuietModelDocument.h"
 #include "OstrelaBIM/Render/Primitives/SharedTessellators.h"
 #include "OstrelaBIM/Render/ViewLists.h"
@@ -187,6 +190,33 @@ TEST(SurfaceDrawModes, SwitchingTheMarkersRebuildsTheListOnceAndMarksThePoints) 
   slab.DeleteDisplayList();
   DeleteViewLists();
   DeleteSharedTessellators();
+}
+
+TEST(SurfaceDrawModes, PictureOfTheNumbersOfTheFirstLines) {
+  kv::gl::COffscreenContext context;
+  if (!context.Create(kWidth, kHeight)) GTEST_SKIP() << context.LastError();
+  ViewListBase();
+  CColorTable colours;
+  CLayer layer{"Forjados"};
+  layer.SetColorTable(&colours);
+  CSurface slab = Horizontal(Rectangle(0, 0, 3, 2));
+  slab.SetOwner(&layer);
+  slab.SetSpacings(0.5, 0.5);
+  ASSERT_TRUE(slab.RebuildLines(false));
+  const auto& lines = slab.GetLineList(CSurface::kRibLines1);
+  ASSERT_GE(lines.size(), 3u);
+  const auto draw = [&](bool numbers) {
+    SetUpLitScene(kWidth, kHeight, CVector(0.6, -0.4, 1.6), CVector(0.6, 0.6, 0), false);
+    slab.DrawLineList(lines, nullptr, 1, 0, 0, 1.0f, false, numbers);
+    BTCImageData picture;
+    EXPECT_TRUE(context.ReadPixels(picture));
+    return picture;
+  };
+  const BTCImageData plain = draw(false);
+  const BTCImageData numbered = draw(true);
+  EXPECT_TRUE(SaveScreenshot(numbered, "surface_line_numbers.png"));
+  EXPECT_GT(CountInk(numbered), CountInk(plain)) << "the numbers beside the lines";
+  DeleteViewLists();
 }
 
 // A checkerboard of dark and light squares.
