@@ -360,6 +360,12 @@ class CSurface : public CEntity, public ILoadSurface, public ISegmentOnSurface {
   int DrawMarker(int width, int height, float originX, float originY, const BYTE* bitmap, int kind) const override;
   int DrawAsShadowCaster(const CVector& light, DWORD viewOptions, const CMat4x4* m) override;
   void UpdateDisplayList() override;
+  // A tool dragging the vertex at the point (1e-8, contour first, then each shaft) to the target:
+  // the surface drawn half transparent with the vertex where the target lands on the plane (a
+  // triangle's plane follows it), and a dotted line from there to an off-plane target. The
+  // landing point to `out`; false, with nothing drawn, when no vertex is there.
+  bool DrawVertexDragPreview(const CVector& vertex, const CVector& target, CVector& out, DWORD viewOptions);
+  void DrawWithPointMoved(const CVector& point, const CVector& target, int argument, int options) const override;
   // A convex plate without holes, thickness, lines or special styles joins the batched triangles.
   bool IsFaceLike() const override;
   void EmitTriangles() const override;
@@ -706,6 +712,17 @@ class CSurface : public CEntity, public ILoadSurface, public ISegmentOnSurface {
   // The local plan ends of a two-point linear element.
   bool GetSupportSegment(const CEntity* support, CVector& a, CVector& b) const;
   bool IsSimplyDrawn(DWORD viewOptions) const;
+  // The outlines of the slab and its shafts at both levels, or of the face and its shafts at the
+  // plane, through the matrix.
+  void DrawSolidOutlines(const CMat4x4* m);
+  void DrawFlatOutlines(const CMat4x4* m);
+  // The segments of a line list at the plane, through the matrix, in the current colour.
+  void DrawRibAxes(LineList list, const CMat4x4* m);
+  // The ribs of both families swept with the first profile through the tessellator, no colour set.
+  void DrawRibSolids(GLUtesselator* tessellator);
+  bool HasRibProfile() const { return m_nRenderPts1 > 0 && m_pRenderPts1; }
+  // The pipe layout, in one colour (an RGB word) instead of its own two unless that is -1.
+  void DrawPipes(bool solid, const CMat4x4* m, int singleColour) const;
   // In the associated document's single colour when it has one.
   void DrawPipeLayout(DWORD viewOptions, const CMat4x4* m);
   void DrawSolid(DWORD viewOptions, const CMat4x4* m, bool edges);

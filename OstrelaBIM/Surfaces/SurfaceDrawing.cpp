@@ -1,6 +1,7 @@
-// The drawing passes of the 3D view other than the main draw: outlines, the plain passes of
-// picking and hidden-line drawing, vertex markers, shadow volumes, the batched triangles and the
-// display list.
+// The drawing passes of the 3D view other than the main draw: outlines (with the cells' edges and
+// the rib axes), the plain passes of picking and hidden-line drawing (a radiant floor as its pipe
+// layout, a slab with its cells and rib solids), vertex markers, shadow volumes (ribs included),
+// the batched triangles and the display list.
 #include <GL/gl.h>
 #include <GL/glu.h>
 
@@ -11,30 +12,35 @@
 #include "OstrelaBIM/Render/Primitives/PrimitiveState.h"
 #include "OstrelaBIM/Render/Primitives/ShadowVolumes.h"
 #include "OstrelaBIM/Render/Primitives/SharedTessellators.h"
+#include "OstrelaBIM/Render/Primitives/SweptPrimitives.h"
 #include "OstrelaBIM/Surfaces/Surface.h"
 
 namespace {
 
 constexpr DWORD kViewMarkers = 0x800;
 
+// The current GL colour as an RGB word, red in the low byte.
+unsigned CurrentColourWord() {
+  GLfloat current[4];
+  glGetFloatv(GL_CURRENT_COLOR, current);
+  const auto byte = [](GLfloat c) { return unsigned(c * 255) & 0xFF; };
+  return byte(current[0]) + 256 * byte(current[1]) + 65536 * byte(current[2]);
+}
+
 }  // namespace
 
 void CSurface::DrawOutline(DWORD viewOptions, const CMat4x4* m) {
   if (IsDrawnSolid(viewOptions)) {
-    const int n = UpdateSolidArrays(m);
-    DrawOutlineArrays(m_baseOutline.get(), m_topOutline.get(), n, true);
-    for (const auto& shaft : m_aShafts)
-      DrawOutlineArrays(shaft->GetBottomPoints(), shaft->GetTopPoints(), shaft->GetCount(), true);
+    DrawSolidOutlines(m);
+    // A ribbed slab shows the axes of its ribs, in the current colour.
+    if (HasRibProfile())
+      for (LineList list : {kRibLines1, kRibLines2}) DrawRibAxes(list, m);
+    if (HasCells()) m_cells.DrawEdges(viewOptions);
     return;
   }
-  const int n = UpdateVerticesWithHoles(m);
-  DrawOutlineArrays(m_contour.get(), nullptr, n, true);
-  for (const auto& shaft : m_aShafts) DrawOutlineArrays(shaft->GetPlanePoints(), nullptr, shaft->GetCount(), true);
-  for (LineList list : {kRibLines1, kRibLines2})
-    for (CLineSurface* line : m_aLines[list]) {
-      line->UpdateWorldPoints(m_vNormal, nullptr, m_dPlaneD);
-      line->DrawLines();
-    }
+  DrawFlatOutlines(m);
+  if (HasCells()) m_cells.DrawEdges(viewOptions);
+  for (LineList list : {kRibLines1, kRibLines2}) DrawRibAxes(list, nullptr);
 }
 
 void CSurface::DrawEdges(DWORD viewOptions) const {
@@ -64,22 +70,31 @@ void CSurface::DrawEdges(DWORD viewOptions) const {
 void CSurface::DrawFaces(DWORD viewOptions) const { const_cast<CSurface&>(*this).DrawFacesPlain(viewOptions); }
 
 void CSurface::DrawEdgesPlain(DWORD viewOptions) {
-  if (IsDrawnSolid(viewOptions)) {
-    const int n = UpdateSolidArrays(nullptr);
-    DrawOutlineArrays(m_baseOutline.get(), m_topOutline.get(), n, true);
-    for (const auto& shaft : m_aShafts)
-      DrawOutlineArrays(shaft->GetBottomPoints(), shaft->GetTopPoints(), shaft->GetCount(), true);
+  if (m_pSpiral) {
+    glPushAttrib(GL_CURRENT_BIT | GL_POLYGON_BIT);
+    glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
+    DrawPipes(true, nullptr, int(CurrentColourWord()));
+    glPopAttrib();
     return;
   }
-  const int n = UpdateVerticesWithHoles(nullptr);
-  DrawOutlineArrays(m_contour.get(), nullptr, n, true);
-  for (const auto& shaft : m_aShafts) DrawOutlineArrays(shaft->GetPlanePoints(), nullptr, shaft->GetCount(), true);
+  if (IsDrawnSolid(viewOptions)) {
+    DrawSolidOutlines(nullptr);
+    return;
+  }
+  if (HasCells()) m_cells.DrawEdges(viewOptions);
+  DrawFlatOutlines(nullptr);
 }
 
 void CSurface::DrawFacesPlain(DWORD viewOptions) {
+  if (m_pSpiral) {
+    DrawPipes(true, nullptr, -1);
+    return;
+  }
   GLUtesselator* plain = PrimitiveTessellators().cap3D;
   if (IsDrawnSolid(viewOptions)) {
     UpdateSolidArrays(nullptr);
+    if (HasCells()) m_cells.Draw(false, viewOptions | kViewSolid);
+    DrawRibSolids(plain);
     TessellateCaps(plain);
     TessellateSides(plain);
     return;
@@ -87,6 +102,38 @@ void CSurface::DrawFacesPlain(DWORD viewOptions) {
   UpdateVerticesWithHoles(nullptr);
   TessellateFace(plain, m_vNormal.Negated(), m_contour.get(), 0);
   TessellateFace(plain, m_vNormal, m_contour.get(), 0);
+}
+
+void CSurface::DrawSolidOutlines(const CMat4x4* m) {
+  const int n = UpdateSolidArrays(m);
+  DrawOutlineArrays(m_baseOutline.get(), m_topOutline.get(), n, true);
+  for (const auto& shaft : m_aShafts)
+    DrawOutlineArrays(shaft->GetBottomPoints(), shaft->GetTopPoints(), shaft->GetCount(), true);
+}
+
+void CSurface::DrawFlatOutlines(const CMat4x4* m) {
+  const int n = UpdateVerticesWithHoles(m);
+  DrawOutlineArrays(m_contour.get(), nullptr, n, true);
+  for (const auto& shaft : m_aShafts) DrawOutlineArrays(shaft->GetPlanePoints(), nullptr, shaft->GetCount(), true);
+}
+
+void CSurface::DrawRibAxes(LineList list, const CMat4x4* m) {
+  for (CLineSurface* line : m_aLines[list]) {
+    line->UpdateWorldPoints(m_vNormal, m, m_dPlaneD);
+    line->DrawLines();
+  }
+}
+
+void CSurface::DrawRibSolids(GLUtesselator* tessellator) {
+  if (!HasRibProfile()) return;
+  // Both families take the first profile.
+  for (LineList list : {kRibLines1, kRibLines2})
+    for (CLineSurface* line : m_aLines[list]) {
+      line->UpdateWorldPoints(m_vNormal, nullptr, m_dPlaneD);
+      const int n = line->BuildRings(m_nRenderPts1, m_pRenderPts1.get(), nullptr, 0, m_dLevel3, m_dLinesTheta);
+      if (n > 0) DrawSweptSection(tessellator, line->GetStartRing(), line->GetEndRing(), n, 0);
+      line->FreeRings();
+    }
 }
 
 int CSurface::DrawMarker(int width, int height, float originX, float originY, const BYTE* bitmap, int kind) const {
@@ -116,13 +163,20 @@ int CSurface::DrawAsShadowCaster(const CVector& light, DWORD viewOptions, const 
   if (IsDrawnSolid(viewOptions) && (!IsNearZero(m_dLevel1) || !IsNearZero(m_dLevel2))) {
     const int n = UpdateSolidArrays(m);
     if (n < 1) return n;
+    glBegin(GL_QUADS);
+    if (m_aShafts.empty()) EmitPrismShadowVolume(light, m_baseOutline.get(), m_topOutline.get(), n);
+    // The ribs cast theirs in the solid pass, both families with the first profile.
+    if ((viewOptions & kViewSolid) && HasRibProfile())
+      for (LineList list : {kRibLines1, kRibLines2})
+        for (CLineSurface* line : m_aLines[list]) {
+          line->UpdateWorldPoints(m_vNormal, nullptr, m_dPlaneD);
+          if (line->GetCount() > 0)
+            line->DrawShadowVolume(m_nRenderPts1, m_pRenderPts1.get(), light, {m_dLinesTheta, 0, m_dLevel3});
+        }
+    glEnd();
     if (!m_aShafts.empty()) {
       TessellateCaps(output);
       TessellateSides(output);
-    } else {
-      glBegin(GL_QUADS);
-      EmitPrismShadowVolume(light, m_baseOutline.get(), m_topOutline.get(), n);
-      glEnd();
     }
     return n;
   }

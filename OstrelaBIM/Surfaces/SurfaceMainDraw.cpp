@@ -90,13 +90,16 @@ void CSurface::Draw(DWORD viewOptions, const CMat4x4* m) {
 }
 
 void CSurface::DrawPipeLayout(DWORD viewOptions, const CMat4x4* m) {
-  const unsigned supply = m_pSpiral->GetSupplyColour(), back = m_pSpiral->GetReturnColour();
   // An associated document may draw its circuits in one colour of its own.
   const IModelDocument* document = GetDocument();
-  const int single = document && !document->IsMainDocument() ? document->GetDrawColor() : -1;
-  if (single != -1) m_pSpiral->SetColours(unsigned(single), unsigned(single));
-  const int solid = IsDrawnSolid(viewOptions) ? 1 : 0;
-  m_pSpiral->Draw(m_vNormal, m_dPlaneD, &solid, m, BitmapFontListBase());
+  DrawPipes(IsDrawnSolid(viewOptions), m, document && !document->IsMainDocument() ? document->GetDrawColor() : -1);
+}
+
+void CSurface::DrawPipes(bool solid, const CMat4x4* m, int singleColour) const {
+  const unsigned supply = m_pSpiral->GetSupplyColour(), back = m_pSpiral->GetReturnColour();
+  if (singleColour != -1) m_pSpiral->SetColours(unsigned(singleColour), unsigned(singleColour));
+  const int drawnSolid = solid ? 1 : 0;
+  m_pSpiral->Draw(m_vNormal, m_dPlaneD, &drawnSolid, m, BitmapFontListBase());
   m_pSpiral->SetColours(supply, back);
 }
 
