@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "OstrelaBIM/Control/ControlModule.h"
+#include "OstrelaBIM/Control/IGctlPropPage.h"
 #include "OstrelaBIM/Control/res/ControlStrings.h"
 #include "OstrelaBIM/Document/IGDoc.h"
 #include "OstrelaBIM/Render/IGFrame.h"
@@ -74,6 +75,14 @@ void COstrelaBIMCtrl::AboutBox() {
   CDialog about;
   about.SetTemplate(bim::ControlModule().FindDialog(bim::IDD_ABOUTBOX));
   about.DoModal();
+}
+
+void COstrelaBIMCtrl::OnProperties() {
+  kv::ModuleScope scope(bim::ControlModule());
+  CIGctlPropPage page;
+  CPropertySheet frame(bim::ControlModule().FindString(bim::IDS_CONTROL_TYPE_NAME), this);
+  frame.AddPage(&page);
+  frame.DoModal();
 }
 
 CIGDoc* COstrelaBIMCtrl::ActiveDocument() const {

@@ -22,6 +22,8 @@ class COstrelaBIMCtrl : public CActiveXDocControl {
   static int LiveControls();
 
   void AboutBox();
+  // The "Properties" verb: the property frame with the control's page.
+  void OnProperties();
 
   // ---- Model: the active document (an associated one when it is active)
   BOOL RemoveEntities(LONG* pEntitiesList, LONG nEntitiesList, SHORT bNotify);

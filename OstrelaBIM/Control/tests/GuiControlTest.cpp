@@ -1,7 +1,9 @@
 // The control sited in a window of its host under a real display: its window opens the model
 // document, frame and view; the shared tessellators live from the first control to the last; the
-// host hears the document's events; the view renders a small model to a file. Writes
-// bin/screenshots/control-window.png and control-capture.png for a person to look at.
+// host hears the document's events; the view renders a small model to a file; the refresh timer
+// reaches the windows inside; the about box and the property frame show their templates. Writes
+// bin/screenshots/control-window.png, control-capture.png, control-about.png and
+// control-properties.png for a person to look at.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,6 +19,7 @@
 #include "OstrelaBIM/Render/Primitives/PrimitiveState.h"
 #include "OstrelaBIM/Render/tests/TempConfigHome.h"
 #include "Platform/Imaging/ImageData.h"
+#include "Platform/Ui/PropertySheet.h"
 #include "Platform/Ui/Runtime.h"
 #include "Platform/Ui/WaitFor.h"
 #include "Platform/Ui/tests/UiTestSupport.h"
@@ -53,6 +56,26 @@ struct RecordingSink : kv::IEventSink {
   }
   std::vector<Event> events;
   SHORT toolAnswer = 1;
+};
+
+// The texts of a dialog's children, in order.
+std::vector<CString> ChildTexts(const CWnd& dialog) {
+  std::vector<CString> texts;
+  for (CWnd* child = dialog.GetWindow(GW_CHILD); child; child = child->GetWindow(GW_HWNDNEXT)) {
+    CString text;
+    child->GetWindowText(text);
+    texts.push_back(text);
+  }
+  return texts;
+}
+
+// A window inside the control that counts the idle updates reaching it.
+struct IdleCounter : CWnd {
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message == WM_IDLEUPDATECMDUI) ++updates;
+    return CWnd::WindowProc(message, wParam, lParam);
+  }
+  int updates = 0;
 };
 
 HRESULT Call(COstrelaBIMCtrl& control, DISPID id, std::vector<CComVariant> args, CComVariant* result = nullptr) {
@@ -106,6 +129,51 @@ TEST_F(GuiControl, TheWindowOpensTheDocumentItsFrameAndViewAndTheFrameFollowsIts
   // A second siting of the same control is refused; the window stays.
   EXPECT_FALSE(Site(*m_control));
   EXPECT_EQ(m_control->ControlWindow(), window);
+}
+
+TEST_F(GuiControl, TheRefreshTimerSendsIdleUpdatesToTheWindowsInside) {
+  IdleCounter inside;
+  ASSERT_TRUE(inside.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10), m_control->Frame(), 1));
+  EXPECT_TRUE(kv::WaitUntil([&] { return inside.updates >= 2; }));
+  inside.DestroyWindow();
+}
+
+TEST_F(GuiControl, TheAboutBoxAndThePropertyFrameShowTheirTemplates) {
+  CString caption;
+  std::vector<CString> texts;
+  {
+    kv::test::ModalHookScope hook([&](CWnd& dialog) {
+      dialog.GetWindowText(caption);
+      texts = ChildTexts(dialog);
+      kv::WaitForIdle();
+      EXPECT_TRUE(kv::CaptureWindow(dialog.m_hWnd, kv::test::ScreenshotPath("control-about.png")));
+      dialog.SendMessage(WM_COMMAND, IDOK);
+    });
+    ASSERT_EQ(Call(*m_control, -552, {}), S_OK);
+  }
+  EXPECT_EQ(caption, "About DIrod Control");
+  EXPECT_EQ(texts, (std::vector<CString>{"#301", "Ostrela Building Information Model Interface", "Copyright (C) 2026 Ostrela",
+                                         "Versión 1.7.5.5", "Aceptar"}));
+
+  CString pageCaption;
+  int pages = 0, pageControls = -1;
+  {
+    kv::test::ModalHookScope hook([&](CWnd& window) {
+      auto& frame = static_cast<CPropertySheet&>(window);
+      pages = frame.GetPageCount();
+      if (CPropertyPage* page = frame.GetActivePage()) {
+        pageCaption = page->GetCaption();
+        pageControls = int(ChildTexts(*page).size());
+      }
+      kv::WaitForIdle();
+      EXPECT_TRUE(kv::CaptureWindow(window.m_hWnd, kv::test::ScreenshotPath("control-properties.png")));
+      frame.EndDialog(IDCANCEL);
+    });
+    m_control->OnProperties();
+  }
+  EXPECT_EQ(pages, 1);
+  EXPECT_EQ(pageCaption, "General");
+  EXPECT_EQ(pageControls, 0) << "the page has nothing to edit";
 }
 
 TEST_F(GuiControl, TheTessellatorsAreMadeByTheFirstControlAndFreedWithTheLast) {
