@@ -375,7 +375,8 @@ class CSurface : public CEntity, public ILoadSurface, public ISegmentOnSurface {
   int WriteSKP(CSKP& skp, const CMat4x4* m) const override;
   int WriteKML(CKmlWriter& file, const CMat4x4* m) const override;
   void CollectKMLStyles(CKmlStyles& styles) const override;
-  // The faces as triangles to the drawing writer behind the output tessellator.
+  // The faces as triangles to the drawing writer behind the output tessellator; a radiant floor
+  // drawn solid sends its pipes' faces instead.
   int ExportToDrawing(ITriangleSink& writer, DWORD viewOptions, const CMat4x4* m);
   int AddToProjection(IHiddenLineProjector& projector, const CMat4x4* m) const override;
   // As an obstacle of the sun-path chart: the slab's bottom, top and side faces when it is drawn
@@ -721,6 +722,9 @@ class CSurface : public CEntity, public ILoadSurface, public ISegmentOnSurface {
   // The ribs of both families swept with the first profile through the tessellator, no colour set.
   void DrawRibSolids(GLUtesselator* tessellator);
   bool HasRibProfile() const { return m_nRenderPts1 > 0 && m_pRenderPts1; }
+  // The ribs on the device context: solid, each swept with the first profile as its two projected
+  // outlines; flat, their segments.
+  void DrawRibsToDC(CDC& dc, bool solid, const CMat4x4* m) const;
   // The pipe layout, in one colour (an RGB word) instead of its own two unless that is -1.
   void DrawPipes(bool solid, const CMat4x4* m, int singleColour) const;
   // In the associated document's single colour when it has one.

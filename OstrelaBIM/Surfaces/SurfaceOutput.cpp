@@ -12,6 +12,7 @@
 #include "OstrelaBIM/Model/ProjectionSink.h"
 #include "OstrelaBIM/Model/SKP.h"
 #include "OstrelaBIM/Render/Primitives/PrimitiveState.h"
+#include "OstrelaBIM/Render/Primitives/ProjectedOutput.h"
 #include "OstrelaBIM/Render/Primitives/SharedTessellators.h"
 #include "OstrelaBIM/Surfaces/Surface.h"
 #include "OstrelaBIM/Surfaces/SurfaceGlHelpers.h"
@@ -26,6 +27,15 @@ std::span<const CVector> Ring(const CVector* points, int count) {
 // One tube face of a radiant layout as a KML polygon of the file the context points to.
 void WriteKMLTubeFace(void* context, CEntity*, const CVector corners[4], short) {
   WriteKMLPolygon(*static_cast<CKmlWriter*>(context), corners[0], corners[1], corners[2], corners[3]);
+}
+
+// One tube face of a radiant layout as two triangles of the drawing writer the context points to.
+void WriteTubeFaceTriangles(void* context, CEntity* owner, const CVector corners[4], short colour) {
+  static const bool kEdges[3] = {true, true, false};
+  auto& writer = *static_cast<ITriangleSink*>(context);
+  const int handle = owner ? owner->GetHandle() : 0;
+  writer.AddTriangle(handle, false, corners[0], corners[1], corners[2], kEdges, &colour);
+  writer.AddTriangle(handle, false, corners[2], corners[3], corners[0], kEdges, &colour);
 }
 
 }  // namespace
@@ -70,6 +80,22 @@ void CSurface::DrawToDC(CDC* dc, int mode, const CMat4x4* m) const {
   for (const auto& shaft : m_aShafts)
     shaft->DrawToDC(m_vNormal, m_dPlaneD, m_dLevel1, m_dLevel2, *dc, solid ? kViewSolid : 0);
   dc->SelectObject(static_cast<CBrush*>(previousBrush));
+  DrawRibsToDC(*dc, solid, m);
+}
+
+void CSurface::DrawRibsToDC(CDC& dc, bool solid, const CMat4x4* m) const {
+  // Both families with the first profile, as in the view.
+  for (LineList list : {kRibLines1, kRibLines2})
+    for (CLineSurface* line : m_aLines[list]) {
+      line->UpdateWorldPoints(m_vNormal, m, m_dPlaneD);
+      if (!solid) {
+        line->DrawOnDC(dc);
+        continue;
+      }
+      const int n = line->BuildRings(m_nRenderPts1, m_pRenderPts1.get(), nullptr, 0, m_dLevel3, m_dLinesTheta);
+      if (n > 0) DrawProjectedPolylineOnDCEx(dc, line->GetStartRing(), line->GetEndRing(), n, 1);
+      line->FreeRings();
+    }
 }
 
 int CSurface::WriteSKP(CSKP& skp, const CMat4x4* m) const {
@@ -160,6 +186,12 @@ int CSurface::ExportToDrawing(ITriangleSink& writer, DWORD viewOptions, const CM
   GLUtesselator* output = PrimitiveTessellators().collect;
   const short colour = OwnerColour(m_color);
   const CCollectTargetScope target(CCollectTarget{&writer, &colour, nullptr, false, m_handle, IsTransparent()});
+  if (IsDrawnSolid(viewOptions) && m_pSpiral) {
+    // The pipes stand for the floor, each face as two triangles.
+    short supply = 0, back = 0;
+    GetRadiantColourIndexes(supply, back);
+    return m_pSpiral->ExportFaces(WriteTubeFaceTriangles, &writer, this, supply, back, m_vNormal, m_dPlaneD, m);
+  }
   if (IsDrawnSolid(viewOptions)) {
     UpdateSolidArrays(m);
     TessellateCaps(output);

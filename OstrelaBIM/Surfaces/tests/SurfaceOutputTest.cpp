@@ -70,6 +70,22 @@ TEST(SurfaceOutput, KmlOfARadiantFloorIsItsTubes) {
   const std::string kml = KmlOf(floor);
   EXPECT_EQ(Count(kml, "<Polygon>\r\n"), faces) << "one polygon a tube face, no slab";
   EXPECT_EQ(Count(kml, "<Placemark>"), 1);
+
+  // To a drawing: drawn solid, each tube face as two triangles; flat, the plane's face.
+  struct CTriangles : ITriangleSink {
+    void AddTriangle(int, bool, const CVector&, const CVector&, const CVector&, const bool*, const void*) override {
+      ++count;
+    }
+    int count = 0;
+  };
+  ASSERT_TRUE(EnsureGlContext());
+  CreateSharedTessellators();
+  CTriangles solid, flat;
+  EXPECT_EQ(floor.ExportToDrawing(solid, kViewSolid, nullptr), 1);
+  EXPECT_EQ(solid.count, 2 * faces);
+  EXPECT_EQ(floor.ExportToDrawing(flat, 0, nullptr), 1);
+  EXPECT_EQ(flat.count, 2) << "the rectangle";
+  DeleteSharedTessellators();
 }
 
 TEST(SurfaceOutput, KmlNumbersInTheCFormatUnderASpanishLocale) {
@@ -220,6 +236,42 @@ TEST_F(SurfaceOnDC, AFilledSurfaceLeavesItsShaftOpen) {
   EXPECT_EQ(At(5, 5), RGB(255, 255, 255)) << "the shaft is open";
   EXPECT_EQ(At(12, 12), RGB(255, 255, 255)) << "off the surfaces";
   EXPECT_NE(At(4, 5), RGB(128, 128, 128)) << "the shaft's outline";
+}
+
+TEST_F(SurfaceOnDC, ARibbedSlabDrawsItsRibs) {
+  // A 10 x 10 slab with ribs every 2 of a 0.4 x 0.6 profile under it, seen from above.
+  static const double kProfile[] = {-0.2, 0, 0.2, 0, 0.2, -0.6, -0.2, -0.6};
+  const std::vector<double> contour = surface_test::Rectangle(0, 0, 10, 10);
+  CSurface slab(contour.data(), 4, CVector(0, 0, 1), 0);
+  SurfaceRenderInfo info;
+  info.fh[1] = info.fh[2] = -0.3;
+  info.fh[3] = 2;
+  info.nL1Pts = 4;
+  info.pL1Pts = kProfile;
+  slab.SetRenderInfo(info);
+  ASSERT_TRUE(slab.RebuildLines(false));
+  ASSERT_FALSE(slab.GetLongitudinalLines().empty());
+  const CLineSurface& rib = *slab.GetLongitudinalLines().front();
+  ASSERT_GE(rib.GetCount(), 2);
+  // The middle of the first rib, and a point beside it off its width.
+  const CVector a(rib.GetPoint(0)->dX, rib.GetPoint(0)->dY, 0), b(rib.GetPoint(rib.GetCount() - 1)->dX,
+                                                                   rib.GetPoint(rib.GetCount() - 1)->dY, 0);
+  const CVector middle = (a + b) * 0.5;
+  CVector across = (b - a).CrossProduct(CVector(0, 0, 1));
+  across.Normalize();
+  const CVector edge = middle + across * 0.2, beside = middle + across * 0.5;
+  CBrush* previous = static_cast<CBrush*>(m_dc.SelectStockObject(NULL_BRUSH));
+  slab.DrawToDC(&m_dc, int(kViewSolid), nullptr);
+  m_dc.SelectObject(previous);
+  Save("surface_ribs_dc.png");
+  const auto dark = [&](const CVector& p) {
+    for (int dx = -1; dx <= 1; ++dx)
+      for (int dy = -1; dy <= 1; ++dy)
+        if (At(p.x + dx * 0.1, p.y + dy * 0.1) != RGB(255, 255, 255)) return true;
+    return false;
+  };
+  EXPECT_TRUE(dark(edge)) << "the rib's side";
+  EXPECT_FALSE(dark(beside)) << "between the ribs";
 }
 
 }  // namespace

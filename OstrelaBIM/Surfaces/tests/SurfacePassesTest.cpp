@@ -84,10 +84,6 @@ TEST_F(SurfacePasses, ARadiantFloorIsItsPipeLayoutInTheCurrentColour) {
   CSurface floor = Horizontal(Rectangle(0, 0, 6, 4));
   SurfaceRadiantParams params;
   params.pt3D = CVector(3, -0.2, 0);
-  params.dOffset = 0.15;
-  params.dBorderOffset = 0.15;
-  params.nFlags = 0x0C01;
-  params.nMaxBranchs = 3;
   ASSERT_EQ(1, floor.SetRadiantParams(params));
   ASSERT_NE(floor.GetRadiantLayout(), nullptr);
   const unsigned supply = floor.GetRadiantLayout()->GetSupplyColour(), back = floor.GetRadiantLayout()->GetReturnColour();
