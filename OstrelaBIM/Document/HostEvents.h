@@ -29,6 +29,7 @@ inline constexpr DISPID kEditGroups = 27;                // group handles, count
 inline constexpr DISPID kChangeRequested = 33;           // kind, answer (1: granted)
 inline constexpr DISPID kChangeMade = 34;                // kind
 inline constexpr DISPID kAcceptBar = 36;                 // bar handle, answer (preset 1)
+inline constexpr DISPID kVertexMoved = 41;              // handles, count, old point, new point (3 doubles each)
 inline constexpr DISPID kHostText = 42;                  // handle, text kind
 inline constexpr DISPID kSiteNorthChanged = 43;          // old, new (doubles)
 inline constexpr DISPID kLayerCreated = 46;              // handle, name, state word, colour

@@ -1187,6 +1187,42 @@ class CIGDoc : public CViewDocument,
                                                         double offset);
   // The stale surface models of the walls of the visible layers built again.
   void RebuildStaleSurfaceModels(bool redraw);
+  // A wall of the creation arguments (fewer than two points leave its base empty), not yet in the
+  // model.
+  std::unique_ptr<CWall> MakeWall(const std::vector<CVector>& points, bool closed, const CVector& normal,
+                                  double height, double thickness, double eccentricity) const;
+  // ---- Vertex edits of the selection tool (IGDocVertexEdits.cpp); a vertex is at a point within
+  // 0.001 in each coordinate, and a move of 1e-8 or less is empty (answered true, nothing done).
+  // The selection's vertex at from moved to to as the move tool "mover vértice" (events 14, then
+  // 22 or 21); true when something changed.
+  bool MoveVertex(const CVector& from, const CVector& to);
+  // Nodes bring their linked elements (only the selected ones when some but not all are), walls
+  // their openings and block references the selected nodes at their other connection points; a
+  // selected node dropped on another merges with it. Event 41 lists what moved.
+  bool MoveSelectionVertex(CSelection& selection, const CVector& from, const CVector& to);
+  // The moved node takes the place and the links of the hit node, which goes; an element left
+  // without length goes too.
+  void MergeNodes(CSelection& selection, CEntity& movedNode, CEntity& hitNode, const CVector& from,
+                  std::vector<CEntity*>& done, std::vector<CEntity*>& moved, std::vector<CEntity*>& removed);
+  // 0 when the point is the node's own or another node stands there.
+  int MoveNodeToPoint(CEntity& node, const CVector& to);
+  bool DeleteVertex(const CVector& point);
+  bool CanDeleteVertex(const CVector& point) const;
+  bool InsertVertex(const CVector& point);
+  bool CanInsertVertex(const CVector& point) const;
+  // The linked elements of the selected nodes drawn with their vertex at from moved to to;
+  // nothing changes. The argument and options go to the entities' preview drawing.
+  void PreviewLinkedElements(const CVector& from, const CVector& to, int argument, int options) const;
+  // The same for the nodes at the other connection points of a selected block reference grabbed
+  // at from, each moved by to - from.
+  void PreviewConnectedElements(const CVector& from, const CVector& to, int argument, int options) const;
+  // The selection tool's edge edits of the 3D faces of a group: a corner at the point names the
+  // edge that starts there.
+  bool AnyFaceAccepts(const CEntsGroup& group, const CVector& point) const;
+  int ApplyToFaces(const CEntsGroup& group, const CVector& point, int visible);
+  // Key F11: the nodes of the calculation layers that stand almost, but not exactly, on a surface
+  // (less than 1 mm over or under it), in a report window the user closes.
+  int VerifyGeometry();
   // ---- Relationships of walls and surfaces (IGDocRelationships.cpp). The walls and surfaces of the
   // calculation layers hear of each change of a calculation entity on a calculation layer.
   // The host's form: the entity of the handle links itself again and its change is rebuilt; false
@@ -1432,6 +1468,16 @@ class CIGDoc : public CViewDocument,
 
  private:
   struct RemovalSets;
+  // The vertex edits' steps: a node's elements, its selected node at a point, the node's elements
+  // that follow it (the unselected lines of a partly selected node cut loose), the deletion or the
+  // insertion at a point, and the preview of one node's elements.
+  std::vector<CEntity*> LinkedElements(const CEntity& node) const;
+  CEntity* FindSelectedNodeAt(const CSelection& selection, const CVector& point) const;
+  void MoveNodeElements(const CSelection& selection, CEntity& node, const CVector& from, const CVector& to,
+                        std::vector<CEntity*>& moved);
+  bool EditSelectedVertices(const CVector& point, bool insert);
+  void PreviewNodeElements(const CEntity& node, const CVector& from, const CVector& to, int argument,
+                           int options) const;
   // Fires an event whose first arguments are a handle array and its count, with the extra values
   // after them. The array is the document's own copy, valid for the event only.
   void FireHandles(DISPID id, std::vector<int> handles, std::span<const CComVariant> extra = {});

@@ -33,12 +33,17 @@ int CIGDoc::CreateWall(int count, const double* points, bool closed, const doubl
   if (count <= 0 || !points || !normal) return 0;
   std::vector<CVector> corners;
   for (int i = 0; i < count; ++i) corners.emplace_back(points[3 * i], points[3 * i + 1], points[3 * i + 2]);
-  auto* wall = new CWall(corners, closed ? 1 : 0, CVector(normal[0], normal[1], normal[2]), height, thickness,
-                         eccentricity);
+  std::unique_ptr<CWall> wall =
+      MakeWall(corners, closed, CVector(normal[0], normal[1], normal[2]), height, thickness, eccentricity);
   wall->SetElementCode(elementCode);
-  const int handle = AddEntity(wall, notify, nullptr, 0);
-  if (!handle) delete wall;
+  const int handle = AddEntity(wall.get(), notify, nullptr, 0);
+  if (handle) wall.release();
   return handle;
+}
+
+std::unique_ptr<CWall> CIGDoc::MakeWall(const std::vector<CVector>& points, bool closed, const CVector& normal,
+                                        double height, double thickness, double eccentricity) const {
+  return std::make_unique<CWall>(points, closed ? 1 : 0, normal, height, thickness, eccentricity);
 }
 
 bool CIGDoc::SetWallSurfaceRenderInfo(int handle, double rowHeight, double maximumWidth, double edgeWidth,

@@ -19,6 +19,7 @@ constexpr double kDegree = std::numbers::pi / 180;
 constexpr DWORD kPaneEdges = 0x400000, kPaneVisibleEdges = 0x8000000, kPaneClipOutline = 0x80000,
                 kPaneGlobe = 0x1000000, kPanePlanets = 0x4000000;
 constexpr UINT kPlanetTimer = 1007;
+constexpr UINT kKeyF11 = VK_F1 + 10;
 
 bool Held(int key) { return GetKeyState(key) < 0; }
 // The digits of the numeric pad follow its 0.
@@ -168,6 +169,7 @@ void TurnSelection(const Key& k) {
 }
 
 void Isolate(const Key& k) { k.doc.IsolateSelection(); }
+void VerifyGeometry(const Key& k) { k.doc.VerifyGeometry(); }
 void Coordinates(const Key& k) { k.tool.EnterCoordinates(k.view); }
 
 void RotateAboutSelection(const Key& k) {
@@ -278,6 +280,7 @@ constexpr Row kRows[] = {
     {'W', 'W', Mods::kCtrlShift, 0, ToggleGlobe},
     {'W', 'W', Mods::kAny, 0, GridDialog},
     {'X', 'X', Mods::kCtrlShift, 33226, RunCommand},
+    {kKeyF11, kKeyF11, Mods::kAny, 0, VerifyGeometry},
     {VK_NUMPAD0, VK_NUMPAD0, Mods::kAny, 0, ZoomPadZero},
     {VK_MULTIPLY, VK_MULTIPLY, Mods::kAny, 0, ScaleSelection},
     {VK_DIVIDE, VK_DIVIDE, Mods::kAny, 0, ScaleSelection},
