@@ -59,7 +59,9 @@ class CPyramid;
 class CRasterImage;
 class CTorus;
 class CWall;
+class CSLoad;
 class CSurface;
+class CSurfaceContainedAbacus;
 class CWallOpening;
 struct BlockRenderInfo;
 struct DuctRenderInfo;
@@ -1191,6 +1193,37 @@ class CIGDoc : public CViewDocument,
   // model.
   std::unique_ptr<CWall> MakeWall(const std::vector<CVector>& points, bool closed, const CVector& normal,
                                   double height, double thickness, double eccentricity) const;
+  // ---- Surfaces, shafts, loads, drop panels and directions from polygons (IGDocSurfaceCreation.cpp).
+  // The surfaces whose outline holds every point, layer by layer; with shown, only the visible
+  // layers' visible surfaces.
+  std::vector<CSurface*> FindSurfacesContaining(const std::vector<CVector>& polygon, bool shown) const;
+  // The shown surfaces that hold the segment.
+  std::vector<CSurface*> CollectDirectionTargets(const CVector& p1, const CVector& p2) const;
+  // A surface on the base of the associated document's space that holds the entity (none already
+  // there), else on the doubled plan rectangle of its box; the space's handle to prismHandle.
+  int CreateSurfaceFromPrismContainingEntity(int docId, int handle, int toolData, bool report, int* prismHandle);
+  std::unique_ptr<CSurface> MakeSurfaceFromSpaceAround(int docId, const CEntity& entity, int& spaceHandle);
+  // Without a surface, the one the polygon lies in (the selected one first); the surface cut.
+  CSurface* CreateShaft(const std::vector<CVector>& polygon, CSurface* surface, bool search);
+  // A load on the surface's plane, bound to it but not yet in the model.
+  std::unique_ptr<CSLoad> CreateSLoadOnSurface(CSurface& surface, const std::vector<CVector>& polygon, bool areaLoad);
+  std::unique_ptr<CSLoad> AddSurfaceLoad(const std::vector<CVector>& polygon, bool areaLoad);
+  // The host's load of count points (x, y, z), its values the length of the load vector; its handle.
+  int CreateSLoad(int surfaceHandle, int count, const double* points, const CVector& load, DWORD flags, int toolData,
+                  bool report);
+  bool SetSLoadModules(int handle, const CVector& direction, double m1, double m2, double m3, int kind);
+  // The span direction from p1 to p2 on the surfaces that hold the segment (the selected ones when
+  // there are); their number.
+  int CreateDirection(const CVector& p1, const CVector& p2);
+  // The same on the surface of the handle alone: the handle, 0 when the segment is not on it.
+  int CreateDirectionEx(int handle, const CVector& p1, const CVector& p2);
+  int SetSurfaceDirections(const std::vector<CSurface*>& surfaces, const CVector& p1, const CVector& p2);
+  std::unique_ptr<CSurfaceContainedAbacus> CreateUserAbacus(CSurface& surface, const std::vector<CVector>& polygon);
+  std::unique_ptr<CSurfaceContainedAbacus> AddSurfaceAbacus(const std::vector<CVector>& polygon);
+  // The automatic drop panels of the waffle slabs among the entities, replacing the old ones and
+  // made the selection; their number.
+  int CreateAbacus(const std::vector<CEntity*>& surfaces, int toolData);
+  int CreateSurfaceContainedAbacus(int handle, int toolData);
   // ---- Vertex edits of the selection tool (IGDocVertexEdits.cpp); a vertex is at a point within
   // 0.001 in each coordinate, and a move of 1e-8 or less is empty (answered true, nothing done).
   // The selection's vertex at from moved to to as the move tool "mover vértice" (events 14, then
