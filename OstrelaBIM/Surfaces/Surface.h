@@ -725,6 +725,8 @@ class CSurface : public CEntity, public ILoadSurface, public ISegmentOnSurface {
   // The ribs on the device context: solid, each swept with the first profile as its two projected
   // outlines; flat, their segments.
   void DrawRibsToDC(CDC& dc, bool solid, const CMat4x4* m) const;
+  // The slab's faces (with the coffers of its cells) or the plane's face to the projection.
+  void AddFacesToProjection(IHiddenLineProjector& projector, const CMat4x4* m) const;
   // The pipe layout, in one colour (an RGB word) instead of its own two unless that is -1.
   void DrawPipes(bool solid, const CMat4x4* m, int singleColour) const;
   // In the associated document's single colour when it has one.

@@ -48,6 +48,7 @@ InfoTreeItem CSurface::GetInfoText(IInfoTreeSink& tree, InfoTreeItem parent) con
     for (const CSLoad* load : m_aLoads) reinterpret_cast<const CEntity*>(load)->GetInfoText(tree, contained);
     for (const CEntity* entity : m_aContained) entity->GetInfoText(tree, contained);
   }
+  m_pillarPoints.GetInfoText(tree, item);
   const InfoTreeItem solid = tree.InsertItem(SurfaceString(surface_ids::kSolidRendering), kGroupImage, item);
   tree.InsertItem(Valued("h1 = %s", m_dLevel1, 15, 3), kValueImage, solid);
   tree.InsertItem(Valued("h2 = %s", m_dLevel2, 15, 3), kValueImage, solid);

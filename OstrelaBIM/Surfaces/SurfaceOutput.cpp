@@ -204,7 +204,34 @@ int CSurface::ExportToDrawing(ITriangleSink& writer, DWORD viewOptions, const CM
 }
 
 int CSurface::AddToProjection(IHiddenLineProjector& projector, const CMat4x4* m) const {
-  if (HasSteppedLevels()) return 1;
+  if (m_pSpiral && IsRenderable()) {
+    // The pipes stand for the floor.
+    short supply = 0, back = 0;
+    GetRadiantColourIndexes(supply, back);
+    std::vector<std::unique_ptr<CEntity>> pipes;
+    m_pSpiral->ExportEntities(pipes, supply, back, m_vNormal, m_dPlaneD, nullptr);
+    for (const auto& pipe : pipes) {
+      pipe->SetOwner(m_owner);
+      pipe->AddToProjection(projector, m);
+    }
+    return 1;
+  }
+  // Ribs below the lower face hide it: only the ribs go out.
+  if (!HasSteppedLevels()) AddFacesToProjection(projector, m);
+  if (HasRibProfile()) {
+    const CLineSurface::SectionFrame frame{m_dLinesTheta, 0, m_dLevel3};
+    for (LineList list : {kRibLines1, kRibLines2}) {
+      if (list == kRibLines2 && !HasTwoWayLines()) break;
+      for (CLineSurface* line : m_aLines[list]) {
+        line->UpdateWorldPoints(m_vNormal, nullptr, m_dPlaneD);
+        line->OutputToProjection(projector, m_handle, m, m_nRenderPts1, m_pRenderPts1.get(), frame);
+      }
+    }
+  }
+  return 1;
+}
+
+void CSurface::AddFacesToProjection(IHiddenLineProjector& projector, const CMat4x4* m) const {
   auto& self = const_cast<CSurface&>(*this);
   const short colour = OwnerColour(m_color);
   const int flag = IsTransparent() ? 1 : 0;
@@ -222,7 +249,7 @@ int CSurface::AddToProjection(IHiddenLineProjector& projector, const CMat4x4* m)
         const CVector quad[] = {base[i], base[j], top[j], top[i]};
         projector.AddPolygon(m_handle, quad, 4, base[i].GetNormal(base[j], top[j]), colour, flag);
       }
-    if (!m_aShafts.empty()) {
+    if (!m_aShafts.empty() || HasCells()) {
       if (HasThickness()) self.TessellateFace(output, n.Negated(), base, 1);
       self.TessellateFace(output, n, top, 2);
       if (HasThickness())
@@ -235,16 +262,16 @@ int CSurface::AddToProjection(IHiddenLineProjector& projector, const CMat4x4* m)
             projector.AddPolygon(m_handle, quad, 4, upper[k].GetNormal(upper[l], bottom[l]), colour, flag);
           }
         }
+      if (HasCells()) m_cells.ExportCofferFaces(sink);
     } else {
       if (HasThickness()) projector.AddPolygon(m_handle, base, count, n.Negated(), colour, flag);
       projector.AddPolygon(m_handle, top, count, n, colour, flag);
     }
-    return 1;
+    return;
   }
   const int count = self.UpdateVerticesWithHoles(m);
   if (!m_aShafts.empty()) self.TessellateFace(output, n, m_contour.get(), 0);
   else projector.AddPolygon(m_handle, m_contour.get(), count, n, colour, flag);
-  return 1;
 }
 
 // ---- Sun-path obstacles

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "OstrelaBIM/Linear/Line.h"
 #include "OstrelaBIM/Surfaces/Surface.h"
 #include "OstrelaBIM/Surfaces/tests/SurfaceTestSupport.h"
 
@@ -58,6 +59,26 @@ TEST(SurfaceInfo, TheTreeShowsHolesOnlyWhenThereAreSome) {
   ASSERT_NE(h2, nullptr);
   EXPECT_EQ(h2->image, 27);
   EXPECT_NE(h2->text.Find("0"), -1);
+}
+
+TEST(SurfaceInfo, ThePillarsUnderTheSlabListTheirNodes) {
+  CSurface slab = Horizontal(Rectangle(0, 0, 10, 10));
+  CTree bare;
+  slab.GetInfoText(bare, kInfoTreeRoot);
+  EXPECT_EQ(bare.Find("Nudos de pilares interiores: 0"), nullptr) << "no pillars, no item";
+  CLine pillar(CVector(2, 2, -3), CVector(2, 2, 0));
+  pillar.SetHandle(41);
+  pillar.SetEndNode(0, 101);
+  pillar.SetEndNode(1, 102);
+  surface_test::CModelOf model;
+  model.entities = {&pillar};
+  slab.SetDocument(&model);
+  slab.CollectSupports();
+  CTree tree;
+  slab.GetInfoText(tree, kInfoTreeRoot);
+  const CTree::Item* pillars = tree.Find("Nudos de pilares interiores: 1");
+  ASSERT_NE(pillars, nullptr);
+  EXPECT_NE(tree.Find("Nudo 102"), nullptr);
 }
 
 TEST(SurfaceInfo, VerticalFromSixtyDegrees) {

@@ -165,6 +165,57 @@ TEST(SurfaceOutput, ProjectionOfASlabWithAShaft) {
   EXPECT_NEAR(projector.area[2], (40 + 8) * 0.3, 1e-9);
 }
 
+TEST(SurfaceOutput, ProjectionOfRibsCellsAndPipes) {
+  ASSERT_TRUE(EnsureGlContext());
+  CreateSharedTessellators();
+  struct CPolygons : IHiddenLineProjector {
+    void AddPolygon(int, const CVector*, int, const CVector&, short, int) override { ++count; }
+    int count = 0;
+  };
+  const auto polygons = [](const CSurface& surface) {
+    CPolygons projector;
+    EXPECT_EQ(surface.AddToProjection(projector, nullptr), 1);
+    return projector.count;
+  };
+  const std::vector<double> contour = surface_test::Rectangle(0, 0, 6, 4);
+  // Ribs every metre of a 0.1 x 0.2 profile, with levels h1, h2, h3.
+  const auto ribbed = [&](double h1, double h2, double h3, bool ribs) {
+    static const double kProfile[] = {-0.05, 0, 0.05, 0, 0.05, -0.2, -0.05, -0.2};
+    auto slab = std::make_unique<CSurface>(contour.data(), 4, CVector(0, 0, 1), 0);
+    SurfaceRenderInfo info;
+    info.fh[0] = h1, info.fh[1] = h2, info.fh[2] = h3, info.fh[3] = 1;
+    info.nL1Pts = ribs ? 4 : 0;
+    info.pL1Pts = ribs ? kProfile : nullptr;
+    slab->SetRenderInfo(info);
+    EXPECT_TRUE(slab->RebuildLines(false));
+    return slab;
+  };
+  const int slab = polygons(*ribbed(0, -0.3, -0.3, false));
+  EXPECT_EQ(slab, 6) << "two faces and four walls";
+  const auto withRibs = ribbed(0, -0.3, -0.3, true);
+  const int ribs = int(withRibs->GetLongitudinalLines().size());
+  ASSERT_GT(ribs, 0);
+  EXPECT_EQ(polygons(*withRibs), slab + 6 * ribs) << "each rib's four sides and two ends";
+  EXPECT_EQ(polygons(*ribbed(-0.3, 0, -0.5, true)), 6 * ribs) << "ribs below the lower face: the ribs alone";
+
+  CSurface waffle(contour.data(), 4, CVector(0, 0, 1), 0);
+  waffle.SetFlags(CSurface::kTwoWayLines | CSurface::kWaffleCells, true);
+  waffle.SetSpacings(0.8, 0.8);
+  waffle.SetRenderLevels(0, -0.4, -0.4);
+  ASSERT_TRUE(waffle.RebuildLines(false));
+  ASSERT_GT(waffle.GetCellsCount(), 0);
+  EXPECT_GT(polygons(waffle), slab) << "the coffers' faces";
+
+  CSurface floor(contour.data(), 4, CVector(0, 0, 1), 0);
+  SurfaceRadiantParams params;
+  params.pt3D = CVector(3, -0.2, 0);
+  floor.SetRadiantParams(params);
+  EXPECT_EQ(polygons(floor), 1) << "a thin floor: its face";
+  floor.SetRenderLevels(0, -0.1, -0.1);
+  EXPECT_GT(polygons(floor), 100) << "shown solid: its pipes";
+  DeleteSharedTessellators();
+}
+
 // Seen from 20 north of the square, level with it (the chart's seam behind): a thick slab is an obstacle of six faces (bottom,
 // top, four walls), a thin one of its single face, and one always drawn as wires of its face on the
 // plane. The drawn projection fills polygons; the plain one passes nothing to the view's callback.
