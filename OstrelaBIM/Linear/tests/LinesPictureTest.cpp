@@ -122,6 +122,46 @@ TEST(LinesPicture, PipesDuctsAndAHighlightedPolyline) {
   DeleteSharedTessellators();
 }
 
+TEST(LinesPicture, HingeGlyphsSitBesideTheirEnds) {
+  kv::gl::COffscreenContext context;
+  ASSERT_TRUE(context.Create(kWidth, kHeight)) << context.LastError();
+  CreateViewLists();
+  // A bar along x seen from the front; the glyphs sit 0.08 (the point size times 0.08) inside
+  // its ends.
+  CLine bar(CVector(-1, 0, 0), CVector(1, 0, 0));
+  const CVector start(-0.92, 0, 0), end(0.92, 0, 0), middle(0, 0, 0);
+  struct Region {
+    int start, end, middle;
+  };
+  const auto drawn = [&](short first, short last, const char* screenshot) {
+    SetUpLitScene(kWidth, kHeight, CVector(0, -3, 0), CVector(0, 0, 0), false);
+    glColor3ub(0, 0, 0);
+    bar.SetHinges(first, last);
+    bar.Draw(0, nullptr);
+    BTCImageData picture;
+    EXPECT_TRUE(context.ReadPixels(picture));
+    if (screenshot) {
+      EXPECT_TRUE(SaveScreenshot(picture, screenshot));
+    }
+    return Region{PixelsAround(picture, start, 8, IsInk), PixelsAround(picture, end, 8, IsInk),
+                  PixelsAround(picture, middle, 8, IsInk)};
+  };
+  const Region bare = drawn(0, 0, nullptr);
+  struct Case {
+    short first, last;
+    bool atStart, atEnd;
+  };
+  const Case cases[] = {{1, 0, true, false}, {0, 2, false, true}, {3, 3, true, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.first << " " << c.last);
+    const Region hinged = drawn(c.first, c.last, c.first == 3 ? "lines_hinges.png" : nullptr);
+    EXPECT_EQ(hinged.start > bare.start, c.atStart);
+    EXPECT_EQ(hinged.end > bare.end, c.atEnd);
+    EXPECT_EQ(hinged.middle, bare.middle) << "nothing but the bar between them";
+  }
+  DeleteViewLists();
+}
+
 TEST(LinesPicture, TrimsThatEatTheElementDrawNothing) {
   kv::gl::COffscreenContext context;
   ASSERT_TRUE(context.Create(kWidth, kHeight)) << context.LastError();
