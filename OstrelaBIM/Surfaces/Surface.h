@@ -495,6 +495,8 @@ class CSurface : public CEntity, public ILoadSurface, public ISegmentOnSurface {
   const CSurfaceCellsTable& GetCellsTable() const { return m_cells; }
   int GetCellsCount() const { return m_cells.GetCellCount(); }
   // 0 for a cell past the end.
+  // 0 past the last cell; else the cell's geometry answer (1).
+  int GetCellGeometry(int cell, double* points, int* counts, int capacity) const;
   int GetCoffersCount(int cell) const;
   int GetCoffer3D(int cell, int coffer, double* out, int capacity) const;
   // Inside, off the border by the tolerance, and 0.15 or more from every support axis of the cells.
@@ -538,6 +540,11 @@ class CSurface : public CEntity, public ILoadSurface, public ISegmentOnSurface {
   // The drop panels' outline crossings (flag 0x10000) added to the lines.
   void AddDropPanelCrossings(const std::vector<CLineSurface*>& list) const;
   const CSurfacePillarPointsTable& GetPillarPoints() const { return m_pillarPoints; }
+  // The automation's pillar points: 0 past the end; the plan position, or the node id with up to
+  // `count` element handles (`count` then the number copied), and 1.
+  int GetPillarPointsCount() const { return m_pillarPoints.GetCount(); }
+  int GetPillarPointPosition(int index, double& x, double& y) const;
+  int GetPillarPointAt(int index, int& nodeId, int* handles, int* count) const;
   // New automatic drop panels around the pillar points into `created` (not yet in the model), the
   // old automatic ones into `removed`; 0 (groups untouched) without cells or pillars.
   int GenerateAutomaticAbaci(CEntsGroup& removed, CEntsGroup& created);

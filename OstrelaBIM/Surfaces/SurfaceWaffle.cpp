@@ -72,6 +72,33 @@ bool CSurface::SetCellInfo(double auxiliary, double zone, double depth, int coun
   return true;
 }
 
+int CSurface::GetCellGeometry(int cell, double* points, int* counts, int capacity) const {
+  if (cell < 0 || cell >= m_cells.GetCellCount()) return 0;
+  const CSurfaceCell* found = m_cells.GetCell(cell);
+  return found ? found->GetCellGeometry(points, counts, capacity) : 1;
+}
+
+int CSurface::GetPillarPointPosition(int index, double& x, double& y) const {
+  if (index < 0 || index >= m_pillarPoints.GetCount()) return 0;
+  const CSurfacePillarPoint& pillar = m_pillarPoints.GetAt(index);
+  x = pillar.x;
+  y = pillar.y;
+  return 1;
+}
+
+int CSurface::GetPillarPointAt(int index, int& nodeId, int* handles, int* count) const {
+  if (index < 0 || index >= m_pillarPoints.GetCount()) return 0;
+  const CSurfacePillarPoint& pillar = m_pillarPoints.GetAt(index);
+  nodeId = pillar.nodeId;
+  if (handles && count) {
+    // Never past the caller's array.
+    const int copied = std::clamp(int(pillar.elementHandles.size()), 0, std::max(*count, 0));
+    std::copy_n(pillar.elementHandles.begin(), copied, handles);
+    *count = copied;
+  }
+  return 1;
+}
+
 int CSurface::GetCoffersCount(int cell) const {
   const CSurfaceCell* found = m_cells.GetCell(cell);
   return found ? found->GetCofferCount() : 0;

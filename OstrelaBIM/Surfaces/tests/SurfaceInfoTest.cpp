@@ -61,7 +61,7 @@ TEST(SurfaceInfo, TheTreeShowsHolesOnlyWhenThereAreSome) {
   EXPECT_NE(h2->text.Find("0"), -1);
 }
 
-TEST(SurfaceInfo, ThePillarsUnderTheSlabListTheirNodes) {
+TEST(SurfaceInfo, PillarsUnderTheSlabInTheTreeAndToTheHost) {
   CSurface slab = Horizontal(Rectangle(0, 0, 10, 10));
   CTree bare;
   slab.GetInfoText(bare, kInfoTreeRoot);
@@ -79,6 +79,26 @@ TEST(SurfaceInfo, ThePillarsUnderTheSlabListTheirNodes) {
   const CTree::Item* pillars = tree.Find("Nudos de pilares interiores: 1");
   ASSERT_NE(pillars, nullptr);
   EXPECT_NE(tree.Find("Nudo 102"), nullptr);
+
+  ASSERT_EQ(slab.GetPillarPointsCount(), 1);
+  double x = 0, y = 0;
+  ASSERT_EQ(slab.GetPillarPointPosition(0, x, y), 1);
+  EXPECT_DOUBLE_EQ(x, 2);
+  EXPECT_DOUBLE_EQ(y, 2);
+  EXPECT_EQ(slab.GetPillarPointPosition(1, x, y), 0) << "past the end";
+  int node = 0, handles[2] = {-1, -1}, count = 2;
+  ASSERT_EQ(slab.GetPillarPointAt(0, node, handles, &count), 1);
+  EXPECT_EQ(node, 102);
+  EXPECT_EQ(count, 1);
+  EXPECT_EQ(handles[0], 41);
+  EXPECT_EQ(handles[1], -1) << "nothing past the handles there are";
+  int none = 0;
+  handles[0] = -1;
+  ASSERT_EQ(slab.GetPillarPointAt(0, node, handles, &none), 1);
+  EXPECT_EQ(handles[0], -1) << "nothing past the caller's array";
+  EXPECT_EQ(none, 0);
+  EXPECT_EQ(slab.GetPillarPointAt(0, node, nullptr, nullptr), 1) << "the node alone";
+  EXPECT_EQ(slab.GetPillarPointAt(-1, node, handles, &count), 0);
 }
 
 TEST(SurfaceInfo, VerticalFromSixtyDegrees) {
