@@ -732,6 +732,8 @@ class CSurface : public CEntity, public ILoadSurface, public ISegmentOnSurface {
   // The ribs on the device context: solid, each swept with the first profile as its two projected
   // outlines; flat, their segments.
   void DrawRibsToDC(CDC& dc, bool solid, const CMat4x4* m) const;
+  // The pipe layout's cylinders and bends as temporary entities in the layer's colours.
+  std::vector<std::unique_ptr<CEntity>> MakePipeEntities() const;
   // The slab's faces (with the coffers of its cells) or the plane's face to the projection.
   void AddFacesToProjection(IHiddenLineProjector& projector, const CMat4x4* m) const;
   // The pipe layout, in one colour (an RGB word) instead of its own two unless that is -1.

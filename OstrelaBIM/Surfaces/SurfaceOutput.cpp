@@ -98,20 +98,22 @@ void CSurface::DrawRibsToDC(CDC& dc, bool solid, const CMat4x4* m) const {
     }
 }
 
+std::vector<std::unique_ptr<CEntity>> CSurface::MakePipeEntities() const {
+  short supply = 0, back = 0;
+  GetRadiantColourIndexes(supply, back);
+  std::vector<std::unique_ptr<CEntity>> pipes;
+  m_pSpiral->ExportEntities(pipes, supply, back, m_vNormal, m_dPlaneD, nullptr);
+  for (const auto& pipe : pipes) pipe->SetOwner(m_owner);
+  return pipes;
+}
+
 int CSurface::WriteSKP(CSKP& skp, const CMat4x4* m) const {
   auto& self = const_cast<CSurface&>(*this);
   const DWORD colour = GetRGBA(m_color);
   const bool grouped = skp.CreateGroup(colour);
   if (m_pSpiral && (IsDrawnSolid(0) || IsRenderable())) {
     // The pipes stand for the floor.
-    short supply = 0, back = 0;
-    GetRadiantColourIndexes(supply, back);
-    std::vector<std::unique_ptr<CEntity>> pipes;
-    m_pSpiral->ExportEntities(pipes, supply, back, m_vNormal, m_dPlaneD, nullptr);
-    for (const auto& pipe : pipes) {
-      pipe->SetOwner(m_owner);
-      pipe->WriteSKP(skp, m);
-    }
+    for (const auto& pipe : MakePipeEntities()) pipe->WriteSKP(skp, m);
   } else if (IsDrawnSolid(0) || IsRenderable()) {
     const int n = self.UpdateSolidArrays(nullptr);
     if (m_aShafts.empty()) {
@@ -206,14 +208,7 @@ int CSurface::ExportToDrawing(ITriangleSink& writer, DWORD viewOptions, const CM
 int CSurface::AddToProjection(IHiddenLineProjector& projector, const CMat4x4* m) const {
   if (m_pSpiral && IsRenderable()) {
     // The pipes stand for the floor.
-    short supply = 0, back = 0;
-    GetRadiantColourIndexes(supply, back);
-    std::vector<std::unique_ptr<CEntity>> pipes;
-    m_pSpiral->ExportEntities(pipes, supply, back, m_vNormal, m_dPlaneD, nullptr);
-    for (const auto& pipe : pipes) {
-      pipe->SetOwner(m_owner);
-      pipe->AddToProjection(projector, m);
-    }
+    for (const auto& pipe : MakePipeEntities()) pipe->AddToProjection(projector, m);
     return 1;
   }
   // Ribs below the lower face hide it: only the ribs go out.
