@@ -50,6 +50,16 @@ class COstrelaBIMCtrl : public CActiveXDocControl {
   BOOL SetLineRenderInfoOffsets(LONG hEnt, double fOi, double fOj);
   BOOL SetLineTubeRenderInfo(LONG hLine, double dRExt, double dRInt, SHORT nColor, LONG dwFlags);
   LONG CreateSurface(LONG nPts, double* pPts, LONG nToolData, BOOL bNotify);
+  // Shafts, loads, drop panels and span directions in the surfaces their points lie in
+  // (SurfaceMethods.cpp).
+  LONG CreateShaft(LONG nPts, double* pPts);
+  LONG CreateSLoad(LONG hSurface, LONG nPts, double* pPts, double* vLoad, LONG dwFlags, LONG nToolData, SHORT bNotify);
+  BOOL SetSLoadModules(LONG hEnt, double* vDir, double dM1, double dM2, double dM3, LONG nKind);
+  LONG CreateDirection(double* pt1, double* pt2);
+  LONG CreateDirectionEx(LONG hEnt, double* pt1, double* pt2);
+  LONG CreateSurfaceContainedAbacus(LONG hSurface, LONG nToolData);
+  LONG CreateSurfaceFromPrismContainingEntity(LONG nDocId, LONG hEnt, LONG nUnused, LONG nToolData, BOOL bNotify,
+                                              LONG* phPrism);
 
   // ---- Window, panes and views: the main document always
   BOOL EditCopy();

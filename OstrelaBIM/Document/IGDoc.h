@@ -477,6 +477,9 @@ class CIGDoc : public CViewDocument,
   // 1 the standard palette, 2 the second one, 3 greys, 4 and 5 the two gradients; entry 7 then
   // contrasts the background. Answers 1.
   int LoadColorTablePreset(const int* preset);
+  // The colour table's chooser on the colour index; a table edited in it marks the document
+  // modified and redraws the model in its colours. 1 when the user chose.
+  int ChooseColorDialog(CWnd* parent, short& colour, bool layerAndBlock, bool editing);
   // The text in the user's number format; false at once for a character from 0x80 to 0xFE, and
   // false with the calculator's error as the last error when it cannot be evaluated.
   bool EvaluateExpression(const CString& text, double* result);

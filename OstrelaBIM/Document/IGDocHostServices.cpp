@@ -1,8 +1,19 @@
-// Small services the host and the drawing ask of the document: the colour-table presets, the
+// Small services the host and the drawing ask of the document: the colour-table presets and chooser, the
 // evaluation of an expression typed in the user's number format, and the back-face texture.
 #include "OstrelaBIM/Document/IGDoc.h"
 #include "OstrelaBIM/Geometry/Calculadora.h"
 #include "OstrelaNum/OstrelaNum.h"
+
+int CIGDoc::ChooseColorDialog(CWnd* parent, short& colour, bool layerAndBlock, bool editing) {
+  if (!m_colours.ChooseColor(parent, colour, layerAndBlock, editing)) return 0;
+  if (m_colours.IsModified()) {
+    m_colours.SetModified(false);
+    SetModifiedFlag();
+    m_layers.UpdateAllDisplayLists();
+    UpdateAllViews(nullptr);
+  }
+  return 1;
+}
 
 int CIGDoc::LoadColorTablePreset(const int* preset) {
   switch (preset ? *preset : 0) {

@@ -66,6 +66,41 @@ TEST_F(DocumentTest, APresetFillsTheTableAndEntrySevenContrastsTheBackground) {
   }
 }
 
+// The chooser the user interface registers, played by the test: it edits an entry or not, then
+// confirms or cancels.
+TEST_F(DocumentTest, AColourChosenWithAnEditedTableMarksTheDocumentModified) {
+  struct Case {
+    const char* name;
+    bool edits, confirms;
+    int answer;
+    bool modified;
+  };
+  const Case cases[] = {
+      {"an entry chosen", false, true, 1, false},
+      {"an entry edited and chosen", true, true, 1, true},
+      {"cancelled", true, false, 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    doc.SetModifiedFlag(FALSE);
+    doc.m_colours.LoadDefaultColors();
+    doc.m_colours.SetModified(false);
+    const ColorChooser previous = SetColorChooser([&](CWnd*, CColorTable& table, ColorChoice& choice) {
+      if (c.edits) table.SetColor(42, RGB(1, 2, 3));
+      choice.mode = ColorChoice::kEntry;
+      choice.index = 42;
+      return c.confirms;
+    });
+    short colour = 7;
+    EXPECT_EQ(doc.ChooseColorDialog(nullptr, colour, true, true), c.answer);
+    SetColorChooser(previous);
+    EXPECT_EQ(colour, c.confirms ? 42 : 7);
+    EXPECT_EQ(doc.IsModified() != FALSE, c.modified);
+    EXPECT_FALSE(doc.m_colours.IsModified());
+    EXPECT_EQ(doc.m_colours.GetRGB(42) == RGB(1, 2, 3), c.modified);
+  }
+}
+
 TEST_F(DocumentTest, TheBackFaceTextureIsReadOnce) {
   const char* const key = "Software\\Ostrela\\Carpetas";
   const std::filesystem::path common = std::filesystem::temp_directory_path() / "kvbackface";
