@@ -1,17 +1,13 @@
 // Small services the host and the drawing ask of the document: the colour-table presets and chooser, the
 // evaluation of an expression typed in the user's number format, and the back-face texture.
+#include "OstrelaBIM/Document/EditedColourTable.h"
 #include "OstrelaBIM/Document/IGDoc.h"
 #include "OstrelaBIM/Geometry/Calculadora.h"
 #include "OstrelaNum/OstrelaNum.h"
 
 int CIGDoc::ChooseColorDialog(CWnd* parent, short& colour, bool layerAndBlock, bool editing) {
   if (!m_colours.ChooseColor(parent, colour, layerAndBlock, editing)) return 0;
-  if (m_colours.IsModified()) {
-    m_colours.SetModified(false);
-    SetModifiedFlag();
-    m_layers.UpdateAllDisplayLists();
-    UpdateAllViews(nullptr);
-  }
+  TakeEditedColourTable(*this);
   return 1;
 }
 

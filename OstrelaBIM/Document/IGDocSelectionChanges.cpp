@@ -6,6 +6,7 @@
 
 #include "OstrelaBIM/Document/DocumentWindows.h"
 #include "OstrelaBIM/Document/HostEvents.h"
+#include "OstrelaBIM/Document/EditedColourTable.h"
 #include "OstrelaBIM/Document/IGDoc.h"
 #include "OstrelaBIM/Document/NodeIndex.h"
 #include "OstrelaBIM/Model/NodeLinks.h"
@@ -63,12 +64,7 @@ int CIGDoc::ChangeColor(short colour) {
     m_newEntityColour = colour;
     ReportChangeMade(kNewEntityColour);
   }
-  if (m_colours.IsModified()) {
-    m_colours.SetModified(false);
-    SetModifiedFlag();
-    m_layers.UpdateAllDisplayLists();
-    UpdateAllViews(nullptr);
-  }
+  TakeEditedColourTable(*this);
   return 1;
 }
 

@@ -11,6 +11,7 @@
 #include "OstrelaBIM/Model/Layer.h"
 #include "OstrelaBIM/Render/IGView.h"
 #include "OstrelaBIM/Ui/DlgTextProgress.h"
+#include "Platform/Core/DateTime.h"
 #include "Platform/Core/Module.h"
 #include "Platform/Ui/Runtime.h"
 
@@ -24,14 +25,6 @@ constexpr int kTitleStyle = 6, kHighlightStyle = 3;
 const char* ReportText(UINT id) {
   if (const char* text = kv::LoadModuleString(id)) return text;
   return id == kIdsDateLine ? "Fecha:\t%s\r\n" : "Hora:\t%s\r\n";
-}
-
-CString Stamp(std::time_t when, const char* format) {
-  char text[64] = "";
-  std::tm local{};
-  localtime_r(&when, &local);
-  std::strftime(text, sizeof text, format, &local);
-  return text;
 }
 
 std::vector<CEntity*> CalculationEntities(const CLayerTable& layers, DWORD kind) {
@@ -49,9 +42,9 @@ void WriteHeading(CDlgTextProgress& report, std::time_t start) {
   report.SetIndent(15);
   report.SetTabStops(70);
   CString line;
-  line.Format(ReportText(kIdsDateLine), Stamp(start, "%d / %m / %y").GetString());
+  line.Format(ReportText(kIdsDateLine), CTime(start).Format("%d / %m / %y").GetString());
   report.AppendText(line);
-  line.Format(ReportText(kIdsTimeLine), Stamp(start, "%H : %M : %S").GetString());
+  line.Format(ReportText(kIdsTimeLine), CTime(start).Format("%H : %M : %S").GetString());
   report.AppendText(line);
   report.SetParagraphStyle(kTitleStyle);
   report.AppendText("\r\n");

@@ -6,6 +6,7 @@
 
 #include "OstrelaBIM/Document/HostEvents.h"
 #include "OstrelaBIM/Document/IGDoc.h"
+#include "OstrelaBIM/Document/NetworkGraph.h"
 #include "OstrelaBIM/Document/RedrawBits.h"
 #include "OstrelaBIM/Document/Tool.h"
 #include "OstrelaBIM/Document/VertexEdits.h"
@@ -70,12 +71,16 @@ bool TakesPartInCalculation(const CEntity& entity) {
   return entity.IsCalculationEntity() && entity.IsInCalculationLayer(0);
 }
 
-std::vector<CVector> ConnectionPoints(const CEntity& reference) {
-  std::vector<CVector> points;
-  CVector point;
-  int connection = 0;
-  for (int i = 0; reference.GetConnectionPoint(i, point, connection); ++i) points.push_back(point);
-  return points;
+// Whether a selected entity with a vertex at the point can take the edit.
+template <class Can>
+bool AnySelectedCan(const CSelection& selection, const CVector& point, Can can) {
+  CPtrArray selected;
+  selection.GetEntities(selected);
+  for (INT_PTR i = 0; i < selected.GetSize(); ++i) {
+    const auto* entity = static_cast<const CEntity*>(selected[i]);
+    if (bim::HasVertexAt(*entity, point) && can(*entity, point)) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -133,7 +138,7 @@ bool CIGDoc::MoveSelectionVertex(CSelection& selection, const CVector& from, con
 
   const CVector shift = to - from;
   for (CEntity* entity : list) {
-    const std::vector<CVector> connections = entity->IsBlockRef() ? ConnectionPoints(*entity) : std::vector<CVector>{};
+    const std::vector<CVector> connections = entity->IsBlockRef() ? network::ConnectionPoints(*entity) : std::vector<CVector>{};
     if (!bim::MoveVertex(*entity, from, to)) continue;
     if (entity->IsNode()) {
       MoveNodeElements(selection, *entity, from, to, moved);
@@ -291,23 +296,11 @@ bool CIGDoc::DeleteVertex(const CVector& point) { return EditSelectedVertices(po
 bool CIGDoc::InsertVertex(const CVector& point) { return EditSelectedVertices(point, true); }
 
 bool CIGDoc::CanDeleteVertex(const CVector& point) const {
-  CPtrArray selected;
-  m_selection.GetEntities(selected);
-  for (INT_PTR i = 0; i < selected.GetSize(); ++i) {
-    const auto* entity = static_cast<const CEntity*>(selected[i]);
-    if (bim::HasVertexAt(*entity, point) && bim::CanDeleteVertex(*entity, point)) return true;
-  }
-  return false;
+  return AnySelectedCan(m_selection, point, bim::CanDeleteVertex);
 }
 
 bool CIGDoc::CanInsertVertex(const CVector& point) const {
-  CPtrArray selected;
-  m_selection.GetEntities(selected);
-  for (INT_PTR i = 0; i < selected.GetSize(); ++i) {
-    const auto* entity = static_cast<const CEntity*>(selected[i]);
-    if (bim::HasVertexAt(*entity, point) && bim::CanInsertVertex(*entity, point)) return true;
-  }
-  return false;
+  return AnySelectedCan(m_selection, point, bim::CanInsertVertex);
 }
 
 void CIGDoc::PreviewNodeElements(const CEntity& node, const CVector& from, const CVector& to, int argument,
@@ -332,7 +325,7 @@ void CIGDoc::PreviewConnectedElements(const CVector& from, const CVector& to, in
   for (INT_PTR i = 0; i < selected.GetSize(); ++i) {
     const auto* entity = static_cast<const CEntity*>(selected[i]);
     if (!entity->IsBlockRef()) continue;
-    const std::vector<CVector> points = ConnectionPoints(*entity);
+    const std::vector<CVector> points = network::ConnectionPoints(*entity);
     const bool grabbed = std::any_of(points.begin(), points.end(),
                                      [&](const CVector& p) { return p.IsEqual(from, bim::kVertexEditTolerance); });
     if (!grabbed) continue;

@@ -41,6 +41,12 @@ class VertexEdits : public NetworkTest {
       movedTo = CVector(to[0], to[1], to[2]);
     };
   }
+  // An empty model with nothing selected, for the next case of a table.
+  void FreshModel() {
+    doc.m_selection.Clear();
+    doc.m_layers.Reset();
+    calculation = doc.m_layers.CreateLayer("Calculo", 7, layer_flags::kVisible | layer_flags::kCalculation);
+  }
   void Select(std::initializer_list<CEntity*> entities) {
     for (CEntity* entity : entities) doc.m_selection.AddEntity(entity);
   }
@@ -105,9 +111,7 @@ TEST_F(VertexEdits, AMovedNodeTakesItsElementsOrOnlyItsSelectedOnes) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    doc.m_selection.Clear();
-    doc.m_layers.Reset();
-    calculation = doc.m_layers.CreateLayer("Calculo", 7, layer_flags::kVisible | layer_flags::kCalculation);
+    FreshModel();
     CNode* middle = Node({2, 0, 0});
     CLine* left = Bar(Node({0, 0, 0}), middle);
     CLine* right = Bar(middle, Node({4, 0, 0}));
@@ -193,9 +197,7 @@ TEST_F(VertexEdits, EditsAreOneUndoStep) {
   int action = 77;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    doc.m_selection.Clear();
-    doc.m_layers.Reset();
-    calculation = doc.m_layers.CreateLayer("Calculo", 7, layer_flags::kVisible | layer_flags::kCalculation);
+    FreshModel();
     CNode* dragged = Node({2, 0, 0});
     Bar(Node({0, 0, 0}), dragged);
     Bar(Node({4, 0, 0}), Node({4, 2, 0}));
