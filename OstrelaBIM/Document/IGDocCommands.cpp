@@ -214,6 +214,14 @@ void RandomColours(CIGDoc& d, CIGView&, UINT) { d.RandomColors(); }
 void EntitiesFromSelection(CIGDoc& d, CIGView&, UINT id) { d.CreateEntitiesFromSelection(id == 33322 ? 256 : 512); }
 void LidarProfile(CIGDoc& d, CIGView&, UINT) { d.CreateLidarProfile(); }
 void ModelWarehouse(CIGDoc& d, CIGView&, UINT) { d.OpenModelWarehouseSite(); }
+void GeometricProperties(CIGDoc& d, CIGView& v, UINT) { d.EditSelectionProperties(&v); }
+void SiteLocation(CIGDoc& d, CIGView& v, UINT) { d.LocationDialog(&v); }
+void DrawingInformation(CIGDoc& d, CIGView& v, UINT) { d.StatisticsDialog(&v); }
+void ManageTextures(CIGDoc& d, CIGView& v, UINT) {
+  if (!d.m_textures.RunManagerDialog(d.m_layers, &v)) return;
+  d.UpdateAllViews(nullptr);
+  d.SetModifiedFlag();
+}
 
 constexpr std::uint64_t kExplodable = 0x000000098A13BD70;
 constexpr std::uint64_t kExternalLink = 0x0000000800000000;
@@ -229,7 +237,7 @@ constexpr CommandRow kCommands[] = {
     {57635, 0, kEditClipboard, 5, FireCut, HasSelection, Never},
     {57634, 0, kEditClipboard, 5, FireCopy, Always, Never},
     {57637, 0, kEditClipboard, 5, FirePaste, CanPaste, Never},
-    {33101, 0, kEdit, 5, nullptr, HasSelection, Never},
+    {33101, 0, kEdit, 5, GeometricProperties, HasSelection, Never},
     {33102, 20, kEdit, 5, SelectCommandTool, HasSelection, Never},
     {33103, 23, kEdit, 5, SelectCommandTool, HasSelection, Never},
     {33104, 24, kEdit, 5, SelectCommandTool, HasSelection, Never},
@@ -277,7 +285,7 @@ constexpr CommandRow kCommands[] = {
     {33215, 0, kViewHide, 9, PaneFlagCommand, Always, PaneFlag<0x40000>},
     {33216, 0, kViewHide, 9, PaneFlagCommand, Always, PaneFlag<0x800000>},
     {33217, 0, kViewHide, 9, PaneFlagCommand, Always, PaneFlag<0x2000000>},
-    {33219, 0, kView, 9, nullptr, Always, Never},
+    {33219, 0, kView, 9, SiteLocation, Always, Never},
     {33211, 0, kView, 9, Orbit, Perspective, Never},
     {33220, 0, kView, 9, FromSun, Always, Never},
     {33221, 0, kView, 73, CameraPath, AllKinds<0x4000000>, Never},
@@ -356,9 +364,9 @@ constexpr CommandRow kCommands[] = {
     {33757, 0, kFixedSnaps, 33, FixedSnap, Always, SnapModeIs<7>},
     {33758, 0, kFixedSnaps, 33, FixedSnap, Always, SnapModeIs<8>},
     {33801, 0, kTools, 65, Options, Always, Never},
-    {33802, 0, kTools, 65, nullptr, Always, Never},
+    {33802, 0, kTools, 65, DrawingInformation, Always, Never},
     {33803, 0, kTools, 65, LayerManager, Always, Never},
-    {33804, 0, kTools, 65, nullptr, Always, Never},
+    {33804, 0, kTools, 65, ManageTextures, Always, Never},
     {33808, 0, kTools, 65, ManageLinks, Always, Never},
     {33805, 0, kTools, 65, nullptr, Always, Never},
     {33901, 0, kAdvanced, 128, ProjectNodes<0>, NodesAndSurface, Never},

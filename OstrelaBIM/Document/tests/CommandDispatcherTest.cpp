@@ -5,6 +5,7 @@
 #include <cmath>
 #include <set>
 
+#include "OstrelaBIM/Document/DocumentDialogs.h"
 #include "OstrelaBIM/Document/HostEvents.h"
 #include "OstrelaBIM/Document/Tool.h"
 #include "OstrelaBIM/Document/tests/CommandTestSupport.h"
@@ -254,6 +255,37 @@ TEST_F(CommandDispatcherTest, IsolationIsOfferedWithASelectionOrWhileItLasts) {
   EXPECT_TRUE(Enabled(33733));
   Run(33732);
   EXPECT_FALSE(Checked(33732));
+}
+
+// The sheet of several selected entities, as the interface would open it, refused.
+class CPropertiesSheetDouble : public IDocumentDialogs {
+ public:
+  CPropertiesSheetDouble() { DocumentDialogs() = this; }
+  ~CPropertiesSheetDouble() override { DocumentDialogs() = nullptr; }
+  bool EditAutoRefPoints(CWnd*, CAutoRefPointsFields&) override { return false; }
+  bool EditViewOptions(CWnd*, int, CViewOptionsFields&) override { return false; }
+  bool EditEntities(CWnd* parent, CSelectionProperties&) override {
+    parents.push_back(parent);
+    return false;
+  }
+  std::vector<CWnd*> parents;
+};
+
+TEST_F(CommandDispatcherTest, TheDialogCommandsOpenTheirDialogsOverTheView) {
+  CPropertiesSheetDouble sheet;
+  Select(1, 0x40000000);
+  Select(2, 0x40000000);
+  ASSERT_TRUE(Enabled(33101));
+  Run(33101);
+  EXPECT_EQ(sheet.parents, std::vector<CWnd*>{&view}) << "the properties of the selection";
+
+  std::vector<CWnd*> siteParents;
+  doc.m_locationEditor = [&](CWnd* parent, CWorldLocation&) {
+    siteParents.push_back(parent);
+    return IDCANCEL;
+  };
+  Run(33219);
+  EXPECT_EQ(siteParents, std::vector<CWnd*>{&view}) << "the site's latitude, longitude and north";
 }
 
 }  // namespace
