@@ -1,7 +1,8 @@
 // The automatic reference-point search of the document on a model of 50,000 faces in a top view,
-// against the same search on a model of only the faces near the cursor. A small model fits the
-// cache, so the two are compared by their instructions under callgrind (each case alone:
-// --toggle-collect=*AutoSnapOnce*); the clock's ratio is reported as well.
+// against the same search on a model of only the faces near the cursor, each with the index of its
+// entities' boxes made before. A small model fits the cache, so the two are compared by their
+// instructions under callgrind (--toggle-collect=*AutoSnapOnce*, then the inclusive count of each
+// instance); the clock's ratio is reported as well.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -40,6 +41,11 @@ struct Scene {
       ++count;
     }
     valid = true;
+    // The model does not change while the cursor moves: the first search makes the index of the
+    // entities' boxes that the measured ones use.
+    POINT screen = kCursor;
+    CVector out;
+    doc.FindAutoRefPoint(view, CVector(kCursor.x, 1000 - kCursor.y, 0), screen, out, nullptr, false);
   }
   kv::Profile profile{"Ostrela", "OstrelaBIM"};
   CImageDC dc{1000, 1000};
@@ -54,7 +60,12 @@ Scene& TheScene(bool nearOnly) {
   return nearOnly ? near : whole;
 }
 
+// One instance per model, so that callgrind counts the two apart (the flag keeps the compiler
+// from folding them into one).
+template <bool NearOnly>
 __attribute__((noinline)) int AutoSnapOnce(Scene& scene) {
+  bool nearOnly = NearOnly;
+  benchmark::DoNotOptimize(nearOnly);
   POINT screen = kCursor;
   CVector out;
   return scene.doc.FindAutoRefPoint(scene.view, CVector(kCursor.x, 1000 - kCursor.y, 0), screen, out, nullptr, false);
@@ -71,9 +82,9 @@ void BM_AutoSnap50000Faces(benchmark::State& state) {
   int found = 0;
   for (auto _ : state) {
     whole.view.MakeCurrentRC({&whole.view});
-    ratio.Case([&] { found = AutoSnapOnce(whole); });
+    ratio.Case([&] { found = AutoSnapOnce<false>(whole); });
     near.view.MakeCurrentRC({&near.view});
-    ratio.Floor(state, [&] { benchmark::DoNotOptimize(AutoSnapOnce(near)); });
+    ratio.Floor(state, [&] { benchmark::DoNotOptimize(AutoSnapOnce<true>(near)); });
   }
   state.counters["kind_found"] = found;
   state.counters["near_faces"] = near.count;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "OstrelaBIM/Control/CommandsTable.h"
+#include "OstrelaBIM/Document/SnapCandidateIndex.h"
 #include "OstrelaBIM/Entities/Acotado.h"
 #include "OstrelaBIM/Entities/Light.h"
 #include "OstrelaBIM/Geo/LocationImport.h"
@@ -201,7 +202,11 @@ class CIGDoc : public CViewDocument,
 
   // ---- CDocument
   BOOL IsModified() override { return m_bModified; }
-  void SetModifiedFlag(BOOL modified = TRUE) override { m_bModified = modified; }
+  // Every change of the model marks the document, and so the snap search's index is made again.
+  void SetModifiedFlag(BOOL modified = TRUE) override {
+    m_bModified = modified;
+    m_snapIndex.Invalidate();
+  }
 
   // ---- Virtual operations of the document, in slot order
   bool HasDocFlags(DWORD mask) const override;
@@ -754,6 +759,8 @@ class CIGDoc : public CViewDocument,
   CVector m_shadowLight;
   // Texture files looked for and not found, not looked for again.
   std::set<CString> m_texturesLookedFor;
+  // The layers' entities by their boxes, for the snap search.
+  CSnapCandidateIndex m_snapIndex;
 
  private:
   // The preview block: the marker, then the picture's size and bytes; a reader skips the picture

@@ -9,6 +9,7 @@ bool CIGDoc::AddObjectToUndoAction(const CEntity* entity) {
 }
 
 void CIGDoc::NoteEntityChange(const CEntity* entity) {
+  m_snapIndex.Invalidate();
   DWORD& redraw = ViewListsDirty();
   redraw |= redraw::kModel;
   if (entity->CastsNoShadowClear()) redraw |= redraw::kShadowCasters;
@@ -34,6 +35,7 @@ std::vector<int> DrawnWith(const CEntity& entity) {
 bool CIGDoc::UpdateEntityDraw(int handle) {
   CEntity* entity = m_layers.FindEntity(handle);
   if (!entity) return false;
+  m_snapIndex.Invalidate();
   entity->KindQuery45(m_layers);
   entity->UpdateDisplayList();
   for (int dependant : DrawnWith(*entity))

@@ -153,14 +153,15 @@ WORD CIGDoc::SearchRefPoint(CIGView& view, WORD kinds, POINT screenPoint, const 
   if (isolating)
     CollectSnapCandidates(m_isolated, screenPoint, m_snapDistance, candidates);
   else
-    CollectSnapCandidates(m_layers, paneIndex, calculationOnly, screenPoint, m_snapDistance, candidates);
+    m_snapIndex.Collect(m_layers, paneIndex, calculationOnly, screenPoint, m_snapDistance, candidates);
   AddSnapCandidates(finder, candidates.Entities());
 
   if (!isolating) {
     for (const auto& associated : m_associatedDocs) {
       if (!associated || associated->IsHiddenInPane(paneIndex)) continue;
       CEntsGroup theirs;
-      CollectSnapCandidates(associated->m_layers, paneIndex, calculationOnly, screenPoint, m_snapDistance, theirs);
+      associated->m_snapIndex.Collect(associated->m_layers, paneIndex, calculationOnly, screenPoint, m_snapDistance,
+                                      theirs);
       AddSnapCandidates(finder, theirs.Entities());
     }
   } else if (!IsSiteDocument()) {

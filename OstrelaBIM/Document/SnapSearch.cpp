@@ -3,7 +3,6 @@
 #include <cfloat>
 
 #include "OstrelaBIM/Model/EntitySet.h"
-#include "OstrelaBIM/Model/LayerTable.h"
 #include "OstrelaBIM/Render/IGPane.h"
 #include "OstrelaBIM/Render/Primitives/FindRefPoint.h"
 #include "OstrelaBIM/Render/ViewTool.h"
@@ -46,17 +45,6 @@ void CollectSnapCandidates(const CEntitySet& set, POINT point, int pixels, CEnts
     if (IsSnapCandidate(*entity, point, pixels)) group.Add(entity);
     return true;
   });
-}
-
-void CollectSnapCandidates(const CLayerTable& layers, short pane, bool calculationOnly, POINT point, int pixels,
-                           CEntsGroup& group) {
-  CObArray list;
-  layers.ListLayers(list);
-  for (INT_PTR i = 0; i < list.GetSize(); ++i) {
-    const auto* layer = static_cast<const CLayer*>(list[i]);
-    if (layer->IsVisible(pane) && (!calculationOnly || layer->IsCalculationLayer()))
-      CollectSnapCandidates(*layer, point, pixels, group);
-  }
 }
 
 void AddSnapCandidates(CFindRefPoint& finder, const std::vector<CEntity*>& candidates) {

@@ -11,7 +11,6 @@ class CEntity;
 class CEntitySet;
 class CEntsGroup;
 class CFindRefPoint;
-class CLayerTable;
 class CWorkPlane;
 class IViewTool;
 
@@ -33,9 +32,6 @@ double SnapSquaredTolerance(DWORD paneFlags, bool explicitSearch, int snapPixels
 bool IsSnapCandidate(const CEntity& entity, POINT point, int pixels);
 // The set's drawable entities near the point.
 void CollectSnapCandidates(const CEntitySet& set, POINT point, int pixels, CEntsGroup& group);
-// Those of the layers visible in the pane, of the calculation layers only when asked.
-void CollectSnapCandidates(const CLayerTable& layers, short pane, bool calculationOnly, POINT point, int pixels,
-                           CEntsGroup& group);
 // Every candidate adds its points; with intersections wanted every ordered pair (i, j), j >= i,
 // adds its crossings, so one entity is asked about its own.
 void AddSnapCandidates(CFindRefPoint& finder, const std::vector<CEntity*>& candidates);

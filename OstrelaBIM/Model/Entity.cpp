@@ -2,6 +2,7 @@
 
 #include "OstrelaBIM/Geometry/Random15.h"
 #include "OstrelaBIM/Model/AttributesTable.h"
+#include "OstrelaBIM/Model/DeletedEntities.h"
 #include "OstrelaBIM/Model/EntitySet.h"
 #include "OstrelaBIM/Model/Layer.h"
 
@@ -33,7 +34,13 @@ CEntity::CEntity(const CEntity& source)
       m_highlightColor1(source.m_highlightColor1),
       m_highlightColor2(source.m_highlightColor2) {}
 
-CEntity::~CEntity() = default;
+namespace {
+std::uint64_t g_deletedEntities = 0;
+}  // namespace
+
+std::uint64_t DeletedEntityCount() { return g_deletedEntities; }
+
+CEntity::~CEntity() { ++g_deletedEntities; }
 
 void CEntity::CopyShared(const CEntity& source) {
   m_box = source.m_box;
