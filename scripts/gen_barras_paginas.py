@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Draws the tool bars of the listing and About pages (Kelvora/Shell/res/images/117.png and 119.png:
+"""Draws the tool bars of the 3D, listing and About pages (Kelvora/Shell/res/images/115.png, 117.png and 119.png:
 one 16 x 16 picture per button, in the bar's order, magenta transparent) from 16 x 16 character
 maps, so they can be changed by editing text."""
 import os
@@ -62,6 +62,56 @@ LISTADO = [
         'mmmmmmmmmmmmmmmm'],
 ]
 
+VISTA3D = [
+    LISTADO[5],  # 32870 export to PDF, as the listing's
+    [  # 32871 export to a bitmap: a framed landscape
+        'mmmmmmmmmmmmmmmm', 'm##############m', 'm#cccccccccccc#m', 'm#cccccyyccccc#m', 'm#cccccyyccccc#m',
+        'm#cccccccccccc#m', 'm#ccccgccccccc#m', 'm#cccgggcccgcc#m', 'm#ccgggggcgggc#m', 'm#cggggggggggg#m',
+        'm#gggggggggggg#m', 'm#gggggggggggg#m', 'm##############m', 'mmmmmmmmmmmmmmmm', 'mmmmmmmmmmmmmmmm',
+        'mmmmmmmmmmmmmmmm'],
+    [  # 32872 copy to the clipboard: a clipboard with a sheet
+        'mmmmmmmmmmmmmmmm', 'mmmmm####mmmmmmm', 'mm###kkkk###mmmm', 'mm#yy####yy#mmmm', 'mm#yyyyyyyy#mmmm',
+        'mm#yy########mmm', 'mm#yy#wwwwww#mmm', 'mm#yy#w####w#mmm', 'mm#yy#wwwwww#mmm', 'mm#yy#w####w#mmm',
+        'mm#yy#wwwwww#mmm', 'mm#yy#w###ww#mmm', 'mm####wwwwww#mmm', 'mmmmm########mmm', 'mmmmmmmmmmmmmmmm',
+        'mmmmmmmmmmmmmmmm'],
+    [  # 32873 zoom all: a magnifier over a full frame
+        'mmmmmmmmmmmmmmmm', 'mbbbbbbbbbbbbbbm', 'mbmmmmmmmmmmmmbm', 'mbmmkkkkmmmmmmbm', 'mbmkcccckmmmmmbm',
+        'mbkccwwcckmmmmbm', 'mbkcwwccckmmmmbm', 'mbkccccccckmmmbm', 'mbmkccccckmmmmbm', 'mbmmkkkk#kkmmmbm',
+        'mbmmmmmmm#kkmmbm', 'mbmmmmmmmm#kkmbm', 'mbmmmmmmmmm#kmbm', 'mbbbbbbbbbbbbbbm', 'mmmmmmmmmmmmmmmm',
+        'mmmmmmmmmmmmmmmm'],
+    [  # 32874 zoom window: a magnifier over a dashed window
+        'mmmmmmmmmmmmmmmm', 'mbbmbbmbbmmmmmmm', 'mbmmmmmmbmmmmmmm', 'mmmmkkkkmmmmmmmm', 'mbmkcccckmmmmmmm',
+        'mbkccwwcckmmmmmm', 'mmkcwwccckmmmmmm', 'mbkccccccckmmmmm', 'mbmkccccckmmmmmm', 'mmmmkkkk#kkmmmmm',
+        'mmmmmmmmm#kkmmmm', 'mmmmmmmmmm#kkmmm', 'mmmmmmmmmmm#kkmm', 'mmmmmmmmmmmm#kmm', 'mmmmmmmmmmmmmmmm',
+        'mmmmmmmmmmmmmmmm'],
+    [  # 32875 zoom previous: a magnifier and a back arrow
+        'mmmmmmmmmmmmmmmm', 'mmmgmmmmmmmmmmmm', 'mmggmmmmmmmmmmmm', 'mggggggggmmmmmmm', 'mmggmmmmgmmmmmmm',
+        'mmmgmkkkkgmmmmmm', 'mmmmkccccgmmmmmm', 'mmmkccwwcckmmmmm', 'mmmkcwwccckmmmmm', 'mmmkccccccckmmmm',
+        'mmmmkccccckmmmmm', 'mmmmmkkkk#kkmmmm', 'mmmmmmmmmm#kkmmm', 'mmmmmmmmmmm#kkmm', 'mmmmmmmmmmmm#kmm',
+        'mmmmmmmmmmmmmmmm'],
+    [  # 32876 dynamic view: a block and a turning arrow
+        'mmmmmmmmmmmmmmmm', 'mmmmrrrrrrrmmmmm', 'mmmrmmmmmmmrmmmm', 'mmrmmmmmmmmmrmmm', 'mmrmmmm##mmrrrmm',
+        'mmmmm##bb##mrmmm', 'mmm##bbbbbb##mmm', 'mmm#k##bb##b#mmm', 'mmm#kkk##bbb#mmm', 'mmm#kkk#bbbb#mmm',
+        'mmm#kkk#bbbb#mmm', 'mmm##kk#bbb##mmm', 'mmmmm##k##mmmmmm', 'mmmmmmm#mmmmmmmm', 'mmmmmmmmmmmmmmmm',
+        'mmmmmmmmmmmmmmmm'],
+    [  # 32877 plan: a block's top face seen from above
+        'mmmmmmmmmmmmmmmm', 'mmmmmmmmmmmmmmmm', 'mm############mm', 'mm#bbbbbbbbbb#mm', 'mm#bbbbbbbbbb#mm',
+        'mm#bb######bb#mm', 'mm#bb#wwww#bb#mm', 'mm#bb#wwww#bb#mm', 'mm#bb#wwww#bb#mm', 'mm#bb#wwww#bb#mm',
+        'mm#bb######bb#mm', 'mm#bbbbbbbbbb#mm', 'mm#bbbbbbbbbb#mm', 'mm############mm', 'mmmmmmmmmmmmmmmm',
+        'mmmmmmmmmmmmmmmm'],
+    [  # 32878 first-person navigation: a walking figure
+        'mmmmmmmmmmmmmmmm', 'mmmmmmm##mmmmmmm', 'mmmmmm####mmmmmm', 'mmmmmmm##mmmmmmm', 'mmmmmm####mmmmmm',
+        'mmmmm######mmmmm', 'mmmm##m##m##mmmm', 'mmmm#mm##mm#mmmm', 'mmmmmmm##mmmmmmm', 'mmmmmm####mmmmmm',
+        'mmmmm##mm##mmmmm', 'mmmm##mmmm##mmmm', 'mmm##mmmmmm##mmm', 'mmm#mmmmmmmm#mmm', 'kkkkkkkkkkkkkkkk',
+        'mmmmmmmmmmmmmmmm'],
+    [  # 32879 previous element: a left arrow
+        'mmmmmmmmmmmmmmmm', 'mmmmmmmmmmmmmmmm', 'mmmmmmmmmmmmmmmm', 'mmmmmm#mmmmmmmmm', 'mmmmm##mmmmmmmmm',
+        'mmmm#g#mmmmmmmmm', 'mmm#gg#########m', 'mm#gggggggggggg#', 'mm#gggggggggggg#', 'mmm#gg#########m',
+        'mmmm#g#mmmmmmmmm', 'mmmmm##mmmmmmmmm', 'mmmmmm#mmmmmmmmm', 'mmmmmmmmmmmmmmmm', 'mmmmmmmmmmmmmmmm',
+        'mmmmmmmmmmmmmmmm'],
+]
+VISTA3D.append([row[::-1] for row in VISTA3D[-1]])  # 32880 next element: the same arrow turned right
+
 GLOBO = [
     'mmmmmmmmmmmmmmmm', 'mmmmmbbbbbbmmmmm', 'mmmbbgbbbbbbbmmm', 'mmbgggbbbbggbbmm', 'mbbgggbbbgggggbm',
     'mbbbggbbbgggggbm', 'mbbbbbbbbbggggbm', 'mbbbbbbbbbbggbbm', 'mbbbbbggbbbbbbbm', 'mbbbbgggggbbbbbm',
@@ -101,8 +151,8 @@ ENLACES = [
 
 
 def main():
-    for ident, bar in ((117, LISTADO), (119, ENLACES)):
-        assert len(bar) == 10
+    for ident, bar, count in ((115, VISTA3D, 11), (117, LISTADO, 10), (119, ENLACES, 10)):
+        assert len(bar) == count
         for rows in bar:
             assert len(rows) == 16 and all(len(r) == 16 for r in rows), (ident, rows)
         gen_iconos.write(os.path.join(RES, 'images', '%d.png' % ident), [''.join(parts) for parts in zip(*bar)])

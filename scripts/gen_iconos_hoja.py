@@ -25,6 +25,11 @@ PAGES = [
         '.k#wbbw#..k.....', '.k#wbbw#..k.....', '.k#wwww#..k.....', '.k.####...k.....', '.k.....##.k.....',
         '.k......##k.....', '.kkkkkkkk##.....', '..........##....', '................', '................',
         '................'],
+    [  # Vista 3D: a block seen from above a corner
+        '................', '.......##.......', '.....##bb##.....', '...##bbbbbb##...', '.##bbbbbbbbbb##.',
+        '.#k##bbbbbb##b#.', '.#kkk##bb##bbb#.', '.#kkkkk##bbbbb#.', '.#kkkkk#bbbbbb#.', '.#kkkkk#bbbbbb#.',
+        '.#kkkkk#bbbbbb#.', '.##kkkk#bbbbb##.', '...##kk#bbb##...', '.....##k##......', '.......#........',
+        '................'],
     [  # Listado: a printed list
         '................', '..############..', '..#wwwwwwwwww#..', '..#w#kkkkkkkw#..', '..#wwwwwwwwww#..',
         '..#w#kkkkkkkw#..', '..#wwwwwwwwww#..', '..#w#kkkkkkkw#..', '..#wwwwwwwwww#..', '..#w#kkkkkkkw#..',

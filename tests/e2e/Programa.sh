@@ -1,7 +1,8 @@
 # The program as a user starts it, for the scripts that source this file: settings and data in a
-# folder of their own, the document manager registered there, the online services on a port that
-# refuses. kv_iniciar starts it, kv_ventana waits for its window, kv_captura leaves a screenshot in
-# the binaries' screenshots folder, kv_terminar ends it by its process id.
+# folder of their own, the document manager and the 3D control registered there, the online
+# services on a port that refuses. kv_iniciar starts it, kv_ventana waits for its window,
+# kv_captura leaves a screenshot in the binaries' screenshots folder, kv_terminar ends it by its
+# process id.
 # Every wait is on a condition (a window, a picture, a file, the program done with its input),
 # never for a time: a loaded machine makes a journey slower, never wrong.
 # Needs: bin (the binaries' folder).
@@ -15,6 +16,7 @@ export OSTRELA_CONFIG_HOME=$KV_HOME/config OSTRELA_DATA_HOME=$KV_HOME/datos/ no_
 export CI=1 LC_ALL=C.UTF-8
 mkdir -p "$OSTRELA_CONFIG_HOME" "$OSTRELA_DATA_HOME" "$bin/screenshots"
 "$bin/kvregsvr" "$bin/libOstrelaDoc.so"
+"$bin/kvregsvr" "$bin/libOstrelaBIM.so"
 cat >> "$OSTRELA_CONFIG_HOME/machine.reg" <<'REG'
 
 ["SOFTWARE\\Ostrela\\Kelvora"]

@@ -3,8 +3,8 @@
 #include "Kelvora/Network/controles/ArgumentoBool.h"
 
 BOOL COstrelaBIM::EditCopy() { return InvokeHelper(kEditCopy).Boolean(); }
-void COstrelaBIM::SetPaneFlagState(LONG pane, SHORT flag, SHORT state) {
-  InvokeHelper(kSetPaneFlagState, {CComVariant(pane), CComVariant(flag), CComVariant(state)});
+void COstrelaBIM::SetPaneFlagState(LONG flag, SHORT state, SHORT pane) {
+  InvokeHelper(kSetPaneFlagState, {CComVariant(flag), CComVariant(state), CComVariant(pane)});
 }
 BOOL COstrelaBIM::RemoveEntities(LONG* ids, LONG count, SHORT flag) {
   return InvokeHelper(kRemoveEntities, {CComVariant(ids), CComVariant(count), CComVariant(flag)}).Boolean();

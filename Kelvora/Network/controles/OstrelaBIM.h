@@ -26,7 +26,7 @@ class COstrelaBIM : public CDispatchDriver {
   };
 
   BOOL EditCopy();
-  void SetPaneFlagState(LONG pane, SHORT flag, SHORT state);
+  void SetPaneFlagState(LONG flag, SHORT state, SHORT pane);
   BOOL RemoveEntities(LONG* ids, LONG count, SHORT flag);
   void SetFlagState(LONG flag, SHORT state);
   BOOL SetToolTipInfo(const char* text, SHORT icon);

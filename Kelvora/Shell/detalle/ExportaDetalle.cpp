@@ -1,9 +1,5 @@
 #include "Kelvora/Shell/detalle/ExportaDetalle.h"
 
-#include <stdlib.h>
-#include <unistd.h>
-
-#include <cstring>
 #include <vector>
 
 #include "Kelvora/Catalogues/Carpetas.h"
@@ -14,6 +10,7 @@
 #include "Kelvora/Network/controles/OstrelaDoc.h"
 #include "Kelvora/Network/plano/UtilidadesPlano.h"
 #include "Kelvora/Network/res/Cadenas.h"
+#include "Kelvora/Shell/detalle/ImagenTemporal.h"
 #include "OstrelaCAD/OstrelaCAD.h"
 #include "Platform/Core/DateTime.h"
 #include "Platform/Core/Path.h"
@@ -36,11 +33,6 @@ struct Papel {
 constexpr Papel kPapeles[] = {{"A1", 594, 841}, {"A2", 420, 594}, {"A3", 297, 420}, {"A4", 210, 297}};
 constexpr Papel kPapelSvg = kPapeles[2];
 
-CString ArchivoTemporal(const char* extension) {
-  const CContextoAplicacion* aplicacion = DameAplicacion();
-  return DameArchivoTemporal(aplicacion ? aplicacion->m_strArchivo : CString(), extension);
-}
-
 // The layers' locked flags cleared while it lives, and put back however it ends.
 class CCapasDesbloqueadas {
  public:
@@ -58,29 +50,6 @@ class CCapasDesbloqueadas {
 
  private:
   std::vector<std::pair<DWORD, int>> m_bloqueadas;
-};
-
-// A new file of the extension beside the HTML file, named uniquely with the "KvrF" prefix and
-// removed when it goes, whatever happened to the export.
-class CImagenTemporal {
- public:
-  CImagenTemporal(const CString& carpeta, const char* extension) {
-    std::string plantilla = kv::NativePath(carpeta + "KvrFXXXXXX" + extension);
-    const int descriptor = ::mkstemps(plantilla.data(), int(std::strlen(extension)));
-    if (descriptor < 0) return;
-    ::close(descriptor);
-    m_ruta = plantilla;
-  }
-  ~CImagenTemporal() {
-    if (!m_ruta.empty()) ::unlink(m_ruta.c_str());
-  }
-  CImagenTemporal(const CImagenTemporal&) = delete;
-  CImagenTemporal& operator=(const CImagenTemporal&) = delete;
-  bool Valida() const { return !m_ruta.empty(); }
-  CString Ruta() const { return kv::FromNativePath(m_ruta); }
-
- private:
-  std::string m_ruta;
 };
 
 bool PlantillaVisible() {
@@ -160,7 +129,7 @@ CString ExportarDetalleMapaBits() {
   double ancho = 0, alto = 0;
   DameTamanoMapaBits(memoria.GetDeviceCaps(LOGPIXELSX), ancho, alto);
   PrepararComposicion(ancho, alto);
-  const CString archivo = ArchivoTemporal("bmp");
+  const CString archivo = ArchivoTemporalProyecto("bmp");
   if (archivo.IsEmpty() || !sgExportaFicheroCmpBitmap(archivo)) return CString();
   kv::RunProcess({"xdg-open", CString::FromUtf8(kv::NativePath(archivo))}, false);
   return archivo;
@@ -185,7 +154,7 @@ PaginaDetalle DamePaginaDetalle(bool rasterizada, int orientacion, int papel, in
 }
 
 CString ExportarDetallePdf(int orientacion, int papel, int resolucion) {
-  const CString base = ArchivoTemporal("htm");
+  const CString base = ArchivoTemporalProyecto("htm");
   if (base.IsEmpty()) return CString();
   CString titulo = CargarCadena(IDS_ESQUEMA_INSTALACION);
   titulo.Replace(' ', '_');

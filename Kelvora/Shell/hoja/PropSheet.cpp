@@ -50,8 +50,8 @@ CPropSheet::CPropSheet(LPCTSTR titulo, CWnd* padre, UINT paginaInicial)
       m_pagCatalogo(IDD_PAGINA_CATALOGO) {
   SetLook(PropSheetLook_OutlookBar, kAnchoBarra);
   SetIconsList(IDB_ICONOS_PAGINAS, kAnchoIconos);
-  for (CMFCPropertyPage* pagina :
-       std::initializer_list<CMFCPropertyPage*>{&m_pagGeneral, &m_pagEsquema, &m_pagDetalle, &m_pagListado, &m_pagCatalogo, &m_pagAbout})
+  for (CMFCPropertyPage* pagina : std::initializer_list<CMFCPropertyPage*>{
+           &m_pagGeneral, &m_pagEsquema, &m_pagDetalle, &m_pagVista3D, &m_pagListado, &m_pagCatalogo, &m_pagAbout})
     AddPage(pagina);
 }
 

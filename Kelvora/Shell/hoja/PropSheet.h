@@ -7,16 +7,18 @@
 #include "Kelvora/Shell/paginas/PageDetalle.h"
 #include "Kelvora/Shell/paginas/PageGeneral.h"
 #include "Kelvora/Shell/paginas/PageListado.h"
+#include "Kelvora/Shell/paginas/PageVista3D.h"
 #include "Platform/Ui/PropertySheet.h"
 
-// The pages, in the order of the bar; the 3D page comes in with its control.
+// The pages, in the order of the bar.
 enum : int {
   kPaginaGeneral = 0,
   kPaginaEsquema = 1,
   kPaginaDetalle = 2,
-  kPaginaListado = 3,
-  kPaginaCatalogo = 4,
-  kPaginaAbout = 5,
+  kPaginaVista3D = 3,
+  kPaginaListado = 4,
+  kPaginaCatalogo = 5,
+  kPaginaAbout = 6,
 };
 
 inline constexpr UINT_PTR kTimerInicio = 123;
@@ -61,6 +63,7 @@ class CPropSheet : public CMFCPropertySheet {
   CPageGeneral m_pagGeneral;
   CPageEsquema m_pagEsquema;
   CPageDetalle m_pagDetalle;
+  CPageVista3D m_pagVista3D;
   CPageListado m_pagListado;
   CPageCatalogo m_pagCatalogo;
   CPageAbout m_pagAbout;

@@ -6,15 +6,31 @@
 
 namespace {
 
+constexpr UINT kBarraVista3D[] = {ID_EXPORTAR_PDF_3D,   ID_EXPORTAR_MAPA_BITS_3D, ID_COPIAR_3D,         0,
+                                   ID_ZOOM_TODO_3D,      ID_ZOOM_VENTANA_3D,       ID_ZOOM_PREVIO_3D,    ID_VISTA_DINAMICA_3D,
+                                   0,                    ID_PLANTA_3D,             ID_NAVEGACION_3D,     ID_ANTERIOR_ELEMENTO_3D,
+                                   ID_SIGUIENTE_ELEMENTO_3D};
 constexpr UINT kBarraListado[] = {
     ID_PRESUPUESTO,          ID_MEMORIA_CALCULO,       0, ID_CONFIGURAR_PAGINA, ID_PRESENTACION_PRELIMINAR,
     ID_IMPRIMIR_LISTADO,     0,                        ID_EXPORTAR_PDF_LISTADO, ID_EXPORTAR_HOJA_CALCULO,
     ID_GUARDAR_COMO_LISTADO, 0,                        ID_CONFIGURAR_PRESUPUESTO, 0, ID_ESTILO_LISTADO};
 constexpr UINT kBarraEnlaces[] = {32800, 32801, 32802, 32803, 32804, 32805, 32806, 32807, 32808, ID_CORREO_SOPORTE};
+constexpr kv::ToolBarTemplate kPlantilla115{16, 16, kBarraVista3D};
 constexpr kv::ToolBarTemplate kPlantilla117{16, 16, kBarraListado};
 constexpr kv::ToolBarTemplate kPlantilla119{16, 16, kBarraEnlaces};
 
 constexpr kv::StringEntry kCadenas[] = {
+    {ID_EXPORTAR_PDF_3D, "Exporta la vista 3D a un documento PDF\nExportar a PDF"},
+    {ID_EXPORTAR_MAPA_BITS_3D, "Exporta la vista 3D a un mapa de bits\nExportar a mapa de bits"},
+    {ID_COPIAR_3D, "Copia la vista 3D al portapapeles\nCopiar al portapapeles"},
+    {ID_ZOOM_TODO_3D, "Muestra el modelo completo\nZoom todo"},
+    {ID_ZOOM_VENTANA_3D, "Amplía una ventana de la vista\nZoom ventana"},
+    {ID_ZOOM_PREVIO_3D, "Vuelve al zoom anterior\nZoom previo"},
+    {ID_VISTA_DINAMICA_3D, "Gira la vista con el ratón\nVista dinámica"},
+    {ID_PLANTA_3D, "Muestra el modelo en planta\nPlanta"},
+    {ID_NAVEGACION_3D, "Recorre el modelo en primera persona\nNavegación en primeras persona"},
+    {ID_ANTERIOR_ELEMENTO_3D, "Muestra el elemento anterior\nAnterior elemento"},
+    {ID_SIGUIENTE_ELEMENTO_3D, "Muestra el elemento siguiente\nSiguiente elemento"},
     {ID_PRESUPUESTO, "Activa la visualización del presupuesto de la instalación\nPresupuesto"},
     {ID_MEMORIA_CALCULO, "Activa la visualización de la memoria de cálculo de la instalación\nMemoria de cálculo"},
     {ID_CONFIGURAR_PAGINA, "Configura la página para imprimir el listado\nConfigurar página..."},
@@ -63,6 +79,7 @@ constexpr auto kControlesAbout = ControlesAbout({"Kelvora: Aire comprimido Drave
                                                   "Inf. avanzada", "Manual de usuario", "Selección de idioma:",
                                                   "Selección de catálogo:"});
 constexpr kv::DialogTemplate kAbout = PaginaConControles("Acerca de", kControlesAbout);
+constexpr kv::DialogTemplate kVista3D = PaginaVacia("Vista 3D");
 constexpr kv::DialogTemplate kListado = PaginaVacia("Listados");
 
 constexpr int kSinId = -1;
@@ -78,6 +95,7 @@ constexpr kv::DialogTemplate kModulos = {"Componentes cargados", 0, 0, 507, 298,
                                          0, "MS Shell Dlg", 8, kControlesModulos};
 
 constexpr kv::DialogEntry kDialogos[] = {
+    {IDD_PAGINA_VISTA3D, &kVista3D},
     {IDD_PAGINA_LISTADO, &kListado},
     {IDD_PAGINA_ABOUT, &kAbout},
     {IDD_MODULOS_CARGADOS, &kModulos},
@@ -87,6 +105,7 @@ constexpr kv::DialogEntry kDialogos[] = {
 
 namespace paginas {
 
+kv::ToolBarTemplate BarraVista3D() { return kPlantilla115; }
 kv::ToolBarTemplate BarraListado() { return kPlantilla117; }
 kv::ToolBarTemplate BarraEnlaces() { return kPlantilla119; }
 kv::ResourceSet Recursos() { return kv::ResourceSet{kCadenas, kDialogos}; }

@@ -1,5 +1,5 @@
 #pragma once
-// The listing and About pages' resources: their commands, tool bars, controls and strings, and the
+// The 3D, listing and About pages' resources: their commands, tool bars, controls and strings, and the
 // About page's template (the listing page's controls are made at run time).
 #include <array>
 
@@ -8,6 +8,20 @@
 #include "Platform/Ui/ToolBar.h"
 
 enum : UINT {
+  // 3D page.
+  IDR_BARRA_VISTA3D = 115,
+  ID_EXPORTAR_PDF_3D = 32870,
+  ID_EXPORTAR_MAPA_BITS_3D = 32871,
+  ID_COPIAR_3D = 32872,
+  ID_ZOOM_TODO_3D = 32873,
+  ID_ZOOM_VENTANA_3D = 32874,
+  ID_ZOOM_PREVIO_3D = 32875,
+  ID_VISTA_DINAMICA_3D = 32876,
+  ID_PLANTA_3D = 32877,
+  ID_NAVEGACION_3D = 32878,
+  ID_ANTERIOR_ELEMENTO_3D = 32879,
+  ID_SIGUIENTE_ELEMENTO_3D = 32880,
+
   // Listing page.
   IDR_BARRA_LISTADO = 117,
   ID_PRESUPUESTO = 32651,
@@ -123,6 +137,7 @@ inline constexpr UINT kDesplazamientoEnlaces = 30689;
 class CImageList;
 
 namespace paginas {
+kv::ToolBarTemplate BarraVista3D();
 kv::ToolBarTemplate BarraListado();
 kv::ToolBarTemplate BarraEnlaces();
 // The pages' strings and templates, linked into the program module.

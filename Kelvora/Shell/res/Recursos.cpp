@@ -13,6 +13,7 @@ namespace {
 
 constexpr kv::StringEntry kCadenas[] = {
     {IDS_OSTRELADOC, "OstrelaDocMng"},
+    {IDS_OSTRELABIM, "OstrelaBIM"},
     {IDS_TITULO_PROGRAMA, "Kelvora: Aire comprimido Dravenics"},
     {IDS_VERSION, "Versión %s"},
     {IDS_AVISO_FABRICANTE, "© Dravenics. Todos los derechos reservados."},

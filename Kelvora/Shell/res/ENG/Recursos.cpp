@@ -14,6 +14,7 @@ namespace {
 
 constexpr kv::StringEntry kCadenas[] = {
     {IDS_OSTRELADOC, "OstrelaDocMng"},
+    {IDS_OSTRELABIM, "OstrelaBIM"},
     {IDS_TITULO_PROGRAMA, "Kelvora: Dravenics compressed air"},
     {IDS_VERSION, "Version %s"},
     {IDS_AVISO_FABRICANTE, "© Dravenics. All rights reserved."},
@@ -42,6 +43,18 @@ constexpr kv::StringEntry kCadenas[] = {
     {IDS_VERSION_DESCATALOGADA, "This version of the program has been discontinued.\r\nYou cannot run the application until you update to the new version (%s)"},
     {IDS_PAQUETE_NO_VERIFICADO, "The downloaded update does not match the one published by the maker and has been discarded."},
     {IDS_INSTALAR_PAQUETE_A_MANO, "No package installer is available on the desktop.\r\nThe downloaded update is in:\r\n%s\r\nYou can install it with the command:\r\nsudo apt install \"%s\""},
+    // The 3D page.
+    {ID_EXPORTAR_PDF_3D, "Exports the 3D view to a PDF document\nExport to PDF"},
+    {ID_EXPORTAR_MAPA_BITS_3D, "Exports the 3D view to a bitmap\nExport to bitmap"},
+    {ID_COPIAR_3D, "Copies the 3D view to the clipboard\nCopy to clipboard"},
+    {ID_ZOOM_TODO_3D, "Shows the whole model\nZoom all"},
+    {ID_ZOOM_VENTANA_3D, "Zooms into a window\nZoom window"},
+    {ID_ZOOM_PREVIO_3D, "Goes back to the previous zoom\nZoom previous"},
+    {ID_VISTA_DINAMICA_3D, "Turns the view with the mouse\nDynamic view"},
+    {ID_PLANTA_3D, "Shows the model in plan\nPlan"},
+    {ID_NAVEGACION_3D, "Walks through the model in first person\nFirst-person navigation"},
+    {ID_ANTERIOR_ELEMENTO_3D, "Shows the previous element\nPrevious element"},
+    {ID_SIGUIENTE_ELEMENTO_3D, "Shows the next element\nNext element"},
     // The listing and About pages.
     {ID_PRESUPUESTO, "Shows the budget of the installation\nBudget"},
     {ID_MEMORIA_CALCULO, "Shows the calculation report of the installation\nCalculation report"},
@@ -144,6 +157,7 @@ constexpr auto kControlesGeneral = ControlesGeneral({"Reference:", "Date:", "&Fi
 constexpr kv::DialogTemplate kGeneral = PaginaGeneral("General Data", kControlesGeneral);
 constexpr kv::DialogTemplate kEsquema = PaginaConControles("Schema and calculation", kControlesEsquema);
 constexpr kv::DialogTemplate kDetalle = PaginaVacia("Detail");
+constexpr kv::DialogTemplate kVista3D = PaginaVacia("3D View");
 constexpr kv::DialogTemplate kListado = PaginaVacia("Listings");
 constexpr kv::DialogTemplate kCatalogo = PaginaVacia("Catalogue");
 constexpr auto kControlesAbout = ControlesAbout({"Kelvora: Dravenics compressed air", "Current version : ", "< Dynamic load >",
@@ -154,7 +168,7 @@ constexpr kv::DialogTemplate kAbout = PaginaConControles("About", kControlesAbou
 
 constexpr kv::DialogEntry kDialogos[] = {
     {IDD_PAGINA_GENERAL, &kGeneral}, {IDD_PAGINA_ESQUEMA, &kEsquema},   {IDD_PAGINA_DETALLE, &kDetalle},
-    {IDD_PAGINA_LISTADO, &kListado}, {IDD_PAGINA_CATALOGO, &kCatalogo}, {IDD_PAGINA_ABOUT, &kAbout},
+    {IDD_PAGINA_VISTA3D, &kVista3D}, {IDD_PAGINA_LISTADO, &kListado}, {IDD_PAGINA_CATALOGO, &kCatalogo}, {IDD_PAGINA_ABOUT, &kAbout},
 };
 
 // The tables of every part in one, as a language library gives them.

@@ -12,7 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "Kelvora/Catalogues/Carpetas.h"
 #include "Kelvora/Catalogues/NombresGlobales.h"
+#include "Kelvora/Catalogues/res/Cadenas.h"
 #include "Kelvora/Network/Prontuario.h"
 #include "Kelvora/Shell/aplicacion/ImagenVersion.h"
 #include "Kelvora/Shell/aplicacion/Kelvora.h"
@@ -58,16 +60,20 @@ constexpr int kRespuestaAceptar = -5;  // GTK_RESPONSE_OK
 
 class Arranque : public kvtest::ProgramaEnPrueba {};
 
-TEST_F(Arranque, TheSheetOpensOnItsSixPagesWithANewProject) {
+TEST_F(Arranque, TheSheetOpensOnItsSevenPagesWithANewProject) {
   CKelvora kelvora;
   bool abierta = false;
+  // The 3D page says once when the program folder holds no symbol library, and works without it.
+  std::vector<CString> avisos;
   Ejecutar(kelvora, {}, [&](CKelvora& aplicacion, CPropSheet& hoja) {
     abierta = true;
+    const CString biblioteca = DameCarpetaAplicacion() + "Simbolos.sb3";
+    if (!ArchivoExiste(biblioteca)) avisos.push_back(AfxFormatString1(IDS_NO_ABRE_ARCHIVO, biblioteca));
     EXPECT_EQ(aplicacion.m_pHoja, &hoja);
     EXPECT_TRUE(aplicacion.m_strArchivo.IsEmpty());
     EXPECT_EQ(aplicacion.m_pProntuario->m_bModificado, 0);
     EXPECT_FALSE(aplicacion.m_baseCompresores.Familias().empty()) << "the catalogues are loaded";
-    EXPECT_EQ(hoja.GetPageCount(), 6);
+    EXPECT_EQ(hoja.GetPageCount(), 7);
     EXPECT_FALSE(hoja.GetDlgItem(IDOK)->IsWindowVisible());
     CString cerrar;
     hoja.GetDlgItem(IDCANCEL)->GetWindowText(cerrar);
@@ -79,7 +85,7 @@ TEST_F(Arranque, TheSheetOpensOnItsSixPagesWithANewProject) {
     EXPECT_TRUE(hoja.PreTranslateMessage(&escape)) << "Escape is taken before it can close the sheet";
     EXPECT_GE(hoja.m_nMargenBoton, GetSystemMetrics(SM_CYMENU)) << "the sheet grew by a menu bar under its button";
     EXPECT_EQ(hoja.GetTabControl()->GetWidget()->GetBackgroundColour(), wxColour(8, 67, 126)) << "the theme's dark blue";
-    const char* nombres[] = {"general", "esquema", "detalle", "listado", "catalogo", "about"};
+    const char* nombres[] = {"general", "esquema", "detalle", "vista3d", "listado", "catalogo", "about"};
     for (int pagina = kPaginaGeneral; pagina <= kPaginaAbout; ++pagina) {
       ASSERT_TRUE(hoja.SetActivePage(pagina));
       kv::WaitForIdle();
@@ -90,7 +96,7 @@ TEST_F(Arranque, TheSheetOpensOnItsSixPagesWithANewProject) {
     }
   });
   EXPECT_TRUE(abierta);
-  EXPECT_TRUE(m_mensajes.empty());
+  EXPECT_EQ(m_mensajes, avisos);
   EXPECT_EQ(Perfil(kPerfilArchivo), "");
   EXPECT_EQ(Perfil(kPerfilCSS), "Segoe - Office");
   EXPECT_EQ(DamePerfilPrograma().GetProfileInt(kSeccionPerfil, kPerfilAutoUpdate, 0), 1u);

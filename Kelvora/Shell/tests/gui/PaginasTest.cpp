@@ -1,15 +1,18 @@
-// The listing and About pages inside the running program, as a user meets them: the listing made
-// once per activation burst, the exports and the budget configuration, the update download against
-// a server of the test's own, the restart choices, the links and the mail. The desktop's tools
-// (xdg-open, xdg-email, xdg-mime) are recording stand-ins; screenshots are written for a person.
+// The 3D, listing and About pages inside the running program, as a user meets them: the network
+// rebuilt in 3D at every visit and its pictures, the listing made once per activation burst, the
+// exports and the budget configuration, the update download against a server of the test's own,
+// the restart choices, the links and the mail. The desktop's tools (xdg-open, xdg-email, xdg-mime)
+// are recording stand-ins; screenshots are written for a person.
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "Kelvora/Catalogues/Carpetas.h"
 #include "Kelvora/Catalogues/bases/BaseUsuario.h"
 #include "Kelvora/Catalogues/bases/ItemBasePreciosUser.h"
+#include "Kelvora/Catalogues/res/Cadenas.h"
 #include "Kelvora/Network/Prontuario.h"
 #include "Kelvora/Network/calculo/TramoTuberia.h"
 #include "Kelvora/Network/dialogos/DlgConfigPresupuesto.h"
@@ -24,11 +27,14 @@
 #include "Kelvora/Shell/paginas/CorreoSoporte.h"
 #include "Kelvora/Shell/paginas/DlgModulosCargados.h"
 #include "Kelvora/Shell/paginas/PageAbout.h"
+#include "Kelvora/Shell/detalle/ImagenTemporal.h"
 #include "Kelvora/Shell/paginas/PageListado.h"
+#include "Kelvora/Shell/paginas/PageVista3D.h"
 #include "Kelvora/Shell/paginas/RecursosPaginas.h"
 #include "Kelvora/Shell/paginas/Reinicio.h"
 #include "Kelvora/Shell/tests/gui/LineasEscritas.h"
 #include "Kelvora/Shell/tests/gui/ProgramaEnPrueba.h"
+#include "OstrelaBIM/Model/tests/SquareBlocksLibrary.h"
 #include "OstrelaCAD/OstrelaCAD.h"
 #include "OstrelaItem/OstrelaItem.h"
 #include "Platform/Core/Path.h"
@@ -519,3 +525,92 @@ TEST_F(Acerca, TheLoadedModulesKeepTheirPathsCaseAndComeSortedByPath) {
 }
 
 }  // namespace
+
+using Vista3D = Paginas;
+
+// Every block the network places in 3D, as squares: the program folder ships no library in a test run.
+std::string BibliotecaDeCuadrados(const fs::path& carpeta) {
+  std::set<CString> bloques;
+  for (const char* nombre : {"KVRF_ACCES01", "KVRF_ACCES02", "KVRF_CODO_90", "KVRF_COMPRESOR", "KVRF_CONECTOR",
+                             "KVRF_DEPOSITO", "KVRF_FILTRO", "KVRF_LUBRICADOR", "KVRF_MANGUERA", "KVRF_PURGADOR",
+                             "KVRF_REFRIGERADOR", "KVRF_SECADOR", "KVRF_TAPON", "KVRF_TE", "KVRF_UNION"})
+    bloques.insert(nombre);
+  return WriteSquareBlocksLibrary((carpeta / "Simbolos.sb3").string(), bloques, 0.4, 1);
+}
+
+TEST_F(Vista3D, TheNetworkIsRebuiltIntoThePagesLayerAtEveryVisitAndItsEquipmentIsWalkedInOrder) {
+  EnPagina<CPageVista3D>(kPaginaVista3D, [&](CPropSheet& hoja, CPageVista3D& pagina, CProntuario& proyecto) {
+    ASSERT_TRUE(pagina.m_bim.IsCreated());
+    EXPECT_GT(pagina.m_nCapaApp, 0);
+    const CString sinBiblioteca = AfxFormatString1(IDS_NO_ABRE_ARCHIVO, DameCarpetaAplicacion() + "Simbolos.sb3");
+    EXPECT_EQ(std::count(m_mensajes.begin(), m_mensajes.end(), sinBiblioteca), 1) << "the page goes on without it";
+    ASSERT_TRUE(pagina.m_bim.Import(BibliotecaDeCuadrados(m_raiz).c_str()));
+
+    RedCalculada(hoja, proyecto);
+    ASSERT_TRUE(hoja.SetActivePage(kPaginaVista3D));
+    EXPECT_EQ(pagina.m_bVistaPreparada, 0);
+    pagina.SendMessage(WM_KICKIDLE);
+    EXPECT_EQ(pagina.m_bVistaPreparada, 1) << "framed once it shows";
+    const INT_PTR elementos = pagina.m_mapElementos.GetCount();
+    EXPECT_GE(elementos, 2) << "the compressor and the consumer at least";
+    std::vector<LONG> primeras;
+    for (int i = 0; i < elementos; ++i) {
+      LONG entidad = 0;
+      ASSERT_TRUE(pagina.m_mapElementos.Lookup(i, entidad)) << i;
+      EXPECT_EQ(pagina.m_bim.GetEntityType(entidad), 2048) << i;
+      primeras.push_back(entidad);
+    }
+    Captura(hoja, "kelvora_hoja_vista3d_red.png");
+
+    // Next from a rebuild goes to position 1; the ends stay put.
+    EXPECT_EQ(pagina.m_nPosicion, 0);
+    Orden(pagina, ID_ANTERIOR_ELEMENTO_3D);
+    EXPECT_EQ(pagina.m_nPosicion, 0);
+    for (int i = 1; i < elementos + 2; ++i) Orden(pagina, ID_SIGUIENTE_ELEMENTO_3D);
+    EXPECT_EQ(pagina.m_nPosicion, elementos - 1);
+    for (int i = 0; i < elementos + 2; ++i) Orden(pagina, ID_ANTERIOR_ELEMENTO_3D);
+    EXPECT_EQ(pagina.m_nPosicion, 0);
+
+    // Another visit removes the old build through the removal request and makes the same again.
+    ASSERT_TRUE(hoja.SetActivePage(kPaginaGeneral));
+    ASSERT_TRUE(hoja.SetActivePage(kPaginaVista3D));
+    EXPECT_EQ(pagina.m_mapElementos.GetCount(), elementos);
+    for (const LONG vieja : primeras) EXPECT_LE(pagina.m_bim.GetEntityType(vieja), 0) << vieja;
+    pagina.SendMessage(WM_KICKIDLE);
+    EXPECT_EQ(pagina.m_bVistaPreparada, 1);
+
+    // Keys: Tab and the keypad turn the view, the rest goes nowhere; other messages pass.
+    const HWND vista = pagina.m_bim.GetControlWindow()->m_hWnd;
+    for (const WPARAM tecla : {WPARAM(VK_TAB), WPARAM(VK_NUMPAD0 + 7), WPARAM('A'), WPARAM(VK_RETURN)}) {
+      MSG pulsada{vista, WM_KEYDOWN, tecla, 1, 0, {0, 0}};
+      EXPECT_TRUE(pagina.PreTranslateMessage(&pulsada)) << tecla;
+    }
+    MSG caracter{vista, WM_CHAR, 'A', 1, 0, {0, 0}};
+    EXPECT_FALSE(pagina.PreTranslateMessage(&caracter));
+  });
+}
+
+TEST_F(Vista3D, TheViewGoesToABitmapThatOpensAndToAPdfWhoseScratchPictureIsRemoved) {
+  EnPagina<CPageVista3D>(kPaginaVista3D, [&](CPropSheet& hoja, CPageVista3D& pagina, CProntuario& proyecto) {
+    ASSERT_TRUE(pagina.m_bim.Import(BibliotecaDeCuadrados(m_raiz).c_str()));
+    RedCalculada(hoja, proyecto);
+    ASSERT_TRUE(hoja.SetActivePage(kPaginaVista3D));
+    pagina.SendMessage(WM_KICKIDLE);
+
+    Orden(pagina, ID_EXPORTAR_MAPA_BITS_3D);
+    const fs::path mapa = kv::NativePath(ArchivoTemporalProyecto("bmp"));
+    EXPECT_EQ(Leer(mapa).substr(0, 2), "BM");
+    EXPECT_EQ(Registro("abiertos"), mapa.string() + "\n");
+
+    Orden(pagina, ID_EXPORTAR_PDF_3D);
+    const fs::path html = kv::NativePath(ArchivoTemporalProyecto("htm"));
+    const fs::path pdf = fs::path(html).replace_extension(".pdf");
+    ASSERT_TRUE(fs::exists(pdf));
+    for (const auto& archivo : fs::directory_iterator(html.parent_path()))
+      EXPECT_NE(archivo.path().filename().string().rfind("KvrF", 0), 0u) << archivo.path();
+    const fs::path imagen = fs::path(kv::test::ScreenshotPath("kelvora_vista3d_pdf.png")).replace_extension();
+    const kv::ProcessResult ppm = kv::RunProcess(
+        {"pdftoppm", "-r", "50", "-png", "-singlefile", kv::FromNativePath(pdf.string()), kv::FromNativePath(imagen.string())}, true);
+    EXPECT_TRUE(ppm.started && ppm.exitCode == 0);
+  });
+}

@@ -1,7 +1,7 @@
 #pragma once
 // The program run in process as the executable runs it: settings and data in folders of the test's
-// own, the online services on a loopback port that refuses, the document manager registered in the
-// test's machine hive. A test's code runs inside the open sheet, which is then closed.
+// own, the online services on a loopback port that refuses, the document manager and the 3D control
+// registered in the test's hives. A test's code runs inside the open sheet, which is then closed.
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -14,6 +14,7 @@
 
 #include "Kelvora/Catalogues/NombresGlobales.h"
 #include "Kelvora/Network/Prontuario.h"
+#include "Kelvora/Network/controles/OstrelaBIM.h"
 #include "Kelvora/Shell/aplicacion/Kelvora.h"
 #include "Kelvora/Shell/hoja/PropSheet.h"
 #include "Kelvora/Shell/online/ServiciosEnLinea.h"
@@ -49,6 +50,8 @@ class ProgramaEnPrueba : public ::testing::Test {
     m_tasas.Respond({200, {}, "<gesmes:subject>Reference rates</gesmes:subject><Cube time='2025-01-31'>\r\n"});
     kv::Registry::WriteString(kv::Hive::LocalMachine, kClaveMaquina, "URLCambioDivisas", m_tasas.Url("/daily.xml").c_str());
     RegistrarDocumentos("DllRegisterServer");
+    ASSERT_TRUE(kv::RegisterControlClass(kv::Hive::CurrentUser, {kClaseOstrelaBIM, kProgIdOstrelaBIM, "3D control"},
+                                         KV_OSTRELABIM_PATH));
     // The language library is looked up in the settings of the program that runs: this test's.
     kv::Profile("Ostrela", "KelvoraShellGuiTests").WriteProfileInt(kSeccionPerfil, kPerfilCodigoIdioma, kEspanol);
     // The start-up video is answered by tests of its own (VideoInicioTest.cpp).
