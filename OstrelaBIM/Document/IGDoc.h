@@ -1008,6 +1008,8 @@ class CIGDoc : public CViewDocument,
   // The key of the set's table of the reference's table name, which takes the parameters it
   // lacks, or of a copy of the reference's table added to the set.
   int ParamTableForExplodedReference(const CBlockRef& reference);
+  // The block definitions an explosion made enter the table, unless it has one of their name.
+  void TakeExplodedBlocks(const CObArray& blocks);
   // Each opening of the exploded wall moves to the piece of the panel it stood in.
   void MoveOpeningsToWallPieces(CWall& wall, const std::vector<CEntity*>& pieces);
   // The reference shows the block; it is moved back onto a node it was tied to when none of the
@@ -1529,8 +1531,6 @@ class CIGDoc : public CViewDocument,
   // The layer of this model that the entity names as its owner, or null.
   CLayer* OwnLayerOf(const CEntity& entity) const;
   void UnlinkFromNodes(CEntity& element, RemovalSets& sets);
-  // After undo or redo put back or took out nodes.
-  void RecountNodeNumbers();
   // The entities of the handles that are in the model join the removed set.
   void AddExistingTo(RemovalSets& sets, const std::vector<int>& handles);
   // A surface's contained items go with it; a held item leaves its surface or wall (filed first).

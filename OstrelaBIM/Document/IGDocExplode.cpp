@@ -32,6 +32,8 @@ int CIGDoc::ParamTableForExplodedReference(const CBlockRef& reference) {
 void CIGDoc::MoveOpeningsToWallPieces(CWall& wall, const std::vector<CEntity*>& pieces) {
   std::vector<int> handles;
   for (int i = 0; i < wall.GetOpeningCount(); ++i) handles.push_back(wall.GetOpeningHandle(i));
+  // It lets go of them; a host may leave it in the model.
+  if (!handles.empty()) AddObjectToUndoAction(&wall);
   for (int handle : handles) {
     auto* opening = dynamic_cast<CWallOpening*>(m_layers.FindEntity(handle));
     if (!opening) continue;
@@ -46,12 +48,27 @@ void CIGDoc::MoveOpeningsToWallPieces(CWall& wall, const std::vector<CEntity*>& 
   }
 }
 
+void CIGDoc::TakeExplodedBlocks(const CObArray& blocks) {
+  for (INT_PTR i = 0; i < blocks.GetSize(); ++i) {
+    auto* block = static_cast<CBlock*>(blocks[i]);
+    // A definition the table knows by name is the one the parts bind to.
+    if (m_blocks.FindBlockByName(block->GetName()) || !m_blocks.AddBlock(block)) delete block;
+  }
+  if (!blocks.IsEmpty()) m_blocks.UpdateBlocks(this);
+}
+
 bool CIGDoc::ExplodeEntities(const std::vector<CEntity*>& entities) {
   std::vector<int> allParts, exploded;
   for (CEntity* entity : entities) {
     if (!entity || entity->IsSynchronised()) continue;
-    CObArray out;
-    if (!entity->Explode(out) || out.GetSize() == 0) continue;
+    CObArray blocks, out;
+    const bool refused = !entity->ExplodeWithBlocks(blocks, out) || out.GetSize() == 0;
+    if (refused) {
+      for (INT_PTR i = 0; i < blocks.GetSize(); ++i) delete blocks[i];
+      for (INT_PTR i = 0; i < out.GetSize(); ++i) delete out[i];
+      continue;
+    }
+    TakeExplodedBlocks(blocks);
     std::vector<CEntity*> parts;
     for (INT_PTR i = 0; i < out.GetSize(); ++i) {
       auto* part = static_cast<CEntity*>(out[i]);

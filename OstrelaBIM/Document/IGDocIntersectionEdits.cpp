@@ -96,7 +96,9 @@ int CIGDoc::ExtendLine(CEntity& entity, const CEntity& target, const CVector& pi
         AddObjectToUndoAction(there);
         Connect(*there, entity);
         line->ReplaceNode(former->GetHandle(), there->GetHandle());
-        bim::RecordInCurrentAction(m_actions, *former, bim::CItemAction::kRemovedEntities);
+        // Filed as changed: the removal files it once the host really removes it, and a host that
+        // leaves it gets its connections back on undo.
+        AddObjectToUndoAction(former);
         if (auto* node = dynamic_cast<CNode*>(former)) node->ClearConnections();
         const int handle = former->GetHandle();
         RemoveEntityList(&handle, 1);

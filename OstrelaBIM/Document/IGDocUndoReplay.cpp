@@ -1,6 +1,6 @@
 // Undo and redo of a recorded step's entities: copies put back, states swapped, created entities
 // taken out again; and the small notices the document passes to the host.
-#include <algorithm>
+#include <vector>
 
 #include "OstrelaBIM/Document/HostEvents.h"
 #include "OstrelaBIM/Document/IGDoc.h"
@@ -31,8 +31,6 @@ int CIGDoc::RestoreRecordedEntities(const bim::StoredEntities& copies) {
   }
   // Links among the restored entities resolve once they are all back.
   for (CEntity* entity : restored) entity->KindQuery45(m_layers);
-  if (std::any_of(restored.begin(), restored.end(), [](const CEntity* entity) { return entity->IsNode(); }))
-    RecountNodeNumbers();
   return 1;
 }
 
@@ -54,23 +52,15 @@ int CIGDoc::SwapRecordedEntities(bim::StoredEntities& copies) {
 }
 
 int CIGDoc::RemoveRecordedEntities(const bim::StoredEntities& copies) {
-  bool nodeRemoved = false;
   for (const auto& [handle, copy] : copies) {
     CEntity* entity = m_layers.FindEntity(handle);
     if (!entity) continue;
-    nodeRemoved = nodeRemoved || entity->IsNode();
     ForgetEntity(entity);
     m_layers.RemoveEntityReferences(&handle, 1);
     if (CEntitySet* owner = entity->GetOwner()) owner->RemoveEntity(entity);
     m_layers.AssignNodeIndexes();
   }
-  if (nodeRemoved) RecountNodeNumbers();
   return 1;
-}
-
-void CIGDoc::RecountNodeNumbers() {
-  // The next node number follows the nodes in the model, as it did before the step.
-  if (CNodeLayer* nodes = m_layers.GetNodeLayer()) nodes->UpdateNextNodeNumber();
 }
 
 void CIGDoc::NotifyOperationDone(short code) {

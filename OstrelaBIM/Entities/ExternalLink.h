@@ -81,6 +81,7 @@ class CExternalLink : public CEntity {
   // New blocks and entities of the content (ExtractEntities: those the selector picks), in this
   // link's set and without a source; 0 without a model or when the model gives nothing.
   int ExplodeContent(CObArray& blocks, CObArray& entities);
+  int ExplodeWithBlocks(CObArray& blocks, CObArray& parts) override { return ExplodeContent(blocks, parts); }
   int ExtractEntities(int selector, CObArray& blocks, CObArray& entities);
   // New entities for the item of the GUID; the caller owns them. 0 without a model.
   int CreateEntities(int lookingFor, int convertTo, const CString& guid, CObArray& entities, CObArray& others);

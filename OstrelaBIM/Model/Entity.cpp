@@ -83,7 +83,7 @@ CEntity* CEntity::Duplicate() const {
 
 CEntity* CEntity::Clone() const {
   auto* copy = static_cast<CEntity*>(GetRuntimeClass()->CreateObject());
-  copy->Copy(*this);
+  copy->AssignState(*this);
   return copy;
 }
 
@@ -105,7 +105,8 @@ int CEntity::CopyAttributes(const CEntity& source) {
 
 int CEntity::CopyAttributesDetached(const CEntity& source) {
   CopyAttributes(source);
-  RemoveFlags(kSynchronised | kReadOnly | kHidden);
+  // Selected only through the selection: a template's selection is not the new entity's.
+  RemoveFlags(kSynchronised | kReadOnly | kHidden | kSelected);
   return 1;
 }
 

@@ -120,10 +120,13 @@ class CEntity : public CObject {
   virtual CEntity* Duplicate() const;
   // Copies the members, state bytes and selection included.
   virtual void Copy(const CEntity& source);
-  // A new entity of the same kind, copied.
+  // Takes every stored field of an entity of its kind, as undo and redo exchange states: Copy,
+  // unless a kind's Copy leaves out what it stores.
+  virtual void AssignState(const CEntity& source) { Copy(source); }
+  // A new entity of the same kind with this one's state (AssignState).
   virtual CEntity* Clone() const;
   virtual int CopyAttributes(const CEntity& source);
-  // CopyAttributes, then clears Synchronised, Read-only and Hidden.
+  // CopyAttributes, then clears Synchronised, Read-only, Hidden and Selected.
   virtual int CopyAttributesDetached(const CEntity& source);
   virtual int IsSameDefinition(const CEntity& other) const;
   // A clone transformed by the matrix, appended to the array.
@@ -646,6 +649,8 @@ class CEntity : public CObject {
   virtual int RemoveClosePoints(double /*tolerance*/) { return -1; }
   // Appends simpler entities that together make this one.
   virtual int Explode(CObArray& /*out*/) const { return 0; }
+  // The same, and the new block definitions the parts refer to (the caller owns both).
+  virtual int ExplodeWithBlocks(CObArray& /*blocks*/, CObArray& parts) { return Explode(parts); }
   // Appends its edges as new line entities.
   virtual int CollectEdgeLines(CObArray& /*out*/) const { return 0; }
   virtual void ParametricHook1() {}

@@ -67,6 +67,22 @@ class CEntityMap {
     if (slot == kNone || m_slots[slot] >= m_items.size()) return 0;
     return m_items[m_slots[slot]].first;
   }
+  // The entities of the handles in that order, then the others in the order they had.
+  void Arrange(const std::vector<int>& order) {
+    std::vector<Item> arranged;
+    arranged.reserve(m_items.size());
+    std::vector<bool> taken(m_items.size(), false);
+    for (int handle : order) {
+      const std::size_t slot = SlotOf(handle);
+      if (slot == kNone || taken[m_slots[slot] - 1]) continue;
+      taken[m_slots[slot] - 1] = true;
+      arranged.push_back(m_items[m_slots[slot] - 1]);
+    }
+    for (std::size_t position = 0; position < m_items.size(); ++position)
+      if (!taken[position]) arranged.push_back(m_items[position]);
+    m_items = std::move(arranged);
+    Rehash(m_slots.size());
+  }
   // Room for count entities, so that a load files them without growing.
   void Reserve(std::size_t count) {
     m_items.reserve(count);

@@ -236,6 +236,13 @@ int CEntitySet::GetHandles(CDWordArray& handles) const {
   return !m_entities.empty();
 }
 
+std::vector<int> CEntitySet::GetHandleOrder() const {
+  std::vector<int> order;
+  order.reserve(m_entities.size());
+  for (const auto& [handle, entity] : m_entities) order.push_back(handle);
+  return order;
+}
+
 int CEntitySet::CollectOfClass(CEntsGroup& group, const CRuntimeClass* runtimeClass) const {
   CollectIf(group, [&](const CEntity* e) { return e->GetRuntimeClass() == runtimeClass; });
   return !m_entities.empty();

@@ -186,6 +186,10 @@ class CEntitySet : public CObject {
   CColorTable* GetColorTable() const { return m_colorTable; }
   // The filed entity of a handle, or null: the look-up every query by handle makes.
   CEntity* Find(int handle) const { return m_entities.Find(handle); }
+  // The handles in walking order; arranging walks them in that order again, the entities not named
+  // after them in their own order (an undo step puts back the order its removals changed).
+  std::vector<int> GetHandleOrder() const;
+  virtual void ArrangeEntities(const std::vector<int>& order) { m_entities.Arrange(order); }
   // Calls visit(entity) for every entity, stopping when it answers false.
   template <typename Visit>
   void VisitEntities(Visit&& visit) const {

@@ -230,6 +230,16 @@ void CNodeLayer::RegenerateNodeLabels() {
   });
 }
 
+void CNodeLayer::NumberNodesInOrder() {
+  int number = 0;
+  VisitNodes([&](CEntity*, INodeEntity& node) { node.SetNumber(++number); });
+}
+
+void CNodeLayer::ArrangeEntities(const std::vector<int>& order) {
+  CLayer::ArrangeEntities(order);
+  NumberNodesInOrder();
+}
+
 namespace {
 NodeRenumbering g_nodeRenumbering = nullptr;
 }  // namespace

@@ -118,6 +118,10 @@ class CNodeLayer : public CLayer {
   virtual CEntity* FindOtherNodeAt(const CVector& point, const CEntity* skip) const;
   // Every node's label becomes its number; the next number follows the highest.
   virtual void RegenerateNodeLabels();
+  // Each node's number becomes its place in the walking order (from 1).
+  void NumberNodesInOrder();
+  // The nodes keep being numbered in their walking order.
+  void ArrangeEntities(const std::vector<int>& order) override;
   // Calls visit(entity, node) for every node, in map order.
   template <typename Visit>
   void VisitNodes(Visit&& visit) const;

@@ -752,8 +752,7 @@ short CLayerTable::SortNodes(int options) {
 
 void CLayerTable::AssignNodeIndexes() {
   if (!m_nodeLayer || !m_nodeLayer->m_renumberingPending) return;
-  int number = 0;
-  m_nodeLayer->VisitNodes([&](CEntity*, INodeEntity& node) { node.SetNumber(++number); });
+  m_nodeLayer->NumberNodesInOrder();
   m_nodeLayer->m_renumberingPending = 0;
 }
 

@@ -48,11 +48,11 @@ void ExchangeEntityStates(StoredEntities& copies, const CLayerTable& layers) {
     CEntity* live = CLayerTable::FindEntityIn(order, handle);
     if (!live) continue;
     if (scratch && scratch->GetRuntimeClass() == live->GetRuntimeClass())
-      scratch->Copy(*live);
+      scratch->AssignState(*live);
     else
       scratch.reset(live->Clone());
-    live->Copy(*copy);
-    copy->Copy(*scratch);
+    live->AssignState(*copy);
+    copy->AssignState(*scratch);
   }
 }
 
@@ -61,6 +61,9 @@ bool CItemAction::RecordEntity(const CEntity& entity, int kind) {
   auto& slot = m_entities[kind][entity.GetHandle()];
   if (slot) return false;
   slot.reset(entity.Clone());
+  const CEntitySet* owner = entity.GetOwner();
+  if (kind == kRemovedEntities && owner && owner->IsLayer() && !m_layerOrders.contains(owner->GetHandle()))
+    m_layerOrders[owner->GetHandle()] = owner->GetHandleOrder();
   return true;
 }
 
@@ -87,6 +90,25 @@ void CItemAction::RecordFlags(DWORD current, DWORD mask) {
   m_changedFlags |= mask;
 }
 
+LayerOrders CItemAction::CurrentLayerOrders(const CLayerTable& layers) const {
+  LayerOrders current;
+  for (const auto& [handle, order] : m_layerOrders)
+    if (const CLayer* layer = layers.FindLayer(handle)) current[handle] = layer->GetHandleOrder();
+  return current;
+}
+
+void CItemAction::RestoreLayerOrders(const CLayerTable& layers, LayerOrders beforeReplay) {
+  for (const auto& [handle, order] : m_layerOrders)
+    if (CLayer* layer = layers.FindLayer(handle)) layer->ArrangeEntities(order);
+  m_layerOrders = std::move(beforeReplay);
+}
+
+int CItemAction::AddedNodes() const {
+  int count = 0;
+  for (const auto& [handle, copy] : m_entities[kAddedEntities]) count += copy->IsNode() ? 1 : 0;
+  return count;
+}
+
 void CItemAction::ExchangeFlags(DWORD& flags) {
   const DWORD before = flags;
   flags = (flags & ~m_changedFlags) | (m_recordedFlags & m_changedFlags);
@@ -103,9 +125,16 @@ bool CItemAction::Redo(IUndoDocument& document, const CLayerTable& layers, CGrou
 
 bool CItemAction::Replay(IUndoDocument& document, const CLayerTable& layers, CGroupTable& groups, DWORD& flags,
                          int restoredEntities, int deletedEntities, int recreatedGroups, int removedGroups) {
+  LayerOrders beforeReplay = CurrentLayerOrders(layers);
+  CNodeLayer* nodes = layers.GetNodeLayer();
+  const int nextNode = nodes ? nodes->m_nextNodeNumber : 0;
   document.RestoreRemovedEntities(m_entities[restoredEntities]);
   document.ExchangeChangedEntities(m_entities[kChangedEntities]);
   document.DeleteAddedEntities(m_entities[deletedEntities]);
+  RestoreLayerOrders(layers, std::move(beforeReplay));
+  // Each node the step added took a number and a removal gives none back: undo returns them,
+  // redo takes them again, and putting entities back takes none.
+  if (nodes) nodes->m_nextNodeNumber = nextNode + (restoredEntities == kAddedEntities ? 1 : -1) * AddedNodes();
   RecreateStoredGroups(Groups(recreatedGroups), layers, groups);
   ExchangeStoredGroups(m_groups[kChangedGroups - kRemovedGroups], layers, groups);
   RemoveStoredGroups(Groups(removedGroups), groups);

@@ -4,6 +4,7 @@
 // copies in place; the copies stay valid for any number of alternating replays.
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "OstrelaBIM/Model/Group.h"
 
@@ -14,6 +15,8 @@ namespace bim {
 
 using StoredEntities = std::map<int, std::unique_ptr<CEntity>>;
 using StoredGroups = std::map<int, std::unique_ptr<CGroup>>;
+// The handles of layers in walking order, by layer handle.
+using LayerOrders = std::map<int, std::vector<int>>;
 
 // What the model document does with the stored entity copies.
 class IUndoDocument {
@@ -60,10 +63,17 @@ class CItemAction {
   bool Replay(IUndoDocument& document, const CLayerTable& layers, CGroupTable& groups, DWORD& flags,
               int restoredEntities, int deletedEntities, int recreatedGroups, int removedGroups);
   void ExchangeFlags(DWORD& flags);
+  // A removal moves the last entity of its layer into the hole: each layer a step removed from
+  // goes back to the walking order it had on the other side of the step. The orders before a
+  // replay, for the next one.
+  LayerOrders CurrentLayerOrders(const CLayerTable& layers) const;
+  int AddedNodes() const;
+  void RestoreLayerOrders(const CLayerTable& layers, LayerOrders beforeReplay);
 
   int m_number;
   StoredEntities m_entities[3];
   StoredGroups m_groups[3];
+  LayerOrders m_layerOrders;
   bool m_flagsRecorded = false;
   DWORD m_recordedFlags = 0;
   DWORD m_changedFlags = 0;

@@ -121,6 +121,11 @@ void CWallOpening::Copy(const CEntity& source) {
   }
 }
 
+void CWallOpening::AssignState(const CEntity& source) {
+  Copy(source);
+  if (const auto* opening = dynamic_cast<const CWallOpening*>(&source)) m_blockName = opening->m_blockName;
+}
+
 void CWallOpening::CopyKindWord(const CEntity& source) {
   if (const auto* opening = dynamic_cast<const CWallOpening*>(&source)) m_kindWord = opening->m_kindWord;
 }

@@ -162,6 +162,8 @@ class CWallOpening : public CEntity {
   // ---- Copies, record and identity
   CEntity& operator=(const CEntity& source) override;
   void Copy(const CEntity& source) override;
+  // Copy, and the block name as stored, which a copy without a filling drops.
+  void AssignState(const CEntity& source) override;
   void Serialize(CArchive& ar) override;
   int GetMemorySize() const override;
   bool IsWallOpening() const override { return true; }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "OstrelaBIM/Document/HostEvents.h"
 #include "OstrelaBIM/Document/Tool.h"
@@ -134,6 +135,37 @@ TEST_F(BlockAndProfileCommands, AProfileFollowsTheCloudUnderTheLine) {
     const std::vector<double> expected{0, 0, 0.05, 0.1, 0.15, 0.2, 0.25};
     ASSERT_EQ(heights.size(), expected.size());
     for (std::size_t i = 0; i < heights.size(); ++i) EXPECT_NEAR(heights[i], expected[i], 1e-6) << i;
+  }
+}
+
+TEST_F(BlockAndProfileCommands, BothCommandsUndoAndRedoWhole) {
+  CBlock* first = AddBlock("Valvula", 5);
+  AddBlock("Valvula grande", 5);
+  CBlockRef* reference = Reference(*first, 0);
+  auto* cloud = new CScannerPointsCloud;
+  for (int i = 0; i <= 40; ++i) cloud->AddPoint(float(0.1 * i), 0.2f, float(0.01 * i), 0, 0);
+  cloud->UpdateBoundingCube();
+  doc.AddEntity(cloud, false, plain, 0);
+  CLine* line = Bar({0, 0.2, 5}, {3, 0.2, 5});
+  doc.ClearSelection(0);
+  dialogs.chosen = "Valvula grande";
+  boxes.Answer(IDOK);
+  struct Case {
+    const char* name;
+    CEntity* selected;
+    std::function<bool()> run;
+  };
+  const Case cases[] = {
+      {"another block", reference, [&] { return doc.ChangeAssociatedBlock(nullptr); }},
+      {"a profile", line, [&] { return doc.CreateLidarProfile(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ExpectUndoRoundTrip([&] {
+      doc.SelectEntity(c.selected);
+      EXPECT_TRUE(c.run());
+      doc.ClearSelection(0);
+    });
   }
 }
 

@@ -3,12 +3,15 @@
 // turned parametric.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "OstrelaBIM/Document/HostEvents.h"
 #include "OstrelaBIM/Document/Tool.h"
 #include "OstrelaBIM/Document/tests/NetworkTestSupport.h"
 #include "OstrelaBIM/Entities/ParamPrism.h"
 #include "OstrelaBIM/Entities/Prism.h"
 #include "OstrelaBIM/Entities/Sphere.h"
+#include "OstrelaBIM/Surfaces/Surface.h"
 
 namespace {
 
@@ -136,6 +139,43 @@ TEST_F(EditingCommands, SolidsTurnParametricAndLinesDoNot) {
   host.events.clear();
   EXPECT_FALSE(doc.ConvertToParametric(doc.m_selection));
   EXPECT_TRUE(host.events.empty());
+}
+
+// Each command on its selection, recorded as one undo step; the selection is no part of the
+// model's record, so the step selects and lets go again.
+TEST_F(EditingCommands, EachCommandUndoesAndRedoesWhole) {
+  struct Case {
+    const char* name;
+    std::function<std::vector<CEntity*>()> build;
+    std::function<bool()> run;
+  };
+  const Case cases[] = {
+      {"random colours",
+       [&] {
+         return std::vector<CEntity*>{Put(new CLine(CVector(0, 5, 0), CVector(3, 5, 0))),
+                                      Put(new CSurface(std::vector<CVector>{{0, 6, 0}, {1, 6, 0}, {1, 7, 0}}))};
+       },
+       [&] { return doc.RandomColors(); }},
+      {"inverting a line", [&] { return std::vector<CEntity*>{Put(new CLine(CVector(0, 0, 0), CVector(3, 0, 0)))}; },
+       [&] { return doc.InvertSelection(); }},
+      {"edges of a solid",
+       [&] { return std::vector<CEntity*>{Put(doc.CreatePrism({{0, 0, 0}, {2, 0, 0}, {2, 2, 0}}, true, 1).release())}; },
+       [&] { return doc.CreateContourLines(); }},
+      {"surfaces from an outline", [&] { return std::vector<CEntity*>{Outline()}; },
+       [&] { return doc.CreateEntitiesFromSelection(256); }},
+      {"prisms from an outline", [&] { return std::vector<CEntity*>{Outline()}; },
+       [&] { return doc.CreateEntitiesFromSelection(512); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::vector<CEntity*> selected = c.build();
+    doc.ClearSelection(0);
+    ExpectUndoRoundTrip([&] {
+      for (CEntity* entity : selected) doc.SelectEntity(entity);
+      EXPECT_TRUE(c.run());
+      doc.ClearSelection(0);
+    });
+  }
 }
 
 }  // namespace

@@ -28,7 +28,45 @@ class CCompositeDouble : public CEntity {
   }
 };
 
+// Falls apart into a reference to a block it brings along, and brings a second block of a name
+// the block table knows already.
+class CBlockBringerDouble : public CEntity {
+ public:
+  int ExplodeWithBlocks(CObArray& blocks, CObArray& parts) override {
+    for (const char* name : {"Traido", "Existente"}) {
+      CObArray entities;
+      entities.Add(new CLine(CVector(0, 0, 0), CVector(1, 0, 0)));
+      blocks.Add(new CBlock(name, "", 0, entities, nullptr));
+    }
+    auto* reference = new CBlockRef;
+    reference->SetBlockName("Traido");
+    reference->SetOwner(GetOwner());
+    parts.Add(reference);
+    return 1;
+  }
+};
+
 using Explode = NetworkTest;
+
+TEST_F(Explode, BlocksThePartsNeedEnterTheTableOnceByName) {
+  CObArray entities;
+  entities.Add(new CLine(CVector(0, 0, 0), CVector(2, 0, 0)));
+  auto* existing = new CBlock("Existente", "", 0, entities, nullptr);
+  doc.m_blocks.AddBlock(existing);
+  const int blocks = doc.m_blocks.GetCount();
+  auto* bringer = new CBlockBringerDouble;
+  doc.AddEntity(bringer, false, plain, 0);
+  ASSERT_TRUE(doc.ExplodeEntities({bringer}));
+
+  EXPECT_EQ(doc.m_blocks.GetCount(), blocks + 1);
+  EXPECT_EQ(doc.m_blocks.FindBlockByName("Existente"), existing) << "not duplicated";
+  const CBlock* brought = doc.m_blocks.FindBlockByName("Traido");
+  ASSERT_TRUE(brought);
+  ASSERT_EQ(SelectionOrder().size(), 1u);
+  const auto* part = dynamic_cast<const CBlockRef*>(doc.FindEntity(SelectionOrder()[0]));
+  ASSERT_TRUE(part);
+  EXPECT_EQ(part->GetBlock(), brought) << "the nested reference is bound to the table";
+}
 
 TEST_F(Explode, PartsReplaceTheEntityAndTheDegenerateOneIsNeitherAddedNorSelected) {
   auto* composite = new CCompositeDouble;

@@ -8,7 +8,7 @@
 #include "OstrelaBIM/Document/DocumentDialogs.h"
 #include "OstrelaBIM/Document/HostEvents.h"
 #include "OstrelaBIM/Document/Tool.h"
-#include "OstrelaBIM/Document/tests/DocumentTestSupport.h"
+#include "OstrelaBIM/Document/tests/NetworkTestSupport.h"
 #include "OstrelaBIM/Entities/ExternalLink.h"
 #include "OstrelaBIM/Model/Block.h"
 #include "OstrelaBIM/Model/BlockDialogs.h"
@@ -17,7 +17,7 @@
 
 namespace {
 
-struct ExternalLinks : DocumentTest {
+struct ExternalLinks : NetworkTest {
   CExternalLink* AddLink(int handle, CLayer* layer, const CString& path = "edificio.ifc",
                          int kind = CExternalLink::kModel) {
     auto* link = new CExternalLink(kind, path);
@@ -155,6 +155,18 @@ TEST_F(ExternalLinks, CoordinationAsksAndMovesTheLinkAsTheMoveToolWould) {
   reference->GetReferencePoint(origin);
   EXPECT_TRUE(origin.IsEqual(CVector(0, 0, 0), 1e-12));
   EXPECT_EQ(boxes.PendingAnswers(), 0);
+}
+
+TEST_F(ExternalLinks, CoordinationUndoesAndRedoesWhole) {
+  AddLink(10, plain, "a.ifc");
+  CExternalLink* reference = AddLink(11, plain, "b.ifc");
+  auto site = std::make_unique<CExternalModel>();
+  site->m_vLocation = CVector(10, 0, 0);
+  reference->AdoptModel(std::move(site));
+  const int referenceHandle = 11;
+  kv::MessageBoxScript boxes;
+  boxes.Answer(IDYES);
+  ExpectUndoRoundTrip([&] { EXPECT_EQ(doc.CoordinateExternalLinks(10, &referenceHandle), 1); });
 }
 
 TEST_F(ExternalLinks, TheLinksManagerShowsEveryLinkAndAppliesWhatItChanged) {

@@ -209,11 +209,7 @@ TEST_F(LineSplitting, SplitLineAtCutsOpenLinesAtAPointOrAnInnerVertex) {
 
 TEST_F(LineSplitting, AddingACuttingBarUndoesAndRedoesWhole) {
   AddBar({0, 1, 0}, {4, 1, 0}, true);
-  // The host removes what it is asked to, inside the same step.
-  host.onEvent = [&](DISPID id, std::span<const CComVariant> args) {
-    if (id == kRemovalRequested)
-      doc.RemoveEntities(static_cast<const int*>(args[0].Reference()), args[1].Long(), false);
-  };
+  HostRemovesWhatItIsAsked();
   ExpectUndoRoundTrip([&] { AddBar({2, 0, 0}, {2, 3, 0}, true); });
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 // A calculation network of the model's own nodes and lines, built in a test document, and a block
 // reference that only offers its connection points.
+#include <string>
 #include <vector>
 
 #include "OstrelaBIM/Document/DocumentUndo.h"
+#include "OstrelaBIM/Document/HostEvents.h"
 #include "OstrelaBIM/Document/tests/DocumentTestSupport.h"
 #include "OstrelaBIM/Linear/Line.h"
 #include "OstrelaBIM/Linear/Node.h"
@@ -77,24 +79,56 @@ class NetworkTest : public DocumentTest {
   std::vector<BYTE> ModelBytes() {
     return kv::test::StoreBytes([&](CArchive& ar) { doc.m_layers.Serialize(ar); });
   }
+  // As Kelvora does: the host removes what the document asks it to remove, while it hears of it.
+  void HostRemovesWhatItIsAsked() {
+    host.onEvent = [this](DISPID id, std::span<const CComVariant> args) {
+      if (id == host_event::kRemovalRequested)
+        doc.RemoveEntities(static_cast<const int*>(args[0].Reference()), args[1].Long(), false);
+    };
+  }
+  static ::testing::AssertionResult SameBytes(const std::vector<BYTE>& got, const std::vector<BYTE>& expected) {
+    if (got == expected) return ::testing::AssertionSuccess();
+    std::size_t at = 0;
+    while (at < got.size() && at < expected.size() && got[at] == expected[at]) ++at;
+    return ::testing::AssertionFailure() << got.size() << " bytes for " << expected.size()
+                                         << ", the first difference at byte " << at;
+  }
   // The operation recorded as one undo step: undoing it gives the model back byte for byte, and
   // redoing it the model it made.
   template <class Operation>
   void ExpectUndoRoundTrip(Operation&& operation) {
+    const int step = ++m_lastStep;
     const std::vector<BYTE> before = ModelBytes();
-    ASSERT_TRUE(bim::CreateAction(doc.m_actions, 77));
+    ASSERT_TRUE(bim::CreateAction(doc.m_actions, step));
     operation();
     ASSERT_TRUE(bim::EndAction(doc.m_actions));
     const std::vector<BYTE> after = ModelBytes();
     CDocumentUndo replay{doc};
-    ASSERT_TRUE(bim::UndoAction(doc.m_actions, 77, replay, doc.m_layers, doc.m_groups, doc.m_docFlags));
-    EXPECT_EQ(ModelBytes(), before);
-    ASSERT_TRUE(bim::RedoAction(doc.m_actions, 77, replay, doc.m_layers, doc.m_groups, doc.m_docFlags));
-    EXPECT_EQ(ModelBytes(), after);
+    ASSERT_TRUE(bim::UndoAction(doc.m_actions, step, replay, doc.m_layers, doc.m_groups, doc.m_docFlags));
+    EXPECT_TRUE(SameBytes(ModelBytes(), before)) << "undo";
+    ASSERT_TRUE(bim::RedoAction(doc.m_actions, step, replay, doc.m_layers, doc.m_groups, doc.m_docFlags));
+    EXPECT_TRUE(SameBytes(ModelBytes(), after)) << "redo";
   }
   std::vector<int> Collected() const {
     std::vector<int> handles;
     for (const CEntity* entity : doc.m_collected.Entities()) handles.push_back(entity->GetHandle());
     return handles;
+  }
+
+ private:
+  int m_lastStep = 76;
+};
+
+// An undo test heard by both hosts: one that leaves what the document asks it to remove, and one
+// that removes it at once.
+class HostsUndoTest : public NetworkTest, public ::testing::WithParamInterface<bool> {
+ public:
+  static std::string HostName(const ::testing::TestParamInfo<bool>& info) {
+    return info.param ? "HostRemoves" : "HostLeaves";
+  }
+
+ protected:
+  HostsUndoTest() {
+    if (GetParam()) HostRemovesWhatItIsAsked();
   }
 };

@@ -15,13 +15,13 @@ class CLentSet : public CEntitySet {
   ~CLentSet() override { DetachAll(); }
 };
 
-class NetworkUndo : public NetworkTest {
+class NetworkUndo : public HostsUndoTest {
  protected:
   // As in a model the host has heard of: its nodes are numbered.
   void NumberNodes() { doc.m_layers.AssignNodeIndexes(); }
 };
 
-TEST_F(NetworkUndo, ExtendingOntoAnEmptyPointMovesTheEnd) {
+TEST_P(NetworkUndo, ExtendingOntoAnEmptyPointMovesTheEnd) {
   CLine* bar = Bar(Node({0, 0, 0}), Node({2, 0, 0}));
   CLine* target = Bar({3, -1, 0}, {3, 1, 0});
   NumberNodes();
@@ -29,7 +29,25 @@ TEST_F(NetworkUndo, ExtendingOntoAnEmptyPointMovesTheEnd) {
   ExpectUndoRoundTrip([&] { EXPECT_EQ(doc.ExtendLine(*bar, *target, {2.5, 0, 0}, oldEnd, newEnd), 1); });
 }
 
-TEST_F(NetworkUndo, ExtendingASharedEndMakesANode) {
+TEST_P(NetworkUndo, ExtendingOntoANodeMergesTheEnds) {
+  CLine* bar = Bar(Node({0, 0, 0}), Node({2, 0, 0}));
+  CLine* target = Bar(Node({3, -1, 0}), Node({3, 1, 0}));
+  Bar(Node({3, 0, 0}), Node({5, 0, 0}));
+  Node({9, 9, 0});
+  NumberNodes();
+  CVector oldEnd, newEnd;
+  ExpectUndoRoundTrip([&] { EXPECT_EQ(doc.ExtendLine(*bar, *target, {2.5, 0, 0}, oldEnd, newEnd), 1); });
+}
+
+// The second bar's end lands on the first bar's moved node and merges into it.
+TEST_P(NetworkUndo, ACornerOfTwoBars) {
+  CLine* first = Bar(Node({0, 0, 0}), Node({2, 0, 0}));
+  CLine* second = Bar(Node({3, 1, 0}), Node({3, 3, 0}));
+  NumberNodes();
+  ExpectUndoRoundTrip([&] { EXPECT_EQ(doc.MakeCorner(*first, *second, {2.5, 0.5, 0}, true), 1); });
+}
+
+TEST_P(NetworkUndo, ExtendingASharedEndMakesANode) {
   CNode *a = Node({0, 0, 0}), *b = Node({2, 0, 0});
   CLine* bar = Bar(a, b);
   Bar(b, Node({2, 2, 0}));
@@ -40,7 +58,7 @@ TEST_F(NetworkUndo, ExtendingASharedEndMakesANode) {
   ExpectUndoRoundTrip([&] { EXPECT_EQ(doc.ExtendLine(*bar, *target, {2.5, 0, 0}, oldEnd, newEnd), 1); });
 }
 
-TEST_F(NetworkUndo, CollinearBarsJoinedIntoOne) {
+TEST_P(NetworkUndo, CollinearBarsJoinedIntoOne) {
   const Run run = Chain({{0, 0, 0}, {1, 0, 0}, {3, 0, 0}, {4, 0, 0}});
   const CLentSet bars(run.bars);
   NumberNodes();
@@ -50,7 +68,7 @@ TEST_F(NetworkUndo, CollinearBarsJoinedIntoOne) {
   });
 }
 
-TEST_F(NetworkUndo, ABarBrokenInTwo) {
+TEST_P(NetworkUndo, ABarBrokenInTwo) {
   const CLentSet bar({Bar(Node({0, 0, 0}), Node({4, 0, 0}))});
   NumberNodes();
   ExpectUndoRoundTrip([&] {
@@ -58,5 +76,7 @@ TEST_F(NetworkUndo, ABarBrokenInTwo) {
     doc.ClearSelection(0);
   });
 }
+
+INSTANTIATE_TEST_SUITE_P(Hosts, NetworkUndo, ::testing::Bool(), HostsUndoTest::HostName);
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <map>
 #include <random>
 #include <set>
+#include <vector>
 
 #include "OstrelaBIM/Model/EntityMap.h"
 
@@ -37,4 +38,19 @@ TEST(EntityMap, AgreesWithAPlainMap) {
   EXPECT_FALSE(map.TryAdd(reference.begin()->first, nullptr));
   map.Clear();
   EXPECT_EQ(map.Find(reference.begin()->first), nullptr);
+}
+
+// Arranging walks the named handles in the order given (unknown and repeated ones passed over),
+// then the others as they were, and every handle is still found.
+TEST(EntityMap, ArrangesTheWalkingOrder) {
+  CEntityMap map;
+  const auto pointer = [](int value) { return reinterpret_cast<CEntity*>(std::intptr_t(value) * 16); };
+  for (int handle = 1; handle <= 6; ++handle) map.Set(handle, pointer(handle));
+  map.Erase(2);
+  map.Arrange({5, 99, 2, 1, 5});
+  std::vector<int> walked;
+  for (const auto& [handle, entity] : map) walked.push_back(handle);
+  EXPECT_EQ(walked, (std::vector<int>{5, 1, 6, 3, 4}));
+  for (int handle : walked) EXPECT_EQ(map.Find(handle), pointer(handle));
+  EXPECT_EQ(map.Next(5), 1);
 }

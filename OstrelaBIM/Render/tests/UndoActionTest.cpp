@@ -33,6 +33,7 @@ struct Model : IUndoDocument {
     auto* entity = new CEntity;
     entity->SetHandle(handle);
     entity->SetColor(color);
+    entity->SetOwner(layers.GetCurrentLayer());
     layers.GetCurrentLayer()->AddEntity(entity);
     return entity;
   }
@@ -135,6 +136,35 @@ TEST(UndoAction, AlternatingReplaysKeepCountAndState) {
     EXPECT_EQ(model.layers.FindEntity(1)->GetColor(), 11);
     EXPECT_EQ(model.layers.FindEntity(2), nullptr);
     EXPECT_EQ(model.layers.FindEntity(9)->GetColor(), 9);
+  }
+}
+
+// A removal moves the layer's last entity into the hole and an addition goes last: undo and redo
+// give the layer the walking order it had before and after the step.
+TEST(UndoAction, ReplaysKeepTheLayersWalkingOrder) {
+  Model model;
+  for (int handle = 1; handle <= 5; ++handle) model.Add(handle);
+  const auto order = [&] { return model.layers.GetCurrentLayer()->GetHandleOrder(); };
+  const auto remove = [&](int handle) {
+    CEntity* entity = model.layers.FindEntity(handle);
+    RecordInCurrentAction(model.list, *entity, CItemAction::kRemovedEntities);
+    model.layers.GetCurrentLayer()->RemoveEntity(entity);
+  };
+  const std::vector<int> before = order();
+  CreateAction(model.list, 4);
+  remove(2);
+  RecordInCurrentAction(model.list, *model.Add(9), CItemAction::kAddedEntities);
+  remove(4);
+  remove(1);
+  EndAction(model.list);
+  const std::vector<int> after = order();
+  ASSERT_EQ(after, (std::vector<int>{9, 5, 3}));
+
+  for (int round = 0; round < 3; ++round) {
+    ASSERT_TRUE(model.Undo(4));
+    EXPECT_EQ(order(), before);
+    ASSERT_TRUE(model.Redo(4));
+    EXPECT_EQ(order(), after);
   }
 }
 
