@@ -149,8 +149,13 @@ bool CIGDoc::CreateSimilar() {
   if (entity->IsSynchronised()) return false;
   CTool* tool = FindToolByEntityKind(entity->GetEntityType64());
   if (!tool) return false;
-  tool->SetToolData(entity->GetToolData());
+  // Selected first: ending the tool that was current lets go of its template.
   SetCurrentTool(tool->GetToolNumber(), true);
+  // The tool draws like the entity: its measures, and its properties through the template handle
+  // the tool's new entities name until the tool ends.
+  tool->SetParameter(*entity);
+  tool->SetAuxState(DWORD(entity->GetHandle()));
+  tool->SetToolData(entity->GetToolData());
   return true;
 }
 

@@ -118,6 +118,23 @@ TEST_F(EditingCommands, ASimilarEntityIsOfferedWhereAToolDrawsItsKind) {
   EXPECT_EQ(sphereTool->GetToolData(), 17);
 }
 
+// The prism tool, current or not yet, names the prism as the template of what it draws until it
+// ends.
+TEST_F(EditingCommands, ASimilarPrismIsDrawnLikeItsTemplate) {
+  CPrism* prism = Put(doc.CreatePrism({{0, 0, 0}, {2, 0, 0}, {2, 2, 0}}, true, 1.5).release());
+  const CTool* tool = nullptr;
+  for (int run = 0; run < 2; ++run) {
+    SCOPED_TRACE(run);
+    ASSERT_TRUE(doc.CreateSimilar());
+    tool = doc.GetTool(doc.CurrentToolId());
+    ASSERT_TRUE(tool);
+    EXPECT_EQ(tool->GetCreatedEntityType(), std::uint64_t(entity_kinds::kPrism));
+    EXPECT_EQ(tool->GetAuxState(), DWORD(prism->GetHandle()));
+  }
+  doc.SetCurrentTool(tool_ids::kSelection, true);
+  EXPECT_EQ(tool->GetAuxState(), 0u) << "ended, it lets go";
+}
+
 TEST_F(EditingCommands, SolidsTurnParametricAndLinesDoNot) {
   CPrism* prism = Put(doc.CreatePrism({{0, 0, 0}, {2, 0, 0}, {2, 2, 0}}, true, 1.5).release());
   host.events.clear();
