@@ -143,10 +143,7 @@ TEST_F(Duplication, ACopiedWallBringsItsDoorAndALoneDoorNeedsAWall) {
   const double first[] = {0, 0, 0, 4, 0, 0}, second[] = {0, 6, 0, 4, 6, 0};
   auto* wall = dynamic_cast<CWall*>(doc.FindEntity(doc.CreateWall(2, first, false, up, 3, 0.2, 0, 0, false)));
   ASSERT_TRUE(wall);
-  auto* door = new CWallOpeningDoor;
-  door->PlaceOnWall(wall, 0, CVector(2, 0, 0));
-  door->AttachToWall(wall, 0);
-  doc.AddEntity(door, false, nullptr, 0);
+  CWallOpeningDoor* door = Door(*wall, 0, {2, 0, 0});
   const int wallHandle = wall->GetHandle(), doorHandle = door->GetHandle();
 
   ASSERT_EQ(doc.DuplicateEntities(&wallHandle, 1, Shift(0, 10)), 2);

@@ -93,10 +93,7 @@ TEST_P(EditUndo, Explosions) {
   const double up[] = {0, 0, 1}, corner[] = {0, 0, 0, 4, 0, 0, 4, 4, 0};
   auto* wall = dynamic_cast<CWall*>(doc.FindEntity(doc.CreateWall(3, corner, false, up, 3, 0.2, 0, 0, false)));
   ASSERT_TRUE(wall);
-  auto* door = new CWallOpeningDoor;
-  door->PlaceOnWall(wall, 1, CVector(4, 2, 0));
-  door->AttachToWall(wall, 1);
-  doc.AddEntity(door, false, nullptr, 0);
+  Door(*wall, 1, {4, 2, 0});
   CObArray entities;
   entities.Add(doc.CreatePrism({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}}, true, 1).release());
   auto* block = new CBlock("Pieza", "", 0, entities, nullptr);

@@ -102,10 +102,7 @@ TEST_F(Explode, ADoorFollowsTheWallPieceItStoodIn) {
   const double up[] = {0, 0, 1}, corner[] = {0, 0, 0, 4, 0, 0, 4, 4, 0};
   auto* wall = dynamic_cast<CWall*>(doc.FindEntity(doc.CreateWall(3, corner, false, up, 3, 0.2, 0, 0, false)));
   ASSERT_TRUE(wall);
-  auto* door = new CWallOpeningDoor;
-  door->PlaceOnWall(wall, 1, CVector(4, 2, 0));
-  door->AttachToWall(wall, 1);
-  doc.AddEntity(door, false, nullptr, 0);
+  CWallOpeningDoor* door = Door(*wall, 1, {4, 2, 0});
   ASSERT_EQ(wall->GetOpeningCount(), 1);
   ASSERT_TRUE(doc.ExplodeEntities({wall}));
 

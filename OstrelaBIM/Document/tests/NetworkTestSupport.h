@@ -10,6 +10,7 @@
 #include "OstrelaBIM/Linear/Line.h"
 #include "OstrelaBIM/Linear/Node.h"
 #include "OstrelaBIM/Model/EntityKinds.h"
+#include "OstrelaBIM/Walls/WallOpening.h"
 #include "Platform/Core/tests/ArchiveBytes.h"
 
 class CConnectorDouble : public CEntity {
@@ -63,6 +64,14 @@ class NetworkTest : public DocumentTest {
     auto* reference = new CConnectorDouble(std::move(points));
     doc.AddEntity(reference, false, calculation, 0);
     return reference;
+  }
+  // A door standing in the wall's panel at the point, added to the model.
+  CWallOpeningDoor* Door(CWall& wall, int panel, const CVector& at) {
+    auto* door = new CWallOpeningDoor;
+    door->PlaceOnWall(&wall, panel, at);
+    door->AttachToWall(&wall, panel);
+    doc.AddEntity(door, false, nullptr, 0);
+    return door;
   }
   static void Bind(CLine& line, int end, CNode* node) {
     if (!node) return;
