@@ -41,7 +41,7 @@ const kv::DispatchEntry kTable[] = {
     {39, "GetNodeIndex", VT_I4, {VT_I4}, kFails, 1},
     {40, "GetFlagState", VT_BOOL, {VT_I4}, kFails, 1},
     {42, "PrintPreview", VT_BOOL, {}, kFails, 0},
-    {43, "DescribePixelFormatDialog", VT_BOOL, {VT_I4}, kFails, 1},
+    {43, "DescribePixelFormatDialog", VT_BOOL, {VT_I4}, KV_DISP_METHOD(COstrelaBIMCtrl::DescribePixelFormatDialog)},
     {44, "GridManagerDialog", VT_BOOL, {VT_I4, VT_I2}, kFails, 2},
     {45, "GetShowGridFlagState", VT_BOOL, {VT_I2}, kFails, 1},
     {46, "GetSnapToGridFlagState", VT_BOOL, {VT_I2}, kFails, 1},

@@ -63,6 +63,8 @@ class COstrelaBIMCtrl : public CActiveXDocControl {
 
   // ---- Window, panes and views: the main document always
   BOOL EditCopy();
+  // The options sheet on its first page, owned by the window (the control for 0).
+  BOOL DescribePixelFormatDialog(LONG hWnd);
   void SetPaneFlagState(LONG nFlag, SHORT bState, SHORT nPane);
   BOOL SetToolTipInfo(const CString& strText, SHORT nPane);
   BOOL CreateBmpFileFromCurrentView(const CString& strFile, LONG nLMayor, SHORT nPane);

@@ -46,6 +46,12 @@ BOOL COstrelaBIMCtrl::EditCopy() {
   return document != nullptr;
 }
 
+BOOL COstrelaBIMCtrl::DescribePixelFormatDialog(LONG hWnd) {
+  CIGDoc* document = MainDocument();
+  CWnd* owner = hWnd ? CWnd::FromHandle(reinterpret_cast<HWND>(intptr_t(hWnd))) : this;
+  return document && document->PixelFormatDialog(owner, 0);
+}
+
 void COstrelaBIMCtrl::SetPaneFlagState(LONG nFlag, SHORT bState, SHORT nPane) {
   if (CIGDoc* document = MainDocument()) document->SetPaneFlagState(DWORD(nFlag), bState != 0, nPane);
 }

@@ -3,6 +3,7 @@
 // installs (tests install a recorder). Without one every dialog counts as cancelled.
 #include <vector>
 
+#include "OstrelaBIM/Document/ConfigurationOpts.h"
 #include "OstrelaBIM/Document/SelectionProperties.h"
 #include "Platform/Core/String.h"
 #include "Platform/Core/Types.h"
@@ -23,9 +24,20 @@ struct CAutoRefPointsFields {
   int snapDistance = 0;
 };
 
-// The options sheet's OpenGL and edge pages.
+// The information labels' look, "Settings\Tooltips": the values a new profile starts with.
+struct CTooltipStyleFields {
+  int style = 1;  // 0 the system's tooltips, 1 our own
+  COLORREF bkColor1 = RGB(192, 232, 237), bkColor2 = RGB(255, 255, 255);
+  int transparency = 10;
+  CString titleFont = "Calibri", textFont = "Calibri Light";
+  COLORREF titleColor = RGB(0, 61, 128), textColor = RGB(0, 0, 50);
+  int titleSize = 10, textSize = 10;  // points
+};
+
+// The options sheet's pages.
 struct CViewOptionsFields {
-  // The view's format and what the driver offers.
+  // The view's device context, format and what the driver offers.
+  HDC dc = nullptr;
   int pixelFormat = 0;
   PIXELFORMATDESCRIPTOR descriptor{};
   std::vector<PIXELFORMATDESCRIPTOR> formats;
@@ -43,8 +55,11 @@ struct CViewOptionsFields {
   bool edgeBlend = true;
   int blendFuncS = 0;
   int blendFuncD = 0;
-  // "Settings\Configuration": the selection tool's cursor, 0 to 2.
-  int selectionCursor = 0;
+  // The edges page's preview shows the document's selected entity.
+  CIGDoc* document = nullptr;
+  // "Settings\Configuration": the navigation and selection pages.
+  CConfigurationOpts configuration;
+  CTooltipStyleFields tooltips;
 };
 
 // A row of the links manager, one per external link: what the user may change of it.

@@ -47,6 +47,7 @@ class CBlockRef;
 class CComboBox;
 class CDC;
 struct DRAWITEMSTRUCT;
+struct CConfigurationOpts;
 struct SurfaceRadiantParams;
 struct SurfaceRenderInfo;
 struct SurfaceReticularParams;
@@ -465,6 +466,8 @@ class CIGDoc : public CViewDocument,
   int IncreaseViewEntitiesDisplacementScale();
   // The options sheet on the page (-1: the last one shown); false without a view of pane 0.
   bool PixelFormatDialog(CWnd* parent, int page);
+  // The navigation and selection options accepted in the sheet: kept, saved and in use at once.
+  void ApplyConfigurationOptions(const CConfigurationOpts& options);
 
   // ---- Work plane and grid (IGDocWorkPlane.cpp); pane codes 0 to 2, or 3 for the active view's
   CWorkPlane* GetWorkPlane(short paneCode);

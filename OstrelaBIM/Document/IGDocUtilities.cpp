@@ -2,13 +2,17 @@
 // entities, the exploded view's displacement and the options sheet of the OpenGL settings.
 #include <algorithm>
 
+#include "OstrelaBIM/Document/ConfigurationOpts.h"
 #include "OstrelaBIM/Document/DocumentDialogs.h"
 #include "OstrelaBIM/Document/DocumentWindows.h"
 #include "OstrelaBIM/Document/IGDoc.h"
 #include "OstrelaBIM/Document/ViewCommandSettings.h"
+#include "OstrelaBIM/Document/Tool.h"
 #include "OstrelaBIM/Document/ViewOptions.h"
+#include "OstrelaBIM/Entities/Label.h"
 #include "OstrelaBIM/Model/EntityDrawing.h"
 #include "OstrelaBIM/Render/IGView.h"
+#include "OstrelaBIM/Render/MakeCurrent.h"
 #include "OstrelaBIM/Render/ViewLists.h"
 #include "Platform/Core/Module.h"
 #include "Platform/Ui/MessageBox.h"
@@ -21,6 +25,30 @@ constexpr double kDisplacementStep = 0.1, kMostDisplacement = 2.0;
 const char* RestartForOpenGlText() {
   if (const char* text = kv::LoadModuleString(kRestartForOpenGl)) return text;
   return "Para que los cambios efectuados en la configuración de OpenGL tengan efecto, debe reiniciar la aplicación.";
+}
+
+CTooltipStyleFields TooltipFieldsOf(const CQ4Label& label, int style) {
+  return {style,
+          label.GetBkColor1(),
+          label.GetBkColor2(),
+          label.GetPanelTransparency(),
+          label.GetTitleFontName(),
+          label.GetTextFontName(),
+          label.GetTitleColor(),
+          label.GetTextColor(),
+          label.GetTitleSize(),
+          label.GetTextSize()};
+}
+
+void SetTooltipFields(CQ4Label& label, const CTooltipStyleFields& fields) {
+  label.SetBkColors(fields.bkColor1, fields.bkColor2);
+  label.SetPanelTransparency(fields.transparency);
+  label.SetTitleFontName(fields.titleFont);
+  label.SetTextFontName(fields.textFont);
+  label.SetTitleColor(fields.titleColor);
+  label.SetTextColor(fields.textColor);
+  label.SetTitleSize(fields.titleSize);
+  label.SetTextSize(fields.textSize);
 }
 
 }  // namespace
@@ -114,11 +142,29 @@ bool CIGDoc::PixelFormatDialog(CWnd* parent, int page) {
   CIGView* view = GetPaneView(0);
   if (!view) return false;
   CViewOptionsFields fields;
+  fields.dc = view->DeviceContext();
+  fields.document = this;
   FillViewOptions(view->DeviceContext(), m_profile, fields);
-  fields.selectionCursor = ViewCommandSettings().selectionCursor;
+  // The options as the commands left them: the icon, cursor lines and cursor have toggles of their own.
+  fields.configuration = ConfigurationOpts();
+  fields.configuration.showViewPointIcon = m_sceneSettings.showViewPointIcon ? 1 : 0;
+  fields.configuration.cursorLines = ViewCommandSettings().cursorLines;
+  fields.configuration.selectionCursor = ViewCommandSettings().selectionCursor;
+  CQ4Label& label = InformationLabel();
+  fields.tooltips = TooltipFieldsOf(label, label.ExchangeStyle(m_profile, 0, true));
   IDocumentDialogs* dialogs = DocumentDialogs();
-  if (dialogs && dialogs->EditViewOptions(parent ? parent : view, page, fields)) {
+  bool accepted = false;
+  if (dialogs) {
+    // The sheet reports on, and measures lines with, the view's context.
+    const CMakeCurrent current(view->DeviceContext(), view->RenderingContext());
+    accepted = dialogs->EditViewOptions(parent ? parent : view, page, fields);
+  }
+  if (accepted) {
     const ViewOptionsChanges changes = ApplyViewOptions(m_profile, fields);
+    ApplyConfigurationOptions(fields.configuration);
+    SetTooltipFields(label, fields.tooltips);
+    label.ExchangeStyle(m_profile, fields.tooltips.style, false);
+    label.BuildBitmap();
     if (changes.needsRestart) AfxMessageBox(RestartForOpenGlText(), MB_ICONINFORMATION);
     if (changes.edgesRedrawn) {
       ViewListsDirty() = ~DWORD(0);
@@ -126,8 +172,24 @@ bool CIGDoc::PixelFormatDialog(CWnd* parent, int page) {
     }
     ViewListsDirty() |= kSelectionHighlightDirty;
     MarkAllPanelPages(m_windows);
-    SetSelectionCursor(std::clamp(fields.selectionCursor, 0, 2));
   }
   UpdateAllViews(nullptr);
   return true;
+}
+
+void CIGDoc::ApplyConfigurationOptions(const CConfigurationOpts& options) {
+  CConfigurationOpts& kept = ConfigurationOpts();
+  kept = options;
+  kept.cursorLines = std::clamp(kept.cursorLines, 0, 2);
+  kept.selectionCursor = std::clamp(kept.selectionCursor, 0, 2);
+  kept.Save(m_profile);
+  m_sceneSettings.showViewPointIcon = kept.showViewPointIcon != 0;
+  m_sceneSettings.selectionStyle = kept.selectionStyle;
+  ViewCommandSettings().cursorLines = kept.cursorLines;
+  ViewCommandSettings().selectionCursor = kept.selectionCursor;
+  ToolShared().cursorLines = kept.cursorLines;
+  ToolShared().invertWheel = kept.mouseWheelZoomMode;
+  SetNavigationSpeedByIndex(kept.dynamicViewRotationSpeed);
+  for (short pane = 0; pane < kPaneCount; ++pane)
+    if (CIGView* view = GetPaneView(pane)) view->SetNavigationSteps(kept.navStepsCount);
 }

@@ -8,6 +8,7 @@
 #include "OstrelaBIM/Ui/DlgSelectAll.h"
 #include "OstrelaBIM/Ui/DlgTabGeometry.h"
 #include "OstrelaBIM/Ui/EntityDialog.h"
+#include "OstrelaBIM/Ui/OptionsPropSheet.h"
 #include "Platform/Ui/App.h"
 
 namespace {
@@ -18,7 +19,14 @@ CWnd* SheetParent(CWnd* parent) { return parent ? parent : AfxGetMainWnd(); }
 
 bool CInterfaceDialogs::EditAutoRefPoints(CWnd*, CAutoRefPointsFields&) { return false; }
 
-bool CInterfaceDialogs::EditViewOptions(CWnd*, int, CViewOptionsFields&) { return false; }
+bool CInterfaceDialogs::EditViewOptions(CWnd* parent, int page, CViewOptionsFields& fields) {
+  if (page != -1) COptionsPropSheet::RememberedPage() = page;
+  COptionsPropSheet sheet(SheetParent(parent));
+  sheet.SetFields(fields);
+  if (sheet.DoModal() != IDOK) return false;
+  sheet.GetFields(fields);
+  return true;
+}
 
 bool CInterfaceDialogs::SelectAll(CWnd* parent, CIGDoc& document, short colour) {
   CDlgSelectAll dialog(&document, parent);

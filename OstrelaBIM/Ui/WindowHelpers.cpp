@@ -153,3 +153,13 @@ LRESULT FindMenuMnemonic(const CMenu& popup, char key) {
   }
   return MNC_IGNORE;
 }
+
+CRect TakePlaceOf(CWnd& parent, int id) {
+  CRect rect;
+  CWnd* place = parent.GetDlgItem(id);
+  if (!place) return rect;
+  place->GetWindowRect(&rect);
+  parent.ScreenToClient(&rect);
+  place->DestroyWindow();
+  return rect;
+}

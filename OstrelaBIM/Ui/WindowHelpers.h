@@ -52,6 +52,10 @@ BOOL CreateDialogToolBarAt(CDialog& dialog, CMFCDialogToolBar& bar, UINT resourc
 // A one-pixel outline of the colour around a thumbnail of the given size; always 1.
 int DrawBitmapFrame(CBitmap& bitmap, CSize size, COLORREF color);
 
+// The rectangle, in the parent's client coordinates, of the template's placeholder control,
+// which goes: a control made in code takes its place and its id.
+CRect TakePlaceOf(CWnd& parent, int id);
+
 // WM_MENUCHAR's answer for a key: the first item whose label (before its tab) marks the key with
 // a single "&" runs (MNC_EXECUTE with its position); none, MNC_IGNORE.
 inline constexpr WORD MNC_IGNORE = 0, MNC_EXECUTE = 2;

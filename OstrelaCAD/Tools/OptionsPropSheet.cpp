@@ -132,7 +132,7 @@ BOOL COptionsPageColors::OnInitDialog() {
   ScreenToClient(&rect);
   // The frame only marks the place: the bar takes it over, with the frame's id.
   marco->DestroyWindow();
-  m_barra.Crear(this, rect, IDC_MARCO_COLORES, kColumnasPaleta, CrearPaletaPastel(kColumnasPaleta, kNivelesPaleta, 1),
+  m_barra.Create(this, rect, IDC_MARCO_COLORES, kColumnasPaleta, CrearPaletaPastel(kColumnasPaleta, kNivelesPaleta, 1),
                 m_color);
   return TRUE;
 }

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "OstrelaCAD/Tools/BarraColores.h"
+#include "Platform/Ui/ColorBar.h"
 #include "Platform/Ui/Icon.h"
 #include "Platform/Ui/PropertySheet.h"
 
@@ -64,15 +64,15 @@ class COptionsPageColors : public CMFCPropertyPage {
  public:
   COptionsPageColors();
   COLORREF m_color = 0;
-  CBarraColores& Barra() { return m_barra; }
+  CMFCColorBar& Barra() { return m_barra; }
 
  protected:
   BOOL OnInitDialog() override;
-  void OnColorElegido() { m_color = m_barra.DameColor(); }
+  void OnColorElegido() { m_color = m_barra.GetColor(); }
   DECLARE_MESSAGE_MAP()
 
  private:
-  CBarraColores m_barra;
+  CMFCColorBar m_barra;
 };
 
 class COptionsPropSheet : public CMFCPropertySheet {

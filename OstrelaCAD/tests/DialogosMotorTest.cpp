@@ -106,9 +106,9 @@ TEST_F(DialogosMotorTest, OkTakesEveryPageAndTheNextEngineReadsIt) {
     hoja.SetActivePage(COptionsPropSheet::kSeleccion);
     Pulsa(hoja.m_seleccion, cad::IDC_CURSOR_GRANDE);
     hoja.SetActivePage(COptionsPropSheet::kColores);
-    CBarraColores& barra = hoja.m_colores.Barra();
+    CMFCColorBar& barra = hoja.m_colores.Barra();
     ASSERT_TRUE(barra.GetSafeHwnd());
-    const CRect celda = barra.RectanguloCelda(3);
+    const CRect celda = barra.CellRect(3);
     barra.SendMessage(WM_LBUTTONDOWN, 0, MAKELPARAM(celda.CenterPoint().x, celda.CenterPoint().y));
     EXPECT_EQ(hoja.m_colores.m_color, cad::CrearPaletaPastel(12, 6, 1)[3]);
     hoja.PressButton(PSBTN_OK);
@@ -180,10 +180,10 @@ TEST_F(DialogosMotorTest, OtherOpensTheFullColourDialog) {
   ModalHookScope hook([&](CWnd& dialogo) {
     COptionsPropSheet& hoja = Hoja(dialogo);
     hoja.SetActivePage(COptionsPropSheet::kColores);
-    CBarraColores& barra = hoja.m_colores.Barra();
-    Pulsa(barra, CBarraColores::kIdOtro);
+    CMFCColorBar& barra = hoja.m_colores.Barra();
+    Pulsa(barra, CMFCColorBar::kOtherId);
     EXPECT_EQ(hoja.m_colores.m_color, RGB(10, 20, 30));
-    Pulsa(barra, CBarraColores::kIdOtro);  // cancelled: the colour stays
+    Pulsa(barra, CMFCColorBar::kOtherId);  // cancelled: the colour stays
     EXPECT_EQ(hoja.m_colores.m_color, RGB(10, 20, 30));
     hoja.PressButton(PSBTN_OK);
   });

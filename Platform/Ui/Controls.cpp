@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "Platform/Ui/AnimateCtrl.h"
 #include "Platform/Ui/CompactTabs.h"
@@ -510,6 +511,20 @@ LRESULT SliderProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case TBM_SETPOS: range.pos = Clamp(range, int(lParam)); break;
     case TBM_SETRANGEMIN: range.lower = int(lParam); range.pos = Clamp(range, range.pos); break;
     case TBM_SETRANGEMAX: range.upper = int(lParam); range.pos = Clamp(range, range.pos); break;
+    case TBM_GETLINESIZE: return range.lineSize;
+    case TBM_SETLINESIZE: return std::exchange(range.lineSize, int(lParam));
+    case TBM_GETPAGESIZE: return range.pageSize < 0 ? (range.upper - range.lower) / 5 : range.pageSize;
+    case TBM_SETPAGESIZE: {
+      const int previous = range.pageSize < 0 ? (range.upper - range.lower) / 5 : range.pageSize;
+      range.pageSize = int(lParam);
+      return previous;
+    }
+    case TBM_GETNUMTICS: return LRESULT(range.tics.size() + 2);
+    case TBM_CLEARTICS: range.tics.clear(); break;
+    case TBM_SETTIC:
+      if (int(lParam) < range.lower || int(lParam) > range.upper) return FALSE;
+      range.tics.push_back(int(lParam));
+      return TRUE;
     default: return GenericWindowProc(hwnd, message, wParam, lParam);
   }
   RefreshPeer(hwnd);

@@ -93,6 +93,15 @@ constexpr UINT TBM_GETRANGEMAX = WM_USER + 2;
 constexpr UINT TBM_SETPOS = WM_USER + 5;
 constexpr UINT TBM_SETRANGEMIN = WM_USER + 7;
 constexpr UINT TBM_SETRANGEMAX = WM_USER + 8;
+constexpr UINT TBM_SETTIC = WM_USER + 4;
+constexpr UINT TBM_CLEARTICS = WM_USER + 9;
+constexpr UINT TBM_GETNUMTICS = WM_USER + 16;
+constexpr UINT TBM_SETTICFREQ = WM_USER + 20;
+constexpr UINT TBM_SETPAGESIZE = WM_USER + 21;
+constexpr UINT TBM_GETPAGESIZE = WM_USER + 22;
+constexpr UINT TBM_SETLINESIZE = WM_USER + 23;
+constexpr UINT TBM_GETLINESIZE = WM_USER + 24;
+constexpr DWORD TBS_AUTOTICKS = 0x0001;
 constexpr DWORD TBS_HORZ = 0x0000;
 constexpr DWORD TBS_VERT = 0x0002;
 
@@ -235,6 +244,16 @@ class CSliderCtrl : public CWnd {
   void GetRange(int& lower, int& upper) const;
   int GetPos() const { return int(::SendMessage(m_hWnd, TBM_GETPOS)); }
   void SetPos(int pos) { SendMessage(TBM_SETPOS, TRUE, LPARAM(pos)); }
+  // The steps of the arrow keys and of a click beside the thumb; each setter answers the old one.
+  int SetLineSize(int size) { return int(SendMessage(TBM_SETLINESIZE, 0, LPARAM(size))); }
+  int GetLineSize() const { return int(::SendMessage(m_hWnd, TBM_GETLINESIZE)); }
+  int SetPageSize(int size) { return int(SendMessage(TBM_SETPAGESIZE, 0, LPARAM(size))); }
+  int GetPageSize() const { return int(::SendMessage(m_hWnd, TBM_GETPAGESIZE)); }
+  // A tick at a position inside the range; the ends always have theirs.
+  BOOL SetTic(int pos) { return BOOL(SendMessage(TBM_SETTIC, 0, LPARAM(pos))); }
+  void ClearTics(BOOL redraw = FALSE) { SendMessage(TBM_CLEARTICS, WPARAM(redraw)); }
+  // The ticks set with SetTic and the two ends.
+  UINT GetNumTics() const { return UINT(::SendMessage(m_hWnd, TBM_GETNUMTICS)); }
 };
 
 namespace kv {
@@ -266,6 +285,10 @@ struct RangeData : ControlData {
   int pos = 0;
   int step = 10;
   HWND buddy = nullptr;
+  // A slider's arrow-key and page steps (page -1: a fifth of the range) and its ticks.
+  int lineSize = 1;
+  int pageSize = -1;
+  std::vector<int> tics;
 };
 
 struct TabData : ControlData {

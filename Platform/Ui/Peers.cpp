@@ -581,6 +581,8 @@ class SliderPeer : public WxPeer {
     const RangeData& range = ControlStateOf<RangeData>(m_hwnd);
     m_slider->SetRange(range.lower, std::max(range.upper, range.lower + 1));
     m_slider->SetValue(range.pos);
+    m_slider->SetLineSize(std::max(1, range.lineSize));
+    m_slider->SetPageSize(std::max(1, range.pageSize < 0 ? (range.upper - range.lower) / 5 : range.pageSize));
   }
 
  private:

@@ -3,7 +3,15 @@
 namespace bimui {
 namespace {
 const kv::StringEntry kStrings[] = {
+    {10250, "Nombre"},
+    {10253, "Fecha"},
+    {10254, "Proyecto"},
+    {10255, "Autor"},
+    {10256, "Ubicación"},
     {IDS_YES_NO, "Si\nNo"},
+    {12053, "Configuración de la Interfaz Gráfica 3D"},
+    {13226, "¿ Desea recuperar la configuración predeterminada de dibujo de las etiquetas informativas personalizadas ?"},
+    {13230, "¿ Desea recuperar la configuración predeterminada de dibujo de las aristas de las entidades ?"},
     {13231, "¿ Confirma que desea cancelar el proceso ?"},
     {15001, "Progreso"},
     {15008, "%d día%s, "},
@@ -45,6 +53,16 @@ const kv::StringEntry kStrings[] = {
     {33726, "Define la caja de recorte de visualización\nPropiedades caja de recorte"},
     {33732, "Aisla las entidades seleccionadas ocultando el resto\nAislar selección"},
     {33733, "Oculta las entidades seleccionadas aislando el resto\nOcultar selección"},
+    {35050, "Vuelve a cargar los vínculos seleccionados\nCargar o actualizar"},
+    {35051, "Descarga los vínculos seleccionados\nDescargar"},
+    {35052, "Alterna la visibilidad de los vínculos seleccionados\nVisible / Oculto"},
+    {35053, "Alterna el bloqueo de los vínculos seleccionados\nBloquear / Desbloquear"},
+    {35054, "Alterna entre ubicación relativa y absoluta del fichero\nUbicación relativa / Absoluta"},
+    {35055, "Cambia la carpeta contenedora de los vínculos seleccionados\nCambiar ubicación"},
+    {35056, "Selecciona todos los vínculos\nSeleccionar todo"},
+    {35057, "Deselecciona todos los vínculos\nEliminar selección"},
+    {35058, "Invierte los vínculos seleccionados\nInvertir selección"},
+    {35059, "Divide el cuadro de diálogo para ver la representación del vínculo seleccionado\nVer representación"},
 };
 }  // namespace
 
