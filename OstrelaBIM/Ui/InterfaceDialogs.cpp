@@ -8,6 +8,7 @@
 #include "OstrelaBIM/Ui/DlgSelectAll.h"
 #include "OstrelaBIM/Ui/DlgTabGeometry.h"
 #include "OstrelaBIM/Ui/EntityDialog.h"
+#include "OstrelaBIM/Ui/LinksManagerDialog.h"
 #include "OstrelaBIM/Ui/OptionsPropSheet.h"
 #include "Platform/Ui/App.h"
 
@@ -25,6 +26,16 @@ bool CInterfaceDialogs::EditViewOptions(CWnd* parent, int page, CViewOptionsFiel
   sheet.SetFields(fields);
   if (sheet.DoModal() != IDOK) return false;
   sheet.GetFields(fields);
+  return true;
+}
+
+bool CInterfaceDialogs::ManageExternalLinks(CWnd* parent, const CString& projectPath,
+                                            std::vector<CLinksManagerRow>& rows) {
+  CLinksManagerDialog dialog(SheetParent(parent));
+  dialog.m_strProjectPath = projectPath;
+  dialog.m_aLinks = rows;
+  if (dialog.DoModal() != IDOK) return false;
+  rows = dialog.m_aLinks;
   return true;
 }
 

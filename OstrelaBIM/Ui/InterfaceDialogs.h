@@ -7,6 +7,7 @@ class CInterfaceDialogs : public IDocumentDialogs {
  public:
   bool EditAutoRefPoints(CWnd* parent, CAutoRefPointsFields& fields) override;
   bool EditViewOptions(CWnd* parent, int page, CViewOptionsFields& fields) override;
+  bool ManageExternalLinks(CWnd* parent, const CString& projectPath, std::vector<CLinksManagerRow>& rows) override;
   bool SelectAll(CWnd* parent, CIGDoc& document, short colour) override;
   bool EditEntities(CWnd* parent, CSelectionProperties& fields) override;
   bool ConfirmCleanUp(CWnd* parent, const std::vector<CEntity*>& overlapping, const std::vector<CEntity*>& defective,

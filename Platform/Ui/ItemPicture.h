@@ -5,6 +5,8 @@
 #include "Platform/Ui/ListCtrl.h"
 
 constexpr UINT LVIS_OVERLAYMASK = 0x0F00;
+// The state bits that name overlay 1 to 15.
+constexpr UINT INDEXTOOVERLAYMASK(UINT overlay) { return overlay << 8; }
 
 namespace kv {
 // A picture as an item of that state shows it: see-through by half when cut (LVIS_CUT), with the

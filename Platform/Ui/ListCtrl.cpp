@@ -328,6 +328,23 @@ BOOL CListCtrl::SetItemImage(int item, int image) {
   return TRUE;
 }
 
+BOOL CListCtrl::SetSubItemImage(int item, int subItem, int image) {
+  kv::ListViewData& data = ListViewStateOf(m_hWnd);
+  if (item < 0 || item >= int(data.items.size()) || subItem < 1 || subItem >= int(data.columns.size())) return FALSE;
+  std::vector<int>& images = data.items[std::size_t(item)].cellImages;
+  if (int(images.size()) <= subItem) images.resize(std::size_t(subItem) + 1, -1);
+  images[std::size_t(subItem)] = image;
+  kv::RefreshPeer(m_hWnd);
+  return TRUE;
+}
+
+int CListCtrl::GetSubItemImage(int item, int subItem) const {
+  const kv::ListViewData& data = ListViewStateOf(m_hWnd);
+  if (item < 0 || item >= int(data.items.size()) || subItem < 1) return -1;
+  const std::vector<int>& images = data.items[std::size_t(item)].cellImages;
+  return subItem < int(images.size()) ? images[std::size_t(subItem)] : -1;
+}
+
 int CListCtrl::GetItemImage(int item) const {
   const kv::ListViewData& data = ListViewStateOf(m_hWnd);
   return item >= 0 && item < int(data.items.size()) ? data.items[std::size_t(item)].image : -1;

@@ -21,6 +21,7 @@ constexpr DWORD LVS_EDITLABELS = 0x0200;
 constexpr DWORD LVS_OWNERDRAWFIXED = 0x0400;
 constexpr DWORD LVS_NOCOLUMNHEADER = 0x4000;
 constexpr DWORD LVS_EX_GRIDLINES = 0x0001;
+constexpr DWORD LVS_EX_SUBITEMIMAGES = 0x0002;
 constexpr DWORD LVS_EX_CHECKBOXES = 0x0004;
 constexpr DWORD LVS_EX_HEADERDRAGDROP = 0x0010;
 constexpr DWORD LVS_EX_FULLROWSELECT = 0x0020;
@@ -157,6 +158,9 @@ class CListCtrl : public CWnd {
   UINT GetItemState(int item, UINT mask) const;
   BOOL SetItemImage(int item, int image);
   int GetItemImage(int item) const;
+  // A picture of the small list in a cell of the report view past the first (-1: none).
+  BOOL SetSubItemImage(int item, int subItem, int image);
+  int GetSubItemImage(int item, int subItem) const;
   BOOL GetCheck(int item) const;
   BOOL SetCheck(int item, BOOL check = TRUE);
   int GetNextItem(int start, int flags) const;
@@ -228,6 +232,7 @@ struct ListViewItem {
   COLORREF background = CLR_DEFAULT;
   std::vector<COLORREF> cellText;  // by column; missing or CLR_DEFAULT: the item's colour
   std::vector<COLORREF> cellBack;  // likewise for the background
+  std::vector<int> cellImages;     // by column past the first; missing or -1: none
   int group = -1;
 };
 struct ListViewGroup {

@@ -325,7 +325,8 @@ class ListViewPeer : public WxPeer {
 
   static bool SameItem(const ListViewItem& a, const ListViewItem& b) {
     return a.texts == b.texts && a.image == b.image && a.state == b.state && a.text == b.text &&
-           a.background == b.background && a.cellText == b.cellText && a.cellBack == b.cellBack;
+           a.background == b.background && a.cellText == b.cellText && a.cellBack == b.cellBack &&
+           a.cellImages == b.cellImages;
   }
 
   bool NeedsRebuild(const ListViewData& data) const {
@@ -508,6 +509,13 @@ class ListViewPeer : public WxPeer {
     return made->second;
   }
 
+  // The picture of a cell past the first, -1 when it names none of the small list's.
+  static int CellImage(const ListViewData& data, const ListViewItem& item, std::size_t column) {
+    const int image = column < item.cellImages.size() ? item.cellImages[column] : -1;
+    const CImageList* source = data.images[LVSIL_SMALL];
+    return source && image >= 0 && image < source->GetImageCount() ? image : -1;
+  }
+
   // Shows one item at a row; before is what the row showed (null for a new row).
   void ShowItem(long row, const ListViewData& data, const ListViewItem& item, const ListViewItem* before) {
     auto textOf = [](const ListViewItem& i, std::size_t c) { return c < i.texts.size() ? i.texts[c] : CString(); };
@@ -520,9 +528,12 @@ class ListViewPeer : public WxPeer {
         m_list->SetItemImage(row, ShownImage(data, item));
     }
     if (m_list->InReportView())
-      for (std::size_t c = 1; c < data.columns.size(); ++c)
+      for (std::size_t c = 1; c < data.columns.size(); ++c) {
         if (!before ? !textOf(item, c).IsEmpty() : textOf(item, c) != textOf(*before, c))
           m_list->SetItem(row, int(c), CellText(textOf(item, c)));
+        if (!before ? CellImage(data, item, c) >= 0 : CellImage(data, item, c) != CellImage(data, *before, c))
+          m_list->SetItemColumnImage(row, int(c), CellImage(data, item, c));
+      }
     if (!before || item.state != before->state) {
       // Focus first: a single-selection widget drops the selection of the row whose focus goes.
       m_list->SetItemState(row, (item.state & LVIS_FOCUSED) ? wxLIST_STATE_FOCUSED : 0, wxLIST_STATE_FOCUSED);
@@ -674,10 +685,16 @@ class ListViewPeer : public WxPeer {
           cell.x += kIconMargin + box.x;
           cell.width -= kIconMargin + box.x;
         }
-        if (const int image = c == 0 && m_small ? ShownImage(data, item) : -1; image >= 0) {
+        const int align = std::size_t(c) < data.columns.size() ? data.columns[std::size_t(c)].format & LVCFMT_JUSTIFYMASK : 0;
+        const wxString label = std::size_t(c) < item.texts.size() ? CellText(item.texts[std::size_t(c)]) : wxString();
+        const int image = !m_small ? -1 : c == 0 ? ShownImage(data, item) : CellImage(data, item, std::size_t(c));
+        if (image >= 0) {
           int w = 0, h = 0;
           m_small->GetSize(image, w, h);
-          m_small->Draw(image, dc, cell.x + kIconMargin, cell.y + (cell.height - h) / 2, wxIMAGELIST_DRAW_TRANSPARENT);
+          // A picture alone in a centred cell stands in its middle, else before the text.
+          const bool middle = c > 0 && label.empty() && align == LVCFMT_CENTER;
+          const int left = middle ? cell.x + (cell.width - w) / 2 : cell.x + kIconMargin;
+          m_small->Draw(image, dc, left, cell.y + (cell.height - h) / 2, wxIMAGELIST_DRAW_TRANSPARENT);
           cell.x += kIconMargin + w;
           cell.width -= kIconMargin + w;
         }
@@ -685,9 +702,7 @@ class ListViewPeer : public WxPeer {
         const COLORREF text = own != CLR_DEFAULT ? own : item.text != CLR_DEFAULT ? item.text : data.textColor;
         dc.SetTextForeground(selected ? wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHTTEXT)
                              : text != CLR_DEFAULT ? ToColour(text) : m_list->GetTextColour());
-        const int align = std::size_t(c) < data.columns.size() ? data.columns[std::size_t(c)].format & LVCFMT_JUSTIFYMASK : 0;
         const int flags = wxALIGN_CENTER_VERTICAL | (align == LVCFMT_RIGHT ? wxALIGN_RIGHT : align == LVCFMT_CENTER ? wxALIGN_CENTER_HORIZONTAL : wxALIGN_LEFT);
-        const wxString label = std::size_t(c) < item.texts.size() ? CellText(item.texts[std::size_t(c)]) : wxString();
         cell.Deflate(kTextMargin, 0);
         if (cell.width <= 0) continue;
         wxDCClipper clip(dc, cell);

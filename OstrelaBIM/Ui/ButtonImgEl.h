@@ -1,0 +1,37 @@
+#pragma once
+// CButtonImgEl: a button showing a picture of some entities of the model, drawn off screen by the
+// document each time the button is drawn; a drag turns them, the wheel zooms (turns with Shift or
+// Ctrl) and a middle double click brings the zoom back to 1.
+#include <vector>
+
+#include "Platform/Ui/Controls.h"
+#include "Platform/Ui/OwnerDraw.h"
+
+class CIGDoc;
+
+class CButtonImgEl : public CButton {
+ public:
+  static constexpr COLORREF kBackground = RGB(250, 250, 240);
+  static constexpr double kDragTurn = 0.0872664626, kWheelTurn = 0.1;  // 5 degrees; radians
+
+  CIGDoc* m_pDoc = nullptr;
+  double m_dAngleX = 0;
+  double m_dAngleY = 0;
+  double m_dZoom = 1.25;
+  double m_dZoomStep = 0.5;
+  CPoint m_ptLast{0, 0};
+  std::vector<int> m_aEntityIds;
+  UINT m_nFlags = 0x711;  // the document's thumbnail flags; bit 0: render again
+
+  // The entities shown from now on: rendered again, no longer the selection.
+  void SetEntities(const std::vector<int>& ids);
+
+  void PreSubclassWindow() override;
+  void DrawItem(DRAWITEMSTRUCT* item) override;
+
+ protected:
+  void OnMouseMove(UINT flags, CPoint point);
+  BOOL OnMouseWheel(UINT flags, short delta, CPoint point);
+  void OnMButtonDblClk(UINT flags, CPoint point);
+  DECLARE_MESSAGE_MAP()
+};
