@@ -41,7 +41,7 @@ kv_clic_sobre "$destino" 900 600  # nothing there: the selection goes
 kv_captura "$destino" e2e_copiar_pegado.png
 
 kv_calcular "$destino" e2e_copiar_resultados.png
-kv_pagina "$destino" 3
+kv_pagina "$destino" 4
 kv_esperar_contenido "$destino" 880x600+130+40
 kv_captura "$destino" e2e_copiar_presupuesto.png
 antes=$(kv_abiertos)

@@ -28,7 +28,7 @@ hoja=$(kv_ventana "Kelvora: Aire comprimido Dravenics")
 kv_red_pequena "$hoja" e2e_listados_compresor.png
 kv_calcular "$hoja"
 
-kv_pagina "$hoja" 3
+kv_pagina "$hoja" 4
 kv_esperar_contenido "$hoja" $listado
 kv_captura "$hoja" e2e_listados_presupuesto.png
 presupuesto=$(exportar_pdf /Presupuesto.pdf e2e_listados_progreso_pdf.png e2e_listados_presupuesto_pdf.png)

@@ -34,7 +34,7 @@ hoja=$(kv_ventana "Kelvora: Aire comprimido Dravenics")
 kv_red_pequena "$hoja" e2e_presupuesto_compresor.png
 kv_calcular "$hoja"
 
-kv_pagina "$hoja" 3
+kv_pagina "$hoja" 4
 kv_esperar_salida "El fichero .*Kelvora.bc3 no se puede abrir"
 kv_esperar_contenido "$hoja" $listado
 kv_captura "$hoja" e2e_presupuesto_sin_precios.png
@@ -63,7 +63,7 @@ cp "$KV_HOME/Kelvora.bc3" "$base"
 cp "$presupuesto" "$KV_HOME/sin_precios.htm"
 for _ in $(seq 1 20); do
   kv_pagina "$hoja" 0
-  kv_pagina "$hoja" 3
+  kv_pagina "$hoja" 4
   ! cmp -s "$presupuesto" "$KV_HOME/sin_precios.htm" && break
 done
 kv_esperar_archivo "$presupuesto" "$KV_HOME/sin_precios.htm"

@@ -218,8 +218,8 @@ kv_esperar_cambio() {
   kv_fallo "the window did not change"
 }
 
-# The sheet's page $2 (0 general, 1 schema, 2 detail, 3 listings, 4 catalogue, 5 about) by a
-# click on the sheet's page bar.
+# The sheet's page $2 (0 general, 1 schema, 2 detail, 3 3D view, 4 listings, 5 catalogue,
+# 6 about) by a click on the sheet's page bar.
 kv_pagina() {
   kv_clic "$1" 60 $((32 + 63 * $2))
 }
