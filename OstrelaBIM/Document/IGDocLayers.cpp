@@ -2,6 +2,7 @@
 // pane, block definitions and the display lists of the whole model.
 #include "OstrelaBIM/Document/IGDoc.h"
 
+#include "OstrelaBIM/Document/AssociatedDoc.h"
 #include "OstrelaBIM/Document/DocumentWindows.h"
 #include "OstrelaBIM/Document/HostEvents.h"
 #include "OstrelaBIM/Model/Block.h"
@@ -211,7 +212,10 @@ std::unique_ptr<CBlock> CIGDoc::CreateBlock(const CString& name, const CString& 
 }
 
 void CIGDoc::ReleaseDisplayLists() {
-  if (IsMainDocument()) m_layers.DeleteAllDisplayLists();
+  if (!IsMainDocument()) return;
+  m_layers.DeleteAllDisplayLists();
+  for (const auto& document : m_associatedDocs)
+    if (auto* associated = dynamic_cast<CIGAssociatedDoc*>(document.get())) associated->DeleteDisplayList();
 }
 
 void CIGDoc::RebuildDisplayLists() {

@@ -1,10 +1,12 @@
 // Associated documents read from the host's file: one per identifier, their textures above the
 // main document's, parked while the settings are saved and back without reading, and a damaged
-// record that leaves everything as it was.
+// record that leaves everything as it was; their drawn lists go when the main document releases its
+// lists.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <memory>
 
 #include "OstrelaBIM/Document/AssociatedDoc.h"
 #include "OstrelaBIM/Document/tests/DocumentTestSupport.h"
@@ -153,6 +155,24 @@ TEST_F(AssociatedDocsTest, AnAssociatedDocumentAsksTheMainOneForItsViewAndPanes)
   site->m_panes[0].AddFlags(0x80000000);
   EXPECT_TRUE(site->IsHiddenInPane(0));
   EXPECT_FALSE(site->IsHiddenInPane(1));
+}
+
+class AssociatedDocListsTest : public OffScreenViewTest {
+ protected:
+  AssociatedDocListsTest() : OffScreenViewTest(64, 64) {}
+};
+
+TEST_F(AssociatedDocListsTest, ReleasingTheMainDocumentsListsDeletesTheAssociatedDocumentsLists) {
+  auto owned = std::make_unique<CIGAssociatedDoc>(5, 0, "capítulo", &doc);
+  CIGAssociatedDoc* associated = owned.get();
+  doc.m_associatedDocs.push_back(std::move(owned));
+  associated->SetVisible(true);
+  associated->DrawAssociatedDoc(0);
+  doc.ReleaseDisplayLists();
+  EXPECT_FALSE(associated->DeleteDisplayList()) << "already deleted";
+  associated->DrawAssociatedDoc(0);
+  associated->ReleaseDisplayLists();
+  EXPECT_TRUE(associated->DeleteDisplayList()) << "an associated document releases nothing itself";
 }
 
 }  // namespace
