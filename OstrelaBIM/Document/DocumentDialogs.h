@@ -12,6 +12,7 @@
 class CEntity;
 class CExternalLink;
 class CIGDoc;
+class CImageList;
 class CWnd;
 
 // "Referencia automática": the nine kinds (end point to tangent), the three search options and
@@ -106,6 +107,12 @@ class IDocumentDialogs {
   // dialog having replaced the selection.
   virtual bool SelectAll(CWnd* parent, CIGDoc& document, short colour) {
     (void)parent, (void)document, (void)colour;
+    return false;
+  }
+  // "Seleccionar tipo de superficie mallada": one entry per picture of the list; true on OK, chosen
+  // then holding the entry's number.
+  virtual bool ChooseMeshedSurface(CWnd* parent, CImageList& pictures, int& chosen) {
+    (void)parent, (void)pictures, (void)chosen;
     return false;
   }
   // "Limpiar dibujo": the analysis' findings; true when the user asks to delete them.

@@ -1463,6 +1463,9 @@ class CIGDoc : public CViewDocument,
   std::unique_ptr<CPolygonMesh> CreateRevolutionMesh(const CEntity& axis, const CEntity& profile);
   // The surface between the two entities' vertex lists.
   std::unique_ptr<CPolygonMesh> CreateRuledMesh(const CEntity& first, const CEntity& second);
+  // The meshes between the two offered as pictures seen from the active view; the one the user
+  // chose is added and selected. True when the user accepted.
+  bool ChooseSurfaceBetweenEntities(const CEntity& first, const CEntity& second);
   // Command "Superficie por triangulación": a cloud of the selected entities' vertices, or of
   // random points without a selection, once the user agrees; the control's seedable generator
   // draws the points and the cloud's colour.

@@ -3,31 +3,13 @@
 #include <cmath>
 
 #include "OstrelaBIM/Model/Block.h"
+#include "OstrelaBIM/Model/ListPicturePixels.h"
 #include "Platform/Imaging/ImageData.h"
 #include "Platform/Ui/ListCtrl.h"
-#include "Platform/Ui/SysColors.h"
 
 namespace {
 
 constexpr double kTurnStep = 3.14159265358979323846 / 12;  // 15 degrees
-
-// The picture as the list's pixels (0xAARRGGBB) at the list's size; pixels of the window colour
-// are left transparent, so the list's own background shows through them.
-std::vector<DWORD> ListPixels(const BTCImageData* picture, CSize size) {
-  std::vector<DWORD> pixels(std::size_t(size.cx) * std::size_t(size.cy), 0);
-  if (!picture || !picture->IsLoaded()) return pixels;
-  BTCImageData fitted = *picture;
-  if (fitted.GetWidth() != size.cx || fitted.GetHeight() != size.cy) fitted.Resize(size.cx, size.cy);
-  const COLORREF mask = GetSysColor(COLOR_WINDOW);
-  for (int y = 0; y < size.cy; ++y)
-    for (int x = 0; x < size.cx; ++x) {
-      COLORREF c = 0;
-      if (!fitted.GetColorFromPixel(x, y, c) || c == mask) continue;
-      pixels[std::size_t(y) * std::size_t(size.cx) + std::size_t(x)] =
-          0xFF000000u | (DWORD(GetRValue(c)) << 16) | (DWORD(GetGValue(c)) << 8) | GetBValue(c);
-    }
-  return pixels;
-}
 
 int FindItemOf(const CListCtrl& list, const CBlock* block) {
   for (int i = 0; i < list.GetItemCount(); ++i)

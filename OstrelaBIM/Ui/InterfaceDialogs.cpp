@@ -4,6 +4,7 @@
 
 #include "OstrelaBIM/Document/IGDoc.h"
 #include "OstrelaBIM/Model/EntitySheet.h"
+#include "OstrelaBIM/Ui/ChooseDialog.h"
 #include "OstrelaBIM/Ui/CleanDialog.h"
 #include "OstrelaBIM/Ui/DlgSelectAll.h"
 #include "OstrelaBIM/Ui/DlgTabGeometry.h"
@@ -43,6 +44,18 @@ bool CInterfaceDialogs::SelectAll(CWnd* parent, CIGDoc& document, short colour) 
   CDlgSelectAll dialog(&document, parent);
   dialog.m_nColor = colour;
   return dialog.DoModal() == IDOK;
+}
+
+bool CInterfaceDialogs::ChooseMeshedSurface(CWnd* parent, CImageList& pictures, int& chosen) {
+  CChooseDialog dialog(parent);
+  dialog.m_Images = pictures;
+  for (int i = 0; i < pictures.GetImageCount(); ++i) {
+    dialog.m_aImages.push_back(i);
+    dialog.m_aItemData.push_back(DWORD_PTR(i));
+  }
+  if (dialog.DoModal() != IDOK) return false;
+  chosen = int(dialog.m_dwResult);
+  return true;
 }
 
 bool CInterfaceDialogs::ConfirmCleanUp(CWnd* parent, const std::vector<CEntity*>& overlapping,

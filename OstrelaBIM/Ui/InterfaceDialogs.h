@@ -9,6 +9,7 @@ class CInterfaceDialogs : public IDocumentDialogs {
   bool EditViewOptions(CWnd* parent, int page, CViewOptionsFields& fields) override;
   bool ManageExternalLinks(CWnd* parent, const CString& projectPath, std::vector<CLinksManagerRow>& rows) override;
   bool SelectAll(CWnd* parent, CIGDoc& document, short colour) override;
+  bool ChooseMeshedSurface(CWnd* parent, CImageList& pictures, int& chosen) override;
   bool EditEntities(CWnd* parent, CSelectionProperties& fields) override;
   bool ConfirmCleanUp(CWnd* parent, const std::vector<CEntity*>& overlapping, const std::vector<CEntity*>& defective,
                       const std::vector<CEntity*>& invalidIds) override;
