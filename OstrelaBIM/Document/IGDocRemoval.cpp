@@ -182,6 +182,8 @@ bool CIGDoc::RemoveEntities(const int* handles, int count, bool notify) {
   AfterSelectionAdded();
   m_layers.AssignNodeIndexes();
   if (notify) FireHandles(host_event::kEntitiesRemoved, listed);
+  // The walls and surfaces the removed entities met.
+  RebuildMarkedEntities(1);
   return true;
 }
 

@@ -106,6 +106,15 @@ TEST_F(Relationships, AddingACalculationEntityRebuildsTheWallsItMeets) {
   }
 }
 
+TEST_F(Relationships, RemovingEntitiesRebuildsThePendingWalls) {
+  CWall& wall = AddWall(calculation);
+  const int removed = AddPrism(1, calculation).GetHandle();
+  const int pending = 1;
+  wall.SetSurfaceModelsStale(&pending);
+  EXPECT_TRUE(doc.RemoveEntities(&removed, 1, false));
+  EXPECT_EQ(wall.IsSurfaceModelsStale(), 0);
+}
+
 TEST_F(Relationships, OnlyCalculationEntitiesAreHeard) {
   CWall& wall = AddWall(calculation);
   CTestKind* plainKind = Add(900, {CVector(1, 0, 0)}, calculation);
