@@ -1374,7 +1374,7 @@ class CIGDoc : public CViewDocument,
   int CollectObstacleEntities(DWORD flags, std::vector<CEntity*>& out);
   // The shaded share of the points from the sun (any length; towards the sun).
   double ComputePointsShadowFactor(const std::vector<CVector>& points, const CBoundingCube& box,
-                                   const CVector& normal, const std::vector<CEntity*>& obstacles, CVector sun);
+                                   const CVector& normal, std::span<CEntity* const> obstacles, CVector sun);
   // The face of the entity now, from the site's sun; 0 when no entity has the handle or the face
   // cannot be sampled.
   int ComputeEntityShadowFactor(int handle, int face, double& percentage, double spacing);

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <span>
+#include <utility>
 
 #include "OstrelaBIM/Document/IGDoc.h"
 #include "OstrelaBIM/Document/ObstacleShading.h"
@@ -56,13 +58,49 @@ CBoundingCube BoxOf(const std::vector<CVector>& points) {
   return box;
 }
 
+// A box taken to the sun's view, as the box round its eight corners there: the centre moved and
+// the half sizes spread over the new axes, without building the corners (each obstacle, each hour).
+struct SunSpaceBox {
+  double low[3], high[3];
+};
+
+SunSpaceBox ToSunSpace(const CBoundingCube& box, const CMat4x4& m) {
+  const double centre[3] = {(box.m_min.x + box.m_max.x) / 2, (box.m_min.y + box.m_max.y) / 2,
+                            (box.m_min.z + box.m_max.z) / 2};
+  const double half[3] = {(box.m_max.x - box.m_min.x) / 2, (box.m_max.y - box.m_min.y) / 2,
+                          (box.m_max.z - box.m_min.z) / 2};
+  SunSpaceBox out{};
+  for (int k = 0; k < 3; ++k) {
+    double c = m.m[3][k], e = 0;
+    for (int j = 0; j < 3; ++j) {
+      c += centre[j] * m.m[j][k];
+      e += half[j] * std::fabs(m.m[j][k]);
+    }
+    out.low[k] = c - e;
+    out.high[k] = c + e;
+  }
+  return out;
+}
+
 // The obstacle may hide part of the points: its nearest point lies nearer the sun than the points'
 // farthest, and the two overlap across the sun's view.
-bool IsCandidate(const CBoundingCube& points, const CBoundingCube& obstacle) {
-  const CVector &p0 = points.m_min, &p1 = points.m_max, &o0 = obstacle.m_min, &o1 = obstacle.m_max;
-  if (!(p1.z > o0.z) || IsSame(p1.z, o0.z)) return false;
-  return p0.x <= o1.x + kTolerance && o0.x <= p1.x + kTolerance && p0.y <= o1.y + kTolerance &&
-         o0.y <= p1.y + kTolerance;
+bool IsCandidate(const SunSpaceBox& points, const SunSpaceBox& obstacle) {
+  if (!(points.high[2] > obstacle.low[2]) || IsSame(points.high[2], obstacle.low[2])) return false;
+  return points.low[0] <= obstacle.high[0] + kTolerance && obstacle.low[0] <= points.high[0] + kTolerance &&
+         points.low[1] <= obstacle.high[1] + kTolerance && obstacle.low[1] <= points.high[1] + kTolerance;
+}
+
+// The highest the sun can stand and still put the obstacle between it and the points: a ray from
+// a point towards the sun rises by the tangent of the altitude over each unit of the plan gap
+// between the boxes, so above the elevation of the obstacle's top seen from the points' bottom
+// across that gap it passes over. Below every point, no sun above the horizon is hidden by it.
+double HighestShadingAltitude(const CBoundingCube& points, const CBoundingCube& obstacle) {
+  const double rise = obstacle.m_max.z - points.m_min.z;
+  if (rise <= kTolerance) return -kPi / 2;
+  const double dx = std::max({0.0, obstacle.m_min.x - points.m_max.x, points.m_min.x - obstacle.m_max.x});
+  const double dy = std::max({0.0, obstacle.m_min.y - points.m_max.y, points.m_min.y - obstacle.m_max.y});
+  const double gap = std::hypot(dx, dy);
+  return gap <= kTolerance ? kPi / 2 : std::atan2(rise, gap);
 }
 
 // The sample points of a face with the normal, or none when the entity cannot sample it.
@@ -114,7 +152,7 @@ int CIGDoc::CollectObstacleEntities(DWORD flags, std::vector<CEntity*>& out) {
 }
 
 double CIGDoc::ComputePointsShadowFactor(const std::vector<CVector>& points, const CBoundingCube& box,
-                                         const CVector& normal, const std::vector<CEntity*>& obstacles, CVector sun) {
+                                         const CVector& normal, std::span<CEntity* const> obstacles, CVector sun) {
   if (sun.z <= kTolerance) return kNoSun;
   if (points.empty()) return 0;
   if (!IsSame(sun.Length(), 0)) sun.Normalize();
@@ -123,11 +161,11 @@ double CIGDoc::ComputePointsShadowFactor(const std::vector<CVector>& points, con
   const double angle = std::acos(std::clamp(cosine, -1.0, 1.0)) / kDegree;
   if (angle >= 89.99999999) return kNoSun;
   m_sunSpace.SetWorldToOCS(sun * kSunDistance, sun * -1.0);
-  const CBoundingCube pointsBox = box.Transformed(m_sunSpace);
+  const SunSpaceBox pointsBox = ToSunSpace(box, m_sunSpace);
   std::vector<CVector> lit = points, shaded;
   for (CEntity* obstacle : obstacles) {
     if (lit.empty()) break;
-    if (!IsCandidate(pointsBox, obstacle->GetBox().Transformed(m_sunSpace))) continue;
+    if (!IsCandidate(pointsBox, ToSunSpace(obstacle->GetBox(), m_sunSpace))) continue;
     std::vector<CVector> hidden, left;
     if (bim::SplitShadedPoints(*obstacle, m_sunSpace, lit, hidden, left) <= 0) continue;
     lit = std::move(left);
@@ -166,6 +204,12 @@ int CIGDoc::ComputeEntityShadowFcts(int handle, int face, double spacing, DWORD 
   DropOwnReference(*entity, obstacles);
   CFaceSamples samples;
   if (!SampleFace(*entity, face, spacing, samples)) return 0;
+  // Each hour looks only at the obstacles that a sun as high as that hour's can put in the way:
+  // those first, the highest reach at the front.
+  std::vector<std::pair<double, CEntity*>> reach;
+  for (CEntity* obstacle : obstacles) reach.emplace_back(HighestShadingAltitude(samples.box, obstacle->GetBox()), obstacle);
+  std::stable_sort(reach.begin(), reach.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+  for (std::size_t i = 0; i < reach.size(); ++i) obstacles[i] = reach[i].second;
   int written = 0;
   const auto day = [&](int number) {
     for (int hour = 0; hour < kHoursInDay && written < n; ++hour) {
@@ -175,7 +219,10 @@ int CIGDoc::ComputeEntityShadowFcts(int handle, int face, double spacing, DWORD 
       if (altitude > kTolerance) {
         CVector sun;
         ComputeSunDirection(altitude, azimuth, north, sun);
-        value = ComputePointsShadowFactor(samples.points, samples.box, samples.normal, obstacles, sun);
+        const auto beyond = std::partition_point(reach.begin(), reach.end(),
+                                                 [&](const auto& r) { return r.first >= altitude - kTolerance; });
+        const std::span<CEntity* const> inTheWay(obstacles.data(), std::size_t(beyond - reach.begin()));
+        value = ComputePointsShadowFactor(samples.points, samples.box, samples.normal, inTheWay, sun);
       }
       values[written++] = value;
     }

@@ -170,3 +170,30 @@ TEST_F(ShadowFactors, YearSeries) {
   EXPECT_EQ(answer, 0);
   EXPECT_EQ(missing, std::vector<double>(5, 0.0)) << "every value 0";
 }
+
+// Each hour looks only at the obstacles a sun that high could put in the way: a wall 1 high 30 to
+// the east and west still shades the lowest suns, and only those; one below the face never does.
+TEST_F(ShadowFactors, DistantObstaclesShadeOnlyTheLowSun) {
+  const int face = AddFace(CVector(0, 0, 1));
+  static constexpr double kEast[8] = {30, -200, 31, -200, 31, 200, 30, 200};
+  static constexpr double kWest[8] = {-30, -200, -29, -200, -29, 200, -30, 200};
+  static constexpr double kBelow[8] = {-5, -5, 5, -5, 5, 5, -5, 5};
+  doc.AddEntity(new CPrism(kEast, 4, 0, 1), false, calculation, 0);
+  doc.AddEntity(new CPrism(kWest, 4, 0, 1), false, calculation, 0);
+  doc.AddEntity(new CPrism(kBelow, 4, -3, 2), false, calculation, 0);
+  std::vector<double> altitudes(8760), azimuths(8760);
+  CIGDoc::Compute24HoursDay365DaysYearSunPositions(40, altitudes.data(), azimuths.data(), 8760);
+  const std::vector<double> values = Series(face, 0, 8760, 8760);
+  // The walls rise atan(1 / 29), about 2 degrees, seen from the face; the margin takes the samples'
+  // spread across it.
+  const double reach = std::atan(1.0 / 28.75);
+  int shaded = 0;
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    if (altitudes[i] <= 1e-8) continue;
+    if (values[i] > 0) {
+      ++shaded;
+      EXPECT_LE(altitudes[i], reach) << "hour " << i;
+    }
+  }
+  EXPECT_GT(shaded, 0);
+}
