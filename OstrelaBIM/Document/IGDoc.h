@@ -190,6 +190,8 @@ class CIGDoc : public CViewDocument,
   // The pane of the active view; 0 without one.
   int GetActivePane() const override;
   const CBlockTable* GetBlockTable() const override { return &m_blocks; }
+  const CParamTableSet* GetParamTables() const override { return &m_paramTables; }
+  void ReplaceParamTables(const CParamTableSet& tables) override { m_paramTables = tables; }
   const CGroupTable* GetGroupTable() const override { return &m_groups; }
   // The host answers an entity's IFC identifier as its information text (event 42, kind 4).
   CString GetIfcIdentifier(int handle) override { return GetHostInfoText(handle); }

@@ -32,18 +32,46 @@ constexpr kv::DialogItem kItems[] = {
     kv::LText("Radio:", kNoId, 7, 101, 80, 8),
     kv::EditText(Page::kIdRadius, 90, 99, 60, 12, ES_AUTOHSCROLL | WS_TABSTOP),
     kv::LText("&Divisiones:", kNoId, 7, 119, 80, 8),
-    kv::EditText(Page::kIdDivisions, 90, 117, 60, 12, ES_AUTOHSCROLL | ES_NUMBER | WS_TABSTOP),
+    kv::EditText(Page::kIdDivisions, 90, 117, 60, 12, ES_AUTOHSCROLL | WS_TABSTOP),
     kv::CheckBox("No representar las bases cuando está en modo sólido.", Page::kIdOpen, 7, 137, 236, 10),
+    kv::LText("&Repeticiones (iteración sobre el parámetro predefinido «i»):", Page::kIdRepetitionsLabel, 7, 153,
+              236, 8),
+    kv::EditText(Page::kIdRepetitions, 90, 164, 60, 12, ES_AUTOHSCROLL | WS_TABSTOP),
+    kv::CheckBox("&Eliminar la transformación debida a operaciones de edición anteriores.", Page::kIdResetTransform,
+                 7, 182, 236, 10),
 };
-constexpr kv::DialogTemplate kTemplate{"Geometría", 0, 0, 250, 155, DS_SETFONT | WS_CHILD | WS_CAPTION, 0,
+constexpr kv::DialogTemplate kTemplate{"Geometría", 0, 0, 250, 198, DS_SETFONT | WS_CHILD | WS_CAPTION, 0,
                                        "MS Shell Dlg", 8, kItems};
 
 }  // namespace
 
-CDlgTabCircle::CDlgTabCircle() { SetTemplate(&kTemplate); }
+CDlgTabCircle::CDlgTabCircle(bool parametric) : m_parametric(parametric) { SetTemplate(&kTemplate); }
+
+BOOL CDlgTabCircle::OnInitDialog() {
+  CPropertyPage::OnInitDialog();
+  if (!m_parametric)
+    for (const int id : {kIdRepetitionsLabel, kIdRepetitions, kIdResetTransform})
+      if (CWnd* control = GetDlgItem(id)) control->ShowWindow(SW_HIDE);
+  return TRUE;
+}
 
 void CDlgTabCircle::DoDataExchange(CDataExchange* dx) {
   CPropertyPage::DoDataExchange(dx);
+  DDX_Check(dx, kIdOpen, m_open);
+  if (m_parametric) {
+    const int directions[] = {kIdDirectionX, kIdDirectionY, kIdDirectionZ};
+    const int origins[] = {kIdOriginX, kIdOriginY, kIdOriginZ};
+    for (int i = 0; i < 3; ++i) {
+      DDX_Text(dx, directions[i], m_directionTexts[i]);
+      DDX_Text(dx, origins[i], m_originTexts[i]);
+    }
+    DDX_Text(dx, kIdHeight, m_heightText);
+    DDX_Text(dx, kIdRadius, m_radiusText);
+    DDX_Text(dx, kIdRepetitions, m_repetitionsText);
+    DDX_Text(dx, kIdDivisions, m_divisionsText);
+    DDX_Check(dx, kIdResetTransform, m_resetTransform);
+    return;
+  }
   DDX_INTL_Text(dx, kIdDirectionX, m_direction.x, kDecimals, kNumberFormat);
   DDX_INTL_Text(dx, kIdDirectionY, m_direction.y, kDecimals, kNumberFormat);
   DDX_INTL_Text(dx, kIdDirectionZ, m_direction.z, kDecimals, kNumberFormat);
@@ -54,5 +82,4 @@ void CDlgTabCircle::DoDataExchange(CDataExchange* dx) {
   DDX_INTL_Text(dx, kIdRadius, m_radius, kDecimals, kNumberFormat);
   DDX_Text(dx, kIdDivisions, m_divisions);
   DDV_MinMaxInt(dx, m_divisions, 1, kMaximumDivisions);
-  DDX_Check(dx, kIdOpen, m_open);
 }

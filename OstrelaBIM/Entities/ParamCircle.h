@@ -18,6 +18,9 @@ class CParamCircle : public TParametric<CCircle> {
   std::vector<CString*> GetExpressionTexts() override;
   // Without its table the cylinder is left as it is (false).
   bool ComputeFromParams(IModelDocument* document) override;
+  // The circle page in its parametric form: the ten texts and the open option.
+  std::unique_ptr<CPropertyPage> MakeGeometryPage() override;
+  bool TakeGeometryPage(CPropertyPage& page) override;
 
   void Serialize(CArchive& ar) override;
   DWORD GetEntityType() const override { return 0x2000; }

@@ -16,6 +16,7 @@
 #include "OstrelaBIM/Model/OwnedArchive.h"
 #include "OstrelaBIM/Model/ParamTable.h"
 #include "OstrelaBIM/Model/ParamText.h"
+#include "Platform/Ui/PropertySheet.h"
 
 namespace parametric {
 // More repetitions than this are an expression error, not copies to make.
@@ -30,6 +31,10 @@ int EvaluateRepetitions(const CString& text, const CParamTable& table, int entit
 int ApplyRenames(const CParamTable& table, const std::vector<CString*>& texts);
 // The same in every text of a table of parametric points.
 int ApplyPointRenames(const CParamTable& table, CParamPointTable& points);
+// The entity's property sheet: its General and Texture pages, the kind's geometry page when it has
+// one, and the parameter tables page on a copy of the document's set with the key's table chosen.
+// On OK the document takes the page's set and the key becomes the table chosen; false on Cancel.
+bool RunPropertySheet(CEntity& entity, CPropertyPage* geometry, int& tableKey, int colourArgument);
 }  // namespace parametric
 
 template <class Base>
@@ -45,8 +50,25 @@ class TParametric : public Base {
   // Every expression text, for renames.
   virtual std::vector<CString*> GetExpressionTexts() = 0;
 
+  // The kind's geometry page in its parametric form, holding the entity's texts; none for a kind
+  // whose page is not built.
+  virtual std::unique_ptr<CPropertyPage> MakeGeometryPage() { return nullptr; }
+  // The texts and the kind's options from that page after OK; true when it asked for the edit
+  // matrix to be reset.
+  virtual bool TakeGeometryPage(CPropertyPage& page) {
+    (void)page;
+    return false;
+  }
+
   // ---- Shared operations
   bool IsParametricKind() const override { return true; }
+  // The sheet of RunPropertySheet; the document regenerates the entity afterwards.
+  bool EditProperties(int colourArgument) override {
+    std::unique_ptr<CPropertyPage> geometry = MakeGeometryPage();
+    if (!parametric::RunPropertySheet(*this, geometry.get(), m_tableKey, colourArgument)) return false;
+    if (geometry && TakeGeometryPage(*geometry)) ResetEditMatrix();
+    return true;
+  }
   int ParametricQuery1() const override { return m_tableKey; }
   void SetParamTableKey(int key) override { m_tableKey = key; }
   int GetInstanceCount() const override { return m_repetitions; }

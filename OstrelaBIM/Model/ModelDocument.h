@@ -37,6 +37,8 @@ class IModelDocument {
   virtual const CGroupTable* GetGroupTable() const { return nullptr; }
   // The parameter tables that parametric entities name by key.
   virtual const CParamTableSet* GetParamTables() const { return nullptr; }
+  // The tables as a parametric entity's property sheet left them.
+  virtual void ReplaceParamTables(const CParamTableSet& tables) { (void)tables; }
   // The project file the host named (external links take relative paths against it); empty for none.
   virtual CString GetCurrentFilePath() const { return CString(); }
   // The IFC identifier the host keeps for an entity handle; empty when it has none.

@@ -47,6 +47,8 @@ TEST(GuiCirclePage, ShowsTheCylinderAndTakesTheValuesTyped) {
     }
     EXPECT_EQ(page.GetDlgItemInt(Page::kIdDivisions), 12u);
     EXPECT_EQ(page.IsDlgButtonChecked(Page::kIdOpen), BST_UNCHECKED);
+    for (const int parametricOnly : {Page::kIdRepetitionsLabel, Page::kIdRepetitions, Page::kIdResetTransform})
+      EXPECT_FALSE(page.GetDlgItem(parametricOnly)->IsWindowVisible()) << parametricOnly;
     // Upright, 4 high, its centre at (5, 6, 7), radius 1.5, 30 divisions, open.
     Type(page, Page::kIdDirectionX, 0);
     Type(page, Page::kIdDirectionZ, 2);
