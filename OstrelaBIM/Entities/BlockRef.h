@@ -154,6 +154,8 @@ class CBlockRef : public CEntity, public IPointSymbol, public IBlockRefNodes {
   bool ComputeFromParams(IModelDocument*) override { return Regenerate() != 0; }
 
   void Draw(DWORD viewOptions, const CMat4x4* m) override;
+  // A grip drag's preview: the whole reference moved from the point to the target.
+  void DrawWithPointMoved(const CVector& point, const CVector& target, int argument, int options) const override;
   void DrawWireframe(DWORD viewOptions) override;
   void DrawShaded(DWORD viewOptions) override;
   void DrawEdges(DWORD viewOptions) const override;

@@ -35,6 +35,14 @@ DWORD WithAlwaysSolid(DWORD viewOptions, const CEntity& entity) {
 
 }  // namespace
 
+void CBlockRef::DrawWithPointMoved(const CVector& point, const CVector& target, int, int options) const {
+  CMat4x4 moved;
+  moved.m[3][0] = target.x - point.x;
+  moved.m[3][1] = target.y - point.y;
+  moved.m[3][2] = target.z - point.z;
+  const_cast<CBlockRef*>(this)->Draw(DWORD(options), &moved);
+}
+
 void CBlockRef::Draw(DWORD viewOptions, const CMat4x4* m) {
   if (viewOptions & kBoxMode) {
     m_box.Draw(m_owner ? m_owner->GetRGB(m_color) : 0, int(viewOptions), m);

@@ -4,6 +4,8 @@
 // record and binding after a load, and the block symbols of points.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "OstrelaBIM/Model/tests/ParamTestSupport.h"
 
 #include "../../Geometry/tests/TestSupport.h"
@@ -655,6 +657,28 @@ TEST(BlockRef, SketchUpGetsAGroupOfThePlacedPartsInTheReferenceColour) {
   CSolidsRecorder none;
   EXPECT_EQ(CBlockRef().WriteSKP(none, nullptr), 0);
   EXPECT_TRUE(none.groups.empty());
+}
+
+TEST(BlockRef, AGripDragPreviewsTheWholeReferenceMoved) {
+  ASSERT_TRUE(EnsureGlContext());
+  CreateSharedTessellators();
+  for (const bool instanced : {false, true}) {
+    SCOPED_TRACE(instanced);
+    auto block = instanced ? ParametricBlock("Caja") : PlainBlock("Caja");
+    const CBlockRef reference(*block, Moved(1, 0, 0));
+    const CCapture preview =
+        CaptureDrawing([&] { reference.DrawWithPointMoved(CVector(1, 0, 0), CVector(3, 1, 0), 0, int(kViewSolid)); }, 20);
+    double low = 1e9, high = -1e9;
+    for (const CCapturedPrimitive& p : preview)
+      for (const CCapturedVertex& v : p.vertices) {
+        low = std::min(low, v.x);
+        high = std::max(high, v.x);
+      }
+    EXPECT_NEAR(low, 3, 1e-5) << "the unit box from x = 1 moved by 2";
+    EXPECT_NEAR(high, 4, 1e-5);
+    EXPECT_NEAR(reference.GetBox().m_min.x, 1, 1e-9) << "the reference stays";
+  }
+  DeleteSharedTessellators();
 }
 
 TEST(BlockRef, OnlyAnInstancedReferenceGoesIntoADrawing) {

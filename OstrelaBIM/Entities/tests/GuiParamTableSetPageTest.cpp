@@ -16,6 +16,7 @@
 #include "OstrelaNum/OstrelaNum.h"
 #include "Platform/Core/Shell.h"
 #include "Platform/Ui/FileDialog.h"
+#include "Platform/Ui/Menu.h"
 #include "Platform/Ui/MessageBox.h"
 #include "Platform/Ui/Runtime.h"
 #include "Platform/Ui/WaitFor.h"
@@ -324,6 +325,39 @@ TEST_F(GuiParamTableSetPage, ExportThenImportKeepsEveryField) {
     EXPECT_EQ(tubos.GetAt(i)->expression, before.GetAt(i)->expression);
     EXPECT_EQ(tubos.GetAt(i)->type, before.GetAt(i)->type);
   }
+}
+
+TEST_F(GuiParamTableSetPage, TheListsMenuListsTheParametersWithTabsInAFileOfItsOwn) {
+  page.m_set.FindTable(100)->FindParam("alto")->description = "Alto; en mm";
+  std::vector<CString> opened;
+  kv::DesktopOpener opener = kv::SetDesktopOpenerHook([&](const CString& file) {
+    opened.push_back(file);
+    return true;
+  });
+  std::map<UINT, bool> offered;
+  kv::PopupMenuHook menus = kv::SetPopupMenuHook([&](CMenu& menu, CPoint) {
+    for (int i = 0; i < menu.GetMenuItemCount(); ++i)
+      if (const UINT id = menu.GetMenuItemID(i); id != 0)
+        offered[id] = !(menu.GetMenuState(UINT(i), MF_BYPOSITION) & MF_GRAYED);
+    return Page::kTextList;
+  });
+  EXPECT_EQ(RunSheet(page, [&](CPropertySheet& sheet) {
+              page.m_list.SendMessage(WM_CONTEXTMENU, WPARAM(page.m_list.m_hWnd), MAKELPARAM(100, 100));
+              EXPECT_TRUE(kv::WaitUntil([&] { return !opened.empty(); })) << "the command chosen reaches the page";
+              Click(sheet, IDOK);
+            }),
+            IDOK);
+  kv::SetPopupMenuHook(std::move(menus));
+  kv::SetDesktopOpenerHook(std::move(opener));
+  EXPECT_EQ(offered, (std::map<UINT, bool>{{Page::kImportCsv, true}, {Page::kExportCsv, true}, {Page::kTextList, true}}));
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_TRUE(opened[0].Right(4) == ".txt") << opened[0].GetString();
+  const std::optional<std::vector<BYTE>> listed = kv::ReadWholeFile(opened[0]);
+  ASSERT_TRUE(listed.has_value());
+  const std::string text(listed->begin(), listed->end());
+  EXPECT_NE(text.find("\"Alto\t en mm\""), std::string::npos) << "every ; a tab, in the texts too: " << text;
+  EXPECT_NE(text.find("private"), std::string::npos) << "private parameters listed as well";
+  std::filesystem::remove(opened[0].GetString());
 }
 
 TEST(GuiParamTableSetValues, ValueEditingListsPublicParametersAndCalculatesOnOk) {
