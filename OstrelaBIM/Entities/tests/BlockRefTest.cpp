@@ -157,7 +157,9 @@ TEST(BlockRef, SnapsToItsInsertionAndConnectionPointsAndInsideToItsParts) {
     finder.m_plane[2] = 1;
     EXPECT_EQ(c.reference->CollectReferencePoints(&finder), 1);
     EXPECT_EQ(finder.m_bestKind, c.found);
-    if (c.found != kRefNone) EXPECT_TRUE(finder.m_bestPoint.IsEqual(onRay, 1e-6)) << "found in place";
+    if (c.found != kRefNone) {
+      EXPECT_TRUE(finder.m_bestPoint.IsEqual(onRay, 1e-6)) << "found in place";
+    }
   }
   CFindRefPoint unbound(0x1FF, POINT{50, 50}, 5, CVector(), 4, 0);
   EXPECT_EQ(CBlockRef().CollectReferencePoints(&unbound), 0) << "without a block nothing";

@@ -122,8 +122,9 @@ TEST(GuiParamDialogs, ATableNameMayHoldAnythingButAnotherTablesNameOrNothing) {
     ModalHookScope hook([&](CWnd& window) {
       kv::WaitForIdle();
       window.SetDlgItemText(CDlgParamTableName::kIdName, c.name);
-      if (c.messages.empty())
+      if (c.messages.empty()) {
         EXPECT_TRUE(kv::CaptureWindow(window.m_hWnd, kv::test::ScreenshotPath("param-table-name.png")));
+      }
       Click(window, IDOK);
       if (!c.messages.empty()) Click(window, IDCANCEL);
     });

@@ -128,7 +128,9 @@ TEST_F(GuiParamPointTable, AnImportMustKeepTheNumberOfPoints) {
     boxes.Answer(c.answer).Answer(IDOK);
     EXPECT_EQ(table.ImportCsv(nullptr), c.imported);
     EXPECT_EQ(int(boxes.Boxes().size()), c.boxes);
-    if (c.boxes == 2) EXPECT_EQ(boxes.Texts()[1], ModelString(CParamPointTable::kLineCountMismatch));
+    if (c.boxes == 2) {
+      EXPECT_EQ(boxes.Texts()[1], ModelString(CParamPointTable::kLineCountMismatch));
+    }
     EXPECT_EQ(Texts(table), c.imported ? imported : before);
   }
 }

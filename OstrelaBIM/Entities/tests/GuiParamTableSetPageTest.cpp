@@ -32,7 +32,6 @@ void Click(CWnd& window, int id) {
   window.SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), LPARAM(button ? button->m_hWnd : nullptr));
 }
 void Command(CWnd& page, UINT id) { page.SendMessage(WM_COMMAND, id, 0); }
-bool IsShown(CWnd& window) { return ::IsWindow(window.m_hWnd) && window.IsWindowVisible(); }
 CString Value(double value) { return nuConvertFltToIntlStr(value, 3, 2); }
 
 CParamTable Table(const char* name, std::initializer_list<std::array<const char*, 3>> params) {
@@ -277,7 +276,9 @@ TEST_F(GuiParamTableSetPage, DuplicatedAndRenamedTablesGoToTheEndOfTheCombo) {
                   ++dialog;
                   CString proposed;
                   window.GetDlgItemText(CDlgParamTableName::kIdName, proposed);
-                  if (dialog == 1) EXPECT_EQ(proposed, "Copia de Tubos");
+                  if (dialog == 1) {
+                    EXPECT_EQ(proposed, "Copia de Tubos");
+                  }
                   if (dialog == 2) {
                     EXPECT_EQ(proposed, "Armario");
                     window.SetDlgItemText(CDlgParamTableName::kIdName, "Mueble");
