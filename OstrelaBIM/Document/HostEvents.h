@@ -45,7 +45,9 @@ inline constexpr DISPID kEntitiesChanged = 58;           // handles, count, 0
 inline constexpr DISPID kSitePlaceChanged = 59;          // old, new (texts)
 inline constexpr DISPID kViewRightClick = 70;            // x, y, pane, tool number, answer (BOOL, preset TRUE)
 inline constexpr DISPID kBlockImportAnswer = 80;         // answer (long, by reference, preset 0)
+inline constexpr DISPID kChapterCount = 81;              // count (long, by reference)
 inline constexpr DISPID kChapterName = 82;               // chapter index, name (text, by reference)
+inline constexpr DISPID kChapterItems = 83;              // chapter index, 14, count, ids (by reference), capacity
 inline constexpr DISPID kItemText = 84;                  // item id, text (text, by reference)
 inline constexpr DISPID kChapterItemExists = 85;         // chapter index, key, answer (long, by reference)
 }  // namespace host_event

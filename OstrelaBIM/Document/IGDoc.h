@@ -1599,6 +1599,8 @@ class CIGDoc : public CViewDocument,
   bool IsValidChapterItem(int key) override;
   CString AskHostChapterName(int key) override;
   CString AskHostChapterItemText(int key) override;
+  void FillComboFromHost(CComboBoxEx* combo, CImageList* images, int selected) override;
+  void FillComboFromHostChapter(int chapter, CComboBoxEx* combo, CImageList* images, int selected) override;
 
   // ---- What the block table and the block sheet ask of the model
   void FireBlockSheetStarting() override;

@@ -7,11 +7,47 @@
 #include "OstrelaBIM/Document/HostEvents.h"
 #include "OstrelaBIM/Entities/BlockRef.h"
 #include "OstrelaBIM/Model/Block.h"
+#include "Platform/Ui/ComboBoxEx.h"
 
 namespace {
 
 // The block sheet announces itself to the host as the block-insertion operation.
 constexpr SHORT kBlockSheetCode = 14;
+
+// The host's chapters and the items of one chapter are at most this many.
+constexpr int kHostListCapacity = 32;
+constexpr int kHostChapters = 31;
+// The host's list code for the items of a chapter.
+constexpr LONG kChapterItemsCode = 14;
+constexpr int kHostIconSide = 16;
+
+// An empty list with room for the host's icons, given to the combo when the host has entries.
+void PrepareHostImages(CComboBoxEx& combo, CImageList& images, LONG count) {
+  combo.ResetContent();
+  images.DeleteImageList();
+  if (count <= 0) return;
+  images.Create(kHostIconSide, kHostIconSide, ILC_COLOR32 | ILC_MASK, int(count), 0);
+  combo.SetImageList(&images);
+}
+
+void AddHostEntry(CComboBoxEx& combo, const CString& text, int data, int image) {
+  COMBOBOXEXITEM item;
+  item.mask = CBEIF_TEXT | CBEIF_IMAGE | CBEIF_SELECTEDIMAGE | CBEIF_LPARAM;
+  item.iItem = -1;
+  item.pszText = text;
+  item.iImage = item.iSelectedImage = image;
+  item.lParam = data;
+  combo.InsertItem(&item);
+}
+
+// The entry of the data selected (for chapters the first when none has it); enabled with entries.
+void FinishHostCombo(CComboBoxEx& combo, int selected, bool firstByDefault) {
+  int selection = firstByDefault ? 0 : -1;
+  for (int i = 0; i < combo.GetCount(); ++i)
+    if (int(combo.GetItemData(i)) == selected) selection = i;
+  combo.SetCurSel(selection);
+  combo.EnableWindow(combo.GetCount() > 0);
+}
 
 bool IsChapterKind(int kind) { return kind >= 1 && kind <= 32; }
 bool IsValidKey(int key) {
@@ -27,6 +63,38 @@ bool CIGDoc::AskHostText(CString& out, short number) {
   if (text.IsEmpty()) return false;
   out = text;
   return true;
+}
+
+void CIGDoc::FillComboFromHost(CComboBoxEx* combo, CImageList* images, int selected) {
+  if (!m_eventSink) return;
+  LONG count = 0;
+  const CComVariant countArgs[] = {&count};
+  FireEvent(host_event::kChapterCount, countArgs);
+  PrepareHostImages(*combo, *images, count);
+  AddHostEntry(*combo, "No asignado", 0, -1);
+  for (int i = 0; i < kHostChapters; ++i) {
+    CString name;
+    const CComVariant args[] = {LONG(i), &name};
+    FireEvent(host_event::kChapterName, args);
+    if (!name.IsEmpty()) AddHostEntry(*combo, name, i + 1, i);
+  }
+  FinishHostCombo(*combo, selected, true);
+}
+
+void CIGDoc::FillComboFromHostChapter(int chapter, CComboBoxEx* combo, CImageList* images, int selected) {
+  if (!m_eventSink) return;
+  LONG count = 0;
+  LONG ids[kHostListCapacity] = {};
+  if (IsChapterKind(chapter)) {
+    const CComVariant args[] = {LONG(chapter - 1), kChapterItemsCode, &count, ids, LONG(kHostListCapacity)};
+    FireEvent(host_event::kChapterItems, args);
+  }
+  PrepareHostImages(*combo, *images, count);
+  for (int i = 0; i < kHostListCapacity && IsChapterKind(chapter) && ids[i] >= 1; ++i) {
+    CString text;
+    if (AskHostText(text, short(ids[i]))) AddHostEntry(*combo, text, int(ids[i]), i);
+  }
+  FinishHostCombo(*combo, selected, false);
 }
 
 int CIGDoc::AskHostChapterItem(int zeroBasedChapter, int key) {

@@ -95,6 +95,8 @@ int CIGDoc::EditEntity(CEntity* entity) {
   if (!(flags & entity_flags::kDrawLocalAxes) && entity->TestFlags(entity_flags::kDrawLocalAxes))
     if (CIGView* view = GetView()) view->Invalidate(FALSE);
   if (entity->GetFlags() != flags) m_selectionCheckState = -1;
+  // A parametric entity's sheet gives texts: its geometry follows from them now.
+  if (entity->IsParametricKind()) entity->ComputeFromParams(this);
   entity->UpdateBoundingCube();
   UpdateEntityDraw(entity->GetHandle());
   NoteEntityChange(entity);

@@ -21,6 +21,9 @@ class CParamSphere : public TParametric<CSphere> {
   // sphere is evaluated again. 0 for any other point.
   int MovePoint(const CVector& point, const CVector& target) override;
 
+  // The sphere's page with the texts; the document evaluates them after OK.
+  bool EditProperties(int colourArgument) override;
+
   void Serialize(CArchive& ar) override;
   DWORD GetEntityType() const override { return 0x20000; }
   int GetImageIndex() const override { return 112; }

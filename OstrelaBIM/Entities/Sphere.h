@@ -85,6 +85,8 @@ class CSphere : public CEntity {
   int CollectReferencePoints(void* context) const override;
   int AddToProjection(IHiddenLineProjector& projector, const CMat4x4* m) const override;
   InfoTreeItem GetInfoText(IInfoTreeSink& tree, InfoTreeItem parent) const override;
+  // The sheet with the sphere's page: the radius is kept in the direction it had.
+  bool EditProperties(int colourArgument) override;
 
  private:
   void AssignSphere(const CSphere& other);

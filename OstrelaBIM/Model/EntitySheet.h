@@ -21,6 +21,9 @@ struct EntitySheet {
   std::vector<CPropertyPage*> pages;
   // The General page's colour chooser counts its entries from this.
   int colourArgument = 0;
+  // Set by the sheet while it runs: gives its General page a colour index (a page that chooses
+  // what the colour stands for).
+  std::function<void(short)> setGeneralColour;
   // The sheet opens on its second page, whatever page was shown last (the text's page).
   bool openOnSecondPage = false;
 };

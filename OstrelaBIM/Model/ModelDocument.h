@@ -8,6 +8,8 @@
 #include "Platform/Core/String.h"
 
 class CBlockTable;
+class CComboBoxEx;
+class CImageList;
 class CEntity;
 class CEntsGroup;
 class CGroupTable;
@@ -39,6 +41,20 @@ class IModelDocument {
   virtual const CParamTableSet* GetParamTables() const { return nullptr; }
   // The tables as a parametric entity's property sheet left them.
   virtual void ReplaceParamTables(const CParamTableSet& tables) { (void)tables; }
+  // The host's chapters into an image combo, "No asignado" (data 0) first, and the chapter of the
+  // data selected; a document without a host leaves the combo as it is.
+  virtual void FillComboFromHost(CComboBoxEx* combo, CImageList* images, int selected) {
+    (void)combo;
+    (void)images;
+    (void)selected;
+  }
+  // The items of one chapter (1 to 32) into an image combo, the item of the id selected.
+  virtual void FillComboFromHostChapter(int chapter, CComboBoxEx* combo, CImageList* images, int selected) {
+    (void)chapter;
+    (void)combo;
+    (void)images;
+    (void)selected;
+  }
   // The project file the host named (external links take relative paths against it); empty for none.
   virtual CString GetCurrentFilePath() const { return CString(); }
   // The IFC identifier the host keeps for an entity handle; empty when it has none.

@@ -123,7 +123,13 @@ int RunEntityDialog(EntitySheet& sheet) {
   texture.m_nTexture = sheet.texture.texture;
   texture.m_dFactor = sheet.texture.factor;
   texture.m_nMix = sheet.texture.mixWithColor ? 1 : 0;
+  sheet.setGeneralColour = [&general](short colour) {
+    general.m_nColor = colour;
+    general.m_colorCtrl.m_nIndex = colour;
+    if (general.m_colorCtrl.m_hWnd) general.m_colorCtrl.Invalidate();
+  };
   const int code = int(dialog.DoModal());
+  sheet.setGeneralColour = nullptr;
   if (code != IDOK && code != kSheetRunCode) return code;
   data.label = general.m_strLabel;
   data.color = general.m_nColor;
