@@ -35,12 +35,6 @@ bool ReadFileTime(const CString& path, std::uint64_t& ticks) {
   return true;
 }
 
-// Whether a stored path is absolute: from the root, or from a drive letter as the host writes them.
-bool IsAbsolute(const CString& path) {
-  const std::string native = kv::NativePath(path);
-  return (!native.empty() && native[0] == '/') || (native.size() >= 2 && native[1] == ':');
-}
-
 // The view option that asks for local axes, and how near a clipping box must come to the link.
 constexpr DWORD kViewLocalAxesBit = 0x2;
 constexpr double kClipTolerance = 0.01;
@@ -119,6 +113,11 @@ int CExternalLink::Load(const CString& path, int options) {
 
 // ---- Paths
 
+bool CExternalLink::IsAbsolutePath(const CString& path) {
+  const std::string native = kv::NativePath(path);
+  return (!native.empty() && native[0] == '/') || (native.size() >= 2 && native[1] == ':');
+}
+
 CString CExternalLink::GetProjectPath() const {
   return m_document ? m_document->GetCurrentFilePath() : CString();
 }
@@ -140,7 +139,7 @@ void CExternalLink::SetPathRelative(bool relative) {
   if (project.IsEmpty()) return;
   const CString absolute = GetAbsolutePath(m_csPathName, project);
   m_csPathName = relative ? GetRelativePath(absolute, project) : absolute;
-  SetFlags(kPathRelative, !IsAbsolute(m_csPathName));
+  SetFlags(kPathRelative, !IsAbsolutePath(m_csPathName));
 }
 
 int CExternalLink::SetFolder(const CString& folder, bool relative) {

@@ -38,6 +38,8 @@ class CExternalLink : public CEntity {
   // Moves the stored path to the folder (its file name kept); reloads when the path changed.
   int SetFolder(const CString& folder, bool relative);
   bool IsPathRelative() const { return TestFlags(kPathRelative); }
+  // From the root, or from a drive letter as the host writes them.
+  static bool IsAbsolutePath(const CString& path);
   // Against the project file: relative or absolute, the flag following what was stored. Without a
   // project file nothing changes.
   void SetPathRelative(bool relative);
@@ -133,6 +135,9 @@ class CExternalLink : public CEntity {
   // The same for a class code below 0x10000 that the model can filter.
   int SetItemClassVisibility(int code, bool visible);
   InfoTreeItem GetInfoText(IInfoTreeSink& tree, InfoTreeItem parent) const override;
+  // The sheet with the linked model's page first when a model is loaded; OK takes the colour
+  // criterion, the filter, the dropped placement and the path, reloading when the file changed.
+  bool EditProperties(int colourArgument) override;
 
  private:
   void AssignLink(const CExternalLink& other);

@@ -15,6 +15,11 @@ void ExchangeValue(CDataExchange* dx, int id, double& number, CString& text, boo
   else DDX_INTL_Text(dx, id, number, kDecimals, kNumberFormat);
 }
 
+void ExchangeValue(CDataExchange* dx, int id, short& number, CString& text, bool parametric) {
+  if (parametric) DDX_Text(dx, id, text);
+  else DDX_Text(dx, id, number);
+}
+
 void ShowParametricControls(CWnd& page, bool parametric) {
   for (const int id : {kRepetitionsLabelId, kRepetitionsId, kRemoveTransformationId})
     if (CWnd* control = page.GetDlgItem(id)) control->ShowWindow(parametric ? SW_SHOW : SW_HIDE);

@@ -13,6 +13,8 @@ inline constexpr int kRepetitionsLabelId = 1251, kRepetitionsId = 706, kRemoveTr
 
 // The number as locale text (8 decimals) in plain mode, the text as it stands in parametric mode.
 void ExchangeValue(CDataExchange* dx, int id, double& number, CString& text, bool parametric);
+// A whole number in plain mode (a 16-bit count), the text in parametric mode.
+void ExchangeValue(CDataExchange* dx, int id, short& number, CString& text, bool parametric);
 // The repetitions label and edit and the remove-transformation check, shown only when parametric.
 void ShowParametricControls(CWnd& page, bool parametric);
 

@@ -141,6 +141,9 @@ class CQ4Label : public CEntity {
   int FindPointInRect(CVector& point, const RECT& rect) const override;
   int MovePoint(const CVector& point, const CVector& target) override;
   int CollectReferencePoints(void* context) const override;
+  // The sheet with the label's page (texts, fonts, colours, image, panel colours and transparency);
+  // the marker, margin and label flags are not edited there. OK draws the panel again.
+  bool EditProperties(int colourArgument) override;
   // A hover label: no on-top or kept-in-view, a pin; placed at the point with the entity's state.
   void PrepareAsLabelObject() override;
   void PlaceAsLabelObject(const CVector& anchor, bool highlighted) override;

@@ -20,6 +20,8 @@ class CParamFace3D : public TParametric<CFace3D> {
   void SetExpressionsFromGeometry() override;
   const CString& GetRepetitionsText() const override { return repetitions; }
   std::vector<CString*> GetExpressionTexts() override { return {&repetitions}; }
+  // The page with the texts and a copy of the point table; the document evaluates them after OK.
+  bool EditProperties(int colourArgument) override;
   int ApplyParamRenames(const CParamTable& table) override;
   // Every corner at the point moves to the target, the displacement going into its point's texts;
   // then the face is evaluated again. 0 when no corner is at the point.

@@ -52,6 +52,9 @@ class CParamTorus : public TParametric<CTorus> {
   // Only the centre is a grip: the origin texts move by the drag and the torus is evaluated again.
   int MovePoint(const CVector& point, const CVector& target) override;
 
+  // The torus's page with the texts; the document evaluates them after OK.
+  bool EditProperties(int colourArgument) override;
+
   void Serialize(CArchive& ar) override;
   // A 64-bit kind of its own; the 32-bit query answers as any entity.
   DWORD GetEntityType() const override { return 1; }

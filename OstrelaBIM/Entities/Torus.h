@@ -107,6 +107,8 @@ class CTorus : public CEntity {
   // Radii and angles within 1e-6, the same rings, centre and axis within 1e-6.
   int IsSameAs(const CEntity& other) const override;
   int GetLocalAxes(CMat4x4& out) const override;
+  // The sheet with the torus's page, its angles in degrees there; the axis is taken as typed.
+  bool EditProperties(int colourArgument) override;
   int AddToProjection(IHiddenLineProjector& projector, const CMat4x4* m) const override {
     return facets::AddToProjection(*this, Walk(), projector, m);
   }

@@ -1,0 +1,51 @@
+#pragma once
+// What the parametric prism's and face's pages share: list 558 of a table of parametric points,
+// its cells edited in place into the points' coordinate texts, and the list's menu 50112 ("Importar
+// CSV...", "Exportar CSV...", "Listado TXT...").
+#include <span>
+
+#include "OstrelaBIM/Entities/ParamPointTable.h"
+#include "OstrelaBIM/Ui/ListCtrlEx.h"
+#include "Platform/Ui/PropertySheet.h"
+
+class CCmdUI;
+
+class CDlgTabPointTable : public CMFCPropertyPage {
+ public:
+  static constexpr int kListId = 558;
+  static constexpr UINT kMenuId = 50112;
+  static constexpr UINT kImportCsv = 32224, kExportCsv = 32225, kTextList = 32226;
+
+  // A column of the list and its share of the list's width less a scroll bar.
+  struct Column {
+    const char* heading;
+    double share;
+  };
+
+  // The caller's copy: the page edits it in place.
+  CParamPointTable m_points;
+  bimui::CListCtrlEx m_list;
+
+  // One row per point: its number, then its texts.
+  void FillList();
+  // A CSV of one line per point replaces the texts (13240 when the counts differ).
+  void ImportCsv();
+  void ExportCsv();
+  void ShowTextList();
+  // The menu at the point (screen coordinates) with its items enabled as they apply.
+  void ShowMenu(CPoint point);
+
+ protected:
+  explicit CDlgTabPointTable(std::span<const Column> columns) : m_columns(columns) {}
+  // The list's columns, style and editor, then its rows; from the page's opening.
+  void SetupList();
+  void OnContextMenu(CWnd* window, CPoint point);
+  void OnUpdateHasPoints(CCmdUI* ui);
+  // The edited cell's text becomes the row's point coordinate: column 1 its first, 2 its second,
+  // 3 its third.
+  LRESULT OnCellChanged(WPARAM row, LPARAM column);
+  DECLARE_MESSAGE_MAP()
+
+ private:
+  std::span<const Column> m_columns;
+};

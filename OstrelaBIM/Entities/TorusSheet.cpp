@@ -1,0 +1,36 @@
+// The property sheets of the torus and the parametric torus: the torus's page, then the common
+// pages.
+#include "OstrelaBIM/Entities/DlgTabTorus.h"
+#include "OstrelaBIM/Entities/ParamSphere.h"
+#include "OstrelaBIM/Geometry/Tolerance.h"
+#include "OstrelaBIM/Model/EntitySheet.h"
+
+bool CTorus::EditProperties(int colourArgument) {
+  CDlgTabTorus page(false);
+  page.m_shape = {m_centre,    m_axis,        m_torusRadius, m_outerRadius, m_innerRadius, m_startAngle * 180 / kPi,
+                  m_endAngle * 180 / kPi, m_ringCount, m_divisions};
+  EntitySheet sheet;
+  sheet.pages = {&page};
+  sheet.colourArgument = colourArgument;
+  if (RunEntitySheet(*this, sheet) != IDOK) return false;
+  Shape shape = page.m_shape;
+  shape.startAngle *= kPi / 180;
+  shape.endAngle *= kPi / 180;
+  SetShape(shape);
+  UpdateBoundingCube();
+  UpdateDisplayList();
+  return true;
+}
+
+bool CParamTorus::EditProperties(int colourArgument) {
+  CDlgTabTorus page(true);
+  const std::vector<CString*> texts = GetExpressionTexts();
+  for (std::size_t i = 0; i < texts.size(); ++i) page.m_texts[i] = *texts[i];
+  EntitySheet sheet;
+  sheet.pages = {&page};
+  sheet.colourArgument = colourArgument;
+  if (RunEntitySheet(*this, sheet) != IDOK) return false;
+  for (std::size_t i = 0; i < texts.size(); ++i) *texts[i] = page.m_texts[i];
+  if (page.m_bRemoveTransformation) ResetEditMatrix();
+  return true;
+}
