@@ -1,6 +1,7 @@
 #pragma once
 // What the parametric prism's and face's pages share: list 558 of a table of parametric points,
-// its cells edited in place into the points' coordinate texts, and the list's menu 50112 ("Importar
+// its cells edited in place into the points' coordinate texts (column 1 the first, 2 the second,
+// 3 the third), and the list's menu 50112 ("Importar
 // CSV...", "Exportar CSV...", "Listado TXT...").
 #include <span>
 
@@ -27,8 +28,8 @@ class CDlgTabPointTable : public CMFCPropertyPage {
   bimui::CListCtrlEx m_list;
 
   // One row per point: its number, then its texts.
-  void FillList();
-  // A CSV of one line per point replaces the texts (13240 when the counts differ).
+  void FillList() { m_points.FillListControl(m_list); }
+  // A CSV of one line per point replaces the texts, and the list is filled again.
   void ImportCsv();
   void ExportCsv();
   void ShowTextList();
@@ -41,9 +42,6 @@ class CDlgTabPointTable : public CMFCPropertyPage {
   void SetupList();
   void OnContextMenu(CWnd* window, CPoint point);
   void OnUpdateHasPoints(CCmdUI* ui);
-  // The edited cell's text becomes the row's point coordinate: column 1 its first, 2 its second,
-  // 3 its third.
-  LRESULT OnCellChanged(WPARAM row, LPARAM column);
   DECLARE_MESSAGE_MAP()
 
  private:

@@ -1,8 +1,9 @@
-// A surveyed point cloud's property sheet: its triangulation and contour pages edit a working
-// copy, which the cloud takes on OK; the pages' buttons act on the copy at once.
+// A surveyed point cloud's property sheet: its points, triangulation and contour pages edit a
+// working copy, which the cloud takes on OK; the pages' buttons act on the copy at once.
 #include <cmath>
 
 #include "OstrelaBIM/Exchange/DlgTabPointsCloudCurves.h"
+#include "OstrelaBIM/Exchange/DlgTabPointsCloudPoints.h"
 #include "OstrelaBIM/Exchange/DlgTabPointsCloudTriangles.h"
 #include "OstrelaBIM/Exchange/PointsCloud.h"
 #include "OstrelaBIM/Model/EntitySheet.h"
@@ -25,6 +26,8 @@ bool CPointsCloud::EditProperties(int colourArgument) {
   working.CopySettings(*this);
   working.CopyGeometry(*this);
   working.SetDocument(GetDocument());
+  CDlgTabPointsCloudPoints points;
+  working.AppendPointsTo(points.m_points);
   CDlgTabPointsCloudTriangles triangles;
   CDlgTabPointsCloudCurves curves;
   const FlagCheck checks[] = {{cloud_flags::kColourByValue, &triangles.m_bGradient},
@@ -42,7 +45,7 @@ bool CPointsCloud::EditProperties(int colourArgument) {
   curves.m_spacing = working.GetLevelInterval();
   curves.m_pCloud = &working;
   EntitySheet sheet;
-  sheet.pages = {&triangles, &curves};
+  sheet.pages = {&points, &triangles, &curves};
   sheet.colourArgument = colourArgument;
   if (RunEntitySheet(working, sheet) != IDOK) return false;
   for (const FlagCheck& c : checks) *c.check ? working.AddCloudFlags(c.flag) : working.RemoveCloudFlags(c.flag);

@@ -34,6 +34,15 @@ std::vector<CString> Headings(CListCtrl& list) {
   return headings;
 }
 
+// Opens the cell's editor, types into it and leaves it, as a person does.
+void TypeInCell(CDlgTabPointTable& page, int row, int column, const char* text) {
+  CWnd* editor = page.m_list.EditSubItem(row, column);
+  ASSERT_NE(editor, nullptr);
+  editor->SetWindowText(text);
+  page.m_list.SetFocus();
+  kv::WaitForIdle();
+}
+
 // Right-clicks the list; the menu's items as the hook saw them (enabled or not) and the command
 // chosen.
 struct MenuSeen {
@@ -96,7 +105,7 @@ TEST_F(GuiPointTablePages, ThePrismPageEditsItsTextsAndPointsAndItsMenuExportsAn
     CString text;
     page.GetDlgItemText(CDlgTabPrism::kHeightId, text);
     EXPECT_EQ(text, "3");
-    page.m_list.EndEdit(2, 2, "1+1", 0, false);
+    TypeInCell(page, 2, 2, "1+1");
     EXPECT_EQ(page.m_points.GetAt(2)->Y, "1+1") << "the cell's text is the point's second text";
     EXPECT_EQ(page.m_list.GetItemText(2, 2), "1+1");
     page.SetDlgItemText(CDlgTabPrism::kHeightId, "2*2");
@@ -108,11 +117,11 @@ TEST_F(GuiPointTablePages, ThePrismPageEditsItsTextsAndPointsAndItsMenuExportsAn
     EXPECT_EQ(opened, (std::vector<CString>{csv.c_str()}));
     std::ofstream(csv, std::ios::app) << "\"9\";\"9\";\"\"\r\n";
     kv::MessageBoxScript boxes;
-    boxes.Answer(IDOK);
+    boxes.Answer(IDYES).Answer(IDOK);
     RightClick(page, CDlgTabPointTable::kImportCsv);
-    EXPECT_EQ(boxes.Texts(), (std::vector<CString>{
-                                 "Número de líneas del CSV no coincide con el número de puntos de la tabla. "
-                                 "Importación cancelada."}));
+    ASSERT_EQ(boxes.Texts().size(), 2u) << "replace the points?, then the refusal";
+    EXPECT_EQ(boxes.Texts()[1], "Número de líneas del CSV no coincide con el número de puntos de la tabla. "
+                                "Importación cancelada.");
     EXPECT_EQ(page.m_points.GetAt(2)->Y, "1+1") << "the table unchanged";
     kv::WaitForIdle();
     EXPECT_TRUE(kv::CaptureWindow(window.m_hWnd, kv::test::ScreenshotPath("prism-page.png")));
@@ -135,7 +144,7 @@ TEST_F(GuiPointTablePages, TheFacePageEditsItsCornersAndAnEmptyTableOffersOnlyIm
     auto& page = KindPageOf<CDlgTabParamFace3D>(window);
     EXPECT_EQ(Headings(page.m_list), (std::vector<CString>{"Vértice", "X", "Y", "Z"}));
     ASSERT_EQ(page.m_list.GetItemCount(), 4);
-    page.m_list.EndEdit(2, 3, "5", 0, false);
+    TypeInCell(page, 2, 3, "5");
     page.CheckDlgButton(geometry_page::kRemoveTransformationId, BST_CHECKED);
     kv::WaitForIdle();
     EXPECT_TRUE(kv::CaptureWindow(window.m_hWnd, kv::test::ScreenshotPath("param-face-page.png")));
