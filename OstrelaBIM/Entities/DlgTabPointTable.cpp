@@ -1,6 +1,6 @@
 #include "OstrelaBIM/Entities/DlgTabPointTable.h"
 
-#include "Platform/Ui/Menu.h"
+#include "OstrelaBIM/Entities/ParamTableMenu.h"
 #include "Platform/Ui/SystemMetrics.h"
 
 BEGIN_MESSAGE_MAP(CDlgTabPointTable, CMFCPropertyPage)
@@ -42,15 +42,6 @@ void CDlgTabPointTable::OnContextMenu(CWnd* window, CPoint point) {
   if (window && window->m_hWnd == m_list.m_hWnd) ShowMenu(point);
 }
 
-void CDlgTabPointTable::ShowMenu(CPoint point) {
-  CMenu menu;
-  menu.CreatePopupMenu();
-  menu.AppendMenu(MF_STRING, kImportCsv, "Importar CSV...");
-  menu.AppendMenu(MF_STRING, kExportCsv, "Exportar CSV...");
-  menu.AppendMenu(MF_SEPARATOR);
-  menu.AppendMenu(MF_STRING, kTextList, "Listado TXT...");
-  UpdateMenuCommandStates(menu, *this, FALSE);
-  menu.TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, point.x, point.y, this);
-}
+void CDlgTabPointTable::ShowMenu(CPoint point) { param_table_menu::Show(*this, *this, point); }
 
 void CDlgTabPointTable::OnUpdateHasPoints(CCmdUI* ui) { ui->Enable(m_points.GetCount() > 0); }

@@ -6,6 +6,7 @@
 #include <span>
 
 #include "OstrelaBIM/Entities/ParamPointTable.h"
+#include "OstrelaBIM/Entities/ParamTableMenu.h"
 #include "OstrelaBIM/Ui/ListCtrlEx.h"
 #include "Platform/Ui/PropertySheet.h"
 
@@ -15,7 +16,8 @@ class CDlgTabPointTable : public CMFCPropertyPage {
  public:
   static constexpr int kListId = 558;
   static constexpr UINT kMenuId = 50112;
-  static constexpr UINT kImportCsv = 32224, kExportCsv = 32225, kTextList = 32226;
+  static constexpr UINT kImportCsv = param_table_menu::kImportCsv, kExportCsv = param_table_menu::kExportCsv,
+                        kTextList = param_table_menu::kTextList;
 
   // A column of the list and its share of the list's width less a scroll bar.
   struct Column {

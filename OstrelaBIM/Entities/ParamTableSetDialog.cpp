@@ -1,6 +1,7 @@
 // The parameter page: its windows, the list, the table combo, the enable rules and the apply step.
 #include "OstrelaBIM/Entities/ParamTableSetDialog.h"
 
+#include "OstrelaBIM/Entities/ParamTableMenu.h"
 #include "OstrelaBIM/Ui/WindowHelpers.h"
 #include "Platform/Core/Embedded.h"
 #include "Platform/Ui/DialogTemplate.h"
@@ -314,14 +315,7 @@ void CParamTableSetDialog::OnDestroy() {
 
 void CParamTableSetDialog::OnContextMenu(CWnd* window, CPoint point) {
   if (window != &m_list && (!window || window->m_hWnd != m_list.m_hWnd)) return;
-  CMenu menu;
-  menu.CreatePopupMenu();
-  menu.AppendMenu(MF_STRING, kImportCsv, "Importar CSV...");
-  menu.AppendMenu(MF_STRING, kExportCsv, "Exportar CSV...");
-  menu.AppendMenu(MF_SEPARATOR);
-  menu.AppendMenu(MF_STRING, kTextList, "Listado TXT...");
-  UpdateMenuCommandStates(menu, *this, FALSE);
-  menu.TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, point.x, point.y, this);
+  param_table_menu::Show(*this, *this, point);
 }
 
 void CParamTableSetDialog::OnUpdateNever(CCmdUI* ui) { ui->Enable(FALSE); }

@@ -19,18 +19,12 @@
 namespace {
 
 using kv::test::KindPageOf;
+using kv::test::IsShown;
+using kv::test::ItemText;
 using kv::test::ModalHookScope;
 using Page = CDlgTabSphere;
 
 CString Number(double value) { return nuConvertFltToIntlStr(value, 8, 2); }
-
-CString Text(CWnd& page, int id) {
-  CString text;
-  page.GetDlgItemText(id, text);
-  return text;
-}
-
-bool Shown(CWnd& page, int id) { return (page.GetDlgItem(id)->GetStyle() & WS_VISIBLE) != 0; }
 
 std::vector<CString> Entries(const CComboBox& combo) {
   std::vector<CString> texts;
@@ -102,12 +96,12 @@ TEST_F(GuiSpherePage, ShowsTheSphereAndItsConnectionAndTakesWhatIsChosen) {
     EXPECT_EQ(CEntityDialog::IconOfPage(page), 18);
     for (const int id : {geometry_page::kRepetitionsLabelId, geometry_page::kRepetitionsId,
                          geometry_page::kRemoveTransformationId})
-      EXPECT_FALSE(Shown(page, id)) << "a plain sphere has no repetitions: " << id;
-    EXPECT_EQ(Text(page, Page::kOriginXId), Number(1));
-    EXPECT_EQ(Text(page, Page::kOriginZId), Number(3));
-    EXPECT_EQ(Text(page, Page::kRadiusId), Number(2));
+      EXPECT_FALSE(IsShown(page, id)) << "a plain sphere has no repetitions: " << id;
+    EXPECT_EQ(ItemText(page, Page::kOriginXId), Number(1));
+    EXPECT_EQ(ItemText(page, Page::kOriginZId), Number(3));
+    EXPECT_EQ(ItemText(page, Page::kRadiusId), Number(2));
     EXPECT_EQ(page.IsDlgButtonChecked(Page::kConnectionId), BST_CHECKED);
-    EXPECT_TRUE(Shown(page, Page::kTypeId));
+    EXPECT_TRUE(IsShown(page, Page::kTypeId));
     EXPECT_EQ(Entries(Combo(page, Page::kChapterId)),
               (std::vector<CString>{"No asignado", "Arquitectura", "Estructura", "Fontanería"}));
     EXPECT_EQ(SelectedData(page, Page::kChapterId), kFontaneria);
@@ -134,7 +128,7 @@ TEST_F(GuiSpherePage, ShowsTheSphereAndItsConnectionAndTakesWhatIsChosen) {
                      LPARAM(page.GetDlgItem(Page::kConnectionId)->m_hWnd));
     for (const int id : {Page::kChapterId, Page::kCategoryId, Page::kTypeId, Page::kChapterLabelId,
                          Page::kCategoryLabelId, Page::kTypeLabelId})
-      EXPECT_FALSE(Shown(page, id)) << id;
+      EXPECT_FALSE(IsShown(page, id)) << id;
     window.SendMessage(WM_COMMAND, IDOK);
   });
   ASSERT_TRUE(sphere.EditProperties(0));
@@ -154,7 +148,7 @@ TEST_F(GuiSpherePage, AChapterWithoutKindsLeavesTheColourAndNoneChosenGivesZero)
   ModalHookScope hook([&](CWnd& window) {
     auto& sheet = dynamic_cast<CEntityDialog&>(window);
     Page& page = KindPageOf<Page>(window);
-    EXPECT_FALSE(Shown(page, Page::kTypeId)) << "not a connection point";
+    EXPECT_FALSE(IsShown(page, Page::kTypeId)) << "not a connection point";
     EXPECT_EQ(SelectedData(page, Page::kChapterId), 0) << "No asignado";
     EXPECT_FALSE(Combo(page, Page::kTypeId).IsWindowEnabled()) << "no kinds without a chapter";
     Choose(page, Page::kChapterId, kEstructura);
@@ -192,9 +186,9 @@ TEST_F(GuiSpherePage, AParametricSphereGivesItsTextsAndCanDropItsEdits) {
       Page& page = KindPageOf<Page>(window);
       for (const int id : {geometry_page::kRepetitionsLabelId, geometry_page::kRepetitionsId,
                            geometry_page::kRemoveTransformationId})
-        EXPECT_TRUE(Shown(page, id)) << id;
+        EXPECT_TRUE(IsShown(page, id)) << id;
       EXPECT_EQ(page.IsDlgButtonChecked(geometry_page::kRemoveTransformationId), BST_UNCHECKED);
-      EXPECT_EQ(Text(page, geometry_page::kRepetitionsId), "1");
+      EXPECT_EQ(ItemText(page, geometry_page::kRepetitionsId), "1");
       page.SetDlgItemText(Page::kOriginZId, "2+1");
       page.SetDlgItemText(Page::kRadiusId, "1+1");
       if (dropEdits) page.CheckDlgButton(geometry_page::kRemoveTransformationId, BST_CHECKED);

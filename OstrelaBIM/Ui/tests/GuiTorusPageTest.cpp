@@ -18,18 +18,12 @@
 namespace {
 
 using kv::test::KindPageOf;
+using kv::test::IsShown;
+using kv::test::ItemText;
 using kv::test::ModalHookScope;
 using Page = CDlgTabTorus;
 
 CString Number(double value) { return nuConvertFltToIntlStr(value, 8, 2); }
-
-CString Text(CWnd& page, int id) {
-  CString text;
-  page.GetDlgItemText(id, text);
-  return text;
-}
-
-bool Shown(CWnd& page, int id) { return (page.GetDlgItem(id)->GetStyle() & WS_VISIBLE) != 0; }
 
 constexpr int kParametricIds[] = {geometry_page::kRepetitionsLabelId, geometry_page::kRepetitionsId,
                                   geometry_page::kRemoveTransformationId};
@@ -50,14 +44,14 @@ TEST(GuiTorusPage, ShowsTheTorusInDegreesAndTakesTheValuesTyped) {
   ModalHookScope hook([&](CWnd& window) {
     Page& page = KindPageOf<Page>(window);
     EXPECT_EQ(CEntityDialog::IconOfPage(page), 18);
-    for (const int id : kParametricIds) EXPECT_FALSE(Shown(page, id)) << id;
+    for (const int id : kParametricIds) EXPECT_FALSE(IsShown(page, id)) << id;
     const struct {
       int id;
       double value;
     } shown[] = {{Page::kOriginXId, 1},       {Page::kOriginYId, 2},      {Page::kOriginZId, 3},
                  {Page::kDirectionZId, 1},    {Page::kTorusRadiusId, 5},  {Page::kOuterRadiusId, 1},
                  {Page::kInnerRadiusId, 0.5}, {Page::kStartAngleId, 0},   {Page::kEndAngleId, 90}};
-    for (const auto& field : shown) EXPECT_EQ(Text(page, field.id), Number(field.value)) << field.id;
+    for (const auto& field : shown) EXPECT_EQ(ItemText(page, field.id), Number(field.value)) << field.id;
     EXPECT_EQ(page.GetDlgItemInt(Page::kRingsId), 25u);
     EXPECT_EQ(page.GetDlgItemInt(Page::kRingDivisionsId), 12u);
     page.SetDlgItemText(Page::kDirectionXId, Number(0));
@@ -106,9 +100,9 @@ TEST_F(DocumentTest, GuiParamTorusPageGivesItsTextsAndCanDropItsEdits) {
     SCOPED_TRACE(dropEdits);
     ModalHookScope hook([&](CWnd& window) {
       Page& page = KindPageOf<Page>(window);
-      for (const int id : kParametricIds) EXPECT_TRUE(Shown(page, id)) << id;
-      EXPECT_EQ(Text(page, Page::kEndAngleId), "90");
-      EXPECT_EQ(Text(page, geometry_page::kRepetitionsId), "1");
+      for (const int id : kParametricIds) EXPECT_TRUE(IsShown(page, id)) << id;
+      EXPECT_EQ(ItemText(page, Page::kEndAngleId), "90");
+      EXPECT_EQ(ItemText(page, geometry_page::kRepetitionsId), "1");
       page.SetDlgItemText(Page::kStartAngleId, "45");
       page.SetDlgItemText(Page::kTorusRadiusId, "2*3");
       if (dropEdits) page.CheckDlgButton(geometry_page::kRemoveTransformationId, BST_CHECKED);

@@ -24,4 +24,14 @@ Page& KindPageOf(CWnd& window) {
   throw std::logic_error("no such page");
 }
 
+// The text of a page's control.
+inline CString ItemText(CWnd& page, int id) {
+  CString text;
+  page.GetDlgItemText(id, text);
+  return text;
+}
+
+// Whether a page shows its control (the page itself may be hidden).
+inline bool IsShown(CWnd& page, int id) { return (page.GetDlgItem(id)->GetStyle() & WS_VISIBLE) != 0; }
+
 }  // namespace kv::test
