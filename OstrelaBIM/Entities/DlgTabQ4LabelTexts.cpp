@@ -60,7 +60,7 @@ CHARFORMAT CDlgTabQ4LabelTexts::CharFormatOf(const LOGFONT& font, COLORREF colou
   if (font.lfItalic) format.dwEffects |= CFE_ITALIC;
   if (font.lfUnderline) format.dwEffects |= CFE_UNDERLINE;
   if (font.lfStrikeOut) format.dwEffects |= CFE_STRIKEOUT;
-  std::strncpy(format.szFaceName, font.lfFaceName, LF_FACESIZE - 1);
+  std::memcpy(format.szFaceName, font.lfFaceName, strnlen(font.lfFaceName, LF_FACESIZE - 1));
   format.bCharSet = font.lfCharSet;
   format.bPitchAndFamily = font.lfPitchAndFamily;
   return format;

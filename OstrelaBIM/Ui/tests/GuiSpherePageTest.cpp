@@ -193,7 +193,9 @@ TEST_F(GuiSpherePage, AParametricSphereGivesItsTextsAndCanDropItsEdits) {
       page.SetDlgItemText(Page::kRadiusId, "1+1");
       if (dropEdits) page.CheckDlgButton(geometry_page::kRemoveTransformationId, BST_CHECKED);
       kv::WaitForIdle();
-      if (dropEdits) EXPECT_TRUE(kv::CaptureWindow(window.m_hWnd, kv::test::ScreenshotPath("param-sphere-page.png")));
+      if (dropEdits) {
+        EXPECT_TRUE(kv::CaptureWindow(window.m_hWnd, kv::test::ScreenshotPath("param-sphere-page.png")));
+      }
       window.SendMessage(WM_COMMAND, IDOK);
     });
     ASSERT_EQ(doc.EditEntity(&sphere), 1);

@@ -107,7 +107,9 @@ TEST_F(DocumentTest, GuiParamTorusPageGivesItsTextsAndCanDropItsEdits) {
       page.SetDlgItemText(Page::kTorusRadiusId, "2*3");
       if (dropEdits) page.CheckDlgButton(geometry_page::kRemoveTransformationId, BST_CHECKED);
       kv::WaitForIdle();
-      if (dropEdits) EXPECT_TRUE(kv::CaptureWindow(window.m_hWnd, kv::test::ScreenshotPath("param-torus-page.png")));
+      if (dropEdits) {
+        EXPECT_TRUE(kv::CaptureWindow(window.m_hWnd, kv::test::ScreenshotPath("param-torus-page.png")));
+      }
       window.SendMessage(WM_COMMAND, IDOK);
     });
     ASSERT_EQ(doc.EditEntity(&torus), 1);
