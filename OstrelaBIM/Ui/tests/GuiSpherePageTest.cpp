@@ -112,8 +112,11 @@ TEST_F(GuiSpherePage, ShowsTheSphereAndItsConnectionAndTakesWhatIsChosen) {
     // The chapter's kinds are those whose mask has its bit.
     for (int i = 0; i < Combo(page, Page::kTypeId).GetCount(); ++i) {
       const int kind = int(Combo(page, Page::kTypeId).GetItemData(i));
-      for (const ConnectionKind& row : ConnectionKinds())
-        if (row.id == kind) EXPECT_TRUE(row.chapterMask & (1u << (kFontaneria - 1))) << kind;
+      for (const ConnectionKind& row : ConnectionKinds()) {
+        if (row.id == kind) {
+          EXPECT_TRUE(row.chapterMask & (1u << (kFontaneria - 1))) << kind;
+        }
+      }
     }
     Choose(page, Page::kTypeId, kAcs);
     EXPECT_EQ(sheet.m_general.m_nColor, ColourOfKind(kAcs));
