@@ -66,14 +66,10 @@ CString Medida(double mm) {
 
 // The template filled with the date and the image, and converted beside the HTML file.
 bool ConvertirAPdf(const CString& html, const CString& imagen, const PaginaDetalle& pagina) {
+  bool construido = false;
+  const CString fecha = COleDateTime::GetCurrentTime().Format(kv::ShortDateFormat() + " %H:%M:%S");
+  if (!ConstruirDetalle(html, fecha, imagen, construido) || !construido) return false;
   COstrelaDoc& documentos = DameControlDocumentos();
-  if (!documentos.OpenDocuments(DameCarpetaPlantillas() + "Detalle.htm", html, FALSE)) return false;
-  documentos.SetString(10, COleDateTime::GetCurrentTime().Format(kv::ShortDateFormat() + " %H:%M:%S"));
-  documentos.SetString(100, kv::PathFileName(imagen));
-  const BOOL construido = documentos.BuildDocument();
-  documentos.CloseDocuments(FALSE);
-  documentos.RemoveAll();
-  if (!construido) return false;
   documentos.HTMLToPDFPageSize(pagina.papel);
   documentos.HTMLToPDFOrientation(DameOrientacionPdf(pagina.ancho, pagina.alto));
   documentos.HTMLToPDFMargins("0mm", "0mm", "0mm", "0mm");
@@ -84,6 +80,17 @@ bool ConvertirAPdf(const CString& html, const CString& imagen, const PaginaDetal
 }
 
 }  // namespace
+
+bool ConstruirDetalle(const CString& html, const CString& fecha, const CString& imagen, bool& construido) {
+  COstrelaDoc& documentos = DameControlDocumentos();
+  if (!documentos.OpenDocuments(DameCarpetaPlantillas() + "Detalle.htm", html, FALSE)) return false;
+  documentos.SetString(10, fecha);
+  documentos.SetString(100, kv::PathFileName(imagen));
+  construido = documentos.BuildDocument();
+  documentos.CloseDocuments(FALSE);
+  documentos.RemoveAll();
+  return true;
+}
 
 void ActivarVistaDetalle(int orientacion, int papel, int cajetin) {
   CProntuario* proyecto = DameProyecto();

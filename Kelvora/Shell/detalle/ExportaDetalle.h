@@ -27,6 +27,11 @@ CString ExportarDetalleMapaBits();
 // PDF's path, or empty when nothing was made.
 CString ExportarDetallePdf(int orientacion, int papel, int resolucion);
 
+// Detalle.htm of the templates folder made into html with the date text (field 10) and the
+// picture's file name (field 100), the document manager emptied after; false when the template
+// could not be opened, else whether the document was built goes to construido.
+bool ConstruirDetalle(const CString& html, const CString& fecha, const CString& imagen, bool& construido);
+
 // The page of the PDF in millimetres and its paper name, before the composition turns it to the
 // drawing's proportions.
 struct PaginaDetalle {

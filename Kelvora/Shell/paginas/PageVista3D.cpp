@@ -5,6 +5,7 @@
 #include "Kelvora/Network/Prontuario.h"
 #include "Kelvora/Network/controles/OstrelaDoc.h"
 #include "Kelvora/Network/Elemento.h"
+#include "Kelvora/Shell/detalle/ExportaDetalle.h"
 #include "Kelvora/Shell/detalle/ImagenTemporal.h"
 #include "Kelvora/Shell/hoja/BarraPagina.h"
 #include "Kelvora/Shell/paginas/RecursosPaginas.h"
@@ -206,13 +207,10 @@ void CPageVista3D::OnExportarPdf() {
   // A scratch picture of its own beside the document, removed however the export ends.
   CImagenTemporal imagen(kv::PathFolder(html), ".bmp");
   if (!imagen.Valida() || !CapturarVista(imagen.Ruta())) return;
+  // The page converts what was made even when the document was not built.
+  bool construido = false;
+  if (!ConstruirDetalle(html, FechaAhora(), imagen.Ruta(), construido)) return;
   COstrelaDoc& documentos = DameControlDocumentos();
-  if (!documentos.OpenDocuments(DameCarpetaPlantillas() + "Detalle.htm", html, FALSE)) return;
-  documentos.SetString(10, FechaAhora());
-  documentos.SetString(100, kv::PathFileName(imagen.Ruta()));
-  documentos.BuildDocument();
-  documentos.CloseDocuments(FALSE);
-  documentos.RemoveAll();
   documentos.HTMLToPDFOrientation("Landscape");
   documentos.HTMLToPDFMargins("0mm", "0mm", "0mm", "0mm");
   documentos.HTMLToPDFConvert(html, "", TRUE);
