@@ -1,9 +1,13 @@
 // The control's automation interface: every method with its dispatch id, name, result and
-// parameter kinds, sorted by id. Methods not built answer their failure value: FALSE, 0, an empty
-// text or nothing by their result kind, and -1 for the queries whose failure value it is.
+// parameter kinds, sorted by id. The families of methods built apart (MethodFamilies.h) fill their
+// rows; methods not built answer their failure value: FALSE, 0, an empty text or nothing by their
+// result kind, and -1 for the queries whose failure value it is.
 #include <algorithm>
+#include <cstdlib>
 #include <iterator>
+#include <vector>
 
+#include "OstrelaBIM/Control/MethodFamilies.h"
 #include "OstrelaBIM/Control/OstrelaBIMCtrl.h"
 
 namespace {
@@ -702,8 +706,32 @@ const kv::DispatchEntry kTable[] = {
     {3002, "CreateEntityIFCRepresentation", VT_I4, {VT_I4, VT_VARIANT, kDoubleRef, VT_I4}, kFails, 4},
 };
 
+// The families of methods built as free functions.
+constexpr std::span<const bim::MethodBinding> (*kFamilies[])() = {
+    &bim::DocumentStateMethods,
+    &bim::GeometryMethods,
+};
+
+// The table with each family's methods in their rows, made once.
+const std::vector<kv::DispatchEntry>& BoundTable() {
+  static const std::vector<kv::DispatchEntry> table = [] {
+    std::vector<kv::DispatchEntry> rows(std::begin(kTable), std::end(kTable));
+    for (auto family : kFamilies) {
+      for (const bim::MethodBinding& method : family()) {
+        auto row = std::lower_bound(rows.begin(), rows.end(), method.id,
+                                    [](const kv::DispatchEntry& entry, DISPID id) { return entry.id < id; });
+        if (row == rows.end() || row->id != method.id) std::abort();  // a family names a method the table lacks
+        row->invoke = method.invoke;
+        row->arity = method.arity;
+      }
+    }
+    return rows;
+  }();
+  return table;
+}
+
 }  // namespace
 
-std::span<const kv::DispatchEntry> COstrelaBIMCtrl::DispatchTable() const { return kTable; }
+std::span<const kv::DispatchEntry> COstrelaBIMCtrl::DispatchTable() const { return BoundTable(); }
 
-const kv::DispatchEntry* COstrelaBIMCtrl::FindEntry(DISPID id) const { return kv::FindSortedEntry(kTable, id); }
+const kv::DispatchEntry* COstrelaBIMCtrl::FindEntry(DISPID id) const { return kv::FindSortedEntry(BoundTable(), id); }

@@ -92,13 +92,12 @@ class COstrelaBIMCtrl : public CActiveXDocControl {
   BOOL SetOZRotationMatrix(double* dM, double dRadAngle);
   BOOL ApplyMatrixTransformation(double* ptW, double* M, double* ptR);
 
- protected:
-  bool OnControlCreated() override;
-  void OnControlDestroyed() override;
-
- private:
   // The document model methods work on: the active associated document, else the main one.
   CIGDoc* ActiveDocument() const;
   // The view showing the pane (3: the active view's, pane 0 without one); null without one.
   CIGView* PaneView(LONG pane) const;
+
+ protected:
+  bool OnControlCreated() override;
+  void OnControlDestroyed() override;
 };

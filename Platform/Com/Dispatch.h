@@ -159,8 +159,29 @@ struct DispatchThunk<Method> {
   }
 };
 
+// A free function whose first parameter is the object: R Function(C& self, A...).
+template <typename C, typename R, typename... A, R (*Function)(C&, A...)>
+struct DispatchThunk<Function> {
+  static constexpr int kArity = int(sizeof...(A));
+  static HRESULT Call(CDispatchObject& self, std::span<CComVariant> args, CComVariant& result) {
+    return CallWith(static_cast<C&>(self), args, result, std::index_sequence_for<A...>());
+  }
+  template <std::size_t... I>
+  static HRESULT CallWith(C& object, std::span<CComVariant> args, CComVariant& result, std::index_sequence<I...>) {
+    if constexpr (std::is_void_v<R>) {
+      Function(object, FromVariant<A>(args[I])...);
+      result = CComVariant();
+    } else {
+      result = CComVariant(Function(object, FromVariant<A>(args[I])...));
+    }
+    return S_OK;
+  }
+};
+
 }  // namespace detail
 }  // namespace kv
 
 // The invoke function and arity of a dispatch table row: KV_DISP_METHOD(CMyCtrl::DoIt).
 #define KV_DISP_METHOD(member) &kv::detail::DispatchThunk<&member>::Call, kv::detail::DispatchThunk<&member>::kArity
+// The same for a free function taking the object first: KV_DISP_FUNCTION(DoIt).
+#define KV_DISP_FUNCTION(function) KV_DISP_METHOD(function)

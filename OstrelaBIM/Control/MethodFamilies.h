@@ -1,0 +1,23 @@
+#pragma once
+// Automation methods built as free functions of the control, a source per family: each family
+// lists its methods by dispatch id, and the dispatch table puts them in place of its rows'
+// failure answers.
+#include <span>
+
+#include "Platform/Com/Dispatch.h"
+
+namespace bim {
+
+struct MethodBinding {
+  DISPID id;
+  HRESULT (*invoke)(kv::CDispatchObject& self, std::span<CComVariant> args, CComVariant& result);
+  int arity;
+};
+
+// A row of a family: BIM_METHOD(101, AddFlagsOnEntitiesCreation).
+#define BIM_METHOD(id, function) bim::MethodBinding{id, KV_DISP_FUNCTION(function)}
+
+std::span<const MethodBinding> DocumentStateMethods();
+std::span<const MethodBinding> GeometryMethods();
+
+}  // namespace bim

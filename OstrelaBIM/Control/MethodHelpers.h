@@ -1,0 +1,40 @@
+#pragma once
+// What the automation families share: points across the interface, the host's windows by handle,
+// entities by handle and kind in the active document.
+#include <cstdint>
+
+#include "OstrelaBIM/Control/OstrelaBIMCtrl.h"
+#include "OstrelaBIM/Document/IGDoc.h"
+#include "OstrelaBIM/Geometry/Vector.h"
+
+namespace bim {
+
+inline constexpr double kMethodTolerance = 1e-8;
+
+inline CVector PointOf(const double* p) { return CVector(p[0], p[1], p[2]); }
+
+inline void StorePoint(const CVector& v, double* out) {
+  out[0] = v.x;
+  out[1] = v.y;
+  out[2] = v.z;
+}
+
+// The host's window of the handle; the control itself when the handle names no window.
+inline CWnd* HostWindow(COstrelaBIMCtrl& control, LONG hWnd) {
+  CWnd* window = hWnd ? CWnd::FromHandle(reinterpret_cast<HWND>(std::intptr_t(hWnd))) : nullptr;
+  return window ? window : &control;
+}
+
+// The entity of the handle in the active document; null without a document or entity.
+inline CEntity* FindEntity(COstrelaBIMCtrl& control, LONG hEnt) {
+  CIGDoc* document = control.ActiveDocument();
+  return document ? document->FindEntity(hEnt) : nullptr;
+}
+
+// The entity when it is of the kind the class names, else null.
+template <typename Kind>
+Kind* FindEntityOf(COstrelaBIMCtrl& control, LONG hEnt) {
+  return dynamic_cast<Kind*>(FindEntity(control, hEnt));
+}
+
+}  // namespace bim

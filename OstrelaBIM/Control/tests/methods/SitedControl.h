@@ -1,0 +1,66 @@
+#pragma once
+// A control sited in a host window, so that it has its document, frame and view, with a sink
+// that records the events it fires; calls go through the dispatch table as a host's do.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "OstrelaBIM/Control/OstrelaBIMCtrl.h"
+#include "OstrelaBIM/Document/IGDoc.h"
+#include "OstrelaBIM/Render/tests/TempConfigHome.h"
+
+namespace bim::test {
+
+// Every event with its arguments as they came (by-reference ones still pointing at the control's
+// values while the handler runs), the handles of its first two arguments when they are a list.
+struct EventRecorder : kv::IEventSink {
+  struct Event {
+    DISPID id;
+    std::vector<LONG> handles;
+  };
+  void OnEvent(DISPID id, std::span<const CComVariant> args) override;
+  std::vector<DISPID> Ids() const;
+  const Event* Find(DISPID id) const;
+  std::vector<Event> events;
+};
+
+class SitedControl : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // The method's answer; a failed call fails the test.
+  CComVariant Call(DISPID id, std::vector<CComVariant> args);
+  LONG CallLong(DISPID id, std::vector<CComVariant> args) { return Call(id, std::move(args)).Long(); }
+  double CallDouble(DISPID id, std::vector<CComVariant> args) { return Call(id, std::move(args)).Double(); }
+  bool CallBool(DISPID id, std::vector<CComVariant> args) { return Call(id, std::move(args)).Long() != 0; }
+
+  CIGDoc& Document() { return *m_control->MainDocument(); }
+  // A straight element from a to b, its nodes made at its ends.
+  LONG AddLine(std::vector<double> a, std::vector<double> b);
+  // A horizontal slab over the rectangle at the height.
+  LONG AddSurface(double x0, double y0, double x1, double y1, double z = 0);
+
+  CTempConfigHome m_home;
+  CWnd m_host;
+  std::unique_ptr<COstrelaBIMCtrl> m_control;
+  EventRecorder m_events;
+};
+
+// Values of a method's declared kinds, all zero: handles of no entity, counts of nothing, empty
+// texts, references into zeroed room for the largest array a method reads.
+struct ZeroArguments {
+  explicit ZeroArguments(const kv::DispatchEntry& row);
+  std::vector<CComVariant> values;
+  std::vector<std::vector<SHORT>> shorts;
+  std::vector<std::vector<LONG>> longs;
+  std::vector<std::vector<double>> doubles;
+  std::vector<CString> texts;
+};
+
+// Each method called with zeros: none raises an error, each answers its declared kind and the
+// failure value (FALSE, 0, -1 where `minusOne` holds it, 0.0 or an empty text).
+void ExpectFailureValues(COstrelaBIMCtrl& control, std::span<const DISPID> ids, std::span<const DISPID> minusOne = {});
+
+}  // namespace bim::test
