@@ -1709,4 +1709,19 @@ class CIGDoc : public CViewDocument,
   bool GetEntityPointEx(int handle, int index, double point[3], int* connection) const;
   // Two reference points and a direction angle as the entity reports them; false for none.
   bool GetEntityPosition(int handle, double p1[3], double p2[3], double& angle) const;
+ public:
+  // ==== Model-wide checks, analyses and conversions
+  // ---- Consistency checks before a calculation (IGDocModelChecks.cpp). Degenerate calculation
+  // entities go to removal; then the layer table's checks run in order until one fails: its
+  // entities become the selection and its text the last-error message. True when all passed.
+  bool CheckNodeReferences();
+  // Each geometric finding of the calculation layers goes to the host (event 52); with flags bit
+  // 0x1 and a layer, an information label marks it there. Four tolerances. True.
+  bool CheckGeometricConsistency(int layerHandle, DWORD flags, const double tolerances[4]);
+  // Event 52 for a finding of the string id, with the host names of the entities. Answers 1.
+  int ReportCheckIssue(UINT message, int first, int second, int label, const CVector& point);
+
+ private:
+  void FireCheckFinding(int first, int second, int label, const CVector& point, const CString& finding,
+                        const CString& entityText);
 };
