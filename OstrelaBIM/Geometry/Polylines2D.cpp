@@ -71,6 +71,16 @@ std::shared_ptr<C2DLine> AddUnique2DLine(double x1, double y1, double x2, double
   return added;
 }
 
+void RemoveDuplicate2DLines(C2DLineList& lines) {
+  for (auto kept = lines.begin(); kept != lines.end(); ++kept) {
+    const C2DLine& line = **kept;
+    for (auto it = std::next(kept); it != lines.end();) {
+      if ((*it)->IsEqual(line.startX, line.startY, line.endX, line.endY)) it = lines.erase(it);
+      else ++it;
+    }
+  }
+}
+
 void MergeCollinear2DLines(C2DLineList& lines) {
   if (lines.size() < 2) return;
   C2DLineList kept;

@@ -45,6 +45,8 @@ using C2DLineList = std::list<std::shared_ptr<C2DLine>>;
 // line keeping the list sorted by start. Empty when nothing new was made or extended.
 std::shared_ptr<C2DLine> AddUnique2DLine(double x1, double y1, double x2, double y2, short tag, C2DLineList& lines);
 void MergeCollinear2DLines(C2DLineList& lines);
+// Drops every line equal to one before it; the first of each stays, in order.
+void RemoveDuplicate2DLines(C2DLineList& lines);
 
 using C2DPointPtr = std::shared_ptr<C2DPoint>;
 

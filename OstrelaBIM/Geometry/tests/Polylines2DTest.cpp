@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 #include "OstrelaBIM/Geometry/Polylines2D.h"
 
@@ -50,6 +51,17 @@ TEST(Lines2D, MergeCollinear) {
   MergeCollinear2DLines(lines);
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_TRUE(lines.front()->IsEqual(0, 0, 2, 0));
+}
+
+TEST(Lines2D, RemoveDuplicatesKeepsTheFirstOfEachInOrder) {
+  C2DLineList lines;
+  for (const Segment& s : {Segment{0, 0, 1, 0}, Segment{2, 2, 3, 3}, Segment{1, 0, 0, 0}, Segment{0, 0, 1, 5e-9},
+                           Segment{3, 3, 2, 2}, Segment{0, 0, 1, 1}})
+    lines.push_back(std::make_shared<C2DLine>(s.x1, s.y1, s.x2, s.y2, short(lines.size())));
+  RemoveDuplicate2DLines(lines);
+  std::vector<short> kept;
+  for (const auto& line : lines) kept.push_back(line->tag);
+  EXPECT_EQ(kept, (std::vector<short>{0, 1, 5}));
 }
 
 TEST(Polylines2D, JoinRules) {

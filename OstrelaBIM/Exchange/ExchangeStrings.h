@@ -1,0 +1,18 @@
+#pragma once
+// Texts of the projection and the SketchUp exchange, found in the current module's string table
+// (so a language library can translate them) and otherwise in the exchange's own Spanish table.
+#include <span>
+
+#include "Platform/Core/Module.h"
+#include "Platform/Core/String.h"
+
+namespace exchange_ids {
+inline constexpr UINT kProjectionTitle = 10206;
+inline constexpr UINT kDateLine = 15015;
+inline constexpr UINT kTimeLine = 15016;
+}  // namespace exchange_ids
+
+// The exchange's built-in table, for the string table of the module that links it.
+std::span<const kv::StringEntry> ExchangeStringTable();
+// The text of id: the current module's first, then the built-in one; empty when neither has it.
+CString ExchangeString(UINT id);
