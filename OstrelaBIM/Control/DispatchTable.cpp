@@ -708,7 +708,9 @@ const kv::DispatchEntry kTable[] = {
 
 // The families of methods built as free functions.
 constexpr std::span<const bim::MethodBinding> (*kFamilies[])() = {
+    &bim::LoadMethods,
     &bim::DocumentStateMethods,
+    &bim::GroupMethods,
     &bim::GeometryMethods,
 };
 

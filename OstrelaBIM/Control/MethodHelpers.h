@@ -2,6 +2,7 @@
 // What the automation families share: points across the interface, the host's windows by handle,
 // entities by handle and kind in the active document.
 #include <cstdint>
+#include <memory>
 
 #include "OstrelaBIM/Control/OstrelaBIMCtrl.h"
 #include "OstrelaBIM/Document/IGDoc.h"
@@ -35,6 +36,16 @@ inline CEntity* FindEntity(COstrelaBIMCtrl& control, LONG hEnt) {
 template <typename Kind>
 Kind* FindEntityOf(COstrelaBIMCtrl& control, LONG hEnt) {
   return dynamic_cast<Kind*>(FindEntity(control, hEnt));
+}
+
+// Adds the new entity to the active layer with the creation defaults (reported to the host at
+// once when notify is set); its handle, 0 when the model refused it, which then frees it.
+template <typename Kind>
+LONG AddToModel(CIGDoc& document, std::unique_ptr<Kind> entity, bool notify) {
+  if (!entity) return 0;
+  const int handle = document.AddEntity(entity.get(), notify, nullptr, 0);
+  if (handle) entity.release();
+  return handle;
 }
 
 }  // namespace bim
