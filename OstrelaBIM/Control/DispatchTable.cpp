@@ -711,6 +711,7 @@ constexpr std::span<const bim::MethodBinding> (*kFamilies[])() = {
     &bim::LoadMethods,
     &bim::DocumentStateMethods,
     &bim::GroupMethods,
+    &bim::EntityQueryMethods,
     &bim::GeometryMethods,
 };
 

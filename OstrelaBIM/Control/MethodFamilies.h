@@ -20,6 +20,7 @@ struct MethodBinding {
 std::span<const MethodBinding> LoadMethods();
 std::span<const MethodBinding> DocumentStateMethods();
 std::span<const MethodBinding> GroupMethods();
+std::span<const MethodBinding> EntityQueryMethods();
 std::span<const MethodBinding> GeometryMethods();
 
 }  // namespace bim

@@ -1,0 +1,134 @@
+// Entity dimensions, geometry and the work buffers through the dispatch table of a sited control.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "OstrelaBIM/Control/tests/methods/SitedControl.h"
+
+namespace {
+
+using bim::test::SitedControl;
+using Values = std::vector<double>;
+
+class EntityQueryMethods : public SitedControl {};
+
+}  // namespace
+
+TEST_F(EntityQueryMethods, SplittingMakesNoPieceOfNoLength) {
+  const LONG line = AddLine({0, 0, 0}, {3, 0, 0});
+  EXPECT_EQ(CallLong(171, {CComVariant(line), CComVariant(SHORT(0)), CComVariant(1.0), CComVariant(SHORT(3)),
+                           CComVariant(SHORT(0))}),
+            3);
+  std::vector<LONG> pieces(3);
+  ASSERT_TRUE(CallBool(134, {CComVariant(pieces.data()), CComVariant(LONG(3))}));
+  for (LONG piece : pieces) {
+    ASSERT_NE(Document().FindEntity(piece), nullptr);
+    EXPECT_NEAR(Document().FindEntity(piece)->GetLength(), 1.0, 1e-9) << piece;
+  }
+  // Pieces longer than the element, of no length, or of another kind are refused.
+  const LONG other = AddLine({0, 5, 0}, {2, 5, 0});
+  for (double length : {3.0, 0.0, -1.0})
+    EXPECT_EQ(CallLong(171, {CComVariant(other), CComVariant(SHORT(0)), CComVariant(length), CComVariant(SHORT(1)),
+                             CComVariant(SHORT(0))}),
+              0)
+        << length;
+  EXPECT_EQ(CallLong(171, {CComVariant(AddSurface(0, 0, 1, 1)), CComVariant(SHORT(0)), CComVariant(0.5),
+                           CComVariant(SHORT(1)), CComVariant(SHORT(0))}),
+            0);
+}
+
+TEST_F(EntityQueryMethods, TheLayerTablesBufferIsCopiedWholeOrNotAtAll) {
+  AddLine({0, 0, 0}, {1, 0, 0});
+  AddLine({0, 1, 0}, {1, 1, 0});
+  AddLine({0, 0, 0}, {0, 0, 5});
+  Values ground{0, 0, 1, 0};
+  const LONG count = CallLong(149, {CComVariant(ground.data()), CComVariant(SHORT(0))});
+  ASSERT_GE(count, 2);
+  std::vector<LONG> room(std::size_t(count), -1);
+  EXPECT_FALSE(CallBool(150, {CComVariant(room.data()), CComVariant(count - 1)}));
+  EXPECT_EQ(room.front(), -1);
+  EXPECT_TRUE(CallBool(150, {CComVariant(room.data()), CComVariant(count)}));
+  EXPECT_NE(room.front(), -1);
+  // A second computation replaces the first.
+  Values high{0, 0, 1, -5};
+  const LONG atTop = CallLong(149, {CComVariant(high.data()), CComVariant(SHORT(0))});
+  EXPECT_LT(atTop, count);
+  EXPECT_TRUE(CallBool(343, {CComVariant(room.data()), CComVariant(atTop)}));
+  Values point{0, 0, 5};
+  EXPECT_GE(CallLong(342, {CComVariant(point.data()), CComVariant(SHORT(0))}), 1);
+}
+
+TEST_F(EntityQueryMethods, HandlesPlanesAndPoints) {
+  const LONG first = CallLong(60, {});
+  EXPECT_EQ(CallLong(60, {}), first + 1);
+  EXPECT_GT(AddLine({0, 0, 0}, {1, 0, 0}), first + 1);
+
+  Values on{1, 2, 3}, plane{0, 0, 1, -3};
+  EXPECT_TRUE(CallBool(471, {CComVariant(on.data()), CComVariant(plane.data()), CComVariant(0.0)}));
+  Values off{1, 2, 3 + 1e-12};
+  EXPECT_FALSE(CallBool(471, {CComVariant(off.data()), CComVariant(plane.data()), CComVariant(0.0)}));
+  EXPECT_TRUE(CallBool(471, {CComVariant(off.data()), CComVariant(plane.data()), CComVariant(1e-9)}));
+
+  const LONG line = AddLine({1, 1, 0}, {3, 1, 0});
+  Values e1(3), e2(3);
+  EXPECT_TRUE(CallBool(168, {CComVariant(line), CComVariant(0.5), CComVariant(e1.data()), CComVariant(e2.data())}));
+  EXPECT_EQ(e1, (Values{0.5, 1, 0}));
+  EXPECT_EQ(e2, (Values{3.5, 1, 0}));
+  Values p(3, 9);
+  EXPECT_TRUE(CallBool(36, {CComVariant(line), CComVariant(LONG(1)), CComVariant(p.data())}));
+  EXPECT_EQ(p, (Values{3, 1, 0}));
+  p.assign(3, 9);
+  EXPECT_FALSE(CallBool(36, {CComVariant(line), CComVariant(LONG(2)), CComVariant(p.data())}));
+  EXPECT_EQ(p, Values(3, 9));
+  EXPECT_EQ(CallLong(468, {CComVariant(line), CComVariant(0.01)}), -1);
+}
+
+TEST_F(EntityQueryMethods, SlabsAnswerTheirPlaneAngleAndInsidePoint) {
+  const LONG slab = AddSurface(0, 0, 4, 2, 3);
+  Values plane(4);
+  ASSERT_TRUE(CallBool(186, {CComVariant(slab), CComVariant(plane.data())}));
+  ASSERT_NE(plane[2], 0);
+  EXPECT_NEAR(plane[3] / plane[2], -3, 1e-9);
+  double angle = 7;
+  EXPECT_TRUE(CallBool(242, {CComVariant(slab), CComVariant(&angle)}));
+  EXPECT_TRUE(angle < 1e-9 || std::fabs(angle - 3.14159265358979) < 1e-9) << angle;
+  Values inside(3);
+  ASSERT_TRUE(CallBool(484, {CComVariant(slab), CComVariant(inside.data())}));
+  EXPECT_GT(inside[0], 0);
+  EXPECT_LT(inside[0], 4);
+  EXPECT_GT(inside[1], 0);
+  EXPECT_LT(inside[1], 2);
+  EXPECT_NEAR(inside[2], 3, 1e-9);
+  // A slab is no contained entity; a missing entity answers -1.
+  EXPECT_EQ(CallLong(488, {CComVariant(inside.data()), CComVariant(slab), CComVariant(LONG(0))}), 0);
+  EXPECT_EQ(CallLong(488, {CComVariant(inside.data()), CComVariant(LONG(999999)), CComVariant(LONG(0))}), -1);
+  EXPECT_EQ(CallLong(489, {CComVariant(LONG(999999)), CComVariant(slab), CComVariant(LONG(0))}), -1);
+  // Identifiers of no associated document name the main one.
+  EXPECT_EQ(CallLong(490, {CComVariant(LONG(42)), CComVariant(slab), CComVariant(LONG(43)), CComVariant(LONG(999999)),
+                           CComVariant(LONG(0))}),
+            -1);
+  EXPECT_GE(CallLong(490, {CComVariant(LONG(42)), CComVariant(slab), CComVariant(LONG(43)), CComVariant(slab),
+                           CComVariant(LONG(0))}),
+            0);
+  double elevation = 0;
+  EXPECT_TRUE(CallBool(405, {CComVariant(slab), CComVariant(&elevation)}));
+}
+
+// Each method with a handle of no entity, and with a line where another kind is needed.
+TEST_F(EntityQueryMethods, MissingEntitiesAndOtherKindsGiveFailureValues) {
+  const DISPID ids[] = {36,  37,  74,  152, 168, 171, 186, 198, 232, 242, 244, 261, 331, 335, 353,
+                        374, 377, 395, 396, 397, 399, 401, 402, 403, 405, 470, 484, 486, 487, 492, 529};
+  const DISPID minusOne[] = {468, 488, 489, 490};
+  bim::test::ExpectFailureValues(*m_control, ids);
+  bim::test::ExpectFailureValues(*m_control, minusOne, minusOne);
+  const LONG line = AddLine({0, 0, 0}, {1, 0, 0});
+  double value = 5;
+  for (DISPID getter : {401, 402, 403, 405}) {
+    EXPECT_FALSE(CallBool(getter, {CComVariant(line), CComVariant(&value)})) << getter;
+    EXPECT_EQ(value, 5);
+  }
+  for (DISPID setter : {395, 396, 397, 399}) EXPECT_FALSE(CallBool(setter, {CComVariant(line), CComVariant(1.0)}));
+  EXPECT_FALSE(CallBool(353, {CComVariant(line), CComVariant(LONG(1)), CComVariant(1.0)}));
+  Values plane(4);
+  EXPECT_FALSE(CallBool(484, {CComVariant(line), CComVariant(plane.data())}));
+}
