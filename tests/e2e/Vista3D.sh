@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The calculated network on the 3D page: the page frames the model as it shows, the view goes to a
 # bitmap the viewer is given and to a PDF of the detail template, whose scratch picture is gone
-# once the PDF is made. The program folder ships no 3D symbols yet: the page says so and goes on.
+# once the PDF is made.
 bin=$1
 . "$(dirname "$0")/Programa.sh"
 kv_perfil LanguageCode dword:00000c0a

@@ -34,7 +34,6 @@
 #include "Kelvora/Shell/paginas/Reinicio.h"
 #include "Kelvora/Shell/tests/gui/LineasEscritas.h"
 #include "Kelvora/Shell/tests/gui/ProgramaEnPrueba.h"
-#include "OstrelaBIM/Model/tests/SquareBlocksLibrary.h"
 #include "OstrelaCAD/OstrelaCAD.h"
 #include "OstrelaItem/OstrelaItem.h"
 #include "Platform/Core/Path.h"
@@ -528,23 +527,12 @@ TEST_F(Acerca, TheLoadedModulesKeepTheirPathsCaseAndComeSortedByPath) {
 
 using Vista3D = Paginas;
 
-// Every block the network places in 3D, as squares: the program folder ships no library in a test run.
-std::string BibliotecaDeCuadrados(const fs::path& carpeta) {
-  std::set<CString> bloques;
-  for (const char* nombre : {"KVRF_ACCES01", "KVRF_ACCES02", "KVRF_CODO_90", "KVRF_COMPRESOR", "KVRF_CONECTOR",
-                             "KVRF_DEPOSITO", "KVRF_FILTRO", "KVRF_LUBRICADOR", "KVRF_MANGUERA", "KVRF_PURGADOR",
-                             "KVRF_REFRIGERADOR", "KVRF_SECADOR", "KVRF_TAPON", "KVRF_TE", "KVRF_UNION"})
-    bloques.insert(nombre);
-  return WriteSquareBlocksLibrary((carpeta / "Simbolos.sb3").string(), bloques, 0.4, 1);
-}
-
 TEST_F(Vista3D, TheNetworkIsRebuiltIntoThePagesLayerAtEveryVisitAndItsEquipmentIsWalkedInOrder) {
   EnPagina<CPageVista3D>(kPaginaVista3D, [&](CPropSheet& hoja, CPageVista3D& pagina, CProntuario& proyecto) {
     ASSERT_TRUE(pagina.m_bim.IsCreated());
     EXPECT_GT(pagina.m_nCapaApp, 0);
     const CString sinBiblioteca = AfxFormatString1(IDS_NO_ABRE_ARCHIVO, DameCarpetaAplicacion() + "Simbolos.sb3");
-    EXPECT_EQ(std::count(m_mensajes.begin(), m_mensajes.end(), sinBiblioteca), 1) << "the page goes on without it";
-    ASSERT_TRUE(pagina.m_bim.Import(BibliotecaDeCuadrados(m_raiz).c_str()));
+    EXPECT_EQ(std::count(m_mensajes.begin(), m_mensajes.end(), sinBiblioteca), 0) << "the program's library is read";
 
     RedCalculada(hoja, proyecto);
     ASSERT_TRUE(hoja.SetActivePage(kPaginaVista3D));
@@ -592,7 +580,6 @@ TEST_F(Vista3D, TheNetworkIsRebuiltIntoThePagesLayerAtEveryVisitAndItsEquipmentI
 
 TEST_F(Vista3D, TheViewGoesToABitmapThatOpensAndToAPdfWhoseScratchPictureIsRemoved) {
   EnPagina<CPageVista3D>(kPaginaVista3D, [&](CPropSheet& hoja, CPageVista3D& pagina, CProntuario& proyecto) {
-    ASSERT_TRUE(pagina.m_bim.Import(BibliotecaDeCuadrados(m_raiz).c_str()));
     RedCalculada(hoja, proyecto);
     ASSERT_TRUE(hoja.SetActivePage(kPaginaVista3D));
     pagina.SendMessage(WM_KICKIDLE);
