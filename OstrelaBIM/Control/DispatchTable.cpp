@@ -712,6 +712,7 @@ constexpr std::span<const bim::MethodBinding> (*kFamilies[])() = {
     &bim::DocumentStateMethods,
     &bim::GroupMethods,
     &bim::EntityQueryMethods,
+    &bim::NodeMethods,
     &bim::GeometryMethods,
 };
 

@@ -21,6 +21,7 @@ std::span<const MethodBinding> LoadMethods();
 std::span<const MethodBinding> DocumentStateMethods();
 std::span<const MethodBinding> GroupMethods();
 std::span<const MethodBinding> EntityQueryMethods();
+std::span<const MethodBinding> NodeMethods();
 std::span<const MethodBinding> GeometryMethods();
 
 }  // namespace bim
