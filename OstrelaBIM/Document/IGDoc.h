@@ -1720,6 +1720,10 @@ class CIGDoc : public CViewDocument,
   bool CheckGeometricConsistency(int layerHandle, DWORD flags, const double tolerances[4]);
   // Event 52 for a finding of the string id, with the host names of the entities. Answers 1.
   int ReportCheckIssue(UINT message, int first, int second, int label, const CVector& point);
+  // ---- Command 33121 (IGDocSimplify.cpp): the selected prisms drop superfluous vertices, as a run
+  // of the move tool; the changed ones become the selection and their number is shown. False
+  // when the selection holds no prism.
+  bool SimplifyPrisms(const CSelection& selection);
 
  private:
   void FireCheckFinding(int first, int second, int label, const CVector& point, const CString& finding,

@@ -214,6 +214,7 @@ void RandomColours(CIGDoc& d, CIGView&, UINT) { d.RandomColors(); }
 void EntitiesFromSelection(CIGDoc& d, CIGView&, UINT id) { d.CreateEntitiesFromSelection(id == 33322 ? 256 : 512); }
 void LidarProfile(CIGDoc& d, CIGView&, UINT) { d.CreateLidarProfile(); }
 void ModelWarehouse(CIGDoc& d, CIGView&, UINT) { d.OpenModelWarehouseSite(); }
+void Simplify(CIGDoc& d, CIGView&, UINT) { d.SimplifyPrisms(d.m_selection); }
 void GeometricProperties(CIGDoc& d, CIGView& v, UINT) { d.EditSelectionProperties(&v); }
 void SiteLocation(CIGDoc& d, CIGView& v, UINT) { d.LocationDialog(&v); }
 void DrawingInformation(CIGDoc& d, CIGView& v, UINT) { d.StatisticsDialog(&v); }
@@ -267,7 +268,7 @@ constexpr CommandRow kCommands[] = {
     {33809, 13, kEditBlocks, 133, StartCommandTool, HasSelection, Never},
     {33810, 0, kEditBlocks, 133, nullptr, HasEntities, Never},
     {33807, 0, kEditBlocks, 133, nullptr, Some<0x78>, Never},
-    {33121, 0, kEdit, 133, nullptr, Some<0x300>, Never},
+    {33121, 0, kEdit, 133, Simplify, Some<0x300>, Never},
     {33201, 0, kZoom, 9, ZoomAll, NotPerspective, Never},
     {33202, 2, kZoom, 9, ZoomWindow, NotPerspective, ToolIsCurrent<tool_ids::kZoom>},
     {33203, 0, kZoom, 9, Zoom<0>, NotPerspective, Never},
