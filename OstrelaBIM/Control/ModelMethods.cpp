@@ -10,7 +10,6 @@
 #include "OstrelaBIM/Model/Block.h"
 #include "OstrelaBIM/Model/BlockTable.h"
 #include "OstrelaBIM/Surfaces/Surface.h"
-#include "Platform/Core/File.h"
 
 namespace {
 
@@ -99,16 +98,6 @@ BOOL COstrelaBIMCtrl::TransformEntity(LONG hEnt, double* fM) {
 BOOL COstrelaBIMCtrl::GetBoundingCube(LONG nWhat, double* ptMin, double* ptMax) {
   CIGDoc* document = ActiveDocument();
   return document && ptMin && ptMax && document->GetBoundingCube(nWhat, ptMin, ptMax);
-}
-
-BOOL COstrelaBIMCtrl::Import(const CString& strPathName) {
-  CIGDoc* document = ActiveDocument();
-  if (!document || strPathName.IsEmpty() || !CFile::Exists(strPathName)) return FALSE;
-  const int dot = strPathName.ReverseFind('.');
-  CString extension = dot >= 0 ? strPathName.Mid(dot) : CString();
-  extension.MakeLower();
-  // The symbol libraries are the one format this control reads so far.
-  return extension == ".sb3" && document->ImportSymbolLibrary(strPathName);
 }
 
 LONG COstrelaBIMCtrl::CreateLayer(const CString& lpctstrName, SHORT nColor, LONG nFlags) {

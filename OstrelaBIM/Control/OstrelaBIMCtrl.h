@@ -34,7 +34,6 @@ class COstrelaBIMCtrl : public CActiveXDocControl {
   BOOL ComputeEntityParams(LONG hEnt);
   BOOL TransformEntity(LONG hEnt, double* fM);
   BOOL GetBoundingCube(LONG nWhat, double* ptMin, double* ptMax);
-  BOOL Import(const CString& strPathName);
   LONG CreateLayer(const CString& lpctstrName, SHORT nColor, LONG nFlags);
   LONG SetCurrentLayer(LONG hLay);
   BOOL RequestForRemoveLayerEntities(LONG hLay);
@@ -60,6 +59,13 @@ class COstrelaBIMCtrl : public CActiveXDocControl {
   LONG CreateSurfaceContainedAbacus(LONG hSurface, LONG nToolData);
   LONG CreateSurfaceFromPrismContainingEntity(LONG nDocId, LONG hEnt, LONG nUnused, LONG nToolData, BOOL bNotify,
                                               LONG* phPrism);
+
+  // ---- Model exchange (ExchangeMethods.cpp): the active document, SmartImportSB3 the main one
+  BOOL Import(const CString& strPathName);
+  BOOL ExportSB3(const CString& strPathName, LONG nUnused);
+  BOOL ImportSB3(const CString& strPathName, LONG nUnused);
+  BOOL ImportSB3WithUPD(const CString& strPathName, const CString& strUpdPathName, LONG nUnused);
+  BOOL SmartImportSB3(const CString& strPathName, LONG nUnused1, LONG nUnused2, LONG nUnused3);
 
   // ---- Window, panes and views: the main document always
   BOOL EditCopy();

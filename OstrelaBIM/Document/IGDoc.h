@@ -510,9 +510,22 @@ class CIGDoc : public CViewDocument,
   // The host adds to the tooltip text of the entity under the mouse, a dashed line between its parts.
   void AppendToolTipText(const CString& text);
   int CurrentToolId() const { return m_currentToolId; }
-  // The blocks of a 3D symbol library file merged into the block table; false, the table as it
-  // was, when the file cannot be read whole.
-  bool ImportSymbolLibrary(const CString& path);
+
+  // ---- 3D symbol libraries (.sb3, IGDocSymbolLibrary.cpp). A library that cannot be read as a
+  // block table throws the archive's or file's exception before the document changes.
+  // The path's library without update; with an empty path the library dialog (several files),
+  // TRUE when confirmed.
+  BOOL ImportSB3(const CString& path, CWnd* parent);
+  // The library's blocks merged into the document's (blocks of names it holds stay out), after
+  // the update's when the update path names a file (ApplySymbolLibraryUpdate).
+  BOOL ImportSB3File(const CString& libraryPath, const CString& updatePath);
+  // Host event 80 first; the library's blocks filed by the host's answer and merged, the user
+  // asked about each block held with another version; a single classified block becomes the
+  // insertion tool's block and the tool current.
+  BOOL SmartImportSB3(const CString& path);
+  // The document's blocks written to the path, or to the file chosen in the export dialog
+  // (FALSE when cancelled).
+  BOOL ExportSB3(const CString& path, CWnd* parent);
 
  private:
   void SetRefPointOption(DWORD bit, bool on, bool save);

@@ -248,11 +248,12 @@ int CBlockTable::ImportBlocks(const CString& path) {
   return 1;
 }
 
-int CBlockTable::ExportBlocks(const CString& path) const {
+int CBlockTable::ExportBlocks(const CString& path, const std::function<void()>& beforeReplace) const {
   CAtomicFile file(path);
   CArchive ar(&file, CArchive::store, 4096);
   const_cast<CBlockTable*>(this)->Serialize(ar);
   ar.Close();
+  if (beforeReplace) beforeReplace();
   file.Commit();
   return 1;
 }

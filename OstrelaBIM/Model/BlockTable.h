@@ -103,8 +103,9 @@ class CBlockTable : public CObject {
   // The image with only the named blocks that exist; nothing when loading.
   void StoreUsedBlocks(CArchive& ar, const std::vector<CString>& names) const;
   int ImportBlocks(const CString& path);
-  // Written to a temporary file that replaces the path only when the whole image is written.
-  int ExportBlocks(const CString& path) const;
+  // Written to a temporary file that replaces the path only when the whole image is written;
+  // beforeReplace runs between the two (the old file is still in place).
+  int ExportBlocks(const CString& path, const std::function<void()>& beforeReplace = {}) const;
   // Hands the named blocks to the export once every block they reference has been handed over.
   int WriteBlocksInOrder(const std::function<void(CBlock&)>& exportBlock, const std::vector<CString>& names) const;
 
