@@ -14,9 +14,9 @@ namespace projection_test {
 struct Segment {
   short kind, color;
   double x1, y1, x2, y2;
-  // The same line in x-y within 1e-9, whichever way it runs.
-  bool Is(double ax, double ay, double bx, double by) const {
-    const auto near = [](double a, double b) { return std::fabs(a - b) < 1e-9; };
+  // The same line in x-y within the tolerance, whichever way it runs.
+  bool Is(double ax, double ay, double bx, double by, double tolerance = 1e-9) const {
+    const auto near = [tolerance](double a, double b) { return std::fabs(a - b) < tolerance; };
     return (near(x1, ax) && near(y1, ay) && near(x2, bx) && near(y2, by)) ||
            (near(x1, bx) && near(y1, by) && near(x2, ax) && near(y2, ay));
   }
@@ -29,9 +29,10 @@ inline std::vector<Segment> Segments(CPolygonsList& job) {
   return out;
 }
 
-inline int CountOf(const std::vector<Segment>& segments, short kind, double ax, double ay, double bx, double by) {
+inline int CountOf(const std::vector<Segment>& segments, short kind, double ax, double ay, double bx, double by,
+                   double tolerance = 1e-9) {
   return int(std::count_if(segments.begin(), segments.end(),
-                           [&](const Segment& s) { return s.kind == kind && s.Is(ax, ay, bx, by); }));
+                           [&](const Segment& s) { return s.kind == kind && s.Is(ax, ay, bx, by, tolerance); }));
 }
 
 // The rectangle [x0, x1] x [y0, y1] at depth z, facing the viewer.
