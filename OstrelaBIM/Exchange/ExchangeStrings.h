@@ -10,6 +10,16 @@ namespace exchange_ids {
 inline constexpr UINT kProjectionTitle = 10206;
 inline constexpr UINT kDateLine = 15015;
 inline constexpr UINT kTimeLine = 15016;
+// The SketchUp import options.
+inline constexpr UINT kMaterialsLine = 12166;
+inline constexpr UINT kNorthLine = 12167;
+// The SketchUp export.
+inline constexpr UINT kCentreQuestion = 13225;
+inline constexpr UINT kExportingEntities = 15044;
+inline constexpr UINT kSavingFile = 15045;
+// No SketchUp library on this platform.
+inline constexpr UINT kSketchUpImportUnavailable = 15060;
+inline constexpr UINT kSketchUpExportUnavailable = 15061;
 }  // namespace exchange_ids
 
 // The exchange's built-in table, for the string table of the module that links it.

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <functional>
-#include <numeric>
 
 #include "OstrelaBIM/Exchange/ExchangeStrings.h"
+#include "OstrelaBIM/Exchange/ProjectionSweep.h"
 #include "OstrelaNum/OstrelaNum.h"
 #include "Platform/Core/DateTime.h"
 
@@ -112,28 +112,11 @@ int CPolygonsList::GetSegmentCount() const {
 // ---- Computation
 
 std::vector<std::size_t> CPolygonsList::LinkNeighbours() {
-  const std::size_t n = m_polygons.size();
-  std::vector<std::size_t> byXMin(n);
-  std::iota(byXMin.begin(), byXMin.end(), 0);
-  std::stable_sort(byXMin.begin(), byXMin.end(), [this](std::size_t a, std::size_t b) {
-    return m_polygons[a]->GetXMin() < m_polygons[b]->GetXMin();
-  });
-  std::vector<std::vector<std::size_t>> neighbours(n);
-  for (std::size_t s = 0; s < n; ++s) {
-    const CPolygon& p = *m_polygons[byXMin[s]];
-    for (std::size_t t = s + 1; t < n; ++t) {
-      const CPolygon& q = *m_polygons[byXMin[t]];
-      if (q.GetXMin() > p.GetXMax() + e) break;
-      if (!p.BoxesOverlapXY(q)) continue;
-      neighbours[byXMin[s]].push_back(byXMin[t]);
-      neighbours[byXMin[t]].push_back(byXMin[s]);
-    }
-  }
+  const std::vector<std::vector<std::size_t>> overlapping = FindOverlappingBoxes(m_polygons);
   // In capture order, as comparing every pair in that order links them.
-  std::vector<std::size_t> firstLater(n);
-  for (std::size_t i = 0; i < n; ++i) {
-    std::vector<std::size_t>& indices = neighbours[i];
-    std::sort(indices.begin(), indices.end());
+  std::vector<std::size_t> firstLater(m_polygons.size());
+  for (std::size_t i = 0; i < m_polygons.size(); ++i) {
+    const std::vector<std::size_t>& indices = overlapping[i];
     firstLater[i] = std::size_t(std::upper_bound(indices.begin(), indices.end(), i) - indices.begin());
     std::vector<CPolygon*>& linked = m_polygons[i]->Neighbours();
     linked.clear();

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "OstrelaBIM/Exchange/ProjectionDrawing.h"
 #include "OstrelaBIM/Exchange/ProjectionPolygon.h"
 #include "OstrelaBIM/Model/HiddenLineProjector.h"
 
@@ -102,6 +103,18 @@ class CPolygonsList : public CObject, public IHiddenLineProjector {
   int StepProgress(int weight);
   int Calculate();
 
+  // ---- Drawing files
+  // Who writes the drawing files; without one no file is written.
+  void SetDrawingWriterFactory(ProjectionDrawingWriterFactory factory);
+  // The visible and the hidden outlines, each file when its path is given; 0 after a cancel, or
+  // when a file asked for was not written. The job is cleared in every case.
+  int WriteDrawingFiles(const CString& visibleFile, const int* visibleColor, const int* visibleStyle,
+                        const CString& hiddenFile, const int* hiddenColor, const int* hiddenStyle, const int* option,
+                        const BOOL* dwg, const int* version);
+  // One file of the pieces the selector takes (1 visible, 0 hidden); 0 when nothing was written.
+  int WriteDrawingFile(int selector, const CString& path, const CString& layer, const int* color, const int* style,
+                       const int* option, const BOOL* dwg, const int* version);
+
   // ---- Results
   int GetPolygonCount() const { return int(m_polygons.size()); }
   CPolygon* GetPolygon(int index) const;
@@ -112,6 +125,7 @@ class CPolygonsList : public CObject, public IHiddenLineProjector {
   int GetFaceCount() const { return m_faceCount; }
   int GetSideCount() const { return m_sideCount; }
   int GetCuttingLineCount() const { return m_cuttingLineCount; }
+  const std::vector<std::unique_ptr<CPolygon>>& Polygons() const { return m_polygons; }
   // The entities' polygons, by key, each entity's sorted by x min and then y min.
   const std::map<long, std::vector<CPolygon*>>& GetPolygonsByKey() const { return m_byKey; }
 
@@ -119,8 +133,8 @@ class CPolygonsList : public CObject, public IHiddenLineProjector {
   void Log(const CString& text, int style);
   void LogCount(const char* format, int count, int style);
   void LogStart();
-  // The polygon pairs whose x-y boxes overlap, found by a sweep over the boxes sorted by x min;
-  // each polygon's neighbours in capture order. Per polygon, where its later neighbours begin.
+  // Each polygon's neighbours, the polygons whose x-y boxes overlap its own, in capture order;
+  // per polygon, where its later neighbours begin.
   std::vector<std::size_t> LinkNeighbours();
   // A step on every polygon in capture order, with its progress; 0 once cancelled.
   int ForEachPolygon(int weight, const std::function<void(CPolygon&)>& step);
@@ -141,4 +155,5 @@ class CPolygonsList : public CObject, public IHiddenLineProjector {
   CWnd* m_parent = nullptr;
   std::unique_ptr<IProjectionLog> m_log;
   std::time_t m_startTime = 0;
+  ProjectionDrawingWriterFactory m_drawingWriters;
 };
