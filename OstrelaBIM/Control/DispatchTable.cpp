@@ -714,6 +714,7 @@ constexpr std::span<const bim::MethodBinding> (*kFamilies[])() = {
     &bim::EntityQueryMethods,
     &bim::NodeMethods,
     &bim::GeometryMethods,
+    &bim::SurfaceQueryMethods,
 };
 
 // The table with each family's methods in their rows, made once.

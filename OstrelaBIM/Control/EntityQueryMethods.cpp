@@ -20,12 +20,8 @@ namespace {
 using bim::FindEntity;
 using bim::kMethodTolerance;
 using bim::PointOf;
+using bim::PointOfEntity;
 using bim::StorePoint;
-
-// A point of the entity: of its contour or, for linear elements, a vertex.
-bool PointOfEntity(const CEntity& entity, int index, CVector& out) {
-  return entity.GetPoint(index, out) || entity.GetVertex(index, out);
-}
 
 bool IsStraightElement(const CEntity& entity) {
   CVector p;

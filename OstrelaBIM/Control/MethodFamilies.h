@@ -23,5 +23,6 @@ std::span<const MethodBinding> GroupMethods();
 std::span<const MethodBinding> EntityQueryMethods();
 std::span<const MethodBinding> NodeMethods();
 std::span<const MethodBinding> GeometryMethods();
+std::span<const MethodBinding> SurfaceQueryMethods();
 
 }  // namespace bim

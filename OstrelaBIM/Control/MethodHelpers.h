@@ -7,6 +7,7 @@
 #include "OstrelaBIM/Control/OstrelaBIMCtrl.h"
 #include "OstrelaBIM/Document/IGDoc.h"
 #include "OstrelaBIM/Geometry/Vector.h"
+#include "OstrelaBIM/Model/Entity.h"
 
 namespace bim {
 
@@ -36,6 +37,11 @@ inline CEntity* FindEntity(COstrelaBIMCtrl& control, LONG hEnt) {
 template <typename Kind>
 Kind* FindEntityOf(COstrelaBIMCtrl& control, LONG hEnt) {
   return dynamic_cast<Kind*>(FindEntity(control, hEnt));
+}
+
+// A point of the entity: of its contour or, for linear elements, a vertex.
+inline bool PointOfEntity(const CEntity& entity, int index, CVector& out) {
+  return entity.GetPoint(index, out) || entity.GetVertex(index, out);
 }
 
 // Adds the new entity to the active layer with the creation defaults (reported to the host at
