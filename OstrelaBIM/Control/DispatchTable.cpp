@@ -709,8 +709,11 @@ const kv::DispatchEntry kTable[] = {
 // The families of methods built as free functions.
 constexpr std::span<const bim::MethodBinding> (*kFamilies[])() = {
     &bim::LoadMethods,
+    &bim::PanelMethods,
     &bim::DocumentStateMethods,
     &bim::GroupMethods,
+    &bim::WallMethods,
+    &bim::SolidMethods,
     &bim::EntityQueryMethods,
     &bim::NodeMethods,
     &bim::GeometryMethods,

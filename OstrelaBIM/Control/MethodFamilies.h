@@ -18,8 +18,11 @@ struct MethodBinding {
 #define BIM_METHOD(id, function) bim::MethodBinding{id, KV_DISP_FUNCTION(function)}
 
 std::span<const MethodBinding> LoadMethods();
+std::span<const MethodBinding> PanelMethods();
 std::span<const MethodBinding> DocumentStateMethods();
 std::span<const MethodBinding> GroupMethods();
+std::span<const MethodBinding> WallMethods();
+std::span<const MethodBinding> SolidMethods();
 std::span<const MethodBinding> EntityQueryMethods();
 std::span<const MethodBinding> NodeMethods();
 std::span<const MethodBinding> GeometryMethods();

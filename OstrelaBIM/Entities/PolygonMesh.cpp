@@ -86,6 +86,19 @@ CPolygonMesh CPolygonMesh::Revolution(const CVector& a, const CVector& b, const 
   return mesh;
 }
 
+CPolygonMesh CPolygonMesh::Grid(const double* xyz, int rows, int columns, bool closedM, bool closedN) {
+  CPolygonMesh mesh;
+  if (rows < 1 || columns < 1) return mesh;
+  mesh.m_closedM = closedM;
+  mesh.m_closedN = closedN;
+  mesh.m_rows = rows;
+  mesh.m_columns = columns;
+  mesh.m_vertices.reserve(std::size_t(rows) * std::size_t(columns));
+  for (int i = 0; i < rows * columns; ++i) mesh.m_vertices.push_back(PointAt(xyz, i));
+  mesh.UpdateBoundingCube();
+  return mesh;
+}
+
 CPolygonMesh CPolygonMesh::Sweep(const double* path, int pathCount, bool pathClosed, const double* section,
                                  int sectionCount, bool sectionClosed) {
   CPolygonMesh mesh;

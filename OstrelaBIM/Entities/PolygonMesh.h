@@ -16,6 +16,9 @@ class CPolygonMesh : public CEntity {
   // along M; no rows for fewer than one division.
   static CPolygonMesh Revolution(const CVector& a, const CVector& b, const double* profile, int profileCount,
                                  int divisions);
+  // rows x columns vertices (x, y, z triples, row after row), closed along M (the rows' sequence)
+  // and N (along each row) as asked; no vertex for fewer than one row or column.
+  static CPolygonMesh Grid(const double* xyz, int rows, int columns, bool closedM, bool closedN);
   // The section (x, y, z triples) carried along the path, one row per path point, turned with the
   // path's tangent. A path of fewer than two points gives an empty mesh.
   static CPolygonMesh Sweep(const double* path, int pathCount, bool pathClosed, const double* section,

@@ -1,21 +1,32 @@
 // libFuzzer target of the control's automation interface and of the host's answers it reads. The
 // first byte chooses the part:
-// - even: calls by dispatch id. Each call takes two bytes for a row of the table (or, one time in
-//   eight, any id), then for each declared parameter a kind byte (now and then a wrong kind) and
-//   its value: integers clamped to -8..64, since counts index the caller's arrays, doubles from
-//   eight bytes, texts of up to 16 bytes, references into zeroed arrays long enough for any count
-//   the clamp allows. A control without a window answers every call or refuses it; never a crash.
-// - odd: a document whose host answers the chapter events 81 to 85 from the input (counts of any
-//   size, texts of any bytes, ids of any value) while the document asks for chapter names, item
-//   texts and whether items exist.
+// - bits 0 and 1 clear: calls by dispatch id. Each call takes two bytes for a row of the table
+//   (or, one time in eight, any id), then for each declared parameter a kind byte (now and then a
+//   wrong kind) and its value: integers clamped to -8..64, since counts index the caller's arrays,
+//   doubles from eight bytes, texts of up to 16 bytes, references into zeroed arrays long enough
+//   for any count the clamp allows. A control without a window answers every call or refuses it;
+//   never a crash.
+// - bit 1 set: the same calls to the methods built as families, on a control sited in a window
+//   (run on a display; without one the part does nothing) over a small model made afresh for each
+//   input (two elements and their nodes, a slab with a shaft, a load, a label, a group); a long
+//   parameter is now and then one of the model's handles. The methods that open modal dialogs
+//   are left out, as they would wait for a person.
+// - bit 0 set: a document whose host answers the chapter events 81 to 85 from the input (counts
+//   of any size, texts of any bytes, ids of any value) while the document asks for chapter names,
+//   item texts and whether items exist.
 // Seeded with tests/fuzz/invoke.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <memory>
+#include <set>
 #include <vector>
 
+#include "OstrelaBIM/Control/MethodFamilies.h"
 #include "OstrelaBIM/Control/OstrelaBIMCtrl.h"
 #include "OstrelaBIM/Document/IGDoc.h"
+#include "Platform/Ui/Runtime.h"
 #include "Platform/Core/tests/FuzzInput.h"
 
 namespace {
@@ -61,11 +72,14 @@ struct Call {
   std::array<CString, kv::kMaxDispatchParams> texts;
   std::array<VARIANT_BOOL, kv::kMaxDispatchParams> flags{};
 
-  CComVariant Value(VARTYPE kind, std::size_t i, Bytes& in) {
+  // handles: the model's, one of which a long parameter takes now and then.
+  CComVariant Value(VARTYPE kind, std::size_t i, Bytes& in, const std::vector<LONG>& handles = {}) {
     const auto clamped = [&] { return LONG(kLowest + int(in.Byte() % (kHighest - kLowest + 1))); };
     switch (kind) {
       case VT_I2: return CComVariant(SHORT(clamped()));
-      case VT_I4: return CComVariant(clamped());
+      case VT_I4:
+        if (!handles.empty() && (in.Byte() & 3) == 0) return CComVariant(handles[in.Byte() % handles.size()]);
+        return CComVariant(clamped());
       case VT_I8: return CComVariant(LONGLONG(in.Integer(8)));
       case VT_R8: return CComVariant(in.Double());
       case VT_BSTR: return CComVariant(in.Text(16));
@@ -84,6 +98,22 @@ struct Call {
 
 constexpr VARTYPE kKinds[] = {VT_I2, VT_I4, VT_I8, VT_R8, VT_BSTR, VT_BOOL, VT_EMPTY, VT_I4 | VT_BYREF, VT_R8 | VT_BYREF};
 
+// One call of the row (or, now and then, of any id) with values from the input.
+void CallOne(COstrelaBIMCtrl& control, const kv::DispatchEntry& entry, bool anyId, Bytes& in,
+             const std::vector<LONG>& handles = {}) {
+  const DISPID id = anyId ? DISPID(in.Integer(2)) : entry.id;
+  if (id == DISPID_ABOUTBOX) return;
+  auto call = std::make_unique<Call>();
+  for (int i = 0; i < entry.ParamCount(); ++i) {
+    const std::uint8_t choice = in.Byte();
+    const VARTYPE kind = choice < 224 ? entry.params[std::size_t(i)] : kKinds[choice % std::size(kKinds)];
+    call->values.push_back(call->Value(kind, std::size_t(i), in, handles));
+  }
+  CComVariant result;
+  CString error;
+  control.Invoke(id, call->values, &result, &error);
+}
+
 void CallMethods(Bytes& in) {
   COstrelaBIMCtrl control;
   const auto table = control.DispatchTable();
@@ -93,17 +123,78 @@ void CallMethods(Bytes& in) {
     const kv::DispatchEntry& entry = table[row];
     // The about box is modal: a call would wait for a person.
     if (!anyId && entry.id == DISPID_ABOUTBOX) continue;
-    const DISPID id = anyId ? DISPID(in.Integer(2)) : entry.id;
-    if (id == DISPID_ABOUTBOX) continue;
-    auto call = std::make_unique<Call>();
-    for (int i = 0; i < entry.ParamCount(); ++i) {
-      const std::uint8_t choice = in.Byte();
-      const VARTYPE kind = choice < 224 ? entry.params[std::size_t(i)] : kKinds[choice % std::size(kKinds)];
-      call->values.push_back(call->Value(kind, std::size_t(i), in));
-    }
+    CallOne(control, entry, anyId, in);
+  }
+}
+
+// The methods that show a modal dialog.
+const std::set<DISPID> kModal = {6, 43, 44, 76, 261, 483};
+
+// The family methods' rows, without the modal ones.
+std::vector<const kv::DispatchEntry*> FamilyRows(const COstrelaBIMCtrl& control) {
+  std::vector<const kv::DispatchEntry*> rows;
+  for (auto family : {&bim::LoadMethods, &bim::PanelMethods, &bim::DocumentStateMethods, &bim::GroupMethods,
+                      &bim::WallMethods, &bim::SolidMethods, &bim::EntityQueryMethods, &bim::NodeMethods,
+                      &bim::GeometryMethods, &bim::SurfaceQueryMethods})
+    for (const bim::MethodBinding& method : family())
+      if (!kModal.count(method.id)) rows.push_back(control.FindEntry(method.id));
+  return rows;
+}
+
+// The control sited once for the whole run; null without a display.
+COstrelaBIMCtrl* SitedControl() {
+  static std::unique_ptr<CWnd> host;
+  static std::unique_ptr<COstrelaBIMCtrl> control;
+  static bool tried = false;
+  if (!tried) {
+    tried = true;
+    kv::StartToolkit();
+    host = std::make_unique<CWnd>();
+    auto sited = std::make_unique<COstrelaBIMCtrl>();
+    CRect client(0, 0, 320, 240);
+    if (host->CreateEx(0, "Host", "Fuzz", WS_OVERLAPPEDWINDOW, 0, 0, 320, 240, nullptr, nullptr) &&
+        sited->CreateControlWindow(host.get(), client, 102))
+      control = std::move(sited);
+  }
+  return control.get();
+}
+
+// A fresh small model; the handles of its entities and its group.
+std::vector<LONG> MakeModel(COstrelaBIMCtrl& control) {
+  control.ResetDocument();
+  auto call = [&](DISPID id, std::vector<CComVariant> args) {
     CComVariant result;
-    CString error;
-    control.Invoke(id, call->values, &result, &error);
+    control.Invoke(id, args, &result);
+    return result.Long();
+  };
+  double a[3] = {0, 0, 0}, b[3] = {4, 0, 0}, c[3] = {4, 3, 0};
+  std::vector<LONG> handles{call(2103, {CComVariant(a), CComVariant(b), CComVariant::Bool(false), CComVariant::Bool(true)}),
+                            call(2103, {CComVariant(b), CComVariant(c), CComVariant::Bool(false), CComVariant::Bool(true)})};
+  double slab[12] = {-5, -5, 0, 10, -5, 0, 10, 10, 0, -5, 10, 0}, hole[12] = {1, 1, 0, 2, 1, 0, 2, 2, 0, 1, 2, 0};
+  handles.push_back(call(2501, {CComVariant(LONG(4)), CComVariant(slab), CComVariant(LONG(0)), CComVariant::Bool(true)}));
+  call(2520, {CComVariant(LONG(4)), CComVariant(hole)});
+  double force[3] = {0, 0, -1}, moment[3] = {0, 0, 0};
+  handles.push_back(call(125, {CComVariant(a), CComVariant(b), CComVariant(0.0), CComVariant(1.0), CComVariant(force),
+                               CComVariant(moment), CComVariant(SHORT(1))}));
+  handles.push_back(call(511, {CComVariant(c), CComVariant(LONG(0)), CComVariant("t"), CComVariant("x"),
+                               CComVariant(LONG(1)), CComVariant(LONG(0)), CComVariant(SHORT(1))}));
+  LONG pair[2] = {handles[0], handles[1]};
+  handles.push_back(call(118, {CComVariant(pair), CComVariant(LONG(2))}));
+  CIGDoc& document = *control.MainDocument();
+  std::vector<int> all(std::size_t(document.m_layers.GetEntityCount()));
+  document.m_layers.GetEntityHandles(all.data(), int(all.size()));
+  handles.insert(handles.end(), all.begin(), all.end());
+  return handles;
+}
+
+void CallSitedMethods(Bytes& in) {
+  COstrelaBIMCtrl* control = SitedControl();
+  if (!control) return;
+  const std::vector<LONG> handles = MakeModel(*control);
+  const std::vector<const kv::DispatchEntry*> rows = FamilyRows(*control);
+  while (!in.Empty()) {
+    const kv::DispatchEntry& entry = *rows[std::size_t(in.Integer(2)) % rows.size()];
+    CallOne(*control, entry, false, in, handles);
   }
 }
 
@@ -164,7 +255,9 @@ void AskTheHost(Bytes& in) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   return kv::fuzz::RunInput([&] {
     Bytes in(data, size);
-    if (in.Byte() & 1) AskTheHost(in);
+    const std::uint8_t part = in.Byte();
+    if (part & 1) AskTheHost(in);
+    else if (part & 2) CallSitedMethods(in);
     else CallMethods(in);
   });
 }
