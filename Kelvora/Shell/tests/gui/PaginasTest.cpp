@@ -4,8 +4,10 @@
 // the restart choices, the links and the mail. The desktop's tools (xdg-open, xdg-email, xdg-mime)
 // are recording stand-ins; screenshots are written for a person.
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 
@@ -112,10 +114,15 @@ class Paginas : public kvtest::ProgramaEnPrueba {
     aparato->m_dConsumo = 200;
     aparato->m_nTipoConexion = kAparatoTapon;  // an end cap of the shipped catalogue
     aparato->m_strModelo = "DRV-19";
-    kvtest::ModalHookScope resultados([](CWnd& ventana) { static_cast<CDialog&>(ventana).EndDialog(IDOK); });
-    hoja.GetActivePage()->SendMessage(WM_COMMAND, ID_CALCULAR);  // "Calcular", as the user runs it
-    ASSERT_EQ(proyecto.m_bCalculado, 1);
+    Calcular(hoja, proyecto);
     ASSERT_TRUE(hoja.SetActivePage(kPaginaListado));
+  }
+  // "Calcular" on the schema page, as the user runs it, the results closed.
+  static void Calcular(CPropSheet& hoja, CProntuario& proyecto) {
+    ASSERT_TRUE(hoja.SetActivePage(kPaginaEsquema));
+    kvtest::ModalHookScope resultados([](CWnd& ventana) { static_cast<CDialog&>(ventana).EndDialog(IDOK); });
+    hoja.GetActivePage()->SendMessage(WM_COMMAND, ID_CALCULAR);
+    ASSERT_EQ(proyecto.m_bCalculado, 1);
   }
 
   // What a recording tool was given, once it has written it (it runs unwaited).
@@ -575,6 +582,83 @@ TEST_F(Vista3D, TheNetworkIsRebuiltIntoThePagesLayerAtEveryVisitAndItsEquipmentI
     }
     MSG caracter{vista, WM_CHAR, 'A', 1, 0, {0, 0}};
     EXPECT_FALSE(pagina.PreTranslateMessage(&caracter));
+  });
+}
+
+// The kinds of the 3D entities each element of the plan has in the model.
+std::map<DWORD, std::vector<LONG>> ModeloPorElemento(CPageVista3D& pagina, const CProntuario& proyecto) {
+  std::map<DWORD, std::vector<LONG>> modelo;
+  POSITION pos = proyecto.m_mapNodos.GetStartPosition();
+  while (pos) {
+    LONG id3D = 0;
+    DWORD idPlano = 0;
+    proyecto.m_mapNodos.GetNextAssoc(pos, id3D, idPlano);
+    modelo[idPlano].push_back(pagina.m_bim.GetEntityType(id3D));
+  }
+  return modelo;
+}
+
+// Every compressor and consumer of the plan stands in the model as one block reference and every
+// pipe run as one tube; how many of each the plan has.
+std::array<int, 3> ComprobarModelo(CPageVista3D& pagina, const CProntuario& proyecto) {
+  constexpr LONG kBloque = 2048, kTubo = 8;
+  const std::map<DWORD, std::vector<LONG>> modelo = ModeloPorElemento(pagina, proyecto);
+  std::array<int, 3> cuantos{};
+  for (INT_PTR i = 0; i < proyecto.m_arrElementos.GetSize(); ++i) {
+    const CElemento* elemento = proyecto.m_arrElementos[i];
+    if (!elemento) continue;
+    const int clase = elemento->EsCompresor() ? 0 : elemento->EsAparato() ? 1 : elemento->EsTuberia() ? 2 : -1;
+    if (clase < 0) continue;
+    ++cuantos[std::size_t(clase)];
+    const auto propio = modelo.find(elemento->DameIdEntidad());
+    EXPECT_NE(propio, modelo.end()) << "element " << i << " has no model";
+    if (propio == modelo.end()) continue;
+    EXPECT_EQ(propio->second, std::vector<LONG>{clase == 2 ? kTubo : kBloque}) << "element " << i;
+  }
+  return cuantos;
+}
+
+TEST_F(Vista3D, TheModelHoldsThePlansElementsFollowsAnEditAndComesBackTheSameFromTheFile) {
+  EnPagina<CPageVista3D>(kPaginaVista3D, [&](CPropSheet& hoja, CPageVista3D& pagina, CProntuario& proyecto) {
+    RedCalculada(hoja, proyecto);
+    ASSERT_TRUE(hoja.SetActivePage(kPaginaVista3D));
+    const std::array<int, 3> plano = ComprobarModelo(pagina, proyecto);
+    EXPECT_EQ(plano[0], 1);
+    EXPECT_EQ(plano[1], 1);
+    EXPECT_GE(plano[2], 2);
+    double minimo[3] = {}, maximo[3] = {};
+    ASSERT_TRUE(pagina.m_bim.GetBoundingCube(1, minimo, maximo));
+    EXPECT_NEAR(maximo[1], 4, 0.2) << "the consumer's end of the network";
+
+    // The consumer moved on along a new run: after "Calcular" the model reaches it, nothing stale.
+    CElemento* consumidor = nullptr;
+    for (INT_PTR i = 0; i < proyecto.m_arrElementos.GetSize(); ++i)
+      if (proyecto.m_arrElementos[i] && proyecto.m_arrElementos[i]->EsAparato()) consumidor = proyecto.m_arrElementos[i];
+    ASSERT_NE(consumidor, nullptr);
+    ASSERT_TRUE(hoja.SetActivePage(kPaginaEsquema));
+    ASSERT_TRUE(sgMover(consumidor->DameIdEntidad(), 0, 3));
+    DibujarTramoTuberia(proyecto, {5, 4}, {5, 7}, kToleranciaTramo);
+    Calcular(hoja, proyecto);
+    ASSERT_TRUE(hoja.SetActivePage(kPaginaVista3D));
+    const std::array<int, 3> editado = ComprobarModelo(pagina, proyecto);
+    EXPECT_GT(editado[2], plano[2]) << "the new run's pieces";
+    ASSERT_TRUE(pagina.m_bim.GetBoundingCube(1, minimo, maximo));
+    EXPECT_NEAR(maximo[1], 7, 0.2);
+
+    // Saved and opened again, the same model.
+    CString ruta = (m_raiz / "datos" / "Vista3D.kvr").string().c_str();
+    ASSERT_EQ(proyecto.Guardar(ruta, 0), 1);
+    ASSERT_EQ(proyecto.Abrir(ruta, 0), 1);
+    ASSERT_TRUE(hoja.SetActivePage(kPaginaGeneral));
+    ASSERT_TRUE(hoja.SetActivePage(kPaginaVista3D));
+    EXPECT_EQ(ComprobarModelo(pagina, proyecto), editado);
+    double otroMinimo[3] = {}, otroMaximo[3] = {};
+    ASSERT_TRUE(pagina.m_bim.GetBoundingCube(1, otroMinimo, otroMaximo));
+    // The file gives the fittings back a few millimetres off their calculated sizes.
+    for (int eje = 0; eje < 3; ++eje) {
+      EXPECT_NEAR(otroMinimo[eje], minimo[eje], 0.01) << eje;
+      EXPECT_NEAR(otroMaximo[eje], maximo[eje], 0.01) << eje;
+    }
   });
 }
 
