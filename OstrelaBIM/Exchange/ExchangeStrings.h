@@ -17,9 +17,17 @@ inline constexpr UINT kNorthLine = 12167;
 inline constexpr UINT kCentreQuestion = 13225;
 inline constexpr UINT kExportingEntities = 15044;
 inline constexpr UINT kSavingFile = 15045;
+// The SketchUp import.
+inline constexpr UINT kCancelQuestion = 13231;
+inline constexpr UINT kDownloading = 15036;
+inline constexpr UINT kDownloadBytes = 15037, kDownloadKilobytes = 15038, kDownloadMegabytes = 15039,
+                      kDownloadGigabytes = 15040;
+inline constexpr UINT kLoadingEntities = 15041, kLoadingFaces = 15042, kLoadingEdges = 15043;
+inline constexpr UINT kProcessing = 15048;
 // No SketchUp library on this platform.
 inline constexpr UINT kSketchUpImportUnavailable = 15060;
 inline constexpr UINT kSketchUpExportUnavailable = 15061;
+inline constexpr UINT kDownloadFailed = 15062;
 }  // namespace exchange_ids
 
 // The exchange's built-in table, for the string table of the module that links it.

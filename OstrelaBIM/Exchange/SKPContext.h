@@ -4,17 +4,23 @@
 // (faces, holes, strips, edges, solids, meshes, spheres, component instances), offers to centre
 // the model and saves it in the version asked for. Materials and component definitions are made
 // once per colour and per name.
+#include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "OstrelaBIM/Exchange/SketchUpApi.h"
+#include "OstrelaBIM/Geometry/Mat4x4.h"
 #include "OstrelaBIM/Model/SKP.h"
 #include "Platform/Core/String.h"
 
 class CBlock;
 class CEntity;
-class CMat4x4;
+class CLayer;
+class CSKPOptionImportDialog;
+class CSurface;
+class ISKPImportDocument;
 namespace kv {
 class CProgressDlg;
 }
@@ -49,6 +55,14 @@ class CSKPContext : public CSKP {
   // The SketchUp API's value for a requested version.
   static int MapVersion(int requested);
 
+  // A local SketchUp file, or a web address ("http://", "https://") downloaded first, imported into
+  // the document in the way the options say; false when the model could not be had or loaded.
+  // A cancelled options dialog, a cancelled walk or an empty block end with true: nothing failed.
+  BOOL ReadModel(const CString& source, ISKPImportDocument& document);
+  // The address into a temporary file, which becomes the model path; false when it failed (not a
+  // 2xx answer, an error, a cancel), the partial copy deleted.
+  BOOL DownloadModel(const CString& address);
+
   // ---- Writer operations
   void WriteFace(const CVector* points, DWORD rgba, int count, int flag) override;
   BOOL AddFaceInnerLoop(const CVector* points);
@@ -73,6 +87,15 @@ class CSKPContext : public CSKP {
 
   kv::CProgressDlg* m_pProgressDlg = nullptr;
   int m_bCancel = 0;
+  int m_nReceiveTimeOut = 2500;  // milliseconds
+  CString m_strModelName, m_strModelPath;
+  // The download's caption and bar as last shown.
+  CString m_strDownloadCaption;
+  int m_nDownloadBar = 0;
+  // Stand-ins for the user, where there is no screen: the options dialog (true for OK), and the
+  // Cancel of the walk's and the download's progress.
+  std::function<bool(CSKPOptionImportDialog&)> m_chooseOptions;
+  std::function<bool()> m_cancelRequested, m_downloadCancelRequested;
 
  private:
   sketchup::Handle CurrentEntities() const { return m_entitiesStack.empty() ? 0 : m_entitiesStack.back(); }
@@ -88,7 +111,53 @@ class CSKPContext : public CSKP {
   // The root group moved so that its plan box is centred on the origin; heights are kept.
   void CentreOnOrigin(sketchup::Handle rootGroup, sketchup::Handle entities);
 
+  // ---- Import
+  enum ListKind { kFaces, kGroups, kInstances, kEdges, kInnerLoops, kVertices };
+  struct MaterialLook {
+    short color = 253;
+    int transparency = 0;
+  };
+  struct LayerInfo {
+    bool present = false;
+    CString name;
+    short color = 253;
+    bool visible = true;
+  };
+  int OpenModel(sketchup::Handle& model);
+  BOOL ImportOpenedModel(sketchup::Handle model, ISKPImportDocument& document);
+  // The walk's cancel check: a confirmed Cancel sets the flag.
+  void CheckCancel();
+  std::vector<sketchup::Handle> ListOf(sketchup::Handle owner, ListKind kind) const;
+  sketchup::Handle GroupEntities(sketchup::Handle group) const;
+  sketchup::Handle DefinitionEntities(sketchup::Handle instance) const;
+  int CountFaces(sketchup::Handle entities) const;
+  int CountEdges(sketchup::Handle entities) const;
+  // An element's own transform, then its parents'.
+  std::optional<CMat4x4> Composed(const sketchup::Transformation* own, const std::optional<CMat4x4>& parent) const;
+  std::optional<CMat4x4> GroupTransform(sketchup::Handle group, const std::optional<CMat4x4>& parent) const;
+  std::optional<CMat4x4> InstanceTransform(sketchup::Handle instance, const std::optional<CMat4x4>& parent) const;
+  bool IsHidden(sketchup::Handle element) const;
+  sketchup::Handle MaterialOf(sketchup::Handle element) const;
+  MaterialLook LookOf(sketchup::Handle material, ISKPImportDocument& document) const;
+  LayerInfo ReadLayer(sketchup::Handle element, const ISKPImportDocument& document) const;
+  CLayer* DocumentLayerOf(sketchup::Handle element, ISKPImportDocument& document) const;
+  std::vector<CVector> LoopPoints(sketchup::Handle loop) const;
+  int TextureOf(sketchup::Handle material, double& factor, ISKPImportDocument& document) const;
+  double UvFactor(sketchup::Handle face, bool frontSide, const std::vector<CVector>& contour, double factor) const;
+  std::unique_ptr<CSurface> FaceToSurface(sketchup::Handle face, sketchup::Handle inherited, bool textures,
+                                          ISKPImportDocument& document) const;
+  void FaceTo3DFaces(sketchup::Handle face, sketchup::Handle inherited, const std::optional<CMat4x4>& transform,
+                     CBlock& block, ISKPImportDocument& document) const;
+  bool ImportAsBlock(sketchup::Handle root, ISKPImportDocument& document);
+  void WalkBlock(sketchup::Handle entities, sketchup::Handle inherited, const std::optional<CMat4x4>& transform,
+                 CBlock& block, ISKPImportDocument& document);
+  void WalkDirect(sketchup::Handle entities, CLayer* layer, sketchup::Handle inherited,
+                  const std::optional<CMat4x4>& transform, ISKPImportDocument& document);
+  void WalkEdges(sketchup::Handle entities, const std::optional<CMat4x4>& transform, ISKPImportDocument& document);
+
   sketchup::Api& m_api;
+  int m_importBits = 0;
+  ISKPImportDocument* m_importDocument = nullptr;
   sketchup::Handle m_model = 0;
   std::vector<sketchup::Handle> m_entitiesStack;
   sketchup::Handle m_lastFace = 0;

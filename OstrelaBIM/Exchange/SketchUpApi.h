@@ -139,6 +139,67 @@ class Api {
   virtual int SUComponentDefinitionCreateInstance(Handle /*definition*/, Handle* /*instance*/) { return kUnavailable; }
   virtual int SUComponentInstanceSetTransform(Handle /*instance*/,
                                               const Transformation& /*transform*/) { return kUnavailable; }
+
+  // ---- Reading: lists are read by asking their count, then that many handles
+  virtual int SUMaterialGetTexture(Handle /*material*/, Handle* /*texture*/) { return kUnavailable; }
+  virtual int SUMaterialGetColor(Handle /*material*/, Color* /*color*/) { return kUnavailable; }
+  virtual int SUMaterialGetUseOpacity(Handle /*material*/, bool* /*use*/) { return kUnavailable; }
+  virtual int SUMaterialGetOpacity(Handle /*material*/, double* /*opacity*/) { return kUnavailable; }
+  virtual int SUTextureGetFileName(Handle /*texture*/, std::string* /*name*/) { return kUnavailable; }
+  virtual int SUTextureGetDimensions(Handle /*texture*/, std::size_t* /*width*/, std::size_t* /*height*/,
+                                     double* /*sScale*/, double* /*tScale*/) { return kUnavailable; }
+  virtual int SUTextureWriteToFile(Handle /*texture*/, const std::string& /*path*/) { return kUnavailable; }
+  virtual int SUEntitiesGetNumFaces(Handle /*entities*/, std::size_t* /*count*/) { return kUnavailable; }
+  virtual int SUEntitiesGetFaces(Handle /*entities*/, std::size_t /*count*/, Handle* /*faces*/,
+                                 std::size_t* /*got*/) { return kUnavailable; }
+  virtual int SUEntitiesGetNumGroups(Handle /*entities*/, std::size_t* /*count*/) { return kUnavailable; }
+  virtual int SUEntitiesGetGroups(Handle /*entities*/, std::size_t /*count*/, Handle* /*groups*/,
+                                  std::size_t* /*got*/) { return kUnavailable; }
+  virtual int SUEntitiesGetNumInstances(Handle /*entities*/, std::size_t* /*count*/) { return kUnavailable; }
+  virtual int SUEntitiesGetInstances(Handle /*entities*/, std::size_t /*count*/, Handle* /*instances*/,
+                                     std::size_t* /*got*/) { return kUnavailable; }
+  virtual int SUEntitiesGetNumEdges(Handle /*entities*/, bool /*standaloneOnly*/, std::size_t* /*count*/) {
+    return kUnavailable;
+  }
+  virtual int SUEntitiesGetEdges(Handle /*entities*/, bool /*standaloneOnly*/, std::size_t /*count*/,
+                                 Handle* /*edges*/, std::size_t* /*got*/) { return kUnavailable; }
+  virtual int SUGroupGetTransform(Handle /*group*/, Transformation* /*transform*/) { return kUnavailable; }
+  virtual int SUComponentInstanceGetDefinition(Handle /*instance*/, Handle* /*definition*/) { return kUnavailable; }
+  virtual int SUComponentInstanceGetTransform(Handle /*instance*/, Transformation* /*transform*/) {
+    return kUnavailable;
+  }
+  virtual Handle SUComponentInstanceToDrawingElement(Handle /*instance*/) { return 0; }
+  virtual Handle SUFaceToDrawingElement(Handle /*face*/) { return 0; }
+  virtual int SUDrawingElementGetHidden(Handle /*element*/, bool* /*hidden*/) { return kUnavailable; }
+  virtual int SUDrawingElementGetMaterial(Handle /*element*/, Handle* /*material*/) { return kUnavailable; }
+  virtual int SUDrawingElementGetLayer(Handle /*element*/, Handle* /*layer*/) { return kUnavailable; }
+  virtual int SULayerGetName(Handle /*layer*/, std::string* /*name*/) { return kUnavailable; }
+  virtual int SULayerGetVisibility(Handle /*layer*/, bool* /*visible*/) { return kUnavailable; }
+  virtual int SULayerGetMaterial(Handle /*layer*/, Handle* /*material*/) { return kUnavailable; }
+  virtual int SUFaceGetOuterLoop(Handle /*face*/, Handle* /*loop*/) { return kUnavailable; }
+  virtual int SUFaceGetNumInnerLoops(Handle /*face*/, std::size_t* /*count*/) { return kUnavailable; }
+  virtual int SUFaceGetInnerLoops(Handle /*face*/, std::size_t /*count*/, Handle* /*loops*/, std::size_t* /*got*/) {
+    return kUnavailable;
+  }
+  virtual int SUFaceGetFrontMaterial(Handle /*face*/, Handle* /*material*/) { return kUnavailable; }
+  virtual int SUFaceGetBackMaterial(Handle /*face*/, Handle* /*material*/) { return kUnavailable; }
+  virtual int SULoopGetNumVertices(Handle /*loop*/, std::size_t* /*count*/) { return kUnavailable; }
+  virtual int SULoopGetVertices(Handle /*loop*/, std::size_t /*count*/, Handle* /*vertices*/, std::size_t* /*got*/) {
+    return kUnavailable;
+  }
+  virtual int SUVertexGetPosition(Handle /*vertex*/, Point3D* /*position*/) { return kUnavailable; }
+  virtual int SUEdgeGetStartVertex(Handle /*edge*/, Handle* /*vertex*/) { return kUnavailable; }
+  virtual int SUEdgeGetEndVertex(Handle /*edge*/, Handle* /*vertex*/) { return kUnavailable; }
+  virtual int SUFaceGetUVHelper(Handle /*face*/, bool /*front*/, bool /*back*/, Handle* /*helper*/) {
+    return kUnavailable;
+  }
+  virtual int SUUVHelperGetFrontUVQ(Handle /*helper*/, const Point3D& /*point*/, Point3D* /*uvq*/) {
+    return kUnavailable;
+  }
+  virtual int SUUVHelperGetBackUVQ(Handle /*helper*/, const Point3D& /*point*/, Point3D* /*uvq*/) {
+    return kUnavailable;
+  }
+  virtual int SUUVHelperRelease(Handle* /*helper*/) { return kUnavailable; }
 };
 
 // The API of this platform: no SketchUp library exists, so every call answers kUnavailable.
