@@ -144,13 +144,17 @@ void CIGDoc::DrawModel(CIGView& view, DWORD) {
   if (!m_opaqueBatch.GetLineGroups().empty() || !m_opaqueBatch.GetTriangleGroups().empty() ||
       !m_opaqueBatch.GetSelfDrawn().empty()) {
     const UINT list = ViewListBase() + kModelList;
+    // The self-drawn entities' own lists stay out of the cached one: an entity that rebuilds its
+    // list while the cached one compiles would end that one instead.
     if (dirty & kModelListDirty) {
       glNewList(list, GL_COMPILE);
-      m_opaqueBatch.DrawOpaque(flags);
+      m_opaqueBatch.DrawLineGroups();
+      m_opaqueBatch.DrawTrianglesLit();
       glEndList();
       dirty &= ~kModelListDirty;
     }
     glCallList(list);
+    m_opaqueBatch.CallSelfDrawnLists(flags);
   }
   m_transparentBatch.Clear();
   m_layers.FillDrawBatchForPane(flags, m_transparentBatch, &toView, paneIndex);

@@ -63,6 +63,9 @@ class CDrawBatch : public IDrawBatch {
   void DrawDirect(DWORD viewOptions) const;
   void DrawLineGroups() const;
   void DrawTrianglesLit() const;
+  // The self-drawn entities through their display lists, which they may rebuild first: never
+  // while another list is being compiled, as lists do not nest.
+  void CallSelfDrawnLists(DWORD viewOptions) const { CallLists(m_selfDrawn, viewOptions); }
   // Every grouped entity in one colour, for highlighting; the entity lists are left alone.
   void DrawLinesInColour(const BYTE rgb[3]) const;
   void DrawTrianglesInColour(const BYTE rgb[3]) const;
