@@ -622,7 +622,7 @@ const kv::DispatchEntry kTable[] = {
     {2035, "HighlightEntity", VT_BOOL, {VT_I4, VT_BOOL}, kFails, 2},
     {2101, "CreatePoint3D", VT_I4, {kDoubleRef, VT_I2, VT_I4, VT_BOOL}, kFails, 4},
     {2102, "CreateLines", VT_I4, {kDoubleRef, VT_I4, kLongRef, kLongRef}, kFails, 4},
-    {2103, "CreateLine", VT_I4, {kDoubleRef, kDoubleRef, VT_BOOL, VT_BOOL}, KV_DISP_METHOD(COstrelaBIMCtrl::CreateLine)},
+    {2103, "CreateLine", VT_I4, {kDoubleRef, kDoubleRef, VT_BOOL, VT_BOOL}, kFails, 4},
     {2104, "CreateLine2", VT_I4, {kDoubleRef, kDoubleRef, VT_I4, VT_BOOL, VT_BOOL}, kFails, 5},
     {2105, "CreateLine3", VT_I4, {VT_R8, VT_R8, VT_R8, VT_R8, VT_R8, VT_R8, VT_I4, VT_BOOL, VT_BOOL}, kFails, 9},
     {2106, "CreatePolyline", VT_I4, {kDoubleRef, VT_I4, VT_BOOL, VT_I4, VT_BOOL}, kFails, 5},
@@ -708,6 +708,9 @@ const kv::DispatchEntry kTable[] = {
 
 // The families of methods built as free functions.
 constexpr std::span<const bim::MethodBinding> (*kFamilies[])() = {
+    &bim::LayerMethods,
+    &bim::CreationMethods,
+    &bim::RenderInfoMethods,
     &bim::LoadMethods,
     &bim::PanelMethods,
     &bim::DocumentStateMethods,

@@ -17,6 +17,9 @@ struct MethodBinding {
 // A row of a family: BIM_METHOD(101, AddFlagsOnEntitiesCreation).
 #define BIM_METHOD(id, function) bim::MethodBinding{id, KV_DISP_FUNCTION(function)}
 
+std::span<const MethodBinding> LayerMethods();
+std::span<const MethodBinding> CreationMethods();
+std::span<const MethodBinding> RenderInfoMethods();
 std::span<const MethodBinding> LoadMethods();
 std::span<const MethodBinding> PanelMethods();
 std::span<const MethodBinding> DocumentStateMethods();

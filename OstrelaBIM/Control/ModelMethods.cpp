@@ -136,17 +136,6 @@ BOOL COstrelaBIMCtrl::SetEntityTransparencyLevel(LONG hEnt, SHORT nLevel) {
   return document && document->SetEntityTransparencyLevel(hEnt, nLevel);
 }
 
-LONG COstrelaBIMCtrl::CreateLine(double* pt1, double* pt2, BOOL bCheckForIntersections, BOOL bNotify) {
-  CIGDoc* document = ActiveDocument();
-  if (!document || !pt1 || !pt2) return 0;
-  std::unique_ptr<CLine> line = document->CreateLineFromPoints(PointOf(pt1), PointOf(pt2));
-  std::vector<int> added;
-  if (!line || !document->AddLine(line.get(), added, bCheckForIntersections != 0, bNotify != 0, nullptr, 0)) return 0;
-  line.release();  // the model has it, or its pieces
-  document->SetModifiedFlag(TRUE);
-  return added.empty() ? 0 : added.front();
-}
-
 namespace {
 
 // A block reference placed by the matrix, with its tool data, added to the model; 0 when the

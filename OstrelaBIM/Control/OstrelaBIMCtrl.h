@@ -41,7 +41,6 @@ class COstrelaBIMCtrl : public CActiveXDocControl {
   BOOL SetEntityState(LONG hEnt, LONG nFlags, BOOL bState);
   BOOL SetEntityColor(LONG hEnt, SHORT nColor);
   BOOL SetEntityTransparencyLevel(LONG hEnt, SHORT nLevel);
-  LONG CreateLine(double* pt1, double* pt2, BOOL bCheckForIntersections, BOOL bNotify);
   LONG CreateBlockRef(const CString& strName, LONG nAsa, double* fO, double* vN, double fRot, LONG nToolData,
                       BOOL bNotify);
   LONG CreateBlockRefZY(const CString& strName, LONG nAsa, double* fO, double* vZ, double* vY, LONG nToolData,

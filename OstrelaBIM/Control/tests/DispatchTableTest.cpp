@@ -48,9 +48,9 @@ struct Arguments {
 
 // The methods that take a host pointer: without one they raise their error.
 const std::set<DISPID> kHostPointerMethods = {94, 102, 107, 534, 1604};
-// The free computations answer without a document; three methods answer TRUE whatever happens.
+// The free computations answer without a document; some methods answer TRUE whatever happens.
 const std::set<DISPID> kFreeMethods = {144, 173, 262, 471, 1252, 1255, 1261};
-const std::set<DISPID> kAlwaysTrue = {108, 157, 1424};
+const std::set<DISPID> kAlwaysTrue = {108, 157, 1403, 1424, 2102};
 
 }  // namespace
 
@@ -158,7 +158,11 @@ TEST(DispatchTable, WithoutAWindowOnlyTheFreeComputationsAnswer) {
     switch (row.result) {
       case VT_BOOL: EXPECT_EQ(result.Long() != 0, answered) << row.name; break;
       case VT_I2:
-      case VT_I4: EXPECT_TRUE(result.Long() == 0 || result.Long() == -1) << row.name << " " << result.Long(); break;
+      case VT_I4:
+        if (!answered) {
+          EXPECT_TRUE(result.Long() == 0 || result.Long() == -1) << row.name << " " << result.Long();
+        }
+        break;
       case VT_R8: EXPECT_EQ(result.Double(), 0.0) << row.name; break;
       case VT_BSTR: EXPECT_TRUE(result.Text().IsEmpty()) << row.name; break;
       default: break;

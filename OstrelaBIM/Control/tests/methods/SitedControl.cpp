@@ -12,7 +12,7 @@ constexpr std::size_t kRoom = 64;
 }  // namespace
 
 void EventRecorder::OnEvent(DISPID id, std::span<const CComVariant> args) {
-  Event event{id, {}};
+  Event event{id, {}, std::vector<CComVariant>(args.begin(), args.end())};
   if (args.size() >= 2 && args[0].vt == (VT_I4 | VT_BYREF) && args[1].vt == VT_I4 && args[0].Reference()) {
     const LONG* handles = static_cast<const LONG*>(args[0].Reference());
     event.handles.assign(handles, handles + std::max<LONG>(args[1].Long(), 0));
@@ -58,6 +58,16 @@ CComVariant SitedControl::Call(DISPID id, std::vector<CComVariant> args) {
 
 LONG SitedControl::AddLine(std::vector<double> a, std::vector<double> b) {
   return CallLong(2103, {CComVariant(a.data()), CComVariant(b.data()), CComVariant::Bool(false), CComVariant::Bool(false)});
+}
+
+LONG SitedControl::CreateLine(std::vector<double> a, std::vector<double> b, bool split) {
+  return CallLong(2103, {CComVariant(a.data()), CComVariant(b.data()), CComVariant::Bool(split), CComVariant::Bool(true)});
+}
+
+LONG SitedControl::CurrentLayer(const char* name, LONG flags) {
+  const LONG layer = CallLong(1402, {CComVariant(name), CComVariant(SHORT(7)), CComVariant(flags)});
+  CallLong(1409, {CComVariant(layer)});
+  return layer;
 }
 
 LONG SitedControl::AddSurface(double x0, double y0, double x1, double y1, double z) {

@@ -18,6 +18,7 @@ struct EventRecorder : kv::IEventSink {
   struct Event {
     DISPID id;
     std::vector<LONG> handles;
+    std::vector<CComVariant> args;  // by-reference ones dangle once the event is over
   };
   void OnEvent(DISPID id, std::span<const CComVariant> args) override;
   std::vector<DISPID> Ids() const;
@@ -35,10 +36,15 @@ class SitedControl : public ::testing::Test {
   LONG CallLong(DISPID id, std::vector<CComVariant> args) { return Call(id, std::move(args)).Long(); }
   double CallDouble(DISPID id, std::vector<CComVariant> args) { return Call(id, std::move(args)).Double(); }
   bool CallBool(DISPID id, std::vector<CComVariant> args) { return Call(id, std::move(args)).Long() != 0; }
+  CString CallText(DISPID id, std::vector<CComVariant> args) { return Call(id, std::move(args)).Text(); }
 
   CIGDoc& Document() { return *m_control->MainDocument(); }
   // A straight element from a to b, its nodes made at its ends.
   LONG AddLine(std::vector<double> a, std::vector<double> b);
+  // The same reported to the host at once, split where it crosses elements when asked.
+  LONG CreateLine(std::vector<double> a, std::vector<double> b, bool split = false);
+  // A layer made (or found) by name and made current; new entities go on it.
+  LONG CurrentLayer(const char* name, LONG flags);
   // A horizontal slab over the rectangle at the height.
   LONG AddSurface(double x0, double y0, double x1, double y1, double z = 0);
 
