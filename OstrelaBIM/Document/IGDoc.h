@@ -72,6 +72,9 @@ struct PrismParameters;
 struct SweptSection;
 struct TubeRenderInfo;
 class CEntityMap;
+namespace bim {
+class COpenDWG;
+}
 class CFindRefPoint;
 class CIGFrame;
 class CIGView;
@@ -526,6 +529,21 @@ class CIGDoc : public CViewDocument,
   // The document's blocks written to the path, or to the file chosen in the export dialog
   // (FALSE when cancelled).
   BOOL ExportSB3(const CString& path, CWnd* parent);
+
+  // ---- Drawing exports (IGDocDrawingExport.cpp)
+  struct DrawingExportRequest {
+    bool visibleLayersOnly = false;  // only the layers visible in the first view
+    bool mayExportSelection = false;  // ask whether to write only the selection (no layer, no block)
+    CLayer* layer = nullptr;
+    CBlock* block = nullptr;
+    const CMat4x4* blockTransform = nullptr;
+  };
+  // The layer definitions (layer "0" first where there is one), the blocks used, the entities
+  // and the viewing direction handed to the writer.
+  BOOL ExportToDrawing(bim::COpenDWG& writer, const DrawingExportRequest& request);
+  // The drawing file of an export type: the DXF versions are written, the others report that
+  // their format is not available and give FALSE.
+  BOOL ExportDrawingFile(const CString& path, int type, CLayer* layer, CBlock* block, const CMat4x4* transform);
 
  private:
   void SetRefPointOption(DWORD bit, bool on, bool save);

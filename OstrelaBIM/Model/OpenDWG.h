@@ -1,11 +1,40 @@
 #pragma once
 // bim::COpenDWG: the drawing writer the model's drawing export hands to every layer and entity.
-// No writer ships with this system; the exchange implements one, and the kinds pass it on.
+// The exchange implements it per format; a writer for a format this system cannot write keeps
+// these empty bodies and answers false from Save.
+#include <vector>
+
+#include "OstrelaBIM/Geometry/Vector.h"
+#include "Platform/Core/String.h"
+
+class CMat4x4;
+
 namespace bim {
 
 class COpenDWG {
  public:
   virtual ~COpenDWG() = default;
+
+  // A layer named by the blocks and entities; the first definition of a name holds.
+  virtual void AddLayer(const CString& /*name*/, short /*colour*/) {}
+  // What is added between the two makes the block's definition, in its own coordinates.
+  virtual void BeginBlock(const CString& /*name*/, const CVector& /*base*/) {}
+  virtual void EndBlock() {}
+  // A flat face of 3 or 4 corners; a polygon of more corners is handed over in triangles.
+  virtual void AddFace(const CVector* /*corners*/, int /*count*/, short /*colour*/, const CString& /*layer*/) {}
+  virtual void AddLine(const CVector& /*a*/, const CVector& /*b*/, short /*colour*/, const CString& /*layer*/) {}
+  // A polyline through the points; flat ones lie in z = 0 of the drawing (their z is not read).
+  virtual void AddPolyline(const std::vector<CVector>& /*points*/, bool /*closed*/, bool /*flat*/, short /*colour*/,
+                           const CString& /*layer*/) {}
+  // A block placed by the matrix; false, nothing added, when the format cannot express that
+  // placement (the caller then adds the placed geometry itself).
+  virtual bool AddInsert(const CString& /*block*/, const CMat4x4& /*placement*/, const CString& /*layer*/) {
+    return false;
+  }
+  // The direction the drawing is looked at along (from the viewer into the model).
+  virtual void SetViewDirection(const CVector& /*direction*/) {}
+  // Writes the file; false when its format is not available or it could not be written.
+  virtual bool Save() { return false; }
 };
 
 }  // namespace bim

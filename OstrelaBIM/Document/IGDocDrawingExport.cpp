@@ -1,0 +1,155 @@
+// The model, a layer, a block or the selection handed to a drawing writer: layer definitions,
+// the definitions of the blocks used, then the entities, the extent and the viewing direction.
+#include <set>
+#include <vector>
+
+#include "OstrelaBIM/Document/IGDoc.h"
+#include "OstrelaBIM/Entities/BlockRef.h"
+#include "OstrelaBIM/Exchange/DrawingCapture.h"
+#include "OstrelaBIM/Exchange/DrawingWriters.h"
+#include "OstrelaBIM/Exchange/ExchangeTexts.h"
+#include "OstrelaBIM/Model/Block.h"
+#include "OstrelaBIM/Model/Layer.h"
+#include "OstrelaBIM/Render/IGPane.h"
+#include "OstrelaBIM/Render/IGView.h"
+#include "Platform/Ui/MessageBox.h"
+
+namespace {
+
+constexpr const char* kDefaultLayer = "0";
+constexpr DWORD kVisibleInFirstView = 0x1;
+
+// The names of the blocks an entity places, added once each.
+void AddUsedBlocks(const CEntity& entity, std::vector<CString>& names, std::set<CString>& seen) {
+  CMapStringToPtr used;
+  entity.PlacedQuery9(used);
+  for (POSITION pos = used.GetStartPosition(); pos;) {
+    CString name;
+    void* block = nullptr;
+    used.GetNextAssoc(pos, name, block);
+    if (seen.insert(name).second) names.push_back(name);
+  }
+}
+
+class CDrawingWalk {
+ public:
+  CDrawingWalk(bim::COpenDWG& writer, const CBlockTable& blocks) : m_writer(writer), m_capture(writer), m_blocks(blocks) {}
+
+  void DefineLayer(const CLayer* layer) {
+    if (layer) m_writer.AddLayer(layer->GetName(), layer->GetColor());
+  }
+  // Each block after the blocks it places, in its own coordinates (moved by the transform).
+  void DefineBlocks(const std::vector<CString>& names, const CMat4x4* transform) {
+    m_blocks.WriteBlocksInOrder(
+        [&](CBlock& block) {
+          m_writer.BeginBlock(block.GetName(), CVector(0, 0, 0));
+          m_capture.SetLayer(kDefaultLayer);
+          block.VisitEntities([&](const CEntity* part) {
+            WriteEntity(*part, kDefaultLayer, transform);
+            return true;
+          });
+          m_writer.EndBlock();
+        },
+        names);
+  }
+  // An insert of the entity's block when the writer can place it so, else its faces and lines.
+  void WriteEntity(const CEntity& entity, const CString& layer, const CMat4x4* transform = nullptr) {
+    if (!entity.IsVisible()) return;
+    if (const auto* reference = dynamic_cast<const CBlockRef*>(&entity); reference && !transform) {
+      const CBlock* block = reference->GetBlock();
+      if (block && !block->HasParameters() && m_writer.AddInsert(block->GetName(), reference->GetInsertion(), layer))
+        return;
+    }
+    m_capture.SetLayer(layer);
+    entity.AddToProjection(m_capture, transform);
+  }
+
+ private:
+  bim::COpenDWG& m_writer;
+  CDrawingCapture m_capture;
+  const CBlockTable& m_blocks;
+};
+
+}  // namespace
+
+BOOL CIGDoc::ExportToDrawing(bim::COpenDWG& writer, const DrawingExportRequest& request) {
+  bool selectionOnly = false;
+  if (request.mayExportSelection && !request.layer && !request.block && !m_selection.IsEmpty())
+    selectionOnly = AfxMessageBox(exchange_text::kExportSelectionOnly, MB_YESNO | MB_ICONQUESTION) == IDYES;
+
+  CDrawingWalk walk(writer, m_blocks);
+  CLayer* defaultLayer = m_layers.FindLayerByName(kDefaultLayer);
+  std::vector<CString> blockNames;
+  std::set<CString> seen;
+  if (request.layer) {
+    walk.DefineLayer(defaultLayer);
+    walk.DefineLayer(request.layer);
+    request.layer->VisitEntities([&](const CEntity* entity) {
+      AddUsedBlocks(*entity, blockNames, seen);
+      return true;
+    });
+    walk.DefineBlocks(blockNames, nullptr);
+    request.layer->VisitEntities([&](const CEntity* entity) {
+      walk.WriteEntity(*entity, request.layer->GetName());
+      return true;
+    });
+  } else if (request.block) {
+    walk.DefineLayer(defaultLayer);
+    blockNames.push_back(request.block->GetName());
+    seen.insert(request.block->GetName());
+    request.block->VisitEntities([&](const CEntity* entity) {
+      AddUsedBlocks(*entity, blockNames, seen);
+      return true;
+    });
+    walk.DefineBlocks(blockNames, request.blockTransform);
+  } else {
+    CObArray layers;
+    m_layers.ListLayers(layers);
+    std::vector<const CEntity*> entities;
+    std::set<const CEntitySet*> definedLayers;
+    if (selectionOnly) {
+      walk.DefineLayer(defaultLayer);
+      definedLayers.insert(defaultLayer);
+      for (const int handle : m_selection.GetSelectionOrder())
+        if (const CEntity* entity = m_layers.FindEntity(handle)) entities.push_back(entity);
+      for (const CEntity* entity : entities)
+        if (const auto* owner = dynamic_cast<const CLayer*>(entity->GetOwner()); owner && definedLayers.insert(owner).second)
+          walk.DefineLayer(owner);
+    } else {
+      for (INT_PTR i = 0; i < layers.GetSize(); ++i) {
+        const auto* layer = static_cast<const CLayer*>(layers[i]);
+        walk.DefineLayer(layer);
+        if (request.visibleLayersOnly && !(layer->GetFlags(0) & kVisibleInFirstView)) continue;
+        layer->VisitEntities([&](const CEntity* entity) {
+          entities.push_back(entity);
+          return true;
+        });
+      }
+    }
+    for (const CEntity* entity : entities) AddUsedBlocks(*entity, blockNames, seen);
+    if (!blockNames.empty()) walk.DefineBlocks(blockNames, nullptr);
+    for (const CEntity* entity : entities) {
+      const auto* owner = dynamic_cast<const CLayer*>(entity->GetOwner());
+      walk.WriteEntity(*entity, owner ? owner->GetName() : CString(kDefaultLayer));
+    }
+  }
+  CVector direction(0, 0, -1);
+  if (const CIGView* view = GetView(); view && view->Pane()) view->Pane()->GetViewDirection(direction);
+  else m_panes[0].GetViewDirection(direction);
+  writer.SetViewDirection(direction);
+  return TRUE;
+}
+
+BOOL CIGDoc::ExportDrawingFile(const CString& path, int type, CLayer* layer, CBlock* block, const CMat4x4* transform) {
+  std::unique_ptr<bim::COpenDWG> writer = CreateDrawingWriter(path, type);
+  if (!writer) {
+    AfxMessageBox(exchange_text::kFormatNotAvailable, MB_OK | MB_ICONEXCLAMATION);
+    return FALSE;
+  }
+  DrawingExportRequest request;
+  request.mayExportSelection = true;
+  request.layer = layer;
+  request.block = block;
+  request.blockTransform = transform;
+  return ExportToDrawing(*writer, request) && writer->Save();
+}

@@ -1,0 +1,146 @@
+// The model handed to the drawing-exchange writer: layers, blocks with their inserts and faces,
+// read back by the format's own checkers when the machine has them.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "OstrelaBIM/Document/tests/DocumentTestSupport.h"
+#include "OstrelaBIM/Entities/BlockRef.h"
+#include "OstrelaBIM/Exchange/DrawingCapture.h"
+#include "OstrelaBIM/Model/Block.h"
+#include "OstrelaBIM/Model/Face3D.h"
+#include "Platform/Ui/MessageBox.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kDxfR12 = 18, kDwg2018 = 1;
+
+std::string Read(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// How often the group (code and value on their two lines) occurs in the file.
+int CountGroup(const std::string& text, const std::string& code, const std::string& value) {
+  std::istringstream lines(text);
+  std::string c, v;
+  int count = 0;
+  while (std::getline(lines, c) && std::getline(lines, v))
+    if (c == code && v == value) ++count;
+  return count;
+}
+
+bool Have(const char* command) { return std::system((std::string("command -v ") + command + " > /dev/null 2>&1").c_str()) == 0; }
+
+class DrawingExport : public DocumentTest {
+ protected:
+  DrawingExport() : path(fs::temp_directory_path() / ("export_" + std::to_string(::getpid()) + ".dxf")) {
+    doc.m_blocks.Reset();
+  }
+  ~DrawingExport() override { fs::remove(path); }
+  CFace3D* AddFace(int handle, CLayer* layer, double x) {
+    auto* face = new CFace3D({x, 0, 0}, {x + 1, 0, 0}, {x + 1, 1, 0}, {x, 1, 0}, 0);
+    face->SetHandle(handle);
+    face->SetColor(3);
+    layer->AddEntity(face);
+    face->SetOwner(layer);
+    return face;
+  }
+  void AddBlockReference(int handle, CLayer* layer) {
+    CObArray contents;
+    contents.Add(new CFace3D({0, 0, 0}, {2, 0, 0}, {2, 2, 0}, {0, 2, 0}, 0));
+    auto* block = new CBlock("Valvula", "", 0, contents, nullptr);
+    ASSERT_GT(doc.m_blocks.AddBlock(block), 0);
+    CMat4x4 placement;
+    placement.SetRotationZ(M_PI / 2);
+    placement.m[3][0] = 10;
+    auto* reference = new CBlockRef(*block, placement);
+    reference->SetHandle(handle);
+    layer->AddEntity(reference);
+    reference->SetOwner(layer);
+  }
+  fs::path path;
+};
+
+TEST_F(DrawingExport, TheModelWritesItsLayersBlocksInsertsAndFacesInTheExchangeFormat) {
+  AddFace(501, plain, 0);
+  AddFace(502, calculation, 5);
+  AddBlockReference(503, calculation);
+  ASSERT_TRUE(doc.ExportDrawingFile(path.c_str(), kDxfR12, nullptr, nullptr, nullptr));
+  const std::string text = Read(path);
+  EXPECT_EQ(CountGroup(text, "1", "AC1009"), 1);
+  EXPECT_EQ(CountGroup(text, "0", "LAYER"), 3) << "0 (the plain layer), Calculo, and nothing twice";
+  EXPECT_EQ(CountGroup(text, "2", "Calculo"), 1);
+  EXPECT_EQ(CountGroup(text, "0", "BLOCK"), 1);
+  EXPECT_EQ(CountGroup(text, "0", "INSERT"), 1);
+  EXPECT_EQ(CountGroup(text, "50", "90"), 1) << "the insert turned a quarter";
+  EXPECT_EQ(CountGroup(text, "0", "3DFACE"), 3) << "two in the model, one in the block";
+
+  if (Have("python3") && std::system("python3 -c 'import ezdxf' > /dev/null 2>&1") == 0) {
+    const std::string audit = "python3 -c \"import ezdxf,sys; d=ezdxf.readfile(sys.argv[1]); a=d.audit(); "
+                              "sys.exit(1 if a.has_errors else 0)\" " + path.string();
+    EXPECT_EQ(std::system(audit.c_str()), 0) << text;
+  }
+  if (Have("ogrinfo")) {
+    const fs::path listing = path.string() + ".txt";
+    ASSERT_EQ(std::system(("ogrinfo -al " + path.string() + " > " + listing.string() + " 2>&1").c_str()), 0);
+    const std::string read = Read(listing);
+    fs::remove(listing);
+    EXPECT_NE(read.find("Feature Count: 3"), std::string::npos) << read;
+    EXPECT_NE(read.find("Layer (String) = Calculo"), std::string::npos) << read;
+  }
+}
+
+TEST_F(DrawingExport, ASelectionOnTwoLayersDefinesLayerZeroAndBothOnceAndWritesOnlyTheSelected) {
+  CLayer* third = doc.m_layers.CreateLayer("Tercera", 5, layer_flags::kVisible);
+  AddFace(601, plain, 0);
+  AddFace(602, calculation, 5);
+  AddFace(603, third, 9);
+  AddFace(604, calculation, 12);
+  doc.m_selection.AddEntity(doc.FindEntity(602));
+  doc.m_selection.AddEntity(doc.FindEntity(603));
+  kv::MessageBoxScript boxes;
+  boxes.Answer(IDYES);
+  ASSERT_TRUE(doc.ExportDrawingFile(path.c_str(), kDxfR12, nullptr, nullptr, nullptr));
+  ASSERT_EQ(boxes.Texts().size(), 1u);
+  EXPECT_EQ(boxes.Texts()[0], "¿ Desea exportar sólo las entidades seleccionadas ?");
+  const std::string text = Read(path);
+  EXPECT_EQ(CountGroup(text, "0", "LAYER"), 3);
+  EXPECT_EQ(CountGroup(text, "2", "Calculo"), 1);
+  EXPECT_EQ(CountGroup(text, "2", "Tercera"), 1);
+  EXPECT_EQ(CountGroup(text, "0", "3DFACE"), 2);
+}
+
+TEST_F(DrawingExport, AFormatThisSystemCannotWriteSaysSoAndWritesNothing) {
+  AddFace(701, plain, 0);
+  kv::MessageBoxScript boxes;
+  boxes.Answer(IDOK);
+  EXPECT_FALSE(doc.ExportDrawingFile(path.c_str(), kDwg2018, nullptr, nullptr, nullptr));
+  EXPECT_EQ(boxes.Texts().size(), 1u);
+  EXPECT_FALSE(fs::exists(path));
+}
+
+TEST(FlatPolygonTriangles, ConcavePolygonsAreCutIntoTrianglesThatCoverThemOnce) {
+  // An L of six corners, counter-clockwise and clockwise, in a vertical plane.
+  const CVector l[] = {{0, 0, 0}, {2, 0, 0}, {2, 0, 1}, {1, 0, 1}, {1, 0, 2}, {0, 0, 2}};
+  const CVector reversed[] = {l[5], l[4], l[3], l[2], l[1], l[0]};
+  for (const CVector* polygon : {l, reversed}) {
+    const std::vector<int> triangles = TriangulateFlatPolygon(polygon, 6, CVector(0, 1, 0));
+    ASSERT_EQ(triangles.size(), 12u);
+    double area = 0;
+    for (std::size_t i = 0; i < triangles.size(); i += 3) {
+      const CVector &a = polygon[triangles[i]], &b = polygon[triangles[i + 1]], &c = polygon[triangles[i + 2]];
+      area += std::fabs((b.x - a.x) * (c.z - a.z) - (b.z - a.z) * (c.x - a.x)) / 2;
+    }
+    EXPECT_DOUBLE_EQ(area, 3);
+  }
+}
+
+}  // namespace
