@@ -1755,6 +1755,25 @@ class CIGDoc : public CViewDocument,
   // of the move tool; the changed ones become the selection and their number is shown. False
   // when the selection holds no prism.
   bool SimplifyPrisms(const CSelection& selection);
+  // ---- Measurements (IGDocMeasurements.cpp); the dialogs show while document flag 4 is set.
+  // Event 8 with the points, the distance, the rotation about OZ and the inclination (radians)
+  // and the differences. True.
+  bool MeasureDistance(CWnd* parent, const CVector& first, const CVector& second);
+  // Area, perimeter, inclination and plane of the polygon; false under three points.
+  bool MeasureArea(CWnd* parent, const std::vector<CVector>& points);
+  // Event 44 with the point. True.
+  bool ShowPointCoordinates(const CVector& point);
+  // ---- Command 33805 (IGDocCleanDrawing.cpp): entities whose handle another already has,
+  // defective ones and those overlapping a later one of their layer, shown to the user behind a
+  // progress dialog; on OK they are removed. True when entities were removed through the host.
+  bool CleanDrawing(CWnd* view);
+  // ---- Local axes between the calculation and the graphic conventions (IGDocLocalAxes.cpp). An
+  // angle is in range within [-pi/2, pi/2] (bounds within 1e-8); false only for an angle that is
+  // not a number.
+  static bool TransformCalcToGraphic(CVector& v, double angle, bool flag);
+  static bool LocalAxesCalcToGraphicElmCons(CVector& v, double angle, bool flag1, bool flag2);
+  // The calculation angle of a bar of the direction whose graphic section angle is t.
+  static double GetThetaCalcFromThetaGraphic(const CVector& direction, double t, bool flag);
 
  private:
   void FireCheckFinding(int first, int second, int label, const CVector& point, const CString& finding,

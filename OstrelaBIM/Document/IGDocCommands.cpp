@@ -215,6 +215,7 @@ void EntitiesFromSelection(CIGDoc& d, CIGView&, UINT id) { d.CreateEntitiesFromS
 void LidarProfile(CIGDoc& d, CIGView&, UINT) { d.CreateLidarProfile(); }
 void ModelWarehouse(CIGDoc& d, CIGView&, UINT) { d.OpenModelWarehouseSite(); }
 void Simplify(CIGDoc& d, CIGView&, UINT) { d.SimplifyPrisms(d.m_selection); }
+void CleanDrawing(CIGDoc& d, CIGView& v, UINT) { d.CleanDrawing(&v); }
 void GeometricProperties(CIGDoc& d, CIGView& v, UINT) { d.EditSelectionProperties(&v); }
 void SiteLocation(CIGDoc& d, CIGView& v, UINT) { d.LocationDialog(&v); }
 void DrawingInformation(CIGDoc& d, CIGView& v, UINT) { d.StatisticsDialog(&v); }
@@ -369,7 +370,7 @@ constexpr CommandRow kCommands[] = {
     {33803, 0, kTools, 65, LayerManager, Always, Never},
     {33804, 0, kTools, 65, ManageTextures, Always, Never},
     {33808, 0, kTools, 65, ManageLinks, Always, Never},
-    {33805, 0, kTools, 65, nullptr, Always, Never},
+    {33805, 0, kTools, 65, CleanDrawing, Always, Never},
     {33901, 0, kAdvanced, 128, ProjectNodes<0>, NodesAndSurface, Never},
     {33902, 0, kAdvanced, 128, ProjectNodes<1>, NodesAndSurface, Never},
     {33903, 0, kDrawFromSelection, 145, TriangulatedSurface, Always, Never},

@@ -194,7 +194,10 @@ void CIGDoc::ForgetEntity(CEntity* entity) {
   m_collected.Remove(entity);
   m_shadowCasters.Remove(entity);
   for (CEntsGroup& group : m_thumbnailGroups) group.Remove(entity);
-  m_labelledEntities.erase(entity->GetHandle());
+  // Another entity may have the same handle (a damaged model): its label stays.
+  if (const auto labelled = m_labelledEntities.find(entity->GetHandle());
+      labelled != m_labelledEntities.end() && labelled->second == entity)
+    m_labelledEntities.erase(labelled);
   // Every group that holds it, not only the first, so that none keeps a pointer to it.
   m_groups.ForgetEntity(entity);
 }
