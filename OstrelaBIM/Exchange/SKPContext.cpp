@@ -1,6 +1,9 @@
 #include "OstrelaBIM/Exchange/SKPContext.h"
 
+#include <filesystem>
+
 #include "OstrelaBIM/Exchange/ExchangeStrings.h"
+#include "Platform/Core/Path.h"
 #include "Platform/Ui/MessageBox.h"
 #include "Platform/Ui/ProgressDlg.h"
 #include "Platform/Ui/Runtime.h"
@@ -19,8 +22,9 @@ struct VersionRow {
 constexpr VersionRow kVersions[] = {{3, 0}, {4, 1}, {5, 2}, {6, 3}, {7, 4}, {8, 5}, {2013, 6}, {2014, 7}, {2015, 8}};
 constexpr int kVersion8 = 5;
 
-// Shows the progress window only where there is a screen to show it on.
-std::unique_ptr<kv::CProgressDlg> OpenProgress(UINT caption) {
+}  // namespace
+
+std::unique_ptr<kv::CProgressDlg> CSKPContext::OpenProgress(UINT caption) {
   if (!kv::ToolkitRunning()) return nullptr;
   auto dialog = std::make_unique<kv::CProgressDlg>();
   if (!dialog->Create(nullptr)) return nullptr;
@@ -30,7 +34,10 @@ std::unique_ptr<kv::CProgressDlg> OpenProgress(UINT caption) {
   return dialog;
 }
 
-}  // namespace
+void CSKPContext::RemoveTemporary(const CString& path) {
+  std::error_code error;
+  if (!path.IsEmpty()) std::filesystem::remove(kv::NativePath(path), error);
+}
 
 CSKPContext::CSKPContext(sketchup::Api& api) : m_api(api) {}
 

@@ -6,6 +6,7 @@
 // once per colour and per name.
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -81,6 +82,10 @@ class CSKPContext : public CSKP {
   // A group opened as the current entities, with the colour's material when asked.
   BOOL SetGroupMaterial(DWORD rgba, int materialFlag);
   bool CreateGroup(DWORD rgba) override { return SetGroupMaterial(rgba, 1) != FALSE; }
+
+  // A progress window of the caption where there is a screen to show it on; null otherwise.
+  static std::unique_ptr<kv::CProgressDlg> OpenProgress(UINT caption);
+  static void RemoveTemporary(const CString& path);
   void LeaveGroup() override;
   // The material of the colour, made on first use; a handle already given is kept.
   BOOL GetColorMaterial(DWORD rgba, sketchup::Handle& material);
@@ -157,7 +162,6 @@ class CSKPContext : public CSKP {
 
   sketchup::Api& m_api;
   int m_importBits = 0;
-  ISKPImportDocument* m_importDocument = nullptr;
   sketchup::Handle m_model = 0;
   std::vector<sketchup::Handle> m_entitiesStack;
   sketchup::Handle m_lastFace = 0;

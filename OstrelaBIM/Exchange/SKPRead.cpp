@@ -7,11 +7,13 @@
 #include "OstrelaBIM/Exchange/SKPContext.h"
 #include "OstrelaBIM/Exchange/SKPImport.h"
 #include "OstrelaBIM/Exchange/SKPOptionImportDialog.h"
+#include "OstrelaBIM/Ui/TimelessProcessDlg.h"
 #include "Platform/Core/Path.h"
 #include "Platform/Core/Profile.h"
 #include "Platform/Core/Shell.h"
 #include "Platform/Core/UserTempFolder.h"
 #include "Platform/Net/HttpClient.h"
+#include "Platform/Ui/App.h"
 #include "Platform/Ui/MessageBox.h"
 #include "Platform/Ui/ProgressDlg.h"
 #include "Platform/Ui/Runtime.h"
@@ -22,6 +24,8 @@ namespace {
 
 constexpr int kChunk = 1024;
 constexpr int kCaptionEvery = 5;
+// The converter's wait window is shown for models above this size.
+constexpr std::uintmax_t kLargeModelKiB = 5120;
 
 bool IsWebAddress(const CString& source) { return source.Find("http://") == 0 || source.Find("https://") == 0; }
 
@@ -30,26 +34,11 @@ bool FileExists(const CString& path) {
   return !path.IsEmpty() && std::filesystem::is_regular_file(kv::NativePath(path), error);
 }
 
-void RemoveFile(const CString& path) {
-  std::error_code error;
-  if (!path.IsEmpty()) std::filesystem::remove(kv::NativePath(path), error);
-}
-
 // Deletes the downloaded copy on every way out of the import.
 struct DownloadedCopy {
   CString path;
-  ~DownloadedCopy() { RemoveFile(path); }
+  ~DownloadedCopy() { CSKPContext::RemoveTemporary(path); }
 };
-
-std::unique_ptr<kv::CProgressDlg> OpenProgress(UINT caption) {
-  if (!kv::ToolkitRunning()) return nullptr;
-  auto dialog = std::make_unique<kv::CProgressDlg>();
-  if (!dialog->Create(nullptr)) return nullptr;
-  dialog->SetRange(0, 100);
-  dialog->SetStep(1);
-  dialog->SetCaption(caption);
-  return dialog;
-}
 
 bool ConfirmCancel() {
   return AfxMessageBox(ExchangeString(exchange_ids::kCancelQuestion), MB_YESNO | MB_ICONQUESTION) == IDYES;
@@ -69,7 +58,7 @@ BOOL CSKPContext::DownloadModel(const CString& address) {
   std::unique_ptr<kv::CProgressDlg> progress = OpenProgress(exchange_ids::kDownloading);
   std::FILE* file = std::fopen(kv::NativePath(copy).c_str(), "wb");
   if (!file) {
-    RemoveFile(copy);
+    RemoveTemporary(copy);
     return FALSE;
   }
   kv::net::HttpOptions options;
@@ -116,7 +105,7 @@ BOOL CSKPContext::DownloadModel(const CString& address) {
       message.Format(ExchangeString(exchange_ids::kDownloadFailed).GetString(), address.GetString());
       AfxMessageBox(result.error.IsEmpty() ? message : message + "\n" + result.error, MB_ICONEXCLAMATION);
     }
-    RemoveFile(copy);
+    RemoveTemporary(copy);
     return FALSE;
   }
   if (progress) progress->SetPos(100);
@@ -125,6 +114,7 @@ BOOL CSKPContext::DownloadModel(const CString& address) {
 }
 
 int CSKPContext::OpenModel(Handle& model) {
+  const CWaitCursor wait;
   int result = m_api.SUModelCreateFromFile(&model, kv::NativePath(m_strModelPath));
   if (result != sketchup::kSerialization && result != sketchup::kModelVersion) return result;
   const CString converter = SketchUpConverterPath();
@@ -132,10 +122,15 @@ int CSKPContext::OpenModel(Handle& model) {
   const CString folder = kv::UserTempFolder();
   const CString converted = folder.IsEmpty() ? CString() : kv::CreateTempFile(folder, "Ost", ".skp");
   if (converted.IsEmpty()) return result;
+  std::error_code error;
+  const std::uintmax_t bytes = std::filesystem::file_size(kv::NativePath(m_strModelPath), error);
+  const bool large = !error && bytes / 1024 > kLargeModelKiB && kv::ToolkitRunning();
+  if (large) ShowTimelessProcessDlg(exchange_ids::kProcessing, FALSE);
   kv::RunProcess({converter, m_strModelPath, converted}, true);
+  if (large) CloseTimelessProcessDlg();
   if (model) m_api.SUModelRelease(&model);
   result = m_api.SUModelCreateFromFile(&model, kv::NativePath(converted));
-  RemoveFile(converted);
+  RemoveTemporary(converted);
   return result;
 }
 
@@ -163,9 +158,7 @@ BOOL CSKPContext::ReadModel(const CString& source, ISKPImportDocument& document)
     AfxMessageBox(message, MB_OK);
     return FALSE;
   }
-  m_importDocument = &document;
   const BOOL imported = ImportOpenedModel(model, document);
-  m_importDocument = nullptr;
   m_api.SUModelRelease(&model);
   m_api.SUTerminate();
   m_pProgressDlg = nullptr;

@@ -1,7 +1,6 @@
 // The three walks of the SketchUp import: the model as a new block, directly as surfaces on
 // layers named after the model's layers, or only its edges as linear elements on one layer.
 #include <cmath>
-#include <filesystem>
 
 #include "OstrelaBIM/Exchange/SKPContext.h"
 #include "OstrelaBIM/Exchange/SKPImport.h"
@@ -197,8 +196,7 @@ int CSKPContext::TextureOf(Handle material, double& factor, ISKPImportDocument& 
   int id = 0;
   if (m_api.SUTextureWriteToFile(texture, kv::NativePath(picture)) == sketchup::kNone)
     id = document.LoadTexture(name, picture);
-  std::error_code error;
-  std::filesystem::remove(kv::NativePath(picture), error);
+  RemoveTemporary(picture);
   return id;
 }
 
