@@ -104,7 +104,7 @@ class CPolygonsList : public CObject, public IHiddenLineProjector {
   int Calculate();
 
   // ---- Drawing files
-  // Who writes the drawing files; without one no file is written.
+  // Who writes the drawing files; without one the drawing-exchange writer, and DWG is not available.
   void SetDrawingWriterFactory(ProjectionDrawingWriterFactory factory);
   // The visible and the hidden outlines, each file when its path is given; 0 after a cancel, or
   // when a file asked for was not written. The job is cleared in every case.
@@ -142,6 +142,7 @@ class CPolygonsList : public CObject, public IHiddenLineProjector {
               int transparent);
   // The cap of a prism or extrusion that faces the viewer.
   void AddCap(long key, const CVector* bottom, const CVector* top, int count, const CProjectionStyle& style);
+  std::unique_ptr<bim::COpenDWG> MakeDrawingWriter(const CProjectionDrawingFile& file) const;
 
   std::vector<std::unique_ptr<CPolygon>> m_polygons;
   std::map<long, std::vector<CPolygon*>> m_byKey;

@@ -3,8 +3,12 @@
 #include <algorithm>
 #include <ctime>
 
+#include "OstrelaBIM/Exchange/DrawingWriters.h"
+#include "OstrelaBIM/Exchange/ExchangeTexts.h"
 #include "OstrelaBIM/Exchange/PolygonsList.h"
+#include "OstrelaBIM/Geometry/Mat4x4.h"
 #include "Platform/Core/Path.h"
+#include "Platform/Ui/MessageBox.h"
 
 namespace {
 
@@ -43,12 +47,20 @@ int CPolygonsList::WriteDrawingFiles(const CString& visibleFile, const int* visi
   return (visible || visibleFile.IsEmpty()) && (hidden || hiddenFile.IsEmpty()) ? 1 : 0;
 }
 
+std::unique_ptr<bim::COpenDWG> CPolygonsList::MakeDrawingWriter(const CProjectionDrawingFile& file) const {
+  if (m_drawingWriters) return m_drawingWriters(file);
+  if (!file.dwg) return CreateDrawingWriter(file.path, kFirstDxfType);
+  AfxMessageBox(exchange_text::kFormatNotAvailable, MB_OK | MB_ICONEXCLAMATION);
+  return nullptr;
+}
+
 int CPolygonsList::WriteDrawingFile(int selector, const CString& path, const CString& layer, const int* color,
                                     const int* style, const int* option, const BOOL* dwg, const int* version) {
-  if (path.IsEmpty() || !m_drawingWriters) return 0;
+  if (path.IsEmpty()) return 0;
   const CProjectionDrawingFile file{path, layer, *color, *style, *option, *dwg, *version};
-  std::unique_ptr<IProjectionDrawingWriter> writer = m_drawingWriters(file);
+  std::unique_ptr<bim::COpenDWG> writer = MakeDrawingWriter(file);
   if (!writer) return 0;
+  writer->AddLayer(layer, short(file.color));
   for (const auto& [key, polygons] : m_byKey) {
     CPolygonColorSets sets;
     for (const CPolygon* p : polygons) p->AddToColorSets(sets, selector);
@@ -59,15 +71,22 @@ int CPolygonsList::WriteDrawingFile(int selector, const CString& path, const CSt
         if (polyline->points.size() >= 2)
           for (const C2DPointPtr& point : polyline->points) box.Add(point->x, point->y);
     }
-    writer->BeginBlock(BlockName(path, key), (box.xMin + box.xMax) / 2, (box.yMin + box.yMax) / 2);
+    const CString name = BlockName(path, key);
+    const CVector base((box.xMin + box.xMax) / 2, (box.yMin + box.yMax) / 2, 0);
+    writer->BeginBlock(name, base);
     for (const auto& [color, set] : sets) {
       for (const C2DPolylinePtr& polyline : set->polylines) {
         if (polyline->points.size() < 2) continue;
-        std::vector<CProjectionPoint2D> points;
-        for (const C2DPointPtr& point : polyline->points) points.push_back({point->x, point->y});
-        writer->AddPolyline(points, polyline->closed != 0, color, layer);
+        std::vector<CVector> points;
+        for (const C2DPointPtr& point : polyline->points) points.emplace_back(point->x, point->y, 0);
+        writer->AddPolyline(points, polyline->closed != 0, true, color, layer);
       }
     }
+    writer->EndBlock();
+    // Each block placed where its outlines stand, so the drawing shows the projection.
+    CMat4x4 placement;
+    placement.m[3][0] = base.x, placement.m[3][1] = base.y;
+    writer->AddInsert(name, placement, layer);
   }
   return writer->Save() ? 1 : 0;
 }

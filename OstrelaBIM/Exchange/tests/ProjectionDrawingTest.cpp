@@ -1,16 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 
 #include "OstrelaBIM/Exchange/tests/ProjectionModels.h"
+#include "OstrelaBIM/Geometry/Mat4x4.h"
+#include "Platform/Ui/MessageBox.h"
 
 using namespace projection_test;
 
 namespace {
 
 struct Polyline {
-  std::vector<CProjectionPoint2D> points;
+  std::vector<CVector> points;
   bool closed;
   short color;
   std::string layer;
@@ -19,6 +24,7 @@ struct Block {
   std::string name;
   double baseX, baseY;
   std::vector<Polyline> polylines;
+  bool inserted = false;
 };
 // What each file received, by path.
 struct DrawingFile {
@@ -27,13 +33,18 @@ struct DrawingFile {
   bool saved = false;
 };
 
-class RecordingWriter : public IProjectionDrawingWriter {
+class RecordingWriter : public bim::COpenDWG {
  public:
   RecordingWriter(DrawingFile& file, bool saves) : m_file(file), m_saves(saves) {}
-  void BeginBlock(const CString& name, double x, double y) override { m_file.blocks.push_back({name.GetString(), x, y, {}}); }
-  void AddPolyline(const std::vector<CProjectionPoint2D>& points, bool closed, short color,
-                   const CString& layer) override {
+  void BeginBlock(const CString& name, const CVector& base) override {
+    m_file.blocks.push_back({name.GetString(), base.x, base.y, {}});
+  }
+  void AddPolyline(const std::vector<CVector>& points, bool closed, bool, short color, const CString& layer) override {
     m_file.blocks.back().polylines.push_back({points, closed, color, layer.GetString()});
+  }
+  bool AddInsert(const CString& name, const CMat4x4& placement, const CString&) override {
+    Block& block = m_file.blocks.back();
+    return block.inserted = name.GetString() == block.name && placement.m[3][0] == block.baseX;
   }
   bool Save() override { return m_file.saved = m_saves; }
 
@@ -81,6 +92,7 @@ TEST(ProjectionDrawing, EachEntityIsABlockOfPolylinesByAscendingColour) {
   const Block& three = visible.blocks[0];
   EXPECT_EQ(three.name.rfind("*planta_4_", 0), 0u) << three.name;
   EXPECT_EQ(visible.blocks[1].name.rfind("*planta_6_", 0), 0u) << "another key in the same second";
+  EXPECT_TRUE(three.inserted) << "placed at its base point";
   std::vector<short> colors;
   for (const Polyline& p : three.polylines) {
     colors.push_back(p.color);
@@ -128,9 +140,15 @@ TEST(ProjectionDrawing, AFileNotWrittenOrACancelIsNoSuccess) {
   EXPECT_EQ(Write(refused, "/tmp/a.dxf", ""), 0);
   EXPECT_EQ(refused.GetPolygonCount(), 0);
 
-  CPolygonsList noWriter;
-  AddRectangle(noWriter, 1, 0, 0, 1, 1, 0, 3);
-  EXPECT_EQ(noWriter.WriteDrawingFile(1, "/tmp/b.dxf", "Visible", nullptr, nullptr, nullptr, nullptr, nullptr), 0);
+  CPolygonsList dwg;
+  AddRectangle(dwg, 1, 0, 0, 1, 1, 0, 3);
+  kv::MessageBoxScript boxes;
+  boxes.Answer(IDOK);
+  const std::filesystem::path drawing = std::filesystem::temp_directory_path() / "proyeccion.dwg";
+  EXPECT_EQ(Write(dwg, drawing.c_str(), "", TRUE), 0);
+  ASSERT_EQ(boxes.Boxes().size(), 1u);
+  EXPECT_EQ(boxes.Boxes()[0].text, CString("Este formato de dibujo no está disponible."));
+  EXPECT_FALSE(std::filesystem::exists(drawing));
 
   CPolygonsList cancelled;
   Drawings none(cancelled);
@@ -140,4 +158,46 @@ TEST(ProjectionDrawing, AFileNotWrittenOrACancelIsNoSuccess) {
   AddRectangle(cancelled, 1, 0, 0, 1, 1, 0, 3);
   EXPECT_EQ(Write(cancelled, "/tmp/c.dxf", "/tmp/d.dxf"), 0);
   EXPECT_TRUE(none.files.empty());
+}
+
+namespace {
+
+// A Python that reads and audits drawing-exchange files; empty when there is none.
+std::string AuditingPython() {
+  for (const char* python : {"/usr/bin/python3", "python3"}) {
+    const std::string probe = std::string(python) + " -c 'import ezdxf' > /dev/null 2>&1";
+    if (std::system(probe.c_str()) == 0) return python;
+  }
+  return {};
+}
+
+}  // namespace
+
+TEST(ProjectionDrawing, TheFilesAreDrawingExchangeFilesThatPassAnAudit) {
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "projection_dxf";
+  std::filesystem::create_directories(folder);
+  const std::filesystem::path visible = folder / "alzado.dxf", hidden = folder / "alzado_ocultas.dxf";
+  CPolygonsList job;
+  AddRectangle(job, 1, 0, 0, 2, 2, 1, 1);
+  AddRectangle(job, 2, 0.5, 0.5, 1.5, 1.5, 0, 3);
+  AddRectangle(job, 2, 3, 0, 4, 1, 0, 5);
+  ASSERT_EQ(Write(job, visible.c_str(), hidden.c_str()), 1);
+  for (const auto& file : {visible, hidden}) {
+    std::ifstream in(file);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // The writer makes the block names its format takes: no '*', which starts anonymous blocks there.
+    const std::string title = "_" + file.stem().string() + "_";
+    EXPECT_NE(text.find(title + "1_"), std::string::npos) << file << ": a block per entity, named after its file";
+    EXPECT_NE(text.find(title + "2_"), std::string::npos) << file;
+    EXPECT_NE(text.find(file == visible ? "Visible" : "Hidden"), std::string::npos) << file;
+  }
+  const std::string python = AuditingPython();
+  if (python.empty()) GTEST_SKIP() << "no Python with ezdxf to audit the files";
+  for (const auto& file : {visible, hidden}) {
+    const std::string audit = python + " -c \"import ezdxf,sys; d=ezdxf.readfile(sys.argv[1]); a=d.audit(); "
+                                       "n=len(d.modelspace().query('INSERT')); sys.exit(1 if a.has_errors or n != 2 "
+                                       "else 0)\" " + file.string();
+    EXPECT_EQ(std::system(audit.c_str()), 0) << file;
+  }
+  std::filesystem::remove_all(folder);
 }
