@@ -138,32 +138,36 @@ int CPolygonsList::IntersectFaces(int& count) {
   return 1;
 }
 
+namespace {
+
+// One of the elimination rules: whether outline i of a polygon gives way to outline k of another.
+using OverlapRule = bool (CPolygon::*)(int, const CPolygon&, int) const;
+
+// Whether some neighbour's side (first rule) or cutting line (second rule) eliminates outline i.
+bool IsEliminated(const CPolygon& p, int i, OverlapRule bySide, OverlapRule byEdge) {
+  return std::any_of(p.Neighbours().begin(), p.Neighbours().end(), [&](const CPolygon* q) {
+    for (int k = 0; k < q->GetVertexCount(); ++k)
+      if ((p.*bySide)(i, *q, k)) return true;
+    for (int k = 0; k < q->GetEdgeCount(); ++k)
+      if ((p.*byEdge)(i, *q, k)) return true;
+    return false;
+  });
+}
+
+}  // namespace
+
 int CPolygonsList::RemoveOverlaps(int& keptSides, int& keptEdges) {
   for (const auto& polygon : m_polygons) {
     if (!StepProgress(kWeightOverlaps)) return 0;
     CPolygon& p = *polygon;
     for (int i = 0; i < p.GetVertexCount(); ++i) {
-      if (p.IsSideDegenerate(i)) continue;
-      const bool eliminated = std::any_of(p.Neighbours().begin(), p.Neighbours().end(), [&](const CPolygon* q) {
-        for (int k = 0; k < q->GetVertexCount(); ++k)
-          if (p.SideOverlapsSide(i, *q, k)) return true;
-        for (int k = 0; k < q->GetEdgeCount(); ++k)
-          if (p.SideOverlapsEdge(i, *q, k)) return true;
-        return false;
-      });
-      if (eliminated) continue;
+      if (p.IsSideDegenerate(i) || IsEliminated(p, i, &CPolygon::SideOverlapsSide, &CPolygon::SideOverlapsEdge))
+        continue;
       p.KeepSide(i);
       ++keptSides;
     }
     for (int i = 0; i < p.GetEdgeCount(); ++i) {
-      const bool eliminated = std::any_of(p.Neighbours().begin(), p.Neighbours().end(), [&](const CPolygon* q) {
-        for (int k = 0; k < q->GetVertexCount(); ++k)
-          if (p.EdgeOverlapsSide(i, *q, k)) return true;
-        for (int k = 0; k < q->GetEdgeCount(); ++k)
-          if (p.EdgeOverlapsEdge(i, *q, k)) return true;
-        return false;
-      });
-      if (eliminated) continue;
+      if (IsEliminated(p, i, &CPolygon::EdgeOverlapsSide, &CPolygon::EdgeOverlapsEdge)) continue;
       p.KeepEdge(i);
       ++keptEdges;
     }

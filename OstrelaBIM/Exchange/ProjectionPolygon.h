@@ -66,6 +66,7 @@ class CPolygon : public CObject {
   int GetNeighbourCount() const { return int(m_neighbours.size()); }
   CPolygon* GetNeighbour(int k) const { return m_neighbours[std::size_t(k)]; }
   std::vector<CPolygon*>& Neighbours() { return m_neighbours; }
+  const std::vector<CPolygon*>& Neighbours() const { return m_neighbours; }
 
   // Whether the side or cutting line i coincides in x-y with a partner of another polygon that
   // is nearer, or that was kept before it.

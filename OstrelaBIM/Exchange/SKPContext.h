@@ -135,8 +135,8 @@ class CSKPContext : public CSKP {
   std::vector<sketchup::Handle> ListOf(sketchup::Handle owner, ListKind kind) const;
   sketchup::Handle GroupEntities(sketchup::Handle group) const;
   sketchup::Handle DefinitionEntities(sketchup::Handle instance) const;
-  int CountFaces(sketchup::Handle entities) const;
-  int CountEdges(sketchup::Handle entities) const;
+  // The faces or edges of a list and of every group and instance below it, hidden ones too.
+  int CountInTree(sketchup::Handle entities, ListKind kind) const;
   // An element's own transform, then its parents'.
   std::optional<CMat4x4> Composed(const sketchup::Transformation* own, const std::optional<CMat4x4>& parent) const;
   std::optional<CMat4x4> GroupTransform(sketchup::Handle group, const std::optional<CMat4x4>& parent) const;

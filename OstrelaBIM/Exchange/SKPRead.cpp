@@ -216,7 +216,7 @@ BOOL CSKPContext::ImportOpenedModel(Handle model, ISKPImportDocument& document) 
   const int mode = std::clamp(remembered.mode, 0, 2);
   std::unique_ptr<kv::CProgressDlg> progress = OpenProgress(kCaptions[mode]);
   m_pProgressDlg = progress.get();
-  if (m_pProgressDlg) m_pProgressDlg->SetRange(0, std::max(1, mode == 2 ? CountEdges(root) : CountFaces(root)));
+  if (m_pProgressDlg) m_pProgressDlg->SetRange(0, std::max(1, CountInTree(root, mode == 2 ? kEdges : kFaces)));
   bool walked = true;
   switch (mode) {
     case 0: walked = ImportAsBlock(root, document); break;

@@ -76,19 +76,11 @@ Handle CSKPContext::GroupEntities(Handle group) const {
   return entities;
 }
 
-int CSKPContext::CountFaces(Handle entities) const {
+int CSKPContext::CountInTree(Handle entities, ListKind kind) const {
   if (!entities) return 0;
-  int n = int(ListOf(entities, kFaces).size());
-  for (Handle group : ListOf(entities, kGroups)) n += CountFaces(GroupEntities(group));
-  for (Handle instance : ListOf(entities, kInstances)) n += CountFaces(DefinitionEntities(instance));
-  return n;
-}
-
-int CSKPContext::CountEdges(Handle entities) const {
-  if (!entities) return 0;
-  int n = int(ListOf(entities, kEdges).size());
-  for (Handle group : ListOf(entities, kGroups)) n += CountEdges(GroupEntities(group));
-  for (Handle instance : ListOf(entities, kInstances)) n += CountEdges(DefinitionEntities(instance));
+  int n = int(ListOf(entities, kind).size());
+  for (Handle group : ListOf(entities, kGroups)) n += CountInTree(GroupEntities(group), kind);
+  for (Handle instance : ListOf(entities, kInstances)) n += CountInTree(DefinitionEntities(instance), kind);
   return n;
 }
 
