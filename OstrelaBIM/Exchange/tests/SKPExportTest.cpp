@@ -7,6 +7,8 @@
 #include "OstrelaBIM/Geometry/Mat4x4.h"
 #include "OstrelaBIM/Model/Block.h"
 #include "OstrelaBIM/Model/Face3D.h"
+#include "OstrelaBIM/Render/Primitives/SharedTessellators.h"
+#include "OstrelaBIM/Walls/tests/WallTestDocument.h"
 #include "Platform/Ui/MessageBox.h"
 
 using namespace sketchup_test;
@@ -263,4 +265,25 @@ TEST(SKPExport, ABlockIsDefinedOnceAndPlacedAtEachReference) {
   EXPECT_EQ(recorder.entities.at(definition.entities).groups.size(), 1u) << "its face, in a group of its colour";
   ASSERT_EQ(recorder.Root().instances.size(), 3u);
   EXPECT_DOUBLE_EQ(recorder.instances.at(recorder.Root().instances[2]).transform[12], 2);
+}
+
+TEST(SKPExport, AStraightWallWithAWindowIsOneGroupOfItsFacesAndReveals) {
+  CreateSharedTessellators();  // as the control does when it starts
+  CWallTestDocument walls;
+  CWall& wall = walls.Add(*new CWall({CVector(0, 0, 0), CVector(4, 0, 0)}, 0, CVector(0, 0, 1), 3, 0.2, 0));
+  walls.PlaceOpening<CWallOpeningWindow>(wall, 2);
+  Recorder recorder;
+  Document document;
+  document.write = [&](CSKPContext& c) { return wall.WriteSKP(c, nullptr) == 1; };
+  Answers no(IDNO);
+  CSKPContext context;
+  ASSERT_EQ(context.WriteModel("/tmp/muro.skp", 2015, document), TRUE);
+  ASSERT_EQ(recorder.Root().groups.size(), 1u);
+  const Entities& group = recorder.entities.at(recorder.groups.at(recorder.Root().groups[0]).entities);
+  ASSERT_EQ(group.faces.size(), 6u + 4u) << "both sides, bottom, top, both ends; head, sill and both jambs";
+  int holes = 0;
+  for (Handle face : group.faces) holes += recorder.faces.at(face).innerLoops;
+  EXPECT_EQ(holes, 2) << "the window through both sides";
+  EXPECT_EQ(recorder.modelMaterials.size(), 1u);
+  for (CEntity* entity : walls.entities) delete entity;
 }
