@@ -14,6 +14,7 @@
 #include "OstrelaBIM/Geometry/PolygonRoutines.h"
 #include "OstrelaBIM/Model/Layer.h"
 #include "OstrelaBIM/Model/LinearElement.h"
+#include "OstrelaBIM/Surfaces/Surface.h"
 
 namespace {
 
@@ -136,6 +137,12 @@ BOOL GetEntityAxes(COstrelaBIMCtrl& control, LONG hEnt, double fExtLen, double* 
   StorePoint(a - along, fE1);
   StorePoint(b + along, fE2);
   return TRUE;
+}
+
+// A slab's frame turned so that its span direction runs along +X; no translation.
+BOOL GetXAxesAlignTransformMatrix(COstrelaBIMCtrl& control, LONG hEnt, double* fM) {
+  const auto* surface = bim::FindEntityOf<CSurface>(control, hEnt);
+  return surface && fM && surface->GetXAxesAlignMatrix(fM);
 }
 
 BOOL PlaneOfEntity(COstrelaBIMCtrl& control, LONG hEnt, LONG nIndex, double* fPlane) {
@@ -376,6 +383,7 @@ const bim::MethodBinding kMethods[] = {
     BIM_METHOD(152, GetEntityShaftsArea),
     BIM_METHOD(168, GetEntityAxes),
     BIM_METHOD(171, SplitLine),
+    BIM_METHOD(180, GetXAxesAlignTransformMatrix),
     BIM_METHOD(186, GetEntityPlane),
     BIM_METHOD(198, GetEntityNormalVector),
     BIM_METHOD(211, ComputeAllCalcEntities),

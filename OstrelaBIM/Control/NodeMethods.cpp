@@ -1,6 +1,7 @@
 // The automation methods over the analytical nodes (count, number, position, connected entities,
 // extra nodes and their links, consistency checks), the point entities' display, moving the
 // whole model and reading the hidden-line projection job; all on the active document.
+#include <algorithm>
 #include <cmath>
 
 #include "OstrelaBIM/Control/MethodFamilies.h"
@@ -10,6 +11,7 @@
 #include "OstrelaBIM/Linear/Node.h"
 #include "OstrelaBIM/Model/Layer.h"
 #include "OstrelaBIM/Render/IGFrame.h"
+#include "OstrelaBIM/Surfaces/Surface.h"
 
 namespace {
 
@@ -80,6 +82,17 @@ BOOL SetPointShape(COstrelaBIMCtrl& control, LONG hEnt, SHORT nShape) {
 BOOL SetPointOZRotateAngle(COstrelaBIMCtrl& control, LONG hEnt, double fRotOZ) {
   const CEntity* entity = bim::FindEntity(control, hEnt);
   return entity && IsPointEntity(*entity) && control.ActiveDocument()->SetPointOZRotateAngle(hEnt, fRotOZ);
+}
+
+// Slabs turn their local axes by the angle; the other kinds answer their own frame.
+BOOL GetEntityLocalToGlobalMatrix(COstrelaBIMCtrl& control, LONG hEnt, double fTheta, double* fM) {
+  const CEntity* entity = bim::FindEntity(control, hEnt);
+  if (!entity || !fM) return FALSE;
+  if (const auto* surface = dynamic_cast<const CSurface*>(entity)) return surface->GetLocalToGlobalMatrix(fTheta, fM) != 0;
+  CMat4x4 matrix;
+  if (!entity->GetLocalToGlobalMatrix(0, 0, matrix)) return FALSE;
+  std::copy(&matrix.m[0][0], &matrix.m[0][0] + 16, fM);
+  return TRUE;
 }
 
 BOOL CenterAllEntities(COstrelaBIMCtrl& control, double* fR) {
@@ -220,6 +233,7 @@ const bim::MethodBinding kMethods[] = {
     BIM_METHOD(161, GetProjectionSegments),
     BIM_METHOD(166, GetFirstLinkedEntity),
     BIM_METHOD(167, GetNextLinkedEntity),
+    BIM_METHOD(176, GetEntityLocalToGlobalMatrix),
     BIM_METHOD(199, ComputeNearestEntities),
     BIM_METHOD(272, SetPointOZRotateAngle),
     BIM_METHOD(273, CreateExtraNode),

@@ -112,11 +112,19 @@ TEST_F(EntityQueryMethods, SlabsAnswerTheirPlaneAngleAndInsidePoint) {
             0);
   double elevation = 0;
   EXPECT_TRUE(CallBool(405, {CComVariant(slab), CComVariant(&elevation)}));
+  // A horizontal slab spanning along +X needs no turn.
+  Values p1{0, 1, 3}, p2{4, 1, 3};
+  ASSERT_EQ(CallLong(2511, {CComVariant(slab), CComVariant(p1.data()), CComVariant(p2.data())}), slab);
+  Values matrix(16);
+  ASSERT_TRUE(CallBool(180, {CComVariant(slab), CComVariant(matrix.data())}));
+  EXPECT_NEAR(matrix[0], 1, 1e-9);
+  EXPECT_NEAR(matrix[1], 0, 1e-9);
+  EXPECT_FALSE(CallBool(180, {CComVariant(AddLine({0, 0, 0}, {1, 0, 0})), CComVariant(matrix.data())}));
 }
 
 // Each method with a handle of no entity, and with a line where another kind is needed.
 TEST_F(EntityQueryMethods, MissingEntitiesAndOtherKindsGiveFailureValues) {
-  const DISPID ids[] = {36,  37,  74,  152, 168, 171, 186, 198, 232, 242, 244, 261, 331, 335, 353,
+  const DISPID ids[] = {36,  37,  74,  152, 168, 171, 180, 186, 198, 232, 242, 244, 261, 331, 335, 353,
                         374, 377, 395, 396, 397, 399, 401, 402, 403, 405, 470, 484, 486, 487, 492, 529};
   const DISPID minusOne[] = {468, 488, 489, 490};
   bim::test::ExpectFailureValues(*m_control, ids);

@@ -104,6 +104,21 @@ TEST_F(LoadMethods, RemovalRequestsAskTheHostAndDeleteNothing) {
   EXPECT_NE(m_events.Find(4), nullptr);
 }
 
+TEST_F(LoadMethods, ASurfaceLoadWithoutItsSurfaceGoesOnTheFirstThatHoldsIt) {
+  const LONG first = AddSurface(0, 0, 4, 4), second = AddSurface(0, 0, 6, 6);
+  Values points{1, 1, 0, 2, 1, 0, 2, 2, 0}, load{0, 0, -3};
+  auto make = [&](LONG surface) {
+    return CallLong(349, {CComVariant(surface), CComVariant(LONG(3)), CComVariant(points.data()),
+                          CComVariant(load.data()), CComVariant(LONG(0)), CComVariant(LONG(0)), CComVariant(SHORT(0))});
+  };
+  const LONG onFirst = make(0);
+  ASSERT_NE(Document().FindEntity(onFirst), nullptr);
+  EXPECT_EQ(CallLong(486, {CComVariant(onFirst)}), first);
+  const LONG onSecond = make(second);
+  EXPECT_EQ(CallLong(486, {CComVariant(onSecond)}), second);
+  EXPECT_EQ(make(AddLine({0, 0, 0}, {1, 0, 0})), 0);
+}
+
 TEST_F(LoadMethods, MissingOrOtherEntitiesGiveFailureValues) {
   const LONG line = AddLine({0, 0, 0}, {1, 0, 0});
   EXPECT_FALSE(CallBool(373, {CComVariant(line), CComVariant(0.0), CComVariant(1.0)}));

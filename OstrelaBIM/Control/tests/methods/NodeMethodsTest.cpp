@@ -114,6 +114,6 @@ TEST_F(NodeMethods, ChecksLeaveTheirTextInTheLastError) {
 }
 
 TEST_F(NodeMethods, MissingNodesGiveFailureValues) {
-  const DISPID ids[] = {39, 47, 48, 83, 161, 166, 167, 272, 275, 276, 313, 318, 552};
+  const DISPID ids[] = {39, 47, 48, 83, 161, 166, 167, 176, 272, 275, 276, 313, 318, 552};
   bim::test::ExpectFailureValues(*m_control, ids);
 }
