@@ -13,20 +13,21 @@ namespace {
 
 using bim::PointOf;
 
-LONG AddFlagsOnEntitiesCreation(COstrelaBIMCtrl& control, LONG flags) {
+// Replaces one of the document's creation masks; the mask it had.
+LONG ReplaceCreationMask(COstrelaBIMCtrl& control, DWORD CIGDoc::*mask, LONG flags) {
   CIGDoc* document = control.ActiveDocument();
   if (!document) return 0;
-  const LONG previous = LONG(document->m_newEntityFlagsOn);
-  document->m_newEntityFlagsOn = DWORD(flags);
+  const LONG previous = LONG(document->*mask);
+  document->*mask = DWORD(flags);
   return previous;
 }
 
+LONG AddFlagsOnEntitiesCreation(COstrelaBIMCtrl& control, LONG flags) {
+  return ReplaceCreationMask(control, &CIGDoc::m_newEntityFlagsOn, flags);
+}
+
 LONG QuitFlagsOnEntitiesCreation(COstrelaBIMCtrl& control, LONG flags) {
-  CIGDoc* document = control.ActiveDocument();
-  if (!document) return 0;
-  const LONG previous = LONG(document->m_newEntityFlagsOff);
-  document->m_newEntityFlagsOff = DWORD(flags);
-  return previous;
+  return ReplaceCreationMask(control, &CIGDoc::m_newEntityFlagsOff, flags);
 }
 
 // Of the flags a host gives a load only the variable mode is the load's own.

@@ -1,6 +1,7 @@
 #pragma once
 // What the automation families share: points across the interface, the host's windows by handle,
 // entities by handle and kind in the active document.
+#include <cmath>
 #include <cstdint>
 #include <memory>
 
@@ -19,6 +20,12 @@ inline void StorePoint(const CVector& v, double* out) {
   out[0] = v.x;
   out[1] = v.y;
   out[2] = v.z;
+}
+
+// A vector whose every component is within the tolerance of zero gives no direction.
+inline bool IsNullVector(const double* v) {
+  return std::fabs(v[0]) <= kMethodTolerance && std::fabs(v[1]) <= kMethodTolerance &&
+         std::fabs(v[2]) <= kMethodTolerance;
 }
 
 // The host's window of the handle; the control itself when the handle names no window.

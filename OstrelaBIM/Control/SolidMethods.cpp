@@ -1,7 +1,6 @@
 // The automation methods that make arcs, circles, cylinders, bars, parametric prisms and polygon
 // meshes, added with the creation defaults to the current layer of the active document.
 #include <climits>
-#include <cmath>
 #include <vector>
 
 #include "OstrelaBIM/Control/MethodFamilies.h"
@@ -15,13 +14,8 @@
 
 namespace {
 
+using bim::IsNullVector;
 using bim::PointOf;
-
-// A normal that gives no plane makes no entity.
-bool IsNullVector(const double* v) {
-  return std::fabs(v[0]) <= bim::kMethodTolerance && std::fabs(v[1]) <= bim::kMethodTolerance &&
-         std::fabs(v[2]) <= bim::kMethodTolerance;
-}
 
 CIGDoc* TargetDocument(COstrelaBIMCtrl& control) {
   CIGDoc* document = control.ActiveDocument();

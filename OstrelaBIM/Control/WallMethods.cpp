@@ -1,5 +1,6 @@
 // The automation methods that read the span direction of a slab, make walls along points or a
 // prism's side, and give a door or window its filling block; on the active document.
+#include <algorithm>
 #include <vector>
 
 #include "OstrelaBIM/Control/MethodFamilies.h"
@@ -20,16 +21,11 @@ BOOL GetEntityDirection(COstrelaBIMCtrl& control, LONG hEnt, double* fP1, double
   return TRUE;
 }
 
-bool IsNull(const double* v) {
-  return std::fabs(v[0]) <= bim::kMethodTolerance && std::fabs(v[1]) <= bim::kMethodTolerance &&
-         std::fabs(v[2]) <= bim::kMethodTolerance;
-}
-
 // dwWallFlags is not used.
 LONG CreateWall(COstrelaBIMCtrl& control, LONG nPts, double* pPts, BOOL bClosed, double* vN, double dHeight,
                 double dThickness, double dEcc, LONG, LONG nToolData, BOOL bNotify) {
   CIGDoc* document = control.ActiveDocument();
-  if (!document || nPts < 1 || !pPts || !vN || IsNull(vN)) return 0;
+  if (!document || nPts < 1 || !pPts || !vN || bim::IsNullVector(vN)) return 0;
   std::vector<CVector> points;
   for (LONG i = 0; i < nPts; ++i) points.push_back(PointOf(pPts + 3 * i));
   std::unique_ptr<CWall> wall = document->MakeWall(points, bClosed != 0, PointOf(vN), dHeight, dThickness, dEcc);
