@@ -205,3 +205,29 @@ LONG COstrelaBIMCtrl::CreateSurface(LONG nPts, double* pPts, LONG nToolData, BOO
   if (handle) surface.release();
   return handle;
 }
+
+BOOL COstrelaBIMCtrl::ResetPopupMenu(SHORT nMenu) {
+  CIGDoc* document = ActiveDocument();
+  return document && document->ResetPopupMenu(nMenu);
+}
+
+BOOL COstrelaBIMCtrl::SetPopupMenuName(SHORT nMenu, const CString& strName) {
+  CIGDoc* document = ActiveDocument();
+  return document && document->SetPopupMenuName(nMenu, strName);
+}
+
+BOOL COstrelaBIMCtrl::SetPopupMenuOptions(SHORT nMenu, LONG nOptions) {
+  CIGDoc* document = ActiveDocument();
+  return document && document->SetPopupMenuOptions(nMenu, int(nOptions));
+}
+
+BOOL COstrelaBIMCtrl::AddPopupMenuItem(SHORT nMenu, SHORT nData1, LONG nData2, const CString& strText, LONG nData3,
+                                       LONG nData4) {
+  CIGDoc* document = ActiveDocument();
+  return document && document->AddPopupMenuItem(nMenu, nData1, int(nData2), strText, int(nData3), int(nData4));
+}
+
+BOOL COstrelaBIMCtrl::AddPopupMenuSeparator(SHORT nMenu) {
+  CIGDoc* document = ActiveDocument();
+  return document && document->AddPopupMenuSeparator(nMenu);
+}

@@ -66,6 +66,13 @@ class COstrelaBIMCtrl : public CActiveXDocControl {
   BOOL ImportSB3WithUPD(const CString& strPathName, const CString& strUpdPathName, LONG nUnused);
   BOOL SmartImportSB3(const CString& strPathName, LONG nUnused1, LONG nUnused2, LONG nUnused3);
 
+  // The host's two pop-up menus of the selection tool's context menu (menu 0 or 1).
+  BOOL ResetPopupMenu(SHORT nMenu);
+  BOOL SetPopupMenuName(SHORT nMenu, const CString& strName);
+  BOOL SetPopupMenuOptions(SHORT nMenu, LONG nOptions);
+  BOOL AddPopupMenuItem(SHORT nMenu, SHORT nData1, LONG nData2, const CString& strText, LONG nData3, LONG nData4);
+  BOOL AddPopupMenuSeparator(SHORT nMenu);
+
   // ---- Window, panes and views: the main document always
   BOOL EditCopy();
   // The options sheet on its first page, owned by the window (the control for 0).

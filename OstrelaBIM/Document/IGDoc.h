@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "OstrelaBIM/Control/CommandsTable.h"
+#include "OstrelaBIM/Document/PopupMenuDef.h"
 #include "OstrelaBIM/Document/SnapCandidateIndex.h"
 #include "OstrelaBIM/Entities/Acotado.h"
 #include "OstrelaBIM/Entities/Light.h"
@@ -89,8 +90,6 @@ class CPointsCloud;
 class CPolygonsList;
 class CQ4Label;
 class CRoomDistribution;
-class CHostPopupMenu;
-struct CHostPopupMenuItem;
 class CExternalModel;
 class CFace3D;
 class CNode;
@@ -507,7 +506,14 @@ class CIGDoc : public CViewDocument,
   // ---- Small queries
   // The first item of the command in the host's pop-up menus (menu 0 first), with its menu; none
   // when neither has it.
-  const CHostPopupMenuItem* FindPopupMenuItem(UINT command, const CHostPopupMenu** menu = nullptr) const;
+  const CItemMenuDef* FindPopupMenuItem(UINT command, const CPopupMenuDef** menu = nullptr) const;
+  // The host's pop-up menus 0 and 1 (automation); any other menu answers false. A reset numbers
+  // the menu's commands from 35000 + 100 menu again.
+  bool ResetPopupMenu(int menu);
+  bool SetPopupMenuName(int menu, const CString& name);
+  bool SetPopupMenuOptions(int menu, int options);
+  bool AddPopupMenuItem(int menu, SHORT data1, int data2, const CString& text, int data3, int data4);
+  bool AddPopupMenuSeparator(int menu);
   // The host's tooltip text differs from the one the information label showed last.
   bool IsToolTipTextChanged() const { return m_infoLabelTexts[0] != m_infoLabelTexts[1]; }
   // The host adds to the tooltip text of the entity under the mouse, a dashed line between its parts.
@@ -720,7 +726,7 @@ class CIGDoc : public CViewDocument,
   CSelection m_selection;
   std::array<CIGPane, kPaneCount> m_panes;
   std::array<CAcotado, kPaneCount> m_autoDimensions;
-  std::array<std::shared_ptr<CHostPopupMenu>, 2> m_popupMenus;
+  std::array<CPopupMenuDef, 2> m_popupMenus;
   kv::Profile m_profile{"Ostrela", "OstrelaBIM"};
   CCommandsTable m_commands{m_profile};
   double m_paneColumnShare = 0.3, m_paneRowShare = 0.5;
@@ -967,6 +973,8 @@ class CIGDoc : public CViewDocument,
   int RemoveFromSelection(CEntity* entity);
   int ToggleEntitySelection(int handle, short pane, bool refresh);
   int SelectEntityInPane(int handle, short pane);
+  // The entity of a handle when its layer is shown and not locked in the pane, else null.
+  CEntity* FindSelectable(int handle, short pane) { return FindSelectableInPane(handle, pane); }
   // The buffer is freed before each allocation; 0 when it cannot be had.
   int AllocPickBuffer(short pane, unsigned*& buffer, int& size);
   int FreePickBuffer();
@@ -976,6 +984,8 @@ class CIGDoc : public CViewDocument,
   int ParsePickHits(int hitCount, const unsigned* buffer, int size, std::vector<int>& output) const;
   int PickNearestEntity(int hitCount, const CVector& point);
   bool ToggleEntitiesFromPickBuffer(int hitCount, short pane);
+  // The distinct names of the last pick's hits, nearest first.
+  std::vector<int> PickedNames(int hitCount) const;
   bool PickEntities(CIGView& view, const RECT& window, bool clear, std::vector<int>& output);
 
   // ---- Transforms. Each answers 1 when something was transformed, else 0.

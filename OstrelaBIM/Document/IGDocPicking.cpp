@@ -170,6 +170,12 @@ int CIGDoc::PickNearestEntity(int hitCount, const CVector& /*point*/) {
   return ChooseNearestHit(hits, isBareNode, priority);
 }
 
+std::vector<int> CIGDoc::PickedNames(int hitCount) const {
+  std::vector<int> names;
+  ParsePickHits(hitCount, m_pickWords.data(), int(m_pickWords.size()), names);
+  return names;
+}
+
 std::vector<CEntity*> CIGDoc::OnePerGroup(const std::vector<CEntity*>& entities) const {
   if (HasDocFlags(kDocSelectOneByOne)) return entities;
   std::vector<CEntity*> kept;

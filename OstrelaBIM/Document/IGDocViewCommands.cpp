@@ -189,6 +189,7 @@ bool CIGDoc::SetCursorLines(CIGView* view, int mode) {
 
 bool CIGDoc::SetSelectionCursor(int kind) {
   ViewCommandSettings().selectionCursor = kind;
+  if (CTool* selection = GetTool(tool_ids::kSelection)) selection->SetPickAperture(kind);
   m_profile.WriteProfileInt(kConfigurationSection, "SelectionCursor", kind);
   return true;
 }

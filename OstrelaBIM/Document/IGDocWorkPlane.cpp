@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "OstrelaBIM/Document/DocumentWindows.h"
-#include "OstrelaBIM/Document/HostPopupMenu.h"
 #include "OstrelaBIM/Document/IGDoc.h"
 #include "OstrelaBIM/Render/IGView.h"
 #include "OstrelaBIM/Render/MakeCurrent.h"
@@ -148,14 +147,48 @@ int CIGDoc::SetWorkPlaneSteps(double x, double y, double z, short paneCode) {
 
 // ---- Small queries
 
-const CHostPopupMenuItem* CIGDoc::FindPopupMenuItem(UINT command, const CHostPopupMenu** menu) const {
-  for (const std::shared_ptr<CHostPopupMenu>& popup : m_popupMenus) {
-    if (!popup) continue;
-    for (const CHostPopupMenuItem& item : popup->m_items)
-      if (!item.separator && item.command == command) {
-        if (menu) *menu = popup.get();
-        return &item;
+const CItemMenuDef* CIGDoc::FindPopupMenuItem(UINT command, const CPopupMenuDef** menu) const {
+  for (const CPopupMenuDef& popup : m_popupMenus)
+    for (const auto& item : popup.m_aItems)
+      if (!item->m_bSeparator && UINT(item->m_nId) == command) {
+        if (menu) *menu = &popup;
+        return item.get();
       }
-  }
   return nullptr;
+}
+
+namespace {
+CPopupMenuDef* PopupMenuAt(std::array<CPopupMenuDef, 2>& menus, int menu) {
+  return menu == 0 || menu == 1 ? &menus[std::size_t(menu)] : nullptr;
+}
+}  // namespace
+
+bool CIGDoc::ResetPopupMenu(int menu) {
+  CPopupMenuDef* popup = PopupMenuAt(m_popupMenus, menu);
+  if (!popup) return false;
+  popup->m_nNextId = CPopupMenuDef::kFirstCommand + CPopupMenuDef::kCommandsPerMenu * menu;
+  popup->Reset();
+  return true;
+}
+
+bool CIGDoc::SetPopupMenuName(int menu, const CString& name) {
+  CPopupMenuDef* popup = PopupMenuAt(m_popupMenus, menu);
+  if (popup) popup->m_strName = name;
+  return popup != nullptr;
+}
+
+bool CIGDoc::SetPopupMenuOptions(int menu, int options) {
+  CPopupMenuDef* popup = PopupMenuAt(m_popupMenus, menu);
+  if (popup) popup->m_nOptions = options;
+  return popup != nullptr;
+}
+
+bool CIGDoc::AddPopupMenuItem(int menu, SHORT data1, int data2, const CString& text, int data3, int data4) {
+  CPopupMenuDef* popup = PopupMenuAt(m_popupMenus, menu);
+  return popup && popup->AddItem(data1, data2, text, data3, data4);
+}
+
+bool CIGDoc::AddPopupMenuSeparator(int menu) {
+  CPopupMenuDef* popup = PopupMenuAt(m_popupMenus, menu);
+  return popup && popup->AddSeparator();
 }

@@ -118,7 +118,7 @@ class CTool : public IViewTool {
   void LoadDefaultName();
   // The second part of the string split at new lines; nothing when either is missing.
   void SetNameFromResource(UINT id);
-  void ResetName() { m_name.Empty(); }
+  virtual void ResetName() { m_name.Empty(); }
   virtual std::uint64_t GetCreatedEntityType() const { return m_kind; }
   int GetToolData() const { return m_data; }
   void SetToolData(int value) { m_data = value; }
@@ -185,7 +185,7 @@ class CTool : public IViewTool {
   // Host event 14 with the number; a host answering 0 ends the tool at once (restarted) and the
   // start fails.
   virtual bool Activate(CIGDoc& document);
-  bool ActivateInView(CIGView& view);
+  virtual bool ActivateInView(CIGView& view);
   // Host event 21; continuous mode off; with restart the tool restarts.
   virtual bool EndTool(CIGView* view, bool restart);
   // The same tool again in continuous mode, else the selection tool.
@@ -225,6 +225,8 @@ class CTool : public IViewTool {
     state.Enable(FALSE);
     return false;
   }
+  // The selection tool's pick aperture for the "SelectionCursor" setting (0, 1 or 2).
+  virtual int SetPickAperture(int mode) { return mode; }
   virtual bool OnCommandRange34800(CIGView&, UINT) { return false; }
   virtual bool OnCommandRange34900(CIGView&, UINT) { return false; }
   // The tool adds or changes its items of the point menu; false shows the menu as it is.

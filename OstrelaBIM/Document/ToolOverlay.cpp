@@ -124,6 +124,8 @@ void CTool::DrawWindowRectangle(CIGView& view, POINT corner1, POINT corner2, boo
   }
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_LIGHTING);
+  // The window's y runs down: the filled rectangle faces away and must not be culled.
+  glDisable(GL_CULL_FACE);
   glMatrixMode(GL_PROJECTION);
   glPushMatrix();
   glLoadIdentity();

@@ -244,7 +244,7 @@ void CMat4x4::SetScaleAlongAxis(const CVector& origin, const CVector& axisA, con
   }
 }
 
-void CMat4x4::SetReflection(const CVector& p1, const CVector& p2, const CVector& p3) {
+void CMat4x4::MirrorAboutPlane(const CVector& p1, const CVector& p2, const CVector& p3) {
   CMat4x4 w;
   w.SetWorldToOCS(p1, p1.GetNormal(p2, p3));
   CMat4x4 mirror;

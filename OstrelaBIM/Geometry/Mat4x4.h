@@ -36,7 +36,7 @@ class CMat4x4 : public CObject {
   void SetPlaneSystem(const CVector& origin, const CVector& point, double a, double u, double v,
                       const CMat4x4* extra = nullptr);
   void SetScaleAlongAxis(const CVector& origin, const CVector& axisA, const CVector& axisB, double s, double t);
-  void SetReflection(const CVector& p1, const CVector& p2, const CVector& p3);
+  void MirrorAboutPlane(const CVector& p1, const CVector& p2, const CVector& p3);
   void SetEulerAngle(double value, int index);
   static void SetSharedPlacement(double a, double x, double y, double z);
   // The Y axis of the object coordinate system of a normal by the arbitrary-axis rule.

@@ -14,6 +14,7 @@
 #include "OstrelaBIM/Render/ViewDocument.h"
 #include "OstrelaBIM/Render/ViewPointIcon.h"
 #include "Platform/Ui/Gl/GlCanvas.h"
+#include "Platform/Ui/Menu.h"
 #include "Platform/Ui/MessageBox.h"
 #include "Platform/Ui/Mouse3D.h"
 #include "Platform/Ui/SysColors.h"
@@ -69,7 +70,9 @@ BEGIN_MESSAGE_MAP(CIGView, CView)
   ON_WM_KEYUP()
   ON_WM_SETCURSOR()
   ON_MESSAGE(WM_MENUSELECT, &CIGView::OnMenuSelect)
-  ON_WM_INITMENUPOPUP()
+  // The popup comes as its handle, as TrackPopupMenu sends it.
+  KV_ON_WM(WM_INITMENUPOPUP, self->OnInitMenuPopup(CMenu::FromHandle(reinterpret_cast<HMENU>(call.wParam)),
+                                                   LOWORD(DWORD(call.lParam)), HIWORD(DWORD(call.lParam))))
   ON_REGISTERED_MESSAGE(s_mouse3DMessage, &CIGView::On3DMouseEvent)
   ON_COMMAND(ID_FILE_PRINT, &CView::OnFilePrint)
   ON_COMMAND(ID_FILE_PRINT_PREVIEW, &CView::OnFilePrintPreview)

@@ -12,9 +12,7 @@
 
 void CToolDraw::OnRButtonDown(CIGView& view, UINT, POINT point) {
   using namespace tool_menus;
-  CPoint screen(point);
-  if (view.GetSafeHwnd()) view.ClientToScreen(&screen);
-  screen.Offset(1, 1);
+  const CPoint screen = ContextMenuPoint(view, point);
   CMenu menu, refPoints;
   if (!LoadToolMenu(menu, kPointsMenu) || !LoadToolMenu(refPoints, kRefPointsMenu)) return;
   CMenu* popup = menu.GetSubMenu(kPointPopup);

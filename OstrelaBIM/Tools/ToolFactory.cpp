@@ -4,14 +4,20 @@
 #include "OstrelaBIM/Document/DocumentDialogs.h"
 #include "Platform/Core/Profile.h"
 #include "OstrelaBIM/Tools/InstallTools.h"
+#include "OstrelaBIM/Tools/ToolBlocks.h"
 #include "OstrelaBIM/Tools/ToolDialogs.h"
+#include "OstrelaBIM/Tools/ToolEdit.h"
 #include "OstrelaBIM/Tools/ToolCurves.h"
 #include "OstrelaBIM/Tools/ToolMeasure.h"
 #include "OstrelaBIM/Tools/ToolNavigation.h"
+#include "OstrelaBIM/Tools/ToolPlacement.h"
 #include "OstrelaBIM/Tools/ToolPolyline.h"
 #include "OstrelaBIM/Tools/ToolPrism.h"
+#include "OstrelaBIM/Tools/ToolRotate.h"
+#include "OstrelaBIM/Tools/ToolSel.h"
 #include "OstrelaBIM/Tools/ToolShortestLine.h"
 #include "OstrelaBIM/Tools/ToolSurface.h"
+#include "OstrelaBIM/Tools/ToolTrim.h"
 #include "OstrelaBIM/Tools/ToolUser.h"
 #include "OstrelaBIM/Tools/ToolWallOpening.h"
 
@@ -29,8 +35,10 @@ struct ToolClass {
 };
 
 constexpr ToolClass kToolClasses[] = {
+    {0, Make<CToolSel>},
     {1, Make<CToolDynamicView>},
     {2, Make<CToolZoom>},
+    {3, Make<CToolPoint>},
     {4, Make<CToolDrawLine>},
     {5, Make<CToolPolyline>},
     {6, Make<CToolDrawFace3D>},
@@ -38,10 +46,28 @@ constexpr ToolClass kToolClasses[] = {
     {10, Make<CToolShortestLine>},
     {11, Make<CToolPrism>},
     {12, Make<CToolPrism>},
+    {13, Make<CToolBlockDef>},
+    {14, Make<CToolBlockRefInsert>},
     {15, Make<CToolDrawCircle>},
     {16, Make<CToolDrawCylinder>},
     {18, Make<CToolPyramid>},
+    {20, Make<CToolMove>},
+    {21, Make<CToolDuplicate>},
+    {22, Make<CToolScale>},
+    {23, Make<CToolRotate2D>},
+    {24, Make<CToolRotate3D>},
+    {25, Make<CToolCopyProperties>},
+    {26, Make<CToolSymmetry>},
+    {27, Make<CToolParallel>},
+    {28, Make<CToolExtend>},
+    {29, Make<CToolCorner>},
+    {30, Make<CToolBreak>},
+    {31, Make<CToolExplode>},
+    {32, Make<CToolTrim>},
+    {33, Make<CToolJoin>},
+    {34, Make<CToolPaste>},
     {40, Make<CToolDistance>},
+    {41, Make<CToolIdPoint>},
     {43, Make<CToolDefGrid>},
     {60, Make<CToolUser>},
     {80, Make<CToolWall>},
@@ -53,6 +79,8 @@ constexpr ToolClass kToolClasses[] = {
     {87, Make<CToolDrawCylinder>},
     {91, Make<CToolDrawFace3D>},
     {93, Make<CToolDrawArc>},
+    {96, Make<CToolRasterImage>},
+    {97, Make<CToolExternalLink>},
 };
 
 std::unique_ptr<CTool> MakeTool(const ToolIdentity& identity) {

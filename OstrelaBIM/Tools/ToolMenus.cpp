@@ -1,5 +1,7 @@
 #include "OstrelaBIM/Tools/ToolMenus.h"
 
+#include "OstrelaBIM/Render/IGView.h"
+
 namespace {
 
 using kv::MenuItemTemplate;
@@ -38,11 +40,46 @@ constexpr MenuItemTemplate kPlanePoints[] = {
     {"Proyección vertical al plano definido por los primeros ptos", 32313, 0, {}},
     {"Proyección ortogonal al plano definido por los primeros ptos", 32314, 0, {}},
 };
+constexpr MenuItemTemplate kAngles[] = {
+    {"0°", 40013, 0, {}},   {"90°", 40015, 0, {}},  {"180°", 40017, 0, {}}, {"270°", 40019, 0, {}}, kSeparator,
+    {"45°", 40014, 0, {}},  {"135°", 40016, 0, {}}, {"225°", 40018, 0, {}}, {"315°", 40020, 0, {}}, kSeparator,
+    {"Introducir...", 40021, 0, {}},
+};
+constexpr MenuItemTemplate kScales[] = {
+    {"x 4", 32401, 0, {}}, {"x 2", 32402, 0, {}}, kSeparator, {"÷ 2", 32403, 0, {}}, {"÷ 4", 32404, 0, {}},
+    kSeparator,            {"Introducir...", 32400, 0, {}},
+};
+constexpr MenuItemTemplate kGripOptions[] = {
+    {"&Ver puntos de conexión", 33226, 0, {}},
+    kSeparator,
+    {"&Siguiente asa de enganche\tC", 32410, 0, {}},
+};
+constexpr MenuItemTemplate kProjectPoint[] = {{"Vertical", 32315, 0, {}}, {"Ortogonal", 32316, 0, {}}};
 constexpr MenuItemTemplate kPointsMenu[] = {
     {"Punto", 0, MF_POPUP, kPointPopup},
     {"Zoom", 0, MF_POPUP, kZoomPopup},
     {"&Calcular siguiente punto como", 0, MF_POPUP, kPlanePoints},
+    {"Ángulo", 0, MF_POPUP, kAngles},
+    {"Escala", 0, MF_POPUP, kScales},
+    {"Opciones", 0, MF_POPUP, kGripOptions},
+    {"Proyectar punto", 0, MF_POPUP, kProjectPoint},
 };
+
+constexpr MenuItemTemplate kFileCommands[] = {
+    {"Importar DXF/DWG", 33001, 0, {}}, {"Exportar DXF/DWG", 33002, 0, {}}, {"Galería 3D de SketchUp", 33003, 0, {}},
+    {"Importar SKP", 33004, 0, {}},     {"Exportar SKP", 33005, 0, {}},     {"Ver en Google Earth >>", 33006, 0, {}},
+};
+constexpr MenuItemTemplate kSelectPopup[] = {
+    {"&Archivo", 0, MF_POPUP, kFileCommands},
+    kSeparator,
+    {"Cor&tar", 57635, 0, {}},
+    {"&Copiar", 57634, 0, {}},
+    {"&Pegar", 57637, 0, {}},
+    kSeparator,
+    {"Pr&opiedades...", 40008, 0, {}},
+    {"Resultados...", 32206, 0, {}},
+};
+constexpr MenuItemTemplate kSelectMenu[] = {{"Seleccionar", 0, MF_POPUP, kSelectPopup}};
 
 constexpr MenuItemTemplate kAutomatic[] = {
     {"&Final", 33741, 0, {}},        {"&Medio", 33742, 0, {}},   {"&Centro", 33743, 0, {}},
@@ -72,6 +109,7 @@ constexpr MenuItemTemplate kRefPointsMenu[] = {{"Referencia", 0, MF_POPUP, kRefP
 bool LoadToolMenu(CMenu& menu, UINT id) {
   if (id == tool_menus::kPointsMenu) return menu.LoadMenuIndirect(kPointsMenu) != FALSE;
   if (id == tool_menus::kRefPointsMenu) return menu.LoadMenuIndirect(kRefPointsMenu) != FALSE;
+  if (id == tool_menus::kSelectMenu) return menu.LoadMenuIndirect(kSelectMenu) != FALSE;
   return false;
 }
 
@@ -91,4 +129,19 @@ void InsertMenuItemAt(CMenu& popup, int position, UINT id, const CString& text) 
 
 void InsertMenuItemBefore(CMenu& popup, UINT before, UINT id, const CString& text) {
   InsertMenuItemAt(popup, FindMenuItem(popup, before), id, text);
+}
+
+void InsertSubMenuAt(CMenu& popup, int position, CMenu& menu, int index, const CString& text) {
+  CMenu* sub = menu.GetSubMenu(index);
+  if (!sub) return;
+  if (position < 0 || position > popup.GetMenuItemCount()) position = popup.GetMenuItemCount();
+  popup.InsertMenu(UINT(position), MF_BYPOSITION | MF_POPUP, reinterpret_cast<UINT_PTR>(sub->GetSafeHmenu()), text);
+  menu.RemoveMenu(UINT(index), MF_BYPOSITION);
+}
+
+CPoint ContextMenuPoint(CIGView& view, POINT click) {
+  CPoint screen(click);
+  if (view.GetSafeHwnd()) view.ClientToScreen(&screen);
+  screen.Offset(1, 1);
+  return screen;
 }

@@ -1,9 +1,12 @@
 #include "Platform/Ui/Menu.h"
+#include "Platform/Ui/MenuHighlight.h"
 
 #include <dlfcn.h>
 
 #include <map>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "Platform/Core/Module.h"
 #include "Platform/Gdi/GdiObject.h"
@@ -62,6 +65,8 @@ struct MenuStore {
   std::map<std::string, std::span<const kv::MenuEntry>> resources;
   std::map<HACCEL, std::vector<ACCEL>> accelerators;
   std::function<UINT(CMenu&, CPoint)> popupHook;
+  // The window that owns the popup being tracked, which hears of the highlighted items.
+  CWnd* trackingOwner = nullptr;
 };
 
 MenuStore& Store() {
@@ -152,7 +157,13 @@ void ShowMenuPictures() {
 // in commands plus this base as its toolkit id.
 constexpr int kFirstWxId = 100;
 
-wxMenu* BuildWxMenu(HMENU menu, std::vector<UINT>& commands) {
+// Each toolkit item's command and the menu that holds it.
+struct WxCommand {
+  UINT id;
+  HMENU menu;
+};
+
+wxMenu* BuildWxMenu(HMENU menu, std::vector<WxCommand>& commands) {
   auto* built = new wxMenu;
   const MenuData* data = Find(menu);
   if (!data) return built;
@@ -172,7 +183,7 @@ wxMenu* BuildWxMenu(HMENU menu, std::vector<UINT>& commands) {
                                                               : wxITEM_NORMAL;
       // The tab's accelerator text is shown, not installed: accelerators are the tables' work.
       const int wxId = kFirstWxId + int(commands.size());
-      commands.push_back(item.id);
+      commands.push_back({item.id, menu});
       auto* entry = new wxMenuItem(built, wxId, kv::ToWx(item.text).BeforeFirst('\t'), wxString(), kind);
       if (pictured) entry->SetBitmap(wxBitmap(kv::ToWxImage(picture.pixels, picture.width, picture.height)));
       built->Append(entry);
@@ -189,6 +200,13 @@ namespace kv {
 
 void RegisterMenus(const char* moduleName, std::span<const MenuEntry> menus) {
   Store().resources[moduleName ? moduleName : ""] = menus;
+}
+
+void HighlightPopupItem(CMenu& menu, UINT id) {
+  CWnd* owner = Store().trackingOwner;
+  if (!owner || !Find(menu.GetSafeHmenu())) return;
+  owner->SendMessage(WM_MENUSELECT, MAKEWPARAM(WORD(id), WORD(MF_MOUSESELECT | MF_HILITE)),
+                     reinterpret_cast<LPARAM>(menu.GetSafeHmenu()));
 }
 
 PopupMenuHook SetPopupMenuHook(PopupMenuHook hook) {
@@ -383,20 +401,31 @@ BOOL CMenu::TrackPopupMenu(UINT flags, int x, int y, CWnd* owner, LPCRECT) {
   if (!Find(m_hMenu)) return FALSE;
   if (owner && !(flags & TPM_NONOTIFY)) owner->SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(m_hMenu), 0);
   UINT chosen = 0;
+  CWnd* const previousOwner = std::exchange(Store().trackingOwner, owner);
   if (auto& hook = Store().popupHook) {
     auto answer = hook;
     chosen = answer(*this, CPoint(x, y));
   } else if (kv::ToolkitRunning() && owner && owner->GetWidget()) {
     ShowMenuPictures();
-    std::vector<UINT> commands;
+    std::vector<WxCommand> commands;
     std::unique_ptr<wxMenu> menu(BuildWxMenu(m_hMenu, commands));
     menu->Bind(wxEVT_MENU, [&](wxCommandEvent& e) {
       const std::size_t index = std::size_t(e.GetId() - kFirstWxId);
-      if (index < commands.size()) chosen = commands[index];
+      if (index < commands.size()) chosen = commands[index].id;
+    });
+    // Submenus pass their highlight events up to the popup.
+    menu->Bind(wxEVT_MENU_HIGHLIGHT, [&](wxMenuEvent& e) {
+      const std::size_t index = std::size_t(e.GetMenuId() - kFirstWxId);
+      if (index >= commands.size()) return;
+      CMenu* holder = CMenu::FromHandle(commands[index].menu);
+      if (holder) kv::HighlightPopupItem(*holder, commands[index].id);
     });
     wxWindow* widget = owner->GetWidget();
     widget->PopupMenu(menu.get(), widget->ScreenToClient(wxPoint(x, y)));
   }
+  // As the menu closes its owner hears of no item under a null menu.
+  if (owner) owner->SendMessage(WM_MENUSELECT, MAKEWPARAM(0, 0xFFFF), 0);
+  Store().trackingOwner = previousOwner;
   if (chosen == 0) return FALSE;
   if (flags & TPM_RETURNCMD) return BOOL(chosen);
   if (owner) owner->PostMessage(WM_COMMAND, chosen, 0);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "OstrelaBIM/Document/DocumentWindows.h"
+#include "OstrelaBIM/Document/HostEvents.h"
 #include "OstrelaBIM/Document/IGDoc.h"
 #include "OstrelaBIM/Model/tests/ModelTestSupport.h"
 #include "OstrelaBIM/Render/IGView.h"
@@ -39,8 +40,10 @@ class CRecordingHost : public kv::IEventSink {
         event.values.push_back(*answer);
         if (answers.count(id)) *answer = answers[id];
       } else if (arg.vt == (VT_R8 | VT_BYREF)) {
-        const auto* matrix = static_cast<const double*>(arg.Reference());
-        if (matrix) event.values.insert(event.values.end(), matrix, matrix + 16);
+        // A matrix in the transform event, a point (three doubles) in the others.
+        const auto* values = static_cast<const double*>(arg.Reference());
+        const int count = id == host_event::kEntitiesTransformed ? 16 : 3;
+        if (values) event.values.insert(event.values.end(), values, values + count);
       } else if (arg.vt == VT_R8) {
         event.values.push_back(arg.Double());
       } else if (arg.vt == VT_BSTR) {

@@ -4,7 +4,7 @@
 
 #include <GL/gl.h>
 
-#include "OstrelaBIM/Document/HostPopupMenu.h"
+#include "Platform/Ui/Menu.h"
 #include "OstrelaBIM/Document/tests/DocumentTestSupport.h"
 #include "OstrelaBIM/Model/EntsGroup.h"
 #include "OstrelaBIM/Render/ViewLists.h"
@@ -142,32 +142,84 @@ TEST(SmallQueries, PopupMenuItemsAreFoundInMenuOrder) {
   CTempConfigHome home;
   CIGDoc doc;
   EXPECT_EQ(doc.FindPopupMenuItem(35000), nullptr) << "no menus defined";
-  auto first = std::make_shared<CHostPopupMenu>(), second = std::make_shared<CHostPopupMenu>();
-  first->m_items = {{35000, "Uno", false}, {0, "", true}, {35001, "Dos", false}};
-  second->m_items = {{35100, "Tres", false}, {35001, "Repetido", false}};
-  doc.m_popupMenus = {first, second};
+  ASSERT_TRUE(doc.ResetPopupMenu(0));
+  doc.AddPopupMenuItem(0, 7, 70, "Uno", 0, 0);
+  doc.AddPopupMenuSeparator(0);
+  doc.AddPopupMenuItem(0, 8, 80, "Dos", 0, 0);
+  ASSERT_TRUE(doc.ResetPopupMenu(1));
+  doc.AddPopupMenuItem(1, 9, 90, "Tres", 0, 0);
+  const CPopupMenuDef* first = &doc.m_popupMenus[0];
+  const CPopupMenuDef* second = &doc.m_popupMenus[1];
   struct Case {
     UINT command;
     const char* text;  // null: not found
-    const CHostPopupMenu* menu;
+    const CPopupMenuDef* menu;
   } const cases[] = {
-      {35000, "Uno", first.get()}, {35001, "Dos", first.get()}, {35100, "Tres", second.get()},
+      {35000, "Uno", first}, {35001, "Dos", first}, {35100, "Tres", second},
       {0, nullptr, nullptr},  // a separator is no item
       {35200, nullptr, nullptr},
   };
   for (const Case& c : cases) {
-    const CHostPopupMenu* menu = nullptr;
-    const CHostPopupMenuItem* item = doc.FindPopupMenuItem(c.command, &menu);
+    const CPopupMenuDef* menu = nullptr;
+    const CItemMenuDef* item = doc.FindPopupMenuItem(c.command, &menu);
     if (!c.text) {
       EXPECT_EQ(item, nullptr) << c.command;
       continue;
     }
     ASSERT_NE(item, nullptr) << c.command;
-    EXPECT_EQ(item->text, c.text);
+    EXPECT_EQ(item->m_strText, c.text);
     EXPECT_EQ(menu, c.menu) << c.command;
   }
-  doc.m_popupMenus[0].reset();
-  EXPECT_EQ(doc.FindPopupMenuItem(35001)->text, "Repetido") << "an undefined menu is skipped";
+}
+
+TEST(PopupMenuDefinitions, NumberTheirCommandsFromTheirMenuAndBuildInOrder) {
+  CTempConfigHome home;
+  CIGDoc doc;
+  EXPECT_TRUE(doc.AddPopupMenuItem(0, 1, 2, "Antes", 3, 4));
+  EXPECT_EQ(doc.m_popupMenus[0].m_aItems.back()->m_nId, 0) << "without a reset the numbering starts at 0";
+  ASSERT_TRUE(doc.ResetPopupMenu(0));
+  EXPECT_TRUE(doc.m_popupMenus[0].m_aItems.empty());
+  doc.SetPopupMenuName(0, "Anfitrión");
+  doc.SetPopupMenuOptions(0, 2);
+  doc.AddPopupMenuItem(0, 1, 2, "Uno", 3, 4);
+  doc.AddPopupMenuSeparator(0);
+  doc.AddPopupMenuItem(0, 1, 2, "Dos", 3, 4);
+  doc.AddPopupMenuItem(0, 1, 2, "Tres", 3, 4);
+  const CPopupMenuDef& menu = doc.m_popupMenus[0];
+  EXPECT_EQ(menu.m_strName, "Anfitrión");
+  EXPECT_EQ(menu.m_nOptions, 2);
+  ASSERT_EQ(menu.m_aItems.size(), 4u);
+  EXPECT_EQ(menu.m_aItems[0]->m_nId, 35000);
+  EXPECT_TRUE(menu.m_aItems[1]->m_bSeparator);
+  EXPECT_EQ(menu.m_aItems[1]->m_nId, 0) << "a separator takes no id";
+  EXPECT_EQ(menu.m_aItems[1]->m_nData4, -1);
+  EXPECT_EQ(menu.m_aItems[2]->m_nId, 35001);
+  EXPECT_EQ(menu.m_aItems[3]->m_nId, 35002);
+  EXPECT_EQ(menu.m_aItems[3]->m_nData1, 1);
+  EXPECT_EQ(menu.m_aItems[3]->m_nData4, 4);
+
+  CMenu built;
+  ASSERT_TRUE(menu.BuildMenu(built));
+  ASSERT_EQ(built.GetMenuItemCount(), 4);
+  const UINT ids[] = {35000, 0, 35001, 35002};
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(built.GetMenuItemID(i), ids[i]) << i;
+  CString text;
+  built.GetMenuString(2, text, MF_BYPOSITION);
+  EXPECT_EQ(text, "Dos");
+  CMenu none;
+  EXPECT_FALSE(doc.m_popupMenus[1].BuildMenu(none)) << "an empty definition builds nothing";
+
+  for (const int wrong : {-1, 2}) {
+    EXPECT_FALSE(doc.ResetPopupMenu(wrong));
+    EXPECT_FALSE(doc.AddPopupMenuItem(wrong, 1, 2, "x", 3, 4));
+    EXPECT_FALSE(doc.AddPopupMenuSeparator(wrong));
+    EXPECT_FALSE(doc.SetPopupMenuName(wrong, "x"));
+    EXPECT_FALSE(doc.SetPopupMenuOptions(wrong, 1));
+  }
+  // A full menu 0 stops before the ids of menu 1.
+  for (int i = 0; i < 200; ++i) doc.AddPopupMenuItem(0, 0, 0, "n", 0, 0);
+  EXPECT_EQ(menu.m_aItems.size(), std::size_t(CPopupMenuDef::kMaxItems));
+  EXPECT_LT(menu.m_aItems.back()->m_nId, 35100);
 }
 
 TEST(SmallQueries, TheToolTipTextChangesUntilTheLabelShowsIt) {

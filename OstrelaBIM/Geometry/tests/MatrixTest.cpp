@@ -228,7 +228,7 @@ TEST(Matrix, AxesFromANullZAreTheIdentity) {
 
 TEST(Matrix, ReflectionScaleAndPlaneSystem) {
   CMat4x4 mirror;
-  mirror.SetReflection(CVector(0, 0, 1), CVector(1, 0, 1), CVector(1, 1, 1));
+  mirror.MirrorAboutPlane(CVector(0, 0, 1), CVector(1, 0, 1), CVector(1, 1, 1));
   EXPECT_TRUE((CVector(3, 4, 5) * mirror).IsEqual(CVector(3, 4, -3), 1e-12));
 
   CMat4x4 scale;

@@ -10,7 +10,12 @@
 #include "OstrelaBIM/Document/IGDoc.h"
 #include "OstrelaBIM/Document/Tool.h"
 #include "OstrelaBIM/Geometry/Quaternion.h"
+#include "OstrelaBIM/Entities/Circle.h"
+#include "OstrelaBIM/Geometry/ScreenProjection.h"
 #include "OstrelaBIM/Linear/Line.h"
+#include "OstrelaBIM/Render/MakeCurrent.h"
+#include "Platform/Com/Dispatch.h"
+#include "Platform/Ui/MenuHighlight.h"
 #include "OstrelaBIM/Model/Layer.h"
 #include "OstrelaBIM/Render/IGFrame.h"
 #include "OstrelaBIM/Render/IGPane.h"
@@ -237,6 +242,67 @@ TEST(GuiToolDialogs, TheMultipleLinesDialog) {
   EXPECT_EQ(dialog.DoModal(), IDOK);
   kv::SetModalDialogHook(previous);
   EXPECT_EQ(dialog.m_nCountX, 2);
+}
+
+}  // namespace
+
+namespace {
+
+// The selection tool in the real view: its crossing rectangle (purple, right to left) over a
+// line, and the listing submenu that selects the entity a highlight names, as the tracked popup
+// tells the view.
+using GuiSelectionToolTest = GuiToolsTest;
+
+// A host that names every entity while it is the document's event sink.
+class CRecordingNames : public kv::IEventSink {
+ public:
+  explicit CRecordingNames(CIGDoc& doc) : m_doc(doc) { doc.SetEventSink(this); }
+  ~CRecordingNames() override { m_doc.SetEventSink(nullptr); }
+  void OnEvent(DISPID id, std::span<const CComVariant> args) override {
+    if (id == 42) m_doc.SetStringBuffer(args[1].Long() == 1 ? "Círculo" : "Elemento");
+  }
+
+ private:
+  CIGDoc& m_doc;
+};
+
+TEST_F(GuiSelectionToolTest, TheCrossingRectangleAndTheListingHighlight) {
+  const int line = m_doc.AddEntity(new CLine(CVector(2, 2, 0), CVector(8, 6, 0)), false, nullptr, 0);
+  m_doc.SetCurrentTool(tool_ids::kSelection, 1);
+  m_view->OnMouseMove(0, CPoint(400, 300));
+  m_view->OnLButtonDown(MK_LBUTTON, CPoint(400, 300));
+  m_view->OnMouseMove(MK_LBUTTON, CPoint(150, 80));
+  Shoot("tool-selection-crossing.png");
+  m_view->OnLButtonUp(0, CPoint(150, 80));
+  EXPECT_EQ(m_doc.m_selection.GetSelectionOrder(), std::vector<int>{line}) << "the crossing touched the line";
+
+  // The line's name for the listing; a highlight selects it, and dismissing gives the state back.
+  m_doc.ClearSelection(0);
+  CLayer* calculation = m_doc.m_layers.CreateLayer("Calculo", 7, layer_flags::kVisible | layer_flags::kCalculation);
+  const int circle = m_doc.AddEntity(new CCircle(CVector(5, 4, 0), 1, CVector(0, 0, 1), 0, 24), false, calculation, 0);
+  CRecordingNames names(m_doc);
+  POINT onCircle{0, 0};
+  {
+    CMakeCurrent current(m_view->DeviceContext(), m_view->RenderingContext());
+    ReadProjectionState();
+    ProjectToWindow(6, 4, 0, onCircle);
+  }
+  bool highlighted = false;
+  auto previous = kv::SetPopupMenuHook([&](CMenu& menu, CPoint) -> UINT {
+    for (int i = 0; i < menu.GetMenuItemCount(); ++i) {
+      CString text;
+      menu.GetMenuString(UINT(i), text, MF_BYPOSITION);
+      if (text != "Seleccionar") continue;
+      kv::HighlightPopupItem(*menu.GetSubMenu(i), 34800);
+      highlighted = m_doc.m_selection.GetSelectionOrder() == std::vector<int>{circle};
+    }
+    return 0u;
+  });
+  m_view->OnMouseMove(0, CPoint(onCircle));
+  m_view->OnRButtonDown(MK_RBUTTON, CPoint(onCircle));
+  kv::SetPopupMenuHook(std::move(previous));
+  EXPECT_TRUE(highlighted) << "the highlighted entry's entity was selected while the menu was up";
+  EXPECT_TRUE(m_doc.m_selection.GetSelectionOrder().empty()) << "and let go when it closed";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "Platform/Core/Module.h"
 #include "Platform/Ui/Menu.h"
+#include "Platform/Ui/MenuHighlight.h"
 
 namespace {
 
@@ -79,6 +80,51 @@ TEST(MenuTest, TemplatesPopupsAndUpdateHandlers) {
   owner.oneSelected = true;
   owner.SendMessage(WM_COMMAND, ID_ELIMINAR);
   EXPECT_EQ(owner.commands, (std::vector<UINT>{ID_NUEVO, ID_ELIMINAR}));
+}
+
+// Records the highlight notices a tracked popup sends.
+class CHighlights : public CWnd {
+ public:
+  struct Notice {
+    UINT id, flags;
+    HMENU menu;
+  };
+  std::vector<Notice> notices;
+
+ protected:
+  LRESULT OnMenuSelect(WPARAM wParam, LPARAM lParam) {
+    notices.push_back({LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HMENU>(lParam)});
+    return 0;
+  }
+  DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CHighlights, CWnd)
+  ON_MESSAGE(WM_MENUSELECT, &CHighlights::OnMenuSelect)
+END_MESSAGE_MAP()
+
+TEST(MenuTest, AHighlightReachesTheOwnerOfTheTrackedPopupWithItsSubmenu) {
+  CHighlights owner;
+  ASSERT_TRUE(owner.CreateEx(0, "Highlights", "", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0));
+  CMenu menu;
+  ASSERT_TRUE(menu.LoadMenuIndirect(kMenuItems));
+  CMenu* popup = menu.GetSubMenu(0);
+  kv::HighlightPopupItem(*popup, ID_NUEVO);
+  EXPECT_TRUE(owner.notices.empty()) << "no popup is tracked";
+  auto previous = kv::SetPopupMenuHook([](CMenu& shown, CPoint) {
+    kv::HighlightPopupItem(shown, ID_ELIMINAR);
+    return 0u;
+  });
+  EXPECT_FALSE(popup->TrackPopupMenu(TPM_RIGHTBUTTON, 0, 0, &owner));
+  kv::SetPopupMenuHook(std::move(previous));
+  ASSERT_EQ(owner.notices.size(), 2u);
+  EXPECT_EQ(owner.notices[0].id, ID_ELIMINAR);
+  EXPECT_EQ(owner.notices[0].flags, MF_MOUSESELECT | MF_HILITE);
+  EXPECT_EQ(owner.notices[0].menu, popup->GetSafeHmenu());
+  EXPECT_EQ(owner.notices[1].flags, 0xFFFFu) << "the menu closed";
+  EXPECT_EQ(owner.notices[1].menu, nullptr);
+  kv::HighlightPopupItem(*popup, ID_NUEVO);
+  EXPECT_EQ(owner.notices.size(), 2u) << "tracking is over";
 }
 
 TEST(MenuTest, AcceleratorsTurnKeysIntoCommands) {
