@@ -1784,8 +1784,46 @@ class CIGDoc : public CViewDocument,
   static bool LocalAxesCalcToGraphicElmCons(CVector& v, double angle, bool flag1, bool flag2);
   // The calculation angle of a bar of the direction whose graphic section angle is t.
   static double GetThetaCalcFromThetaGraphic(const CVector& direction, double t, bool flag);
+  // ---- Command 33807 (IGDocBlockConversion.cpp): the selected lines, polylines, circles and arcs
+  // become a block ("BLQ" and the first one's handle) and a reference; groups of the same shapes
+  // in the same relative places become references too when the user agrees. False when the
+  // selection holds none of those kinds.
+  bool ConvertToBlockReferences(const CSelection& selection);
+  // ---- Command 33810 (IGDocBlockDefinitions.cpp): a block definition from each BLOCKDEF frame
+  // of the selection (of the model without one), its contents found by their labels; the
+  // definitions made and those already in the table are reported. False, with the requirements
+  // shown, when a frame, a numbered point, a reference or a description is missing.
+  struct CBlockDefElements {
+    std::vector<CEntity*> frames, points, references, descriptions, versions, categories, others;
+  };
+  bool AutoCreateBlockDefinitions(CWnd* parent);
+  bool ClassifyBlockDefElements(const std::vector<CEntity*>& entities, CBlockDefElements& out) const;
+  // The text of the first entity of the list lying inside the frame's box in plan.
+  static bool FindTextInFrame(const std::vector<CEntity*>& list, const CBoundingCube& frame, CString& text);
+  // ---- Projections into drawings (IGDocProjections.cpp). Entities with flag 0x80000 take no
+  // part. The engine keeps its options while document flag 0x10 is set.
+  struct CProjectionFile {
+    CString path;
+    int color = 0, style = 0;
+  };
+  // The engine's answer with its options a, b and c.
+  int ComputeProjection(const int* handles, int count, const CQuaternion& rotation, int a, int b, int c);
+  // Nodes, block references, rendered straight bars and the rest, in that order, into the two
+  // files; the values go to the engine unchanged.
+  int CreateProjectionInDrawingFiles(const int* handles, int count, const CQuaternion& rotation,
+                                     const CProjectionFile& first, const CProjectionFile& second, int option, BOOL dwg,
+                                     short version);
+  // The entities' plan footprints written into the named drawing file (beside it, then renamed);
+  // false for no entity, an empty name or a file that could not be written.
+  bool CreateEntitiesFootprintInDrawingFile(const int* handles, int count, const CString& path, int value);
+  // The rotation of the quaternion, inverted: the view of the projections.
+  static CMat4x4 ProjectionViewMatrix(const CQuaternion& q);
 
  private:
   void FireCheckFinding(int first, int second, int label, const CVector& point, const CString& finding,
                         const CString& entityText);
+  // The selection's block: the one of its name when it holds these shapes, else a new one.
+  CBlock* ProvideSelectionBlock(const std::vector<CEntity*>& selection, const CVector& base);
+  CPolygonsList& PrepareProjection();
+  std::vector<CEntity*> ProjectedEntities(const int* handles, int count) const;
 };

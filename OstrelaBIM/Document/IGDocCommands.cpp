@@ -216,6 +216,8 @@ void LidarProfile(CIGDoc& d, CIGView&, UINT) { d.CreateLidarProfile(); }
 void ModelWarehouse(CIGDoc& d, CIGView&, UINT) { d.OpenModelWarehouseSite(); }
 void Simplify(CIGDoc& d, CIGView&, UINT) { d.SimplifyPrisms(d.m_selection); }
 void CleanDrawing(CIGDoc& d, CIGView& v, UINT) { d.CleanDrawing(&v); }
+void ConvertToBlocks(CIGDoc& d, CIGView&, UINT) { d.ConvertToBlockReferences(d.m_selection); }
+void AutoCreateBlocks(CIGDoc& d, CIGView& v, UINT) { d.AutoCreateBlockDefinitions(&v); }
 void GeometricProperties(CIGDoc& d, CIGView& v, UINT) { d.EditSelectionProperties(&v); }
 void SiteLocation(CIGDoc& d, CIGView& v, UINT) { d.LocationDialog(&v); }
 void DrawingInformation(CIGDoc& d, CIGView& v, UINT) { d.StatisticsDialog(&v); }
@@ -267,8 +269,8 @@ constexpr CommandRow kCommands[] = {
     {33124, 0, kDrawFromSelection, 21, CreateSimilarEntity, CanCreateSimilar, Never},
     {33806, 0, kEdit, 5, RandomColours, HasSelection, Never},
     {33809, 13, kEditBlocks, 133, StartCommandTool, HasSelection, Never},
-    {33810, 0, kEditBlocks, 133, nullptr, HasEntities, Never},
-    {33807, 0, kEditBlocks, 133, nullptr, Some<0x78>, Never},
+    {33810, 0, kEditBlocks, 133, AutoCreateBlocks, HasEntities, Never},
+    {33807, 0, kEditBlocks, 133, ConvertToBlocks, Some<0x78>, Never},
     {33121, 0, kEdit, 133, Simplify, Some<0x300>, Never},
     {33201, 0, kZoom, 9, ZoomAll, NotPerspective, Never},
     {33202, 2, kZoom, 9, ZoomWindow, NotPerspective, ToolIsCurrent<tool_ids::kZoom>},
