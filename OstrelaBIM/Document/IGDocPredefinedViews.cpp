@@ -7,6 +7,7 @@
 #include "OstrelaBIM/Geometry/Quaternion.h"
 #include "OstrelaBIM/Geometry/Tolerance.h"
 #include "OstrelaBIM/Render/IGView.h"
+#include "OstrelaBIM/Render/ViewAnimation.h"
 #include "OstrelaBIM/Render/ViewLists.h"
 
 namespace {
@@ -21,8 +22,9 @@ constexpr DWORD kIsolationDirty = 0x2a;
 }  // namespace
 
 void CIGDoc::TurnCameraTo(CIGView& view, const CQuaternion& q, bool animate) {
+  // The host's animated turn ends framing the selection, or the model when nothing is selected.
   if (animate) {
-    view.RotateCameraTo(q, 0, nullptr, 1.0);
+    view.RotateCameraTo(q, kEndZoomToSelection, nullptr, 1.0);
     return;
   }
   if (CIGPane* pane = view.Pane()) pane->m_orientation = q;

@@ -211,8 +211,6 @@ void CIGView::RotationTick() {
       const double halfWidth = a.endWidth / 2, halfHeight = a.endWidth / (2 * m_pane->m_aspectRatio);
       double box[6] = {eye.x - halfWidth, eye.x + halfWidth, eye.y - halfHeight, eye.y + halfHeight, 0, 0};
       ZoomToBox(box);
-    } else if (a.endActions & kEndZoomExtents) {
-      ZoomExtents();
     }
   }
   ++a.step;
@@ -350,12 +348,6 @@ void CIGView::ZoomWindow(POINT corner1, POINT corner2) {
 int CIGView::ZoomExtents() {
   CViewDocument* document = ViewDocument();
   if (!m_pane) return 0;
-  // A host frames its model by turning the camera and zooming at once: the zoom waits for the turn,
-  // whose end it would otherwise miss.
-  if (m_animation->timer == kRotationTimer) {
-    m_animation->endActions |= kEndZoomExtents;
-    return 1;
-  }
   CMakeCurrent guard(m_dc, RenderingContext());
   const CMat4x4 view = ModelViewMatrix();
   double box[6];

@@ -19,8 +19,8 @@ enum ViewTimer : UINT {
   kRepaintTimer = 1006,
   kAnimationTimeTimer = 1007,
 };
-// End actions of a rotation; the last is a zoom to the whole model asked while the camera turned.
-inline constexpr int kEndZoomToSelection = 1, kEndZoomAroundPoint = 2, kEndZoomExtents = 4;
+// End actions of a rotation.
+inline constexpr int kEndZoomToSelection = 1, kEndZoomAroundPoint = 2;
 
 struct CViewAnimation {
   UINT timer = 0;  // 1001 to 1004 while one runs

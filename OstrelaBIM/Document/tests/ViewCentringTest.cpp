@@ -138,9 +138,15 @@ TEST_F(ViewCentringTest, PredefinedViewsTurnTheCameraAndOnlyTheFixedOnesAnimate)
   // Square to the default work plane (XY) is the plan from above, the identity.
   EXPECT_TRUE(SameOrientation(Pane().m_orientation, CQuaternion(0, 0, 0, 1)));
 
+  // The host's turn ends with a zoom to the model, nothing being selected.
+  doc.AddView(&view);
+  Add(1, {0, 0, 0}, {4, 3, 2});
   EXPECT_EQ(doc.SetPredefinedView(6u, short(0), true), 1);
-  EXPECT_NE(view.AnimationTimer(), 0u);
+  EXPECT_EQ(view.AnimationTimer(), kRotationTimer);
+  for (int ticks = 0; view.AnimationTimer() == kRotationTimer && ticks < 100; ++ticks) view.OnTimer(kRotationTimer);
+  EXPECT_EQ(view.AnimationTimer(), kZoomTimer);
   view.StopAnimation();
+  doc.RemoveView(&view);
 }
 
 TEST_F(ViewCentringTest, TheSelectionsPlaneAnswersZeroAndKeepsTheCameraWithoutOne) {

@@ -158,25 +158,6 @@ TEST_F(IGViewNavigation, ZoomExtentsUsesTheModelBox) {
   EXPECT_NEAR(m_pane.CurrentZoom()->m_height, 20 * 1.05 / (320.0 / 240), 1e-9);
 }
 
-TEST_F(IGViewNavigation, ZoomExtentsAskedWhileTheCameraTurnsRunsWhenTheTurnEnds) {
-  m_document.hasModel = true;
-  const double box[6] = {-10, 10, -5, 5, 0, 3};
-  std::copy(box, box + 6, m_document.modelBox);
-  const double before = m_pane.CurrentZoom()->m_height;
-  View().ShowPredefinedView(1, 0);
-  EXPECT_EQ(View().ZoomExtents(), 1);
-  EXPECT_EQ(View().AnimationTimer(), kRotationTimer) << "the turn goes on";
-  EXPECT_DOUBLE_EQ(m_pane.CurrentZoom()->m_height, before);
-  TickUntilStopped(kRotationTimer);
-  EXPECT_EQ(View().AnimationTimer(), kZoomTimer);
-  TickUntilStopped(kZoomTimer);
-  EXPECT_NEAR(m_pane.CurrentZoom()->m_height, 20 * 1.05 / (320.0 / 240), 1e-9);
-  // The next turn has no zoom left over.
-  View().ShowPredefinedView(0, 0);
-  TickUntilStopped(kRotationTimer);
-  EXPECT_EQ(View().AnimationTimer(), 0u);
-}
-
 TEST_F(IGViewNavigation, ImmediateChanges) {
   m_pane.m_observer = CVector(7, 8, 9);
   View().ResetObserver();  // orthographic: only the model view again
