@@ -492,7 +492,7 @@ class CIGDoc : public CViewDocument,
   // The colour table's chooser on the colour index; a table edited in it marks the document
   // modified and redraws the model in its colours. 1 when the user chose.
   int ChooseColorDialog(CWnd* parent, short& colour, bool layerAndBlock, bool editing);
-  // The text in the user's number format; false at once for a character from 0x80 to 0xFE, and
+  // The text in the user's number format; false at once for a character outside 7-bit ASCII, and
   // false with the calculator's error as the last error when it cannot be evaluated.
   bool EvaluateExpression(const CString& text, double* result);
   // The same with the separators given; error is the calculator's when it could not evaluate.

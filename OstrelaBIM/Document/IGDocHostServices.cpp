@@ -53,7 +53,7 @@ bool CIGDoc::EvaluateWithSeparators(const CString& text, const CString& decimal,
                                     double& value, CString& error) {
   for (int i = 0; i < text.GetLength(); ++i) {
     const auto code = static_cast<unsigned char>(text[i]);
-    if (code >= 0x80 && code <= 0xFE) return false;
+    if (code >= 0x80) return false;
   }
   CString neutral = text;
   if (!thousands.IsEmpty() && thousands != decimal) neutral.Replace(thousands, "");

@@ -220,6 +220,8 @@ class CLine : public CEntity, public IElementEnds, public ILinearElement {
   void SetRenderColor(short color);
   double GetSectionAngle() const;
   void SetSectionAngle(double angle);
+  // A bar's theta is its section's rotation.
+  double LineQuery27() const override { return GetSectionAngle(); }
   double GetSectionOffsetX() const;
   double GetSectionOffsetY() const;
   bool HasSectionOffset() const;
