@@ -20,6 +20,11 @@ struct MethodBinding {
 std::span<const MethodBinding> LayerMethods();
 std::span<const MethodBinding> CreationMethods();
 std::span<const MethodBinding> RenderInfoMethods();
+std::span<const MethodBinding> BlockInformationMethods();
+std::span<const MethodBinding> DuplicationMethods();
+std::span<const MethodBinding> SiteMethods();
+std::span<const MethodBinding> SunSectorMethods();
+std::span<const MethodBinding> MemberMethods();
 std::span<const MethodBinding> LoadMethods();
 std::span<const MethodBinding> PanelMethods();
 std::span<const MethodBinding> DocumentStateMethods();

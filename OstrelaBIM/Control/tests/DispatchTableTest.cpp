@@ -49,7 +49,7 @@ struct Arguments {
 // The methods that take a host pointer: without one they raise their error.
 const std::set<DISPID> kHostPointerMethods = {94, 102, 107, 534, 1604};
 // The free computations answer without a document; some methods answer TRUE whatever happens.
-const std::set<DISPID> kFreeMethods = {144, 173, 262, 471, 1252, 1255, 1261};
+const std::set<DISPID> kFreeMethods = {144, 173, 245, 262, 444, 471, 1252, 1255, 1261};
 const std::set<DISPID> kAlwaysTrue = {108, 157, 1403, 1424, 2102};
 
 }  // namespace

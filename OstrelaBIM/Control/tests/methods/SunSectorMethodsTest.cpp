@@ -1,0 +1,121 @@
+// Block-definition parameters by name, the sun, the distance between places, synchronised handles,
+// the text the host passes back and the walks of nodes, through the dispatch table of a sited
+// control.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cmath>
+#include <filesystem>
+#include <numbers>
+
+#include "OstrelaBIM/Control/tests/methods/SitedControl.h"
+#include "OstrelaBIM/Model/Block.h"
+#include "OstrelaBIM/Model/tests/SquareBlocksLibrary.h"
+
+namespace {
+
+using SunSectorMethods = bim::test::SitedControl;
+
+constexpr LONG kUnknown = 987654;
+
+}  // namespace
+
+TEST_F(SunSectorMethods, ABlocksParametersAreReadAndSetByIndexAndName) {
+  const std::string library = WriteSquareBlocksLibrary(
+      (std::filesystem::temp_directory_path() / "Deposito.sb3").string(), {"Deposito"}, 1.0);
+  ASSERT_TRUE(CallBool(1004, {CComVariant(library.c_str())}));
+  CBlock* block = Document().m_blocks.FindBlockByName("Deposito");
+  ASSERT_NE(block, nullptr);
+  auto volume = std::make_unique<CItemParam>("Volumen del depósito", "V", "500");
+  volume->value = 500;
+  volume->flags = 4;
+  block->GetParamTable().Add(std::move(volume));
+  const CComVariant name("Deposito");
+  EXPECT_EQ(CallLong(322, {name}), 1);
+  EXPECT_EQ(CallText(323, {name, CComVariant(LONG(0))}), "V");
+  EXPECT_EQ(CallText(324, {name, CComVariant(LONG(0))}), "Volumen del depósito");
+  EXPECT_EQ(CallLong(325, {name, CComVariant(LONG(0))}), 0);
+  EXPECT_EQ(CallLong(326, {name, CComVariant(LONG(0))}), 4);
+  EXPECT_EQ(CallText(327, {name, CComVariant(LONG(0))}), "500");
+  EXPECT_DOUBLE_EQ(CallDouble(328, {name, CComVariant(LONG(0))}), 500);
+  EXPECT_TRUE(CallBool(505, {name, CComVariant("V"), CComVariant(750.5)}));
+  EXPECT_DOUBLE_EQ(CallDouble(328, {name, CComVariant(LONG(0))}), 750.5);
+  EXPECT_FALSE(CallBool(505, {name, CComVariant("W"), CComVariant(1.0)}));
+  // A name no block has, an index equal to the count.
+  struct Missing {
+    DISPID id;
+    std::vector<CComVariant> args;
+    LONG expected;
+  };
+  const Missing missing[] = {
+      {322, {CComVariant("Nada")}, -1},
+      {325, {name, CComVariant(LONG(1))}, -1},
+      {326, {name, CComVariant(LONG(-1))}, -1},
+      {325, {CComVariant("Nada"), CComVariant(LONG(0))}, -1},
+      {505, {CComVariant("Nada"), CComVariant("V"), CComVariant(1.0)}, 0},
+  };
+  for (const Missing& m : missing) EXPECT_EQ(CallLong(m.id, m.args), m.expected) << m.id;
+  EXPECT_TRUE(CallText(323, {name, CComVariant(LONG(1))}).IsEmpty());
+  EXPECT_EQ(CallDouble(328, {name, CComVariant(LONG(1))}), 0.0);
+}
+
+TEST_F(SunSectorMethods, TheDistanceBetweenPlacesAndTheYearsSunPositionsArePure) {
+  const auto distance = [&](double lat1, double lon1, double lat2, double lon2) {
+    return CallDouble(553, {CComVariant(lat1), CComVariant(lon1), CComVariant(lat2), CComVariant(lon2)});
+  };
+  EXPECT_EQ(distance(40.4168, -3.7038, 40.4168, -3.7038), 0.0);
+  EXPECT_EQ(distance(89.9999999, 10, 89.9999999, 10), 0.0);
+  EXPECT_NEAR(distance(0, 0, 0, 1), 111319.49, 0.01);
+  EXPECT_NEAR(distance(0, 0, 0, 180), 6378137.0 * std::numbers::pi, 1e-6);
+
+  std::vector<double> altitudes(40, 9), azimuths(40, 9);
+  EXPECT_EQ(CallLong(533, {CComVariant(40.0), CComVariant(altitudes.data()), CComVariant(azimuths.data()),
+                           CComVariant(LONG(30))}),
+            30);
+  EXPECT_EQ(altitudes[30], 9.0);
+  // Noon of day 1 (hour 12 is 0.5 h after noon) stands higher than midnight.
+  EXPECT_GT(altitudes[12], altitudes[0]);
+  EXPECT_GT(azimuths[12], 0.0);   // past noon, the positive side
+  EXPECT_LT(azimuths[11], 0.0);
+}
+
+TEST_F(SunSectorMethods, SynchronisedHandlesGoAndComeBackWithoutOverflow) {
+  for (LONG handle : {LONG(1000), LONG(0), LONG(INT_MAX), LONG(INT_MIN), LONG(-5)}) {
+    const LONG copy = CallLong(444, {CComVariant(handle), CComVariant(SHORT(0))});
+    EXPECT_EQ(CallLong(444, {CComVariant(copy), CComVariant(SHORT(1))}), handle) << handle;
+  }
+  EXPECT_EQ(CallLong(444, {CComVariant(LONG(1000)), CComVariant(SHORT(0))}), 1000 + 0x8000000);
+}
+
+TEST_F(SunSectorMethods, TheHourWithinHalfASecondChangesNothingButTheViewsAreUpdated) {
+  Call(362, {CComVariant(LONG(10)), CComVariant(LONG(30)), CComVariant(LONG(0))});
+  double before[3] = {}, after[3] = {};
+  Call(363, {CComVariant(before)});
+  Document().SetModifiedFlag(FALSE);
+  Call(362, {CComVariant(LONG(10)), CComVariant(LONG(30)), CComVariant(LONG(0))});
+  Call(363, {CComVariant(after)});
+  EXPECT_EQ(std::vector<double>(before, before + 3), std::vector<double>(after, after + 3));
+  // Another hour moves the sun.
+  Call(362, {CComVariant(LONG(16)), CComVariant(LONG(0)), CComVariant(LONG(0))});
+  Call(363, {CComVariant(after)});
+  EXPECT_NE(std::vector<double>(before, before + 3), std::vector<double>(after, after + 3));
+  Call(357, {CComVariant(LONG(21)), CComVariant(LONG(6)), CComVariant(LONG(2026))});
+  EXPECT_EQ(Document().GetWorldLocation().m_siteDate.GetMonth(), 6);
+}
+
+TEST_F(SunSectorMethods, TheHostsTextAnswersTheDocumentsQuestion) {
+  EXPECT_TRUE(CallBool(390, {CComVariant("Compresor 1")}));
+  EXPECT_EQ(Document().m_hostText, "Compresor 1");
+}
+
+TEST_F(SunSectorMethods, AMissingEntityGivesEachMethodsFailureValue) {
+  const DISPID ids[] = {334, 379, 380, 381, 382, 383, 384, 385, 400, 418, 423, 424, 425, 426, 450, 466};
+  bim::test::ExpectFailureValues(*m_control, ids);
+  const DISPID minusOne[] = {506};  // no room for an answer
+  bim::test::ExpectFailureValues(*m_control, minusOne, minusOne);
+  LONG key = 77;
+  EXPECT_EQ(CallLong(423, {CComVariant(kUnknown), CComVariant(&key)}), 0);
+  EXPECT_EQ(key, 77);
+  double min[3] = {}, max[3] = {};
+  EXPECT_FALSE(CallBool(416, {CComVariant(LONG(2)), CComVariant(min), CComVariant(max)}));  // nothing selected
+}
