@@ -19,13 +19,6 @@ namespace {
 
 constexpr LONG kMinimumPolylinePoints = 2;
 
-CMat4x4 MatrixOr(const double* values) {
-  CMat4x4 m;
-  if (values)
-    for (int i = 0; i < 16; ++i) m.m[i / 4][i % 4] = values[i];
-  return m;
-}
-
 // The entity with the host's tool data, added to the current layer.
 template <typename Entity>
 LONG Add(CIGDoc& document, std::unique_ptr<Entity> entity, LONG toolData, BOOL notify) {
@@ -116,7 +109,7 @@ LONG CreatePolyline(COstrelaBIMCtrl& control, double* fPt, LONG nPoints, BOOL bC
 LONG CreateRasterImage(COstrelaBIMCtrl& control, const CString& strName, double* dM, LONG nToolData, BOOL bNotify) {
   CIGDoc* document = control.ActiveDocument();
   if (!document) return 0;
-  return Add(*document, document->CreateRasterImageFromFile(strName, MatrixOr(dM)), nToolData, bNotify);
+  return Add(*document, document->CreateRasterImageFromFile(strName, bim::MatrixOrIdentity(dM)), nToolData, bNotify);
 }
 
 // Links to external models are not made through the interface.

@@ -11,17 +11,10 @@
 
 namespace {
 
-CMat4x4 MatrixOr(const double* values) {
-  CMat4x4 m;
-  if (values)
-    for (int i = 0; i < 16; ++i) m.m[i / 4][i % 4] = values[i];
-  return m;
-}
-
 LONG DuplicateEntities(COstrelaBIMCtrl& control, LONG* pEnts, LONG nEnts, double* dM, LONG) {
   CIGDoc* document = control.ActiveDocument();
   if (!document || !pEnts || nEnts <= 0) return 0;
-  return document->DuplicateEntities(pEnts, nEnts, MatrixOr(dM));
+  return document->DuplicateEntities(pEnts, nEnts, bim::MatrixOrIdentity(dM));
 }
 
 LONG DuplicateEntity(COstrelaBIMCtrl& control, LONG hSource, double* dM, LONG nToolData) {

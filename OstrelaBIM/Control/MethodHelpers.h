@@ -7,6 +7,7 @@
 
 #include "OstrelaBIM/Control/OstrelaBIMCtrl.h"
 #include "OstrelaBIM/Document/IGDoc.h"
+#include "OstrelaBIM/Geometry/Mat4x4.h"
 #include "OstrelaBIM/Geometry/Vector.h"
 #include "OstrelaBIM/Model/Entity.h"
 
@@ -26,6 +27,14 @@ inline void StorePoint(const CVector& v, double* out) {
 inline bool IsNullVector(const double* v) {
   return std::fabs(v[0]) <= kMethodTolerance && std::fabs(v[1]) <= kMethodTolerance &&
          std::fabs(v[2]) <= kMethodTolerance;
+}
+
+// A matrix of 16 doubles row by row; the identity for none.
+inline CMat4x4 MatrixOrIdentity(const double* values) {
+  CMat4x4 m;
+  if (values)
+    for (int i = 0; i < 16; ++i) m.m[i / 4][i % 4] = values[i];
+  return m;
 }
 
 // The host's window of the handle; the control itself when the handle names no window.

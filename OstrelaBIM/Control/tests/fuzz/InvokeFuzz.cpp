@@ -127,15 +127,17 @@ void CallMethods(Bytes& in) {
   }
 }
 
-// The methods that show a modal dialog.
-const std::set<DISPID> kModal = {6, 43, 44, 76, 261, 483};
+// The methods that show a modal dialog, and the downloads, which would ask the services.
+const std::set<DISPID> kModal = {6, 43, 44, 76, 261, 297, 392, 483, 545, 546, 1401};
 
 // The family methods' rows, without the modal ones.
 std::vector<const kv::DispatchEntry*> FamilyRows(const COstrelaBIMCtrl& control) {
   std::vector<const kv::DispatchEntry*> rows;
   for (auto family : {&bim::LoadMethods, &bim::PanelMethods, &bim::DocumentStateMethods, &bim::GroupMethods,
                       &bim::WallMethods, &bim::SolidMethods, &bim::EntityQueryMethods, &bim::NodeMethods,
-                      &bim::GeometryMethods, &bim::SurfaceQueryMethods})
+                      &bim::GeometryMethods, &bim::SurfaceQueryMethods, &bim::LayerMethods, &bim::CreationMethods,
+                      &bim::RenderInfoMethods, &bim::BlockInformationMethods, &bim::DuplicationMethods,
+                      &bim::SiteMethods, &bim::SunSectorMethods, &bim::MemberMethods})
     for (const bim::MethodBinding& method : family())
       if (!kModal.count(method.id)) rows.push_back(control.FindEntry(method.id));
   return rows;
