@@ -1,6 +1,7 @@
 #include "OstrelaBIM/Control/ControlModule.h"
 
 #include "OstrelaBIM/Control/res/ControlStrings.h"
+#include "OstrelaBIM/Ui/BlockDialogsImpl.h"
 #include "OstrelaBIM/Ui/ChooseColorDialog.h"
 #include "OstrelaBIM/Ui/InterfaceDialogs.h"
 #include "OstrelaRec/OstrelaRec.h"
@@ -42,9 +43,10 @@ void InitControlModule() {
   static const bool started = [] {
     HelpFile() = CommonComponentsFolder() + "Ayuda\\Ostrela.chm";
     LoadLanguageLibrary();
-    // The document's dialogs and the entities' property sheets open the interface's windows;
-    // the colour table's chooser is the interface's too.
+    // The document's dialogs, the block dialogs and the entities' property sheets open the
+    // interface's windows; the colour table's chooser is the interface's too.
     InstallInterfaceDialogs();
+    InstallInterfaceBlockDialogs();
     InstallColorChooser(ControlModule());
     return true;
   }();

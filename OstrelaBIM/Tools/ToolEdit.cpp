@@ -33,10 +33,8 @@ void CToolEdit::UpdateAnchors() {
   m_anchorPoint = m_cursorPoint;
 }
 
-bool CToolEdit::TakePress(CIGView& view, UINT flags, POINT point) { return TakeClickReferencePoint(view, flags, point); }
-
 void CToolEdit::OneClickPress(CIGView& view, UINT flags, POINT point) {
-  if (TakePress(view, flags, point)) FinishInput(view);
+  if (TakeClickReferencePoint(view, flags, point)) FinishInput(view);
 }
 
 void CToolEdit::TrackMouse(CIGView& view, UINT flags, POINT point) {
@@ -104,7 +102,7 @@ void CToolEdit::OnRButtonDown(CIGView& view, UINT, POINT point) {
 // ---- Move and duplicate
 
 void CToolMove::OnLButtonDown(CIGView& view, UINT flags, POINT point) {
-  if (!TakePress(view, flags, point)) return;
+  if (!TakeClickReferencePoint(view, flags, point)) return;
   if (GetInputState() == 0) {
     m_basePoint = m_anchorPoint = m_cursorPoint;
     m_baseWindow = m_anchorWindow = m_cursorWindow;
@@ -156,7 +154,7 @@ bool CToolDuplicate::FinishInput(CIGView& view) {
 // ---- Symmetry
 
 void CToolSymmetry::OnLButtonDown(CIGView& view, UINT flags, POINT point) {
-  if (!TakePress(view, flags, point)) return;
+  if (!TakeClickReferencePoint(view, flags, point)) return;
   if (GetInputState() == 0) {
     StartAtCursor();
     SetInputState(1);

@@ -31,8 +31,6 @@ class CToolEdit : public CTool {
   void TrackMouse(CIGView& view, UINT flags, POINT point);
   // The anchor window position and point take the cursor's.
   void UpdateAnchors();
-  // A press whose explicit reference-point search found nothing of its kind is ignored (false).
-  bool TakePress(CIGView& view, UINT flags, POINT point);
   // Event 22, then the same tool again in continuous mode or the selection tool.
   void ReportAndRestart(CIGView* view);
   // The tools' line from a to b in their line colour.

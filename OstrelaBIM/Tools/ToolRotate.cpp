@@ -45,7 +45,7 @@ bool CToolRotate2D::Activate(CIGDoc& document) {
 }
 
 void CToolRotate2D::OnLButtonDown(CIGView& view, UINT flags, POINT point) {
-  if (!TakePress(view, flags, point)) return;
+  if (!TakeClickReferencePoint(view, flags, point)) return;
   if (GetInputState() == 0) {
     m_basePoint = m_anchorPoint = m_cursorPoint;
     m_baseWindow = m_anchorWindow = m_cursorWindow;
@@ -176,7 +176,7 @@ void CToolRotate2D::DrawRubberBand(CIGView& view) {
 // ---- Rotate 3D
 
 void CToolRotate3D::OnLButtonDown(CIGView& view, UINT flags, POINT point) {
-  if (!TakePress(view, flags, point)) return;
+  if (!TakeClickReferencePoint(view, flags, point)) return;
   switch (GetInputState()) {
     case 0:
       m_secondPoint = m_basePoint = m_anchorPoint = m_cursorPoint;

@@ -55,7 +55,7 @@ void CToolTrim::ResetInput() {
 }
 
 void CToolTrim::OnLButtonDown(CIGView& view, UINT flags, POINT point) {
-  if (!TakePress(view, flags, point)) return;
+  if (!TakeClickReferencePoint(view, flags, point)) return;
   if (GetInputState() == 0) {
     if (view.Pane()) m_plane.SetFromArray(view.Pane()->m_workPlane.m_plane);
     m_cursorPoint = m_plane.ProjectPoint(m_cursorPoint);

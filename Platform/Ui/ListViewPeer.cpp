@@ -116,6 +116,8 @@ class ListViewPeer : public WxPeer {
     list->Bind(wxEVT_LIST_ITEM_ACTIVATED, [notify](wxListEvent& e) { notify(e, NM_DBLCLK); });
     list->Bind(wxEVT_LIST_ITEM_RIGHT_CLICK, [notify](wxListEvent& e) { notify(e, NM_RCLICK); });
     list->Bind(wxEVT_LIST_COL_CLICK, [notify](wxListEvent& e) { notify(e, LVN_COLUMNCLICK); });
+    // A parent that captures the mouse on LVN_BEGINDRAG gets the drag's moves and release.
+    list->Bind(wxEVT_LIST_BEGIN_DRAG, [notify](wxListEvent& e) { notify(e, LVN_BEGINDRAG); });
     list->Bind(wxEVT_LIST_KEY_DOWN, [this](wxListEvent& e) {
       // The Windows list leaves F2 to its parent; the widget would start its label editor.
       if (e.GetKeyCode() != WXK_F2) e.Skip();

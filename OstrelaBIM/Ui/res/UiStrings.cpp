@@ -10,6 +10,12 @@ const kv::StringEntry kStrings[] = {
     {10256, "Ubicación"},
     {IDS_YES_NO, "Si\nNo"},
     {12053, "Configuración de la Interfaz Gráfica 3D"},
+    {12144, "Geometría"},
+    {13220, "Introduzca un nombre o identificador válido para el símbolo"},
+    {13221, "Ya existe un símbolo con nombre '%1'. Debe elegir un nombre diferente."},
+    {13236, "Ha modificado la librería de símbolos 3D. ¿Está seguro de abandonar el cuadro de diálogo sin guardar "
+            "los cambios?"},
+    {14057, "Espacio en memoria: %s kB"},
     {13226, "¿ Desea recuperar la configuración predeterminada de dibujo de las etiquetas informativas personalizadas ?"},
     {13230, "¿ Desea recuperar la configuración predeterminada de dibujo de las aristas de las entidades ?"},
     {13231, "¿ Confirma que desea cancelar el proceso ?"},

@@ -26,10 +26,12 @@ namespace {
 class CParent : public CWnd {
  public:
   std::vector<int> selected;
+  std::vector<int> dragged;
 
  protected:
   BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override {
     auto* n = reinterpret_cast<NMLISTVIEW*>(lParam);
+    if (n->hdr.code == LVN_BEGINDRAG) dragged.push_back(n->iItem);
     if (n->hdr.code == LVN_ITEMCHANGED && (n->uNewState & LVIS_SELECTED) && !(n->uOldState & LVIS_SELECTED))
       selected.push_back(n->iItem);
     return CWnd::OnNotify(wParam, lParam, result);
@@ -670,5 +672,23 @@ TEST(GuiListCtrlTest, IconViewGroupsStartLinesOfTheirOwn) {
   list.EnableGroupView(FALSE);
   kv::WaitForIdle();
   EXPECT_EQ(kv::ShownGroupedIconPane(list.GetWidget()), nullptr);
+  frame.DestroyWindow();
+}
+
+TEST(GuiListCtrlTest, ADragStartedOnAnItemReachesTheParent) {
+  CParent frame;
+  ASSERT_TRUE(frame.CreateEx(0, "Frame", "Símbolos", WS_OVERLAPPEDWINDOW, CRect(40, 40, 340, 240), nullptr, 0));
+  CListCtrl list;
+  ASSERT_TRUE(list.Create(WS_VISIBLE | LVS_ICON, CRect(0, 0, 300, 200), &frame, 1064));
+  for (const char* name : {"Válvula", "Codo", "Tramo"}) list.InsertItem(list.GetItemCount(), name);
+  frame.ShowWindow(SW_SHOW);
+  kv::WaitForIdle();
+  auto* widget = dynamic_cast<wxListCtrl*>(list.GetWidget());
+  ASSERT_NE(widget, nullptr);
+  wxListEvent drag(wxEVT_LIST_BEGIN_DRAG, widget->GetId());
+  drag.SetEventObject(widget);
+  drag.SetIndex(1);
+  widget->GetEventHandler()->ProcessEvent(drag);
+  EXPECT_EQ(frame.dragged, std::vector<int>{1});
   frame.DestroyWindow();
 }
