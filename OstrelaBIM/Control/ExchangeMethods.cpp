@@ -31,3 +31,34 @@ BOOL COstrelaBIMCtrl::SmartImportSB3(const CString& strPathName, LONG, LONG, LON
   CIGDoc* document = MainDocument();
   return document && document->SmartImportSB3(strPathName);
 }
+
+BOOL COstrelaBIMCtrl::Export(const CString& strPathName) {
+  CIGDoc* document = ActiveDocument();
+  return document && document->Export(strPathName, this);
+}
+
+BOOL COstrelaBIMCtrl::ExportLayer(LONG hLay, const CString& strPathName, LONG nType) {
+  CIGDoc* document = ActiveDocument();
+  return document && document->ExportLayer(hLay, strPathName, nType, this);
+}
+
+BOOL COstrelaBIMCtrl::ExportBlock(const CString& strBlockName, const CString& strPathName, LONG nType, double* fM,
+                                  LONG) {
+  CIGDoc* document = ActiveDocument();
+  return document && document->ExportBlock(strBlockName, strPathName, nType, fM, this);
+}
+
+BOOL COstrelaBIMCtrl::ExportSKP(const CString&, LONG) {
+  CIGDoc* document = ActiveDocument();
+  return document && document->ExportCommand(CString(), nullptr);
+}
+
+BOOL COstrelaBIMCtrl::ExportKML(const CString& strPathName) {
+  CIGDoc* document = ActiveDocument();
+  return document && document->ExportKML(strPathName, this);
+}
+
+BOOL COstrelaBIMCtrl::ExportPDF(const CString& strPathName, LONG) {
+  CIGDoc* document = ActiveDocument();
+  return document && document->ExportPDF(strPathName, this);
+}

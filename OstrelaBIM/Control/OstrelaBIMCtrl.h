@@ -61,6 +61,13 @@ class COstrelaBIMCtrl : public CActiveXDocControl {
 
   // ---- Model exchange (ExchangeMethods.cpp): the active document, SmartImportSB3 the main one
   BOOL Import(const CString& strPathName);
+  BOOL Export(const CString& strPathName);
+  BOOL ExportLayer(LONG hLay, const CString& strPathName, LONG nType);
+  BOOL ExportBlock(const CString& strBlockName, const CString& strPathName, LONG nType, double* fM, LONG nUnused);
+  // The SketchUp export of the menu whatever the arguments say.
+  BOOL ExportSKP(const CString& strPathName, LONG nVersion);
+  BOOL ExportKML(const CString& strPathName);
+  BOOL ExportPDF(const CString& strPathName, LONG nUnused);
   BOOL ExportSB3(const CString& strPathName, LONG nUnused);
   BOOL ImportSB3(const CString& strPathName, LONG nUnused);
   BOOL ImportSB3WithUPD(const CString& strPathName, const CString& strUpdPathName, LONG nUnused);

@@ -73,6 +73,8 @@ struct PrismParameters;
 struct SweptSection;
 struct TubeRenderInfo;
 class CEntityMap;
+class CKmlWriter;
+class CSKPContext;
 namespace bim {
 class COpenDWG;
 }
@@ -550,9 +552,47 @@ class CIGDoc : public CViewDocument,
   // The drawing file of an export type: the DXF versions are written, the others report that
   // their format is not available and give FALSE.
   BOOL ExportDrawingFile(const CString& path, int type, CLayer* layer, CBlock* block, const CMat4x4* transform);
+  // The model's layers shown in the first view projected along the view's direction on a PDF
+  // page, then opened in the desktop's viewer; FALSE for a model without entities.
+  BOOL ExportPDFFile(const CString& path);
+  // The path's PDF, or the file chosen in the export dialog (FALSE when cancelled).
+  BOOL ExportPDF(const CString& path, CWnd* parent);
+
+  // ---- Export entry points (IGDocExport.cpp): the path and type given or chosen, then the
+  // type's writer; an unknown layer or block answers FALSE before any dialog.
+  BOOL Export(const CString& path, CWnd* parent);
+  BOOL ExportLayer(int layerHandle, const CString& path, int type, CWnd* parent);
+  // transform: 16 values row by row, or null for the identity.
+  BOOL ExportBlock(const CString& blockName, const CString& path, int type, const double* transform, CWnd* parent);
+  // The SketchUp export of the menu: the dialog offers the SketchUp versions only.
+  BOOL ExportCommand(const CString& path, CWnd* parent);
+  // An unknown type says the file cannot be read (13034) and answers FALSE.
+  BOOL ExportByType(CWnd* parent, const CString& path, int type, CLayer* layer, CBlock* block,
+                    const CMat4x4* transform);
+
+  // ---- KML (IGDocKml.cpp)
+  // The entities of the shown layers (and of the associated documents shown in the view's pane)
+  // placed on the Earth through the site; file exceptions reach the caller.
+  BOOL WriteKML(const CString& path);
+  // One style of the colour: a polygon style for flag 2, a line style for flag 1.
+  void WriteKMLStyles(CKmlWriter& file, int colour, int flag);
+  BOOL ExportKML(const CString& path, CWnd* parent);
+  // A temporary KML file opened in the desktop's viewer; FALSE when it could not be written.
+  BOOL ViewInKMLViewer();
+
+  // ---- SketchUp export (IGDocSketchUpExport.cpp)
+  // The model in the SketchUp version (2015, 2014, 2013, 8 to 3) through the exchange context
+  // given, or a fresh one.
+  BOOL ExportSKPFile(const CString& path, int version, CSKPContext* context = nullptr);
+  // The context's walk: the selection when the user asks for it, else the entities of the layers
+  // shown in the first view and of the associated documents shown in the view's pane, each
+  // through its own SketchUp output, until a confirmed cancel; FALSE with nothing to write.
+  BOOL WriteEntitiesToSKP(CSKPContext& context);
 
  private:
   void SetRefPointOption(DWORD bit, bool on, bool save);
+  // The export dialog over the types unless a path is given; false when cancelled.
+  bool ChooseExportFile(CWnd* parent, DWORD types, CString& path, int& type);
   // The site setters' common road: store, recompute, refresh; a non-zero event reports old and new.
   void SetSiteValue(double CWorldLocation::*member, double value, DISPID reportEvent);
   void SetSiteMoment(COleDateTime& present, const COleDateTime& value);

@@ -214,6 +214,9 @@ void RandomColours(CIGDoc& d, CIGView&, UINT) { d.RandomColors(); }
 void EntitiesFromSelection(CIGDoc& d, CIGView&, UINT id) { d.CreateEntitiesFromSelection(id == 33322 ? 256 : 512); }
 void LidarProfile(CIGDoc& d, CIGView&, UINT) { d.CreateLidarProfile(); }
 void ModelWarehouse(CIGDoc& d, CIGView&, UINT) { d.OpenModelWarehouseSite(); }
+void ExportModel(CIGDoc& d, CIGView&, UINT) { d.Export(CString(), nullptr); }
+void ExportSketchUp(CIGDoc& d, CIGView& v, UINT) { d.ExportCommand(CString(), &v); }
+void ViewInKMLViewer(CIGDoc& d, CIGView&, UINT) { d.ViewInKMLViewer(); }
 void Simplify(CIGDoc& d, CIGView&, UINT) { d.SimplifyPrisms(d.m_selection); }
 void CleanDrawing(CIGDoc& d, CIGView& v, UINT) { d.CleanDrawing(&v); }
 void ConvertToBlocks(CIGDoc& d, CIGView&, UINT) { d.ConvertToBlockReferences(d.m_selection); }
@@ -235,9 +238,9 @@ constexpr CommandRow kCommands[] = {
     {33001, 0, kFile, 3, nullptr, Always, Never},
     {33004, 0, kFile, 3, nullptr, Always, Never},
     {33003, 0, kFile, 3, ModelWarehouse, Always, Never},
-    {33002, 0, kFile, 3, nullptr, HasEntities, Never},
-    {33005, 0, kFile, 3, nullptr, HasEntities, Never},
-    {33006, 0, kFile, 11, nullptr, HasEntities, Never},
+    {33002, 0, kFile, 3, ExportModel, HasEntities, Never},
+    {33005, 0, kFile, 3, ExportSketchUp, HasEntities, Never},
+    {33006, 0, kFile, 11, ViewInKMLViewer, HasEntities, Never},
     {57635, 0, kEditClipboard, 5, FireCut, HasSelection, Never},
     {57634, 0, kEditClipboard, 5, FireCopy, Always, Never},
     {57637, 0, kEditClipboard, 5, FirePaste, CanPaste, Never},

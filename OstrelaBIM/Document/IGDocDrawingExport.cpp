@@ -8,11 +8,14 @@
 #include "OstrelaBIM/Exchange/DrawingCapture.h"
 #include "OstrelaBIM/Exchange/DrawingWriters.h"
 #include "OstrelaBIM/Exchange/ExchangeTexts.h"
+#include "OstrelaBIM/Exchange/PdfDrawingWriter.h"
 #include "OstrelaBIM/Model/Block.h"
 #include "OstrelaBIM/Model/Layer.h"
 #include "OstrelaBIM/Render/IGPane.h"
 #include "OstrelaBIM/Render/IGView.h"
+#include "Platform/Core/Shell.h"
 #include "Platform/Ui/MessageBox.h"
+#include "Platform/Ui/SelectExportFile.h"
 
 namespace {
 
@@ -152,4 +155,21 @@ BOOL CIGDoc::ExportDrawingFile(const CString& path, int type, CLayer* layer, CBl
   request.block = block;
   request.blockTransform = transform;
   return ExportToDrawing(*writer, request) && writer->Save();
+}
+
+BOOL CIGDoc::ExportPDFFile(const CString& path) {
+  if (m_layers.GetEntityCount() == 0) return FALSE;
+  CPdfDrawingWriter writer(path, [this](short colour) { return m_colours.GetRGB(colour); });
+  DrawingExportRequest request;
+  request.visibleLayersOnly = true;
+  if (!ExportToDrawing(writer, request) || !writer.Save()) return FALSE;
+  kv::OpenWithDesktop(path);  // a missing viewer does not undo the export
+  return TRUE;
+}
+
+BOOL CIGDoc::ExportPDF(const CString& path, CWnd* parent) {
+  CString target = path;
+  int type = kv::kTipoPDF;
+  if (!ChooseExportFile(parent, kv::kFamiliaPDF, target, type)) return FALSE;
+  return ExportPDFFile(target);
 }

@@ -89,6 +89,8 @@ class CSKPContext : public CSKP {
   void LeaveGroup() override;
   // The material of the colour, made on first use; a handle already given is kept.
   BOOL GetColorMaterial(DWORD rgba, sketchup::Handle& material);
+  // The walk's cancel check after each step: a confirmed Cancel sets the flag.
+  void CheckCancel();
 
   kv::CProgressDlg* m_pProgressDlg = nullptr;
   int m_bCancel = 0;
@@ -130,8 +132,6 @@ class CSKPContext : public CSKP {
   };
   int OpenModel(sketchup::Handle& model);
   BOOL ImportOpenedModel(sketchup::Handle model, ISKPImportDocument& document);
-  // The walk's cancel check: a confirmed Cancel sets the flag.
-  void CheckCancel();
   std::vector<sketchup::Handle> ListOf(sketchup::Handle owner, ListKind kind) const;
   sketchup::Handle GroupEntities(sketchup::Handle group) const;
   sketchup::Handle DefinitionEntities(sketchup::Handle instance) const;

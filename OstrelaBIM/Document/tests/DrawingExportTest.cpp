@@ -12,7 +12,9 @@
 #include "OstrelaBIM/Exchange/DrawingCapture.h"
 #include "OstrelaBIM/Model/Block.h"
 #include "OstrelaBIM/Model/Face3D.h"
+#include "Platform/Core/Shell.h"
 #include "Platform/Ui/MessageBox.h"
+#include "Platform/Ui/tests/UiTestSupport.h"
 
 namespace fs = std::filesystem;
 
@@ -141,6 +143,36 @@ TEST(FlatPolygonTriangles, ConcavePolygonsAreCutIntoTrianglesThatCoverThemOnce) 
     }
     EXPECT_DOUBLE_EQ(area, 3);
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DrawingExport, APdfOfAnEmptyModelIsNotWrittenAndOneOfTheModelOpensInTheViewer) {
+  const fs::path pdf = path.string() + ".pdf";
+  std::vector<CString> opened;
+  kv::DesktopOpener previous = kv::SetDesktopOpenerHook([&](const CString& file) {
+    opened.push_back(file);
+    return true;
+  });
+  doc.m_layers.Reset();
+  plain = doc.m_layers.GetCurrentLayer();
+  EXPECT_FALSE(doc.ExportPDFFile(pdf.c_str()));
+  EXPECT_FALSE(fs::exists(pdf));
+  AddFace(1001, plain, 0);
+  AddFace(1002, plain, 1.5);
+  AddBlockReference(1003, plain);
+  EXPECT_TRUE(doc.ExportPDFFile(pdf.c_str()));
+  EXPECT_EQ(opened, std::vector<CString>{CString(pdf.c_str())});
+  EXPECT_EQ(Read(pdf).rfind("%PDF", 0), 0u);
+  if (Have("pdftoppm")) {
+    const std::string picture = kv::test::ScreenshotPath("bim_pdf_export.png");
+    const std::string stem = picture.substr(0, picture.size() - 4);
+    EXPECT_EQ(std::system(("pdftoppm -png -r 40 -singlefile " + pdf.string() + " " + stem).c_str()), 0);
+  }
+  fs::remove(pdf);
+  kv::SetDesktopOpenerHook(previous);
 }
 
 }  // namespace

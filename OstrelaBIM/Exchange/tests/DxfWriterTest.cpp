@@ -1,0 +1,110 @@
+// The drawing-exchange writer: what it writes reads back in the format's own checkers (when the
+// machine has them), whatever the user's number format; the projection's files through it.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "OstrelaBIM/Exchange/DxfWriter.h"
+#include "OstrelaBIM/Exchange/ProjectionDxfWriter.h"
+#include "OstrelaBIM/Geometry/Mat4x4.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Read(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+int CountGroup(const std::string& text, const std::string& code, const std::string& value) {
+  std::istringstream lines(text);
+  std::string c, v;
+  int count = 0;
+  while (std::getline(lines, c) && std::getline(lines, v))
+    if (c == code && v == value) ++count;
+  return count;
+}
+
+// The format's checker finds no error; true where it is not installed.
+bool PassesAudit(const fs::path& path) {
+  if (std::system("python3 -c 'import ezdxf' > /dev/null 2>&1") != 0) return true;
+  const std::string audit = "python3 -c \"import ezdxf,sys; d=ezdxf.readfile(sys.argv[1]); a=d.audit(); "
+                            "sys.exit(1 if a.has_errors else 0)\" " + path.string();
+  return std::system(audit.c_str()) == 0;
+}
+
+class DxfWriter : public ::testing::Test {
+ protected:
+  DxfWriter() : path(fs::temp_directory_path() / ("dxf_" + std::to_string(::getpid()) + ".dxf")) {}
+  ~DxfWriter() override { fs::remove(path); }
+  fs::path path;
+};
+
+TEST_F(DxfWriter, NamesLoseTheCharactersTheFormatReservesAndNumbersKeepTheirPoint) {
+  EXPECT_EQ(CDxfWriter::SafeName("Planta: 1/2 <b>"), "Planta_ 1_2 _b_");
+  EXPECT_EQ(CDxfWriter::SafeName(""), "0");
+  CDxfWriter writer(path.c_str());
+  const CVector triangle[] = {{0.5, 0, 0}, {1.25, 0, 0}, {1, 1, 0}};
+  writer.AddFace(triangle, 3, 2, "Cubierta: norte");
+  writer.AddLine({0, 0, 0}, {0, 0, 3.75}, 300, "Cubierta: norte");
+  ASSERT_TRUE(writer.Save());
+  const std::string text = Read(path);
+  EXPECT_EQ(CountGroup(text, "2", "Cubierta_ norte"), 1);
+  EXPECT_EQ(CountGroup(text, "11", "1.25"), 1);
+  EXPECT_EQ(CountGroup(text, "13", "1"), 1) << "a triangle repeats its third corner";
+  EXPECT_EQ(CountGroup(text, "31", "3.75"), 1);
+  EXPECT_EQ(CountGroup(text, "62", "256"), 1) << "a colour the format lacks is the layer's";
+  EXPECT_TRUE(PassesAudit(path)) << text;
+}
+
+TEST_F(DxfWriter, APlacementWithShearHasNoInsertAndABlockNeverDefinedNone) {
+  CDxfWriter writer(path.c_str());
+  writer.BeginBlock("B", CVector(0, 0, 0));
+  writer.AddLine({0, 0, 0}, {1, 0, 0}, 1, "0");
+  writer.EndBlock();
+  CMat4x4 sheared;
+  sheared.m[1][0] = 0.5;
+  EXPECT_FALSE(writer.AddInsert("B", sheared, "0"));
+  EXPECT_FALSE(writer.AddInsert("Missing", CMat4x4(), "0"));
+  CMat4x4 scaled;
+  scaled.m[0][0] = 2;
+  scaled.m[2][2] = -1;  // mirrored: no insert keeps it
+  EXPECT_FALSE(writer.AddInsert("B", scaled, "0"));
+  scaled.m[2][2] = 3;
+  EXPECT_TRUE(writer.AddInsert("B", scaled, "0"));
+  ASSERT_TRUE(writer.Save());
+  EXPECT_EQ(CountGroup(Read(path), "0", "INSERT"), 1);
+  EXPECT_TRUE(PassesAudit(path));
+}
+
+TEST_F(DxfWriter, TheProjectionsBlocksAreDefinedAndInsertedAtTheirBasePoints) {
+  CProjectionDrawingFile file;
+  file.path = path.c_str();
+  file.layer = "Visible";
+  file.color = 7;
+  std::unique_ptr<IProjectionDrawingWriter> writer = CreateProjectionDxfWriter(file);
+  ASSERT_TRUE(writer);
+  writer->BeginBlock("*planta_4_1766000000", 0.5, 0.5);
+  writer->AddPolyline({{0, 0}, {1, 0}, {1, 1}}, true, 3, "Visible");
+  writer->AddPolyline({{0, 0}, {1, 1}}, false, 5, "Visible");
+  writer->BeginBlock("*planta_6_1766000000", 0, 0);
+  ASSERT_TRUE(writer->Save());
+  const std::string text = Read(path);
+  EXPECT_EQ(CountGroup(text, "0", "BLOCK"), 2);
+  EXPECT_EQ(CountGroup(text, "0", "INSERT"), 2);
+  EXPECT_EQ(CountGroup(text, "0", "POLYLINE"), 2);
+  EXPECT_TRUE(PassesAudit(path)) << text;
+
+  file.dwg = TRUE;
+  EXPECT_FALSE(CreateProjectionDxfWriter(file)) << "no writer for a format that is not available";
+}
+
+}  // namespace
