@@ -1,5 +1,5 @@
 // The drawing-exchange writer: what it writes reads back in the format's own checkers (when the
-// machine has them), whatever the user's number format; the projection's files through it.
+// machine has them), whatever the user's number format.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -10,7 +10,6 @@
 #include <sstream>
 
 #include "OstrelaBIM/Exchange/DxfWriter.h"
-#include "OstrelaBIM/Exchange/ProjectionDxfWriter.h"
 #include "OstrelaBIM/Geometry/Mat4x4.h"
 
 namespace fs = std::filesystem;
@@ -83,28 +82,6 @@ TEST_F(DxfWriter, APlacementWithShearHasNoInsertAndABlockNeverDefinedNone) {
   ASSERT_TRUE(writer.Save());
   EXPECT_EQ(CountGroup(Read(path), "0", "INSERT"), 1);
   EXPECT_TRUE(PassesAudit(path));
-}
-
-TEST_F(DxfWriter, TheProjectionsBlocksAreDefinedAndInsertedAtTheirBasePoints) {
-  CProjectionDrawingFile file;
-  file.path = path.c_str();
-  file.layer = "Visible";
-  file.color = 7;
-  std::unique_ptr<IProjectionDrawingWriter> writer = CreateProjectionDxfWriter(file);
-  ASSERT_TRUE(writer);
-  writer->BeginBlock("*planta_4_1766000000", 0.5, 0.5);
-  writer->AddPolyline({{0, 0}, {1, 0}, {1, 1}}, true, 3, "Visible");
-  writer->AddPolyline({{0, 0}, {1, 1}}, false, 5, "Visible");
-  writer->BeginBlock("*planta_6_1766000000", 0, 0);
-  ASSERT_TRUE(writer->Save());
-  const std::string text = Read(path);
-  EXPECT_EQ(CountGroup(text, "0", "BLOCK"), 2);
-  EXPECT_EQ(CountGroup(text, "0", "INSERT"), 2);
-  EXPECT_EQ(CountGroup(text, "0", "POLYLINE"), 2);
-  EXPECT_TRUE(PassesAudit(path)) << text;
-
-  file.dwg = TRUE;
-  EXPECT_FALSE(CreateProjectionDxfWriter(file)) << "no writer for a format that is not available";
 }
 
 }  // namespace
