@@ -23,6 +23,7 @@
 #include "OstrelaBIM/Render/MakeCurrent.h"
 #include "OstrelaBIM/Render/NodeSymbols.h"
 #include "OstrelaBIM/Render/Scene.h"
+#include "OstrelaBIM/Render/ViewLists.h"
 #include "OstrelaBIM/Walls/WallOpening.h"
 #include "Platform/Ui/SysColors.h"
 #include "Platform/Com/Dispatch.h"
@@ -118,6 +119,10 @@ void CIGDoc::ResetContents() {
   m_selection.Clear();
   m_isolated.Clear();
   m_layers.DeleteAll();
+  // The cached drawing named the entities just deleted: the next paint fills it again.
+  m_opaqueBatch.Clear();
+  m_transparentBatch.Clear();
+  ViewListsDirty() |= kModelListDirty;
   m_blocks.DeleteAllBlocks();
   m_textures.Reset();
   m_paramTables.RemoveAll();

@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "OstrelaBIM/Control/tests/methods/SitedControl.h"
+#include "OstrelaBIM/Render/IGFrame.h"
+#include "OstrelaBIM/Render/IGView.h"
+#include "Platform/Ui/WaitFor.h"
 
 namespace {
 
@@ -33,4 +36,14 @@ TEST_F(PanelMethods, NodeRenumbering) {
   AddLine({0, 0, 0}, {1, 0, 0});
   AddLine({1, 0, 0}, {2, 0, 0});
   EXPECT_EQ(CallBool(58, {}), CallLong(220, {}) != 0);
+}
+
+// The view's cached drawing names entities: a new document must not draw the old one's.
+TEST_F(PanelMethods, ANewDocumentForgetsTheDrawingOfTheOldOne) {
+  AddSurface(0, 0, 4, 4);
+  m_control->Frame()->MainView()->RedrawWindow();
+  kv::WaitForIdle();
+  EXPECT_TRUE(m_control->ResetDocument());
+  EXPECT_TRUE(Document().m_opaqueBatch.GetSelfDrawn().empty());
+  EXPECT_TRUE(Document().m_transparentBatch.GetSelfDrawn().empty());
 }
