@@ -6,55 +6,12 @@
 #include "OstrelaBIM/Document/IGDoc.h"
 #include "OstrelaBIM/Exchange/DxfWriter.h"
 #include "OstrelaBIM/Exchange/PolygonsList.h"
-#include "OstrelaBIM/Exchange/ProjectionDrawing.h"
 #include "OstrelaBIM/Geometry/Quaternion.h"
 #include "OstrelaBIM/Linear/Line.h"
 
 namespace {
 
 constexpr DWORD kKeepProjectionOptions = 0x10, kProjectionOption = 0x20;
-
-CMat4x4 TranslationTo(double x, double y) {
-  CMat4x4 m;
-  m.m[3][0] = x, m.m[3][1] = y;
-  return m;
-}
-
-// The projection's drawing files in the drawing-exchange format: each entity's outlines in a
-// block of their own, placed where they were drawn.
-class CDxfProjectionWriter : public IProjectionDrawingWriter {
- public:
-  explicit CDxfProjectionWriter(const CString& path) : m_writer(path) {}
-  void BeginBlock(const CString& name, double baseX, double baseY) override {
-    EndBlock();
-    m_block = name;
-    m_baseX = baseX, m_baseY = baseY;
-    m_writer.BeginBlock(name, CVector(baseX, baseY, 0));
-  }
-  void AddPolyline(const std::vector<CProjectionPoint2D>& points, bool closed, short color,
-                   const CString& layer) override {
-    std::vector<CVector> corners;
-    for (const CProjectionPoint2D& point : points) corners.emplace_back(point.x, point.y, 0);
-    m_writer.AddPolyline(corners, closed, true, color, layer);
-    m_layer = layer;
-  }
-  bool Save() override {
-    EndBlock();
-    return m_writer.Save();
-  }
-
- private:
-  void EndBlock() {
-    if (m_block.IsEmpty()) return;
-    m_writer.EndBlock();
-    m_writer.AddInsert(m_block, TranslationTo(m_baseX, m_baseY), m_layer);
-    m_block.Empty();
-  }
-
-  CDxfWriter m_writer;
-  CString m_block, m_layer;
-  double m_baseX = 0, m_baseY = 0;
-};
 
 }  // namespace
 
@@ -78,11 +35,6 @@ CPolygonsList& CIGDoc::PrepareProjection() {
     m_polygons->SetSkipOptimization(HasDocFlags(kProjectionOption) ? 1 : 0);
     m_polygons->BeginCapture(m_control);
   }
-  m_polygons->SetDrawingWriterFactory([](const CProjectionDrawingFile& file) -> std::unique_ptr<IProjectionDrawingWriter> {
-    // The other format is not written on this platform.
-    if (file.dwg) return nullptr;
-    return std::make_unique<CDxfProjectionWriter>(file.path);
-  });
   return *m_polygons;
 }
 
