@@ -588,6 +588,10 @@ class CIGDoc : public CViewDocument,
   // shown in the first view and of the associated documents shown in the view's pane, each
   // through its own SketchUp output, until a confirmed cancel; FALSE with nothing to write.
   BOOL WriteEntitiesToSKP(CSKPContext& context);
+  // ---- SketchUp import (IGDocSketchUpImport.cpp)
+  // A SketchUp file or web address read into the model in the way the import options say,
+  // through the exchange context given, or a fresh one; FALSE when the model could not be had.
+  BOOL ImportSKPFile(const CString& source, CSKPContext* context = nullptr);
 
  private:
   void SetRefPointOption(DWORD bit, bool on, bool save);
