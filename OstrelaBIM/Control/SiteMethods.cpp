@@ -1,6 +1,6 @@
 // The automation methods of the site, the building and the geodata services: the map image and the
 // facade photograph of a cadastral reference, the site's place, north and reference, the ground
-// level and storeys of the building.
+// level and storeys of the building, and the model projected into drawings.
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -10,6 +10,7 @@
 #include "OstrelaBIM/Control/MethodHelpers.h"
 #include "OstrelaBIM/Control/OstrelaBIMCtrl.h"
 #include "OstrelaBIM/Geo/GeodataClient.h"
+#include "OstrelaBIM/Geometry/Quaternion.h"
 #include "OstrelaBIM/Geometry/Helpers2D.h"
 #include "Platform/Core/Path.h"
 #include "Platform/Imaging/ImageData.h"
@@ -189,6 +190,44 @@ BOOL DownloadFacadePhotoByRefCat(COstrelaBIMCtrl& control, const CString& csRefC
   return written;
 }
 
+// ---- Projections of the model into the hidden-line engine and into drawing files
+
+CQuaternion QuaternionOf(const double* q) { return q ? CQuaternion(q[0], q[1], q[2], q[3]) : CQuaternion(); }
+
+BOOL CreateProjection(COstrelaBIMCtrl& control, LONG* pEnts, LONG nEnts, double* fQuat, BOOL bVisibleEdges,
+                      BOOL strHiddenEdges, LONG nOpts) {
+  CIGDoc* document = control.ActiveDocument();
+  if (!document || !pEnts || nEnts < 1) return FALSE;
+  return document->ComputeProjection(pEnts, nEnts, QuaternionOf(fQuat), bVisibleEdges ? 1 : 0,
+                                     strHiddenEdges ? 1 : 0, nOpts) != 0;
+}
+
+BOOL CreateProjectionInDrawingFilesEx(COstrelaBIMCtrl& control, LONG* pEnts, LONG nEnts, double* fQuat,
+                                      const CString& strVisibleEdgesFile, SHORT nVisibleColor, SHORT nVisibleStyle,
+                                      const CString& strHiddenEdgesFile, SHORT nHiddenColor, SHORT nHiddenStyle,
+                                      LONG nOpts, BOOL bDWG, SHORT nVersion) {
+  CIGDoc* document = control.ActiveDocument();
+  if (!document || !pEnts || nEnts < 1) return FALSE;
+  const CIGDoc::CProjectionFile visible{strVisibleEdgesFile, nVisibleColor, nVisibleStyle};
+  const CIGDoc::CProjectionFile hidden{strHiddenEdgesFile, nHiddenColor, nHiddenStyle};
+  return document->CreateProjectionInDrawingFiles(pEnts, nEnts, QuaternionOf(fQuat), visible, hidden, nOpts, bDWG,
+                                                  nVersion) != 0;
+}
+
+// The visible edges in colour 7 with a solid line, the hidden ones in colour 8 dashed.
+BOOL CreateProjectionInDrawingFiles(COstrelaBIMCtrl& control, LONG* pEnts, LONG nEnts, double* fQuat,
+                                    const CString& strVisibleEdgesFile, const CString& strHiddenEdgesFile, LONG nOpts,
+                                    BOOL bDWG, SHORT nVersion) {
+  return CreateProjectionInDrawingFilesEx(control, pEnts, nEnts, fQuat, strVisibleEdgesFile, 7, 0, strHiddenEdgesFile,
+                                          8, 2, nOpts, bDWG, nVersion);
+}
+
+BOOL CreateEntitiesFootprintInDrawingFile(COstrelaBIMCtrl& control, LONG* pEnts, LONG nEnts, const CString& strName,
+                                          LONG nOpts, BOOL, SHORT) {
+  CIGDoc* document = control.ActiveDocument();
+  return document && document->CreateEntitiesFootprintInDrawingFile(pEnts, pEnts ? nEnts : 0, strName, nOpts);
+}
+
 }  // namespace
 
 namespace bim {
@@ -207,6 +246,10 @@ std::span<const MethodBinding> SiteMethods() {
       BIM_METHOD(621, ClearBuildingData),
       BIM_METHOD(622, SetBuildingGroundLevel),
       BIM_METHOD(623, AddBuildingStorey),
+      BIM_METHOD(651, CreateProjection),
+      BIM_METHOD(652, CreateProjectionInDrawingFiles),
+      BIM_METHOD(653, CreateProjectionInDrawingFilesEx),
+      BIM_METHOD(654, CreateEntitiesFootprintInDrawingFile),
   };
   return kMethods;
 }

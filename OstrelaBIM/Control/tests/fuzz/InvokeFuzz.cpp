@@ -127,8 +127,9 @@ void CallMethods(Bytes& in) {
   }
 }
 
-// The methods that show a modal dialog, and the downloads, which would ask the services.
-const std::set<DISPID> kModal = {6, 43, 44, 76, 261, 297, 392, 483, 545, 546, 1401};
+// The methods that show a modal dialog, the downloads, which would ask the services, and the
+// drawing files, which would be written where the input names.
+const std::set<DISPID> kModal = {6, 43, 44, 76, 261, 297, 392, 483, 545, 546, 652, 653, 654, 1401};
 
 // The family methods' rows, without the modal ones.
 std::vector<const kv::DispatchEntry*> FamilyRows(const COstrelaBIMCtrl& control) {

@@ -8,6 +8,7 @@
 #include "OstrelaBIM/Control/tests/methods/SitedControl.h"
 #include "OstrelaBIM/Geo/tests/GeodataTestServer.h"
 #include "Platform/Imaging/ImageData.h"
+#include "Platform/Ui/MessageBox.h"
 #include "Platform/Net/tests/TestHttpServer.h"
 
 namespace {
@@ -145,4 +146,49 @@ TEST_F(SiteMethods, TheMapOfAReferenceIsWritten) {
   BTCImageObject image;
   ASSERT_TRUE(image.Load(map.c_str()));
   EXPECT_EQ(image.GetObjectDataPtr()->GetWidth(), 200);
+}
+
+TEST_F(SiteMethods, TheModelIsProjectedIntoTheEngineAndIntoDrawingFiles) {
+  const LONG slab = AddSurface(0, 0, 4, 2, 0);
+  ASSERT_NE(slab, 0);
+  LONG entities[] = {slab};
+  double plan[4] = {0, 0, 0, 1};
+  ASSERT_TRUE(CallBool(651, {CComVariant(entities), CComVariant(LONG(1)), CComVariant(plan), CComVariant::Bool(true),
+                             CComVariant::Bool(true), CComVariant(LONG(0))}));
+  SHORT kind = 0;
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  int segments = 0;
+  while (CallBool(161, {CComVariant(&kind), CComVariant(&x1), CComVariant(&y1), CComVariant(&x2), CComVariant(&y2)}))
+    ++segments;
+  EXPECT_GE(segments, 4);  // the slab's outline
+
+  const std::string visible = PathOf("visibles.dxf"), hidden = PathOf("ocultas.dxf");
+  ASSERT_TRUE(CallBool(652, {CComVariant(entities), CComVariant(LONG(1)), CComVariant(plan),
+                             CComVariant(visible.c_str()), CComVariant(hidden.c_str()), CComVariant(LONG(0)),
+                             CComVariant::Bool(false), CComVariant(SHORT(0))}));
+  std::ifstream file(visible);
+  const std::string text((std::istreambuf_iterator<char>(file)), {});
+  EXPECT_NE(text.find("SECTION"), std::string::npos);
+  // The other drawing format is not written here, and the user is told so.
+  const std::string other = PathOf("otro.dwg");
+  kv::MessageBoxScript boxes;
+  boxes.Answer(IDOK);
+  EXPECT_FALSE(CallBool(652, {CComVariant(entities), CComVariant(LONG(1)), CComVariant(plan),
+                              CComVariant(other.c_str()), CComVariant(""), CComVariant(LONG(0)),
+                              CComVariant::Bool(true), CComVariant(SHORT(0))}));
+  EXPECT_FALSE(std::filesystem::exists(other));
+  ASSERT_EQ(boxes.Texts().size(), 1u);
+  EXPECT_EQ(boxes.Texts()[0], "Este formato de dibujo no está disponible.");
+  // A footprint needs a name and an entity.
+  const std::string plot = PathOf("planta.dxf");
+  const auto footprint = [&](LONG* handles, LONG count, const std::string& name) {
+    return CallBool(654, {CComVariant(handles), CComVariant(count), CComVariant(name.c_str()), CComVariant(LONG(0)),
+                          CComVariant::Bool(false), CComVariant(SHORT(0))});
+  };
+  EXPECT_FALSE(footprint(entities, 1, ""));
+  EXPECT_FALSE(footprint(entities, 0, plot));
+  LONG unknown[] = {987654};
+  EXPECT_FALSE(footprint(unknown, 1, plot));
+  EXPECT_TRUE(footprint(entities, 1, plot));
+  EXPECT_TRUE(std::filesystem::exists(plot));
 }
