@@ -19,7 +19,7 @@ class CParamCircle : public TParametric<CCircle> {
   // Without its table the cylinder is left as it is (false).
   bool ComputeFromParams(IModelDocument* document) override;
   // The circle page in its parametric form: the ten texts and the open option.
-  std::unique_ptr<CPropertyPage> MakeGeometryPage() override;
+  std::unique_ptr<CPropertyPage> MakeGeometryPage(EntitySheet& sheet) override;
   bool TakeGeometryPage(CPropertyPage& page) override;
 
   void Serialize(CArchive& ar) override;

@@ -18,7 +18,7 @@ std::vector<std::pair<CString*, CString*>> TextPairs(CParamCircle& c, CDlgTabCir
 
 }  // namespace
 
-std::unique_ptr<CPropertyPage> CParamCircle::MakeGeometryPage() {
+std::unique_ptr<CPropertyPage> CParamCircle::MakeGeometryPage(EntitySheet&) {
   auto page = std::make_unique<CDlgTabCircle>(true);
   for (const auto& [mine, shown] : TextPairs(*this, *page)) *shown = *mine;
   page->m_open = IsOpen();

@@ -21,7 +21,8 @@ class CParamFace3D : public TParametric<CFace3D> {
   const CString& GetRepetitionsText() const override { return repetitions; }
   std::vector<CString*> GetExpressionTexts() override { return {&repetitions}; }
   // The page with the texts and a copy of the point table; the document evaluates them after OK.
-  bool EditProperties(int colourArgument) override;
+  std::unique_ptr<CPropertyPage> MakeGeometryPage(EntitySheet& sheet) override;
+  bool TakeGeometryPage(CPropertyPage& page) override;
   int ApplyParamRenames(const CParamTable& table) override;
   // Every corner at the point moves to the target, the displacement going into its point's texts;
   // then the face is evaluated again. 0 when no corner is at the point.

@@ -23,7 +23,8 @@ class CParamPrism : public TParametric<CPrism> {
   const CString& GetRepetitionsText() const override { return repetitions; }
   std::vector<CString*> GetExpressionTexts() override;
   // The page with the texts and a copy of the point table; the document evaluates them after OK.
-  bool EditProperties(int colourArgument) override;
+  std::unique_ptr<CPropertyPage> MakeGeometryPage(EntitySheet& sheet) override;
+  bool TakeGeometryPage(CPropertyPage& page) override;
   int ApplyParamRenames(const CParamTable& table) override;
   // A base or top vertex dragged: the displacement goes into its point's texts and, for a change
   // of level, into the origin or height texts; then the prism is evaluated again. 0 when no vertex

@@ -21,8 +21,9 @@ class CParamSphere : public TParametric<CSphere> {
   // sphere is evaluated again. 0 for any other point.
   int MovePoint(const CVector& point, const CVector& target) override;
 
-  // The sphere's page with the texts; the document evaluates them after OK.
-  bool EditProperties(int colourArgument) override;
+  // The sphere's page with the texts as the geometry page; the document evaluates them after OK.
+  std::unique_ptr<CPropertyPage> MakeGeometryPage(EntitySheet& sheet) override;
+  bool TakeGeometryPage(CPropertyPage& page) override;
 
   void Serialize(CArchive& ar) override;
   DWORD GetEntityType() const override { return 0x20000; }
@@ -52,8 +53,9 @@ class CParamTorus : public TParametric<CTorus> {
   // Only the centre is a grip: the origin texts move by the drag and the torus is evaluated again.
   int MovePoint(const CVector& point, const CVector& target) override;
 
-  // The torus's page with the texts; the document evaluates them after OK.
-  bool EditProperties(int colourArgument) override;
+  // The torus's page with the texts as the geometry page; the document evaluates them after OK.
+  std::unique_ptr<CPropertyPage> MakeGeometryPage(EntitySheet& sheet) override;
+  bool TakeGeometryPage(CPropertyPage& page) override;
 
   void Serialize(CArchive& ar) override;
   // A 64-bit kind of its own; the 32-bit query answers as any entity.

@@ -13,6 +13,7 @@
 #include "OstrelaBIM/Geometry/Mat4x4.h"
 #include "OstrelaBIM/Model/Entity.h"
 #include "OstrelaBIM/Model/EntitySet.h"
+#include "OstrelaBIM/Model/EntitySheet.h"
 #include "OstrelaBIM/Model/OwnedArchive.h"
 #include "OstrelaBIM/Model/ParamTable.h"
 #include "OstrelaBIM/Model/ParamText.h"
@@ -34,7 +35,7 @@ int ApplyPointRenames(const CParamTable& table, CParamPointTable& points);
 // The entity's property sheet: its General and Texture pages, the kind's geometry page when it has
 // one, and the parameter tables page on a copy of the document's set with the key's table chosen.
 // On OK the document takes the page's set and the key becomes the table chosen; false on Cancel.
-bool RunPropertySheet(CEntity& entity, CPropertyPage* geometry, int& tableKey, int colourArgument);
+bool RunPropertySheet(CEntity& entity, EntitySheet& sheet, CPropertyPage* geometry, int& tableKey);
 }  // namespace parametric
 
 template <class Base>
@@ -51,8 +52,11 @@ class TParametric : public Base {
   virtual std::vector<CString*> GetExpressionTexts() = 0;
 
   // The kind's geometry page in its parametric form, holding the entity's texts; none for a kind
-  // whose page is not built.
-  virtual std::unique_ptr<CPropertyPage> MakeGeometryPage() { return nullptr; }
+  // whose page is not built. The sheet it will run in is given for a page that talks to the others.
+  virtual std::unique_ptr<CPropertyPage> MakeGeometryPage(EntitySheet& sheet) {
+    (void)sheet;
+    return nullptr;
+  }
   // The texts and the kind's options from that page after OK; true when it asked for the edit
   // matrix to be reset.
   virtual bool TakeGeometryPage(CPropertyPage& page) {
@@ -64,8 +68,10 @@ class TParametric : public Base {
   bool IsParametricKind() const override { return true; }
   // The sheet of RunPropertySheet; the document regenerates the entity afterwards.
   bool EditProperties(int colourArgument) override {
-    std::unique_ptr<CPropertyPage> geometry = MakeGeometryPage();
-    if (!parametric::RunPropertySheet(*this, geometry.get(), m_tableKey, colourArgument)) return false;
+    EntitySheet sheet;
+    sheet.colourArgument = colourArgument;
+    std::unique_ptr<CPropertyPage> geometry = MakeGeometryPage(sheet);
+    if (!parametric::RunPropertySheet(*this, sheet, geometry.get(), m_tableKey)) return false;
     if (geometry && TakeGeometryPage(*geometry)) ResetEditMatrix();
     return true;
   }

@@ -7,15 +7,13 @@
 
 namespace parametric {
 
-bool RunPropertySheet(CEntity& entity, CPropertyPage* geometry, int& tableKey, int colourArgument) {
+bool RunPropertySheet(CEntity& entity, EntitySheet& sheet, CPropertyPage* geometry, int& tableKey) {
   CParamTableSetDialog tables;
   IModelDocument* document = entity.GetDocument();
   if (const CParamTableSet* set = document ? document->GetParamTables() : nullptr) tables.m_set = *set;
   tables.m_currentKey = tableKey;
-  EntitySheet sheet;
   if (geometry) sheet.pages.push_back(geometry);
   sheet.pages.push_back(&tables);
-  sheet.colourArgument = colourArgument;
   if (RunEntitySheet(entity, sheet) != IDOK) return false;
   if (document) document->ReplaceParamTables(tables.m_set);
   tableKey = tables.m_currentKey;

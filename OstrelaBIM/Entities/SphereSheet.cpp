@@ -1,5 +1,5 @@
-// The property sheets of the sphere and the parametric sphere: the sphere's page, then the common
-// pages.
+// The property sheet of the sphere (the sphere's page, then the common pages) and the parametric
+// sphere's geometry page.
 #include "OstrelaBIM/Entities/DlgTabSphere.h"
 #include "OstrelaBIM/Entities/ParamSphere.h"
 #include "OstrelaBIM/Geometry/Tolerance.h"
@@ -46,24 +46,24 @@ bool CSphere::EditProperties(int colourArgument) {
   return true;
 }
 
-bool CParamSphere::EditProperties(int colourArgument) {
-  CDlgTabSphere page(true);
-  EntitySheet sheet;
-  sheet.pages = {&page};
-  sheet.colourArgument = colourArgument;
-  page.m_strOriginX = originX;
-  page.m_strOriginY = originY;
-  page.m_strOriginZ = originZ;
-  page.m_strRadius = radius;
-  page.m_strRepetitions = repetitions;
-  LoadConnection(page, *this, sheet);
-  if (RunEntitySheet(*this, sheet) != IDOK) return false;
+std::unique_ptr<CPropertyPage> CParamSphere::MakeGeometryPage(EntitySheet& sheet) {
+  auto page = std::make_unique<CDlgTabSphere>(true);
+  page->m_strOriginX = originX;
+  page->m_strOriginY = originY;
+  page->m_strOriginZ = originZ;
+  page->m_strRadius = radius;
+  page->m_strRepetitions = repetitions;
+  LoadConnection(*page, *this, sheet);
+  return page;
+}
+
+bool CParamSphere::TakeGeometryPage(CPropertyPage& geometry) {
+  auto& page = static_cast<CDlgTabSphere&>(geometry);
   originX = page.m_strOriginX;
   originY = page.m_strOriginY;
   originZ = page.m_strOriginZ;
   radius = page.m_strRadius;
   repetitions = page.m_strRepetitions;
   TakeConnection(page, *this);
-  if (page.m_bRemoveTransformation) ResetEditMatrix();
-  return true;
+  return page.m_bRemoveTransformation != FALSE;
 }

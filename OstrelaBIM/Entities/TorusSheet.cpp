@@ -1,5 +1,5 @@
-// The property sheets of the torus and the parametric torus: the torus's page, then the common
-// pages.
+// The property sheet of the torus (the torus's page, then the common pages) and the parametric
+// torus's geometry page.
 #include "OstrelaBIM/Entities/DlgTabTorus.h"
 #include "OstrelaBIM/Entities/ParamSphere.h"
 #include "OstrelaBIM/Geometry/Tolerance.h"
@@ -22,15 +22,16 @@ bool CTorus::EditProperties(int colourArgument) {
   return true;
 }
 
-bool CParamTorus::EditProperties(int colourArgument) {
-  CDlgTabTorus page(true);
+std::unique_ptr<CPropertyPage> CParamTorus::MakeGeometryPage(EntitySheet&) {
+  auto page = std::make_unique<CDlgTabTorus>(true);
   const std::vector<CString*> texts = GetExpressionTexts();
-  for (std::size_t i = 0; i < texts.size(); ++i) page.m_texts[i] = *texts[i];
-  EntitySheet sheet;
-  sheet.pages = {&page};
-  sheet.colourArgument = colourArgument;
-  if (RunEntitySheet(*this, sheet) != IDOK) return false;
+  for (std::size_t i = 0; i < texts.size(); ++i) page->m_texts[i] = *texts[i];
+  return page;
+}
+
+bool CParamTorus::TakeGeometryPage(CPropertyPage& geometry) {
+  auto& page = static_cast<CDlgTabTorus&>(geometry);
+  const std::vector<CString*> texts = GetExpressionTexts();
   for (std::size_t i = 0; i < texts.size(); ++i) *texts[i] = page.m_texts[i];
-  if (page.m_bRemoveTransformation) ResetEditMatrix();
-  return true;
+  return page.m_bRemoveTransformation != FALSE;
 }

@@ -2,11 +2,19 @@
 // for a person to look at): the circle page in its parametric form with the cylinder's texts, and
 // the parameter tables page over a copy of the document's tables; OK takes the texts, the open
 // option, the table chosen and the tables as the page left them, and resets the edit matrix when
-// asked; Cancel changes nothing.
+// asked; Cancel changes nothing. The sphere's, torus's, prism's and face's sheets carry the same
+// tables page after their own (bin/screenshots/param-sphere-tables.png).
 #include <gtest/gtest.h>
 
 #include "OstrelaBIM/Entities/DlgTabCircle.h"
+#include "OstrelaBIM/Entities/DlgTabParamFace3D.h"
+#include "OstrelaBIM/Entities/DlgTabPrism.h"
+#include "OstrelaBIM/Entities/DlgTabSphere.h"
+#include "OstrelaBIM/Entities/DlgTabTorus.h"
 #include "OstrelaBIM/Entities/ParamCircle.h"
+#include "OstrelaBIM/Entities/ParamFace3D.h"
+#include "OstrelaBIM/Entities/ParamPrism.h"
+#include "OstrelaBIM/Entities/ParamSphere.h"
 #include "OstrelaBIM/Entities/ParamTableSetDialog.h"
 #include "OstrelaBIM/Model/tests/ModelTestSupport.h"
 #include "OstrelaBIM/Ui/tests/SheetTestSupport.h"
@@ -97,6 +105,52 @@ TEST_F(GuiParametricSheet, CancelChangesNothing) {
   EXPECT_EQ(cylinder.radius, "r");
   EXPECT_EQ(cylinder.ParametricQuery1(), 100);
   EXPECT_FALSE(cylinder.GetEditMatrix().IsEqualTol(CMat4x4::Identity, 1e-9));
+}
+
+// Whether the sheet's page after the General one is of the kind, so the tables page comes after it.
+template <class Page>
+bool KindPageFirst(CWnd& window) {
+  auto& sheet = static_cast<CPropertySheet&>(window);
+  return sheet.GetPageCount() > 1 && dynamic_cast<Page*>(sheet.GetPage(1)) != nullptr;
+}
+
+TEST_F(GuiParametricSheet, EveryParametricKindChoosesItsTableAfterItsOwnPage) {
+  const CVector corners[CParamFace3D::kCorners] = {CVector(0, 0, 0), CVector(1, 0, 0), CVector(1, 1, 0),
+                                                   CVector(0, 1, 0)};
+  struct Case {
+    const char* name;
+    std::unique_ptr<CEntity> entity;
+    bool (*kindPageFirst)(CWnd&);
+  };
+  Case cases[] = {
+      {"sphere", std::make_unique<CParamSphere>(CVector(0, 0, 0), CVector(1, 0, 0), 100),
+       KindPageFirst<CDlgTabSphere>},
+      {"torus", std::make_unique<CParamTorus>(CTorus(CVector(0, 0, 1), 5, 1, 1, 0, 1.5), 100),
+       KindPageFirst<CDlgTabTorus>},
+      {"prism",
+       std::make_unique<CParamPrism>(CPrism({CVector(0, 0, 0), CVector(2, 0, 0), CVector(2, 1, 0)}, true, 3), 100),
+       KindPageFirst<CDlgTabPrism>},
+      {"face", std::make_unique<CParamFace3D>(corners, 100), KindPageFirst<CDlgTabParamFace3D>},
+  };
+  for (Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.entity->SetDocument(&document);
+    for (const bool ok : {false, true}) {
+      ModalHookScope hook([&](CWnd& window) {
+        EXPECT_TRUE(c.kindPageFirst(window));
+        CParamTableSetDialog& tables = kv::test::KindPageOf<CParamTableSetDialog>(window);
+        EXPECT_EQ(CParamTableSetDialog::CurrentTable()->GetName(), "Tubos");
+        Select(tables, "Otros");
+        kv::WaitForIdle();
+        if (ok && c.entity->IsParamSphere()) {
+          EXPECT_TRUE(kv::CaptureWindow(window.m_hWnd, kv::test::ScreenshotPath("param-sphere-tables.png")));
+        }
+        window.SendMessage(WM_COMMAND, ok ? IDOK : IDCANCEL, 0);
+      });
+      EXPECT_EQ(c.entity->EditProperties(0), ok);
+      EXPECT_EQ(c.entity->ParametricQuery1(), ok ? 101 : 100);
+    }
+  }
 }
 
 }  // namespace
