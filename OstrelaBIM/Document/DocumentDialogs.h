@@ -74,6 +74,16 @@ struct CLinksManagerRow {
   CString fileName;
 };
 
+// "Adaptar cerramientos a espacios": the coupling distance in metres, whether only the selected
+// elements are adapted (offered when the selection holds spaces and enclosures) and whether the
+// modified enclosures are selected afterwards.
+struct CAdaptWallsFields {
+  double distance = 0.15;
+  bool selectedOnlyOffered = false;
+  bool selectedOnly = false;
+  bool selectModified = true;
+};
+
 class IDocumentDialogs {
  public:
   virtual ~IDocumentDialogs() = default;
@@ -113,6 +123,11 @@ class IDocumentDialogs {
   // then holding the entry's number.
   virtual bool ChooseMeshedSurface(CWnd* parent, CImageList& pictures, int& chosen) {
     (void)parent, (void)pictures, (void)chosen;
+    return false;
+  }
+  // "Adaptar cerramientos a espacios"; true on "Aceptar", the fields then holding the answer.
+  virtual bool AdaptWallsToSpaces(CWnd* parent, CAdaptWallsFields& fields) {
+    (void)parent, (void)fields;
     return false;
   }
   // "Limpiar dibujo": the analysis' findings; true when the user asks to delete them.

@@ -1862,6 +1862,11 @@ class CIGDoc : public CViewDocument,
   bool CreateEntitiesFootprintInDrawingFile(const int* handles, int count, const CString& path, int value);
   // The rotation of the quaternion, inverted: the view of the projections.
   static CMat4x4 ProjectionViewMatrix(const CQuaternion& q);
+  // ---- Command 33904 (IGDocAdaptWalls.cpp): the options asked, then the enclosures' vertices
+  // near a space's corner (nearer than the coupling distance) moved onto it. True when an
+  // enclosure changed.
+  bool AdaptWallsToSpacesCommand(CWnd* parent);
+  bool AdaptWallsToSpaces(const std::vector<CEntity*>& spaces, const std::vector<CEntity*>& enclosures);
 
  private:
   void FireCheckFinding(int first, int second, int label, const CVector& point, const CString& finding,

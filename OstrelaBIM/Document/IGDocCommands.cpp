@@ -221,6 +221,7 @@ void Simplify(CIGDoc& d, CIGView&, UINT) { d.SimplifyPrisms(d.m_selection); }
 void CleanDrawing(CIGDoc& d, CIGView& v, UINT) { d.CleanDrawing(&v); }
 void ConvertToBlocks(CIGDoc& d, CIGView&, UINT) { d.ConvertToBlockReferences(d.m_selection); }
 void AutoCreateBlocks(CIGDoc& d, CIGView& v, UINT) { d.AutoCreateBlockDefinitions(&v); }
+void AdaptWalls(CIGDoc& d, CIGView& v, UINT) { d.AdaptWallsToSpacesCommand(&v); }
 void GeometricProperties(CIGDoc& d, CIGView& v, UINT) { d.EditSelectionProperties(&v); }
 void SiteLocation(CIGDoc& d, CIGView& v, UINT) { d.LocationDialog(&v); }
 void DrawingInformation(CIGDoc& d, CIGView& v, UINT) { d.StatisticsDialog(&v); }
@@ -379,7 +380,7 @@ constexpr CommandRow kCommands[] = {
     {33901, 0, kAdvanced, 128, ProjectNodes<0>, NodesAndSurface, Never},
     {33902, 0, kAdvanced, 128, ProjectNodes<1>, NodesAndSurface, Never},
     {33903, 0, kDrawFromSelection, 145, TriangulatedSurface, Always, Never},
-    {33904, 0, kAdvanced, 128, nullptr, HasCalculationEntities, Never},
+    {33904, 0, kAdvanced, 128, AdaptWalls, HasCalculationEntities, Never},
 };
 
 // The predefined views 0 to 27 run from these ids; all but the three registered ones are never
