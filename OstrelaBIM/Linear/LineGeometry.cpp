@@ -17,6 +17,14 @@ bool GoesStraightOn(const CVector& before, const CVector& at, const CVector& aft
   return before.IsStraightWithin(at, after, kStraightAngle);
 }
 
+// The matrix only moves: its linear part is the identity, so no direction turns.
+bool IsTranslation(const CMat4x4& m) {
+  for (int row = 0; row < 3; ++row)
+    for (int column = 0; column < 3; ++column)
+      if (m.m[row][column] != (row == column ? 1.0 : 0.0)) return false;
+  return true;
+}
+
 }  // namespace
 
 double CLine::GetLength() const {
@@ -57,8 +65,9 @@ int CLine::FindVertex(const CVector& point) const {
 }
 
 int CLine::Transform(const CMat4x4& m) {
-  // A point one unit along the section's X before the move tells the section angle after it.
-  const bool oriented = m_vertices.size() >= 2;
+  // A point one unit along the section's X before the move tells the section angle after it; a
+  // move alone keeps the angle.
+  const bool oriented = m_vertices.size() >= 2 && !IsTranslation(m);
   CVector reference = oriented ? V(0) + GetSectionXAxis() : CVector();
   for (auto& vertex : m_vertices) vertex->Transform(m);
   if (oriented) {
