@@ -3,6 +3,7 @@
 #include "OstrelaBIM/Control/res/ControlStrings.h"
 #include "OstrelaBIM/Ui/BlockDialogsImpl.h"
 #include "OstrelaBIM/Ui/ChooseColorDialog.h"
+#include "OstrelaBIM/Ui/FloatingBarDialog.h"
 #include "OstrelaBIM/Ui/InterfaceDialogs.h"
 #include "OstrelaRec/OstrelaRec.h"
 #include "Platform/Core/Path.h"
@@ -48,6 +49,8 @@ void InitControlModule() {
     InstallInterfaceDialogs();
     InstallInterfaceBlockDialogs();
     InstallColorChooser(ControlModule());
+    // Every 3D frame opens its floating tool bar.
+    InstallFloatingBar();
     return true;
   }();
   (void)started;

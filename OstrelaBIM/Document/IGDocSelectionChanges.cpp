@@ -157,6 +157,24 @@ int CIGDoc::ChangeLayer(int layerHandle) {
   return 1;
 }
 
+CLayer* CIGDoc::GetSelectionOrCurrentLayer() const {
+  const std::vector<CEntity*> selected = SelectedEntities(m_selection);
+  if (selected.empty()) return m_layers.GetCurrentLayer();
+  CLayer* common = LayerOf(*selected.front());
+  for (const CEntity* entity : selected)
+    if (LayerOf(*entity) != common) return nullptr;
+  return common;
+}
+
+short CIGDoc::GetSelectionOrCurrentColor() const {
+  const std::vector<CEntity*> selected = SelectedEntities(m_selection);
+  if (selected.empty()) return m_newEntityColour;
+  const short common = selected.front()->GetColor();
+  for (const CEntity* entity : selected)
+    if (entity->GetColor() != common) return -1;
+  return common;
+}
+
 int CIGDoc::SetLayerCalculationState(CLayer& layer, int state) {
   CEntsGroup entities;
   layer.CollectAll(entities);

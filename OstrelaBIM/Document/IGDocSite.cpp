@@ -15,17 +15,7 @@
 
 namespace {
 
-// Half a second, in days.
-constexpr double kHalfSecond = 0.5 / 86400;
 constexpr double kYearDays = 365.0;
-
-// A date or hour the setters leave as it is.
-bool IsSameMoment(const COleDateTime& present, const COleDateTime& value) {
-  if (present.GetStatus() != value.GetStatus()) return false;
-  if (present.GetStatus() == COleDateTime::null) return true;
-  if (present.GetStatus() != COleDateTime::valid) return false;
-  return std::fabs(DATE(present) - DATE(value)) < kHalfSecond;
-}
 
 // The bodies' textures, in the order they are looked for.
 struct PlanetTexture {
@@ -84,7 +74,7 @@ void CIGDoc::SetSiteValue(double CWorldLocation::*member, double value, DISPID r
 }
 
 void CIGDoc::SetSiteMoment(COleDateTime& present, const COleDateTime& value) {
-  if (IsSameMoment(present, value)) return;
+  if (CWorldLocation::IsSameMoment(present, value)) return;
   present = value;
   AfterSiteChange();
 }

@@ -209,8 +209,12 @@ CWorldLocation::SunDay CWorldLocation::GetSunriseSunset(const COleDateTime& date
 
 // ---- Time
 
+namespace {
+constexpr int kMonthDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+constexpr double kHalfSecondDays = 0.5 / 86400;
+}  // namespace
+
 int CWorldLocation::GetDayOfYear(const COleDateTime& date) {
-  static constexpr int kMonthDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   const int month = date.GetMonth(), day = date.GetDay();
   if (month < 1 || month > 12) return -1;
   int days = day;
@@ -220,6 +224,27 @@ int CWorldLocation::GetDayOfYear(const COleDateTime& date) {
 
 double CWorldLocation::GetDecimalHours(const COleDateTime& time) {
   return time.GetHour() + time.GetMinute() / 60.0 + time.GetSecond() / 3600.0;
+}
+
+COleDateTime CWorldLocation::DateOfDayOfYear(int year, int day) {
+  int month = 0, sum = kMonthDays[0];
+  while (sum < day && month < 11) sum += kMonthDays[++month];
+  return COleDateTime(year, month + 1, kMonthDays[month] + day - sum, 0, 0, 0);
+}
+
+int CWorldLocation::GetSecondsOfDay(const COleDateTime& time) {
+  return time.GetHour() * 3600 + time.GetMinute() * 60 + time.GetSecond();
+}
+
+COleDateTime CWorldLocation::TimeOfSeconds(int seconds) {
+  return COleDateTime(1899, 12, 30, seconds / 3600, seconds % 3600 / 60, seconds % 60);
+}
+
+bool CWorldLocation::IsSameMoment(const COleDateTime& present, const COleDateTime& value) {
+  if (present.GetStatus() != value.GetStatus()) return false;
+  if (present.GetStatus() == COleDateTime::null) return true;
+  if (present.GetStatus() != COleDateTime::valid) return false;
+  return std::fabs(DATE(present) - DATE(value)) < kHalfSecondDays;
 }
 
 void CWorldLocation::HoursToDateTime(const COleDateTime& date, double hours, COleDateTime& outDate,

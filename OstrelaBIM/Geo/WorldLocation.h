@@ -145,6 +145,14 @@ class CWorldLocation : public CObject {
   // Days of the months before, by a calendar without leap days, plus the day; -1 when invalid.
   static int GetDayOfYear(const COleDateTime& date);
   static double GetDecimalHours(const COleDateTime& time);
+  // The day of that year by the same calendar (day 60 is 1 March in every year), at midnight.
+  static COleDateTime DateOfDayOfYear(int year, int day);
+  // Hour x 3600 + minute x 60 + second, each part -1 of a null or invalid time.
+  static int GetSecondsOfDay(const COleDateTime& time);
+  // The time of day on the zero of OLE dates; invalid when the seconds make no time.
+  static COleDateTime TimeOfSeconds(int seconds);
+  // Both null, or both valid within half a second: a date or hour the setters leave as it is.
+  static bool IsSameMoment(const COleDateTime& present, const COleDateTime& value);
   // The official time of day of the site's date and solar time, daylight saving included.
   void GetOfficialTime(COleDateTime& out) const;
   // Conversions without daylight saving; the date moves by a day when the time crosses midnight.

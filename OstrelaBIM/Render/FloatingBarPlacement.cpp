@@ -1,5 +1,6 @@
 #include "OstrelaBIM/Render/FloatingBarPlacement.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "Platform/Core/Profile.h"
@@ -32,4 +33,13 @@ bool WriteFloatingBarPlacement(const kv::Profile& profile, const WINDOWPLACEMENT
               int(placement.rcNormalPosition.left), int(placement.rcNormalPosition.top),
               int(placement.rcNormalPosition.right), int(placement.rcNormalPosition.bottom));
   return profile.WriteProfileString(kSection, kEntry, text);
+}
+
+bool FitFloatingBarPlacement(WINDOWPLACEMENT& placement, CSize barSize, CSize screen) {
+  RECT& normal = placement.rcNormalPosition;
+  normal.right = normal.left + barSize.cx;
+  normal.bottom = normal.top + barSize.cy;
+  const LONG shownWidth = std::min<LONG>(normal.right, screen.cx) - std::max<LONG>(normal.left, 0);
+  const LONG shownHeight = std::min<LONG>(normal.bottom, screen.cy) - std::max<LONG>(normal.top, 0);
+  return normal.top > 0 && shownWidth > barSize.cx / 2 && shownHeight >= barSize.cy / 2;
 }

@@ -32,6 +32,23 @@ IFloatingBarCommands*& FloatingBarCurrentDocument() {
   return current;
 }
 
+void RunFloatingBarCommand(UINT id) {
+  if (IFloatingBarCommands* document = FloatingBarCurrentDocument()) document->ExecuteCommand(id);
+}
+
+void UpdateFloatingBarCommand(CCmdUI* ui, bool showsCheck) {
+  IFloatingBarCommands* document = FloatingBarCurrentDocument();
+  ui->Enable(document && document->CanExecuteCommand(ui->m_nID));
+  if (showsCheck) ui->SetCheck(document && document->IsCommandChecked(ui->m_nID) ? 1 : 0);
+}
+
+LRESULT UpdateFloatingBarTabBars(CDialog& tab, std::span<CMFCDialogToolBar> bars, WPARAM disableIfNoHandler, LPARAM force) {
+  if (!tab.IsWindowVisible() && !force) return 0;
+  for (CMFCDialogToolBar& bar : bars)
+    if (bar.m_hWnd) UpdateToolBarCmdUI(bar, &tab, BOOL(disableIfNoHandler));
+  return 0;
+}
+
 IMPLEMENT_DYNAMIC(CFloatingBarTabView, CDialog)
 
 BEGIN_MESSAGE_MAP(CFloatingBarTabView, CDialog)
@@ -68,19 +85,10 @@ BOOL CFloatingBarTabView::OnInitDialog() {
   return TRUE;
 }
 
-void CFloatingBarTabView::OnViewCommand(UINT id) {
-  if (IFloatingBarCommands* document = FloatingBarCurrentDocument()) document->ExecuteCommand(id);
-}
+void CFloatingBarTabView::OnViewCommand(UINT id) { RunFloatingBarCommand(id); }
 
-void CFloatingBarTabView::OnUpdateViewCommand(CCmdUI* ui) {
-  IFloatingBarCommands* document = FloatingBarCurrentDocument();
-  ui->Enable(document && document->CanExecuteCommand(ui->m_nID));
-  ui->SetCheck(document && document->IsCommandChecked(ui->m_nID) ? 1 : 0);
-}
+void CFloatingBarTabView::OnUpdateViewCommand(CCmdUI* ui) { UpdateFloatingBarCommand(ui, true); }
 
 LRESULT CFloatingBarTabView::OnIdleUpdateCmdUI(WPARAM disableIfNoHandler, LPARAM force) {
-  if (!IsWindowVisible() && !force) return 0;
-  for (CMFCDialogToolBar& bar : m_bars)
-    if (bar.m_hWnd) UpdateToolBarCmdUI(bar, this, BOOL(disableIfNoHandler));
-  return 0;
+  return UpdateFloatingBarTabBars(*this, m_bars, disableIfNoHandler, force);
 }

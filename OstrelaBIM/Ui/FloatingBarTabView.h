@@ -3,6 +3,7 @@
 // centring, isolation, the clipping box, cursor lines, display styles and backgrounds), each
 // command run and shown by the control's current document.
 #include <array>
+#include <span>
 
 #include "Platform/Ui/Controls.h"
 #include "Platform/Ui/Dialog.h"
@@ -21,6 +22,14 @@ class IFloatingBarCommands {
 // The control's document of the moment, published by the frame for the floating bar's pages; none
 // while no document is open.
 IFloatingBarCommands*& FloatingBarCurrentDocument();
+// A tab's command to the current document; nothing without one.
+void RunFloatingBarCommand(UINT id);
+// Enabled as the current document allows, checked as it says when the tab shows checks; off
+// without a document.
+void UpdateFloatingBarCommand(CCmdUI* ui, bool showsCheck);
+// The idle update of a tab's bars: those of a hidden tab are left alone unless the update asks
+// for hidden windows too.
+LRESULT UpdateFloatingBarTabBars(CDialog& tab, std::span<CMFCDialogToolBar> bars, WPARAM disableIfNoHandler, LPARAM force);
 
 class CFloatingBarTabView : public CDialog {
   DECLARE_DYNAMIC(CFloatingBarTabView)

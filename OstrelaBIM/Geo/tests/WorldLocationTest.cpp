@@ -282,4 +282,56 @@ TEST(WorldLocationTest, ResetBringsTheDefaultsAndTheWholeMapButKeepsTheCadastral
   EXPECT_EQ(std::string(site.m_cadastralReference), "7837301VG0173N");
 }
 
+// The site's day bar has no 29 February: day 60 is 1 March in every year.
+TEST(WorldLocation, DayOfYearToDateByTheCalendarWithoutLeapDays) {
+  struct Case {
+    int year, day, month, dayOfMonth;
+  };
+  const Case cases[] = {{2023, 60, 3, 1}, {2024, 60, 3, 1}, {2024, 59, 2, 28}, {2024, 1, 1, 1},
+                        {2023, 365, 12, 31}, {2024, 32, 2, 1}, {2024, 31, 1, 31}};
+  for (const Case& c : cases) {
+    const COleDateTime date = CWorldLocation::DateOfDayOfYear(c.year, c.day);
+    ASSERT_EQ(date.GetStatus(), COleDateTime::valid) << c.day;
+    EXPECT_EQ(date.GetYear(), c.year);
+    EXPECT_EQ(date.GetMonth(), c.month) << c.year << " " << c.day;
+    EXPECT_EQ(date.GetDay(), c.dayOfMonth) << c.year << " " << c.day;
+    EXPECT_EQ(CWorldLocation::GetDayOfYear(date), c.day);
+  }
+  EXPECT_NE(CWorldLocation::DateOfDayOfYear(-1, 60).GetStatus(), COleDateTime::valid) << "no year, no date";
+}
+
+TEST(WorldLocation, SecondsOfTheDayAndBack) {
+  const COleDateTime last = CWorldLocation::TimeOfSeconds(86399);
+  EXPECT_EQ(last.GetHour(), 23);
+  EXPECT_EQ(last.GetMinute(), 59);
+  EXPECT_EQ(last.GetSecond(), 59);
+  EXPECT_EQ(CWorldLocation::GetSecondsOfDay(last), 86399);
+  EXPECT_EQ(CWorldLocation::GetSecondsOfDay(CWorldLocation::TimeOfSeconds(3661)), 3661);
+  COleDateTime none;
+  none.SetStatus(COleDateTime::null);
+  EXPECT_EQ(CWorldLocation::GetSecondsOfDay(none), -3600 - 60 - 1) << "each part -1";
+}
+
+TEST(WorldLocation, SameMomentWithinHalfASecond) {
+  const COleDateTime noon(2024, 6, 21, 12, 0, 0);
+  COleDateTime none, bad;
+  none.SetStatus(COleDateTime::null);
+  bad.SetStatus(COleDateTime::invalid);
+  struct Case {
+    COleDateTime present, value;
+    bool same;
+  };
+  const Case cases[] = {
+      {noon, noon, true},
+      {noon, COleDateTime(DATE(noon) + 0.49 / 86400), true},
+      {noon, COleDateTime(DATE(noon) + 0.51 / 86400), false},
+      {noon, CWorldLocation::TimeOfSeconds(43200), false},
+      {none, none, true},
+      {noon, none, false},
+      {bad, bad, false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(CWorldLocation::IsSameMoment(c.present, c.value), c.same) << DATE(c.value);
+}
+
 }  // namespace
+

@@ -48,4 +48,33 @@ TEST(FloatingBarPlacement, WrittenAsReadBack) {
   EXPECT_EQ(back.flags, 2u);
 }
 
+// A bar of 200 x 100 on a screen of 1000 x 800: the stored corner with the bar's size, kept only
+// below the top and with enough of the bar on the screen.
+TEST(FloatingBarPlacement, KeptOnlyWhenEnoughOfTheBarIsOnScreen) {
+  struct Case {
+    RECT stored;
+    bool kept;
+  };
+  const Case cases[] = {
+      {{50, 60, 70, 80}, true},        // the size is the bar's, not the stored one
+      {{50, 0, 250, 100}, false},      // top at the screen's edge
+      {{50, -5, 250, 95}, false},      // above the screen
+      {{-99, 60, 101, 160}, true},     // 101 of 200 across
+      {{-100, 60, 100, 160}, false},   // exactly half across
+      {{899, 60, 1099, 160}, true},
+      {{900, 60, 1100, 160}, false},
+      {{50, 750, 250, 850}, true},     // 50 of 100 down
+      {{50, 751, 250, 851}, false},
+  };
+  for (const Case& c : cases) {
+    WINDOWPLACEMENT placement{};
+    placement.rcNormalPosition = c.stored;
+    EXPECT_EQ(FitFloatingBarPlacement(placement, CSize(200, 100), CSize(1000, 800)), c.kept) << c.stored.left << "," << c.stored.top;
+    EXPECT_EQ(placement.rcNormalPosition.left, c.stored.left);
+    EXPECT_EQ(placement.rcNormalPosition.top, c.stored.top);
+    EXPECT_EQ(placement.rcNormalPosition.right - placement.rcNormalPosition.left, 200);
+    EXPECT_EQ(placement.rcNormalPosition.bottom - placement.rcNormalPosition.top, 100);
+  }
+}
+
 }  // namespace
