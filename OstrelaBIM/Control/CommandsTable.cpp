@@ -81,8 +81,8 @@ int CCommandItem::InsertIntoList(int row, CListCtrl& list) const {
 int CCommandItem::SetListTexts(int row, CListCtrl& list) const {
   if (row == -1) row = RowOf(list, id);
   if (row < 0) return -1;
-  CString groupText;
-  groupText.LoadString(group);
+  // The group's name as the other texts: the current module's, else the table's own.
+  const CString groupText = CommandString(group);
   list.SetItemText(row, 0, m_name);
   list.SetItemText(row, 1, Description());
   list.SetItemText(row, 2, groupText);

@@ -349,7 +349,7 @@ const kv::DispatchEntry kTable[] = {
     {488, "ComputePointInsideEntity", VT_I4, {kDoubleRef, VT_I4, VT_I4}, kFailsMinusOne, 3},
     {489, "ComputeEntityInsideOtherEntity", VT_I4, {VT_I4, VT_I4, VT_I4}, kFailsMinusOne, 3},
     {490, "ComputeEntityInsideOtherEntityAD", VT_I4, {VT_I4, VT_I4, VT_I4, VT_I4, VT_I4}, kFails, 5},
-    {491, "CreateGraphicsToolsPanel", VT_I4, {VT_I4}, kFails, 1},
+    {491, "CreateGraphicsToolsPanel", VT_I4, {VT_I4}, KV_DISP_METHOD(COstrelaBIMCtrl::CreateGraphicsToolsPanel)},
     {492, "ComputeAbacusPillarPointsNodes", VT_I4, {VT_I4}, kFails, 1},
     {493, "SetSurfaceReticularParams", VT_BOOL, {VT_I4, VT_R8, VT_I2, VT_I2, VT_R8, VT_R8}, kFails, 6},
     {494, "SetSurfaceCellInfo", VT_BOOL, {VT_I4, VT_R8, VT_R8, VT_R8, VT_I4, VT_I4, VT_I2}, kFails, 7},

@@ -2,9 +2,12 @@
 // The 3D control: its window hosts the model document, frame and view; its dispatch table is the
 // whole automation interface, sorted by id, and its methods reach the frame's active document.
 // Methods not built answer the failure value of their table row.
+#include <memory>
 #include <span>
 
 #include "OstrelaBIM/Control/ActiveXDocControl.h"
+
+class CGraphicsToolsSheet;
 
 class CIGView;
 
@@ -81,6 +84,9 @@ class COstrelaBIMCtrl : public CActiveXDocControl {
   BOOL AddPopupMenuSeparator(SHORT nMenu);
 
   // ---- Window, panes and views: the main document always
+  // The graphics-tools panel as a child of the host's window, in place of any earlier one; its
+  // window handle, 0 when it cannot be made (ToolsPanelMethods.cpp).
+  LONG CreateGraphicsToolsPanel(LONG hWndParent);
   BOOL EditCopy();
   // The options sheet on its first page, owned by the window (the control for 0).
   BOOL DescribePixelFormatDialog(LONG hWnd);
@@ -119,4 +125,10 @@ class COstrelaBIMCtrl : public CActiveXDocControl {
  protected:
   bool OnControlCreated() override;
   void OnControlDestroyed() override;
+  // The panel goes before the document it shows.
+  void OnDestroy();
+  DECLARE_MESSAGE_MAP()
+
+ private:
+  std::unique_ptr<CGraphicsToolsSheet> m_toolsPanel;
 };

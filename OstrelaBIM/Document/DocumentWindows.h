@@ -35,6 +35,8 @@ class IDocumentWindows {
   virtual void RefreshSiteTabs() = 0;
   // The floating bar's lighting tab shows whether the sun lights the active pane.
   virtual void RefreshLightingTab(bool sunLighting) = 0;
+  // The panel's pages whose refresh is pending show the document again (after each frame).
+  virtual void RefreshPanel() {}
 };
 
 // The layer's row of the layers page, when there is a panel window and a layer.

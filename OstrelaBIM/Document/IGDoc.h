@@ -895,6 +895,9 @@ class CIGDoc : public CViewDocument,
   static int IsPointerInArray(const void* pointer, const CPtrArray& array);
   // The panel and the floating bar, installed by the user interface; none until then.
   void SetDocumentWindows(IDocumentWindows* windows) { m_windows = windows; }
+  IDocumentWindows* GetDocumentWindows() const { return m_windows; }
+  // After each frame of a view the panel's pending pages refresh.
+  void RefreshGraphicsTools() override;
 
   // ---- Associated documents (IGDocAssociatedDocs.cpp)
   // The model record of the host's file read into a new associated document of the identifier,

@@ -25,6 +25,10 @@ void CIGDoc::MarkSelectionPages() {
   if (m_windows && m_windows->HasToolsPanel()) m_windows->MarkPanelPages(panel_pages::kSelectionPages);
 }
 
+void CIGDoc::RefreshGraphicsTools() {
+  if (m_windows && m_windows->HasToolsPanel()) m_windows->RefreshPanel();
+}
+
 int CIGDoc::RefreshLayersPage(int argument) {
   if (!m_windows || !m_windows->HasFrame()) return 0;
   const int result = m_windows->UpdatePropertiesFromSelection(argument);

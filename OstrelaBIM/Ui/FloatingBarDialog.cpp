@@ -1,10 +1,10 @@
 #include "OstrelaBIM/Ui/FloatingBarDialog.h"
 
-#include "OstrelaBIM/Document/DocumentWindows.h"
 #include "OstrelaBIM/Document/IGDoc.h"
 #include "OstrelaBIM/Render/FloatingBarPlacement.h"
 #include "OstrelaBIM/Render/FrameHost.h"
 #include "OstrelaBIM/Ui/FloatingBarDocument.h"
+#include "OstrelaBIM/Ui/InterfaceWindows.h"
 #include "OstrelaBIM/Ui/WindowHelpers.h"
 #include "Platform/Ui/DialogTemplate.h"
 #include "Platform/Ui/FrameWnd.h"
@@ -138,8 +138,8 @@ class CDocumentCommands : public IFloatingBarCommands {
   CIGDoc& m_document;
 };
 
-// The frame's bar, and the windows its document reports to.
-class CFrameFloatingBar : public CFloatingBar, public IDocumentWindows {
+// The frame's bar, one of the windows its document reports to.
+class CFrameFloatingBar : public CFloatingBar {
  public:
   bool Create(CFrameWnd* frame, CViewDocument* viewDocument) override {
     m_document = dynamic_cast<CIGDoc*>(viewDocument);
@@ -151,30 +151,15 @@ class CFrameFloatingBar : public CFloatingBar, public IDocumentWindows {
       Forget();
       return false;
     }
-    if (m_document) m_document->SetDocumentWindows(this);
+    if (m_document) CInterfaceWindows::SetBar(*m_document, m_dialog.get());
     return true;
   }
   void DestroyWindow() override {
-    if (m_document) m_document->SetDocumentWindows(nullptr);
+    if (m_document) CInterfaceWindows::SetBar(*m_document, nullptr);
     Forget();
     if (m_dialog && m_dialog->m_hWnd) m_dialog->DestroyWindow();
   }
   CWnd* Window() const override { return m_dialog.get(); }
-
-  bool HasToolsPanel() const override { return false; }
-  void MarkPanelPages(DWORD) override {}
-  void ShowLayerSelected(int) override {}
-  void RedrawLayerItem(int) override {}
-  bool HasFrame() const override { return m_dialog && m_dialog->m_hWnd; }
-  int UpdatePropertiesFromSelection(int argument) override {
-    m_dialog->PropertiesTab().UpdateFromDocument(argument != 0);
-    return 1;
-  }
-  void RefreshSiteTabs() override {
-    m_dialog->DynamicViewTab().UpdatePads();
-    m_dialog->ShadowTab().UpdateFromDocument();
-  }
-  void RefreshLightingTab(bool locked) override { m_dialog->LightingTab().UpdateFromLight(locked); }
 
  private:
   // The tabs keep no pointer to this bar's document.

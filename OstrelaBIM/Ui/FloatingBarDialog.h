@@ -57,6 +57,6 @@ class CFloatingBarDialog : public CDialog {
   CImageList m_tabImages;
 };
 
-// The frame's floating bars become this one; each bar is the window set its document reports
+// The frame's floating bars become this one; each bar is among the windows its document reports
 // to and publishes its document to the tabs while it lives.
 void InstallFloatingBar();

@@ -1,0 +1,331 @@
+// The graphics-tools panel in a host window, over a document whose view draws off screen: its
+// commands page as a fresh profile opens it, the list's menu, clicks on allowed and greyed
+// commands, and the most used commands filled again at each refresh; its layers page's cell clicks
+// and mass changes. The screenshots are written for a person to look at
+// (bin/screenshots/graphics-tools-*.png).
+#include <gtest/gtest.h>
+
+#include "OstrelaBIM/Control/CommandsTable.h"
+#include "OstrelaBIM/Document/tests/DocumentTestSupport.h"
+#include "OstrelaBIM/Linear/Line.h"
+#include "Platform/Ui/MessageBox.h"
+#include "OstrelaBIM/Ui/GraphicsToolsSheet.h"
+#include "Platform/Ui/DialogTemplate.h"
+#include "Platform/Ui/Runtime.h"
+#include "Platform/Ui/WaitFor.h"
+#include "Platform/Ui/tests/UiTestSupport.h"
+
+namespace {
+
+constexpr kv::DialogTemplate kHostTemplate{"Kelvora", 0, 0, 220, 300, DS_SETFONT | WS_POPUP | WS_CAPTION | WS_VISIBLE, 0,
+                                           "MS Shell Dlg", 8, {}};
+constexpr UINT kGroupOverlayMask = 0x0F00;
+
+class GuiGraphicsToolsPanel : public OffScreenViewTest {
+ protected:
+  GuiGraphicsToolsPanel() : OffScreenViewTest(320, 240) {}
+  void SetUp() override {
+    OffScreenViewTest::SetUp();
+    if (IsSkipped()) return;
+    ASSERT_TRUE(host.CreateIndirect(kHostTemplate));
+  }
+  void TearDown() override {
+    panel.reset();
+    if (host.m_hWnd) host.DestroyWindow();
+    OffScreenViewTest::TearDown();
+  }
+  CGraphicsToolsPageCommands& Open() {
+    panel = std::make_unique<CGraphicsToolsSheet>();
+    EXPECT_TRUE(panel->Open(&host, doc));
+    return panel->CommandsPage();
+  }
+  static int RowOf(CListCtrl& list, UINT id) {
+    for (int row = 0; row < list.GetItemCount(); ++row)
+      if (UINT(list.GetItemData(row)) == id) return row;
+    return -1;
+  }
+  // A row of the list whose command the document allows (or not).
+  int FirstRow(CListCtrl& list, bool allowed) {
+    for (int row = 0; row < list.GetItemCount(); ++row)
+      if ((doc.CanExecuteCommand(UINT(list.GetItemData(row))) != FALSE) == allowed) return row;
+    return -1;
+  }
+  // An allowed command that starts a tool, the one its tool counts: running it opens no window.
+  bool StartsItsTool(UINT id) {
+    const int tool = doc.m_commands.GetCommandTool(id);
+    return tool > 0 && doc.m_commands.FindCommandOfTool(tool) == id && doc.CanExecuteCommand(id);
+  }
+  int FirstToolRow(CListCtrl& list) {
+    for (int row = 0; row < list.GetItemCount(); ++row)
+      if (StartsItsTool(UINT(list.GetItemData(row)))) return row;
+    return -1;
+  }
+  std::vector<CString> GroupHeaders(CGroupsListCtrl& list) {
+    std::vector<CString> headers;
+    for (int row = 0; row < list.GetItemCount(); ++row) {
+      const CString header = list.GetGroupHeader(list.GetRowGroupId(row));
+      if (headers.empty() || headers.back() != header) headers.push_back(header);
+    }
+    return headers;
+  }
+
+  CDialog host;
+  std::unique_ptr<CGraphicsToolsSheet> panel;
+};
+
+TEST_F(GuiGraphicsToolsPanel, AFreshProfileShowsAllCommandsGroupedAscendingAsIcons) {
+  CGraphicsToolsPageCommands& page = Open();
+  CComboBoxEx& filters = page.FilterCombo();
+  ASSERT_EQ(filters.GetCount(), 9);
+  CString text;
+  filters.GetLBText(filters.GetCurSel(), text);
+  EXPECT_EQ(text, "Todos los comandos");
+  CGroupsListCtrl& list = page.List();
+  int all = 0;
+  for (int i = 0; i < doc.m_commands.GetCount(); ++i) all += doc.m_commands.GetAt(i)->filters & 1;
+  EXPECT_EQ(list.GetItemCount(), all);
+  EXPECT_EQ(list.GetStyle() & LVS_TYPEMASK, DWORD(LVS_ICON));
+  EXPECT_TRUE(list.IsGroupViewEnabled());
+  const std::vector<CString> headers = GroupHeaders(list);
+  ASSERT_GT(headers.size(), 2u);
+  EXPECT_EQ(list.m_strGroupSuffix, "Comandos") << "groups count their rows as \"%i Comandos\"";
+  EXPECT_TRUE(std::is_sorted(headers.begin(), headers.end(),
+                             [](const CString& a, const CString& b) { return CompareGroupTexts(a, b, 2, true) < 0; }));
+  ASSERT_TRUE(list.GetImageList(LVSIL_NORMAL));
+  EXPECT_EQ(list.GetImageList(LVSIL_NORMAL)->GetImageCount(), doc.m_commands.GetCount() + 2) << "a picture each, two overlays";
+
+  // Not allowed: cut with overlay 2; nothing selected.
+  const int greyed = FirstRow(list, false);
+  ASSERT_GE(greyed, 0);
+  EXPECT_EQ(list.GetItemState(greyed, LVIS_CUT | kGroupOverlayMask), LVIS_CUT | (2u << 8));
+  const int allowed = FirstRow(list, true);
+  ASSERT_GE(allowed, 0);
+  EXPECT_EQ(list.GetItemState(allowed, LVIS_CUT), 0u);
+
+  ASSERT_TRUE(kv::WaitForIdle());
+  EXPECT_TRUE(kv::CaptureWindow(host.m_hWnd, kv::test::ScreenshotPath("graphics-tools-commands.png")));
+}
+
+TEST_F(GuiGraphicsToolsPanel, AGreyedCommandTakesNoClickAnAllowedOneRuns) {
+  CGraphicsToolsPageCommands& page = Open();
+  CGroupsListCtrl& list = page.List();
+  const int greyed = FirstRow(list, false);
+  ASSERT_GE(greyed, 0);
+  const UINT greyedId = UINT(list.GetItemData(greyed));
+  const int usesBefore = doc.m_commands.Find(greyedId)->uses;
+  list.SetItemState(greyed, LVIS_SELECTED, LVIS_SELECTED);
+  EXPECT_EQ(list.GetItemState(greyed, LVIS_SELECTED), 0u) << "a greyed row is never selected";
+  page.RunClickedItem();
+  EXPECT_EQ(doc.m_commands.Find(greyedId)->uses, usesBefore);
+
+  const int allowed = FirstToolRow(list);
+  ASSERT_GE(allowed, 0);
+  const UINT id = UINT(list.GetItemData(allowed));
+  const int uses = doc.m_commands.Find(id)->uses;
+  list.SetItemState(allowed, LVIS_SELECTED, LVIS_SELECTED);
+  page.RunClickedItem();
+  EXPECT_EQ(doc.m_commands.Find(id)->uses, uses + 1) << "the command ran";
+  EXPECT_EQ(list.GetNextItem(-1, LVNI_SELECTED), -1);
+}
+
+TEST_F(GuiGraphicsToolsPanel, MenuTurnsTheDirectionAndTheSettingsStay) {
+  {
+    CGraphicsToolsPageCommands& page = Open();
+    const std::vector<CString> ascending = GroupHeaders(page.List());
+    page.SendMessage(WM_COMMAND, MAKEWPARAM(35019, 0), 0);  // "&Ascendente" while ascending
+    std::vector<CString> descending = GroupHeaders(page.List());
+    std::reverse(descending.begin(), descending.end());
+    EXPECT_EQ(descending, ascending);
+    page.SendMessage(WM_COMMAND, MAKEWPARAM(35004, 0), 0);  // "Detalle"
+    EXPECT_EQ(page.List().GetStyle() & LVS_TYPEMASK, DWORD(LVS_REPORT));
+    page.SendMessage(WM_COMMAND, MAKEWPARAM(35011, 0), 0);  // "Agrupar" off
+    EXPECT_FALSE(page.List().IsGroupViewEnabled());
+    panel.reset();
+  }
+  struct Setting {
+    const char* name;
+    int value;
+  };
+  for (const Setting& s : {Setting{"Ascending", 0}, Setting{"View", 1}, Setting{"Group", 0}, Setting{"Filter", 1},
+                           Setting{"ColumnSort", 2}, Setting{"OnlyCommandsAllowed", 0}})
+    EXPECT_EQ(int(profile.GetProfileInt("Settings\\Commands\\Pane", s.name, -7)), s.value) << s.name;
+  CGraphicsToolsPageCommands& again = Open();
+  EXPECT_EQ(again.List().GetStyle() & LVS_TYPEMASK, DWORD(LVS_REPORT));
+  EXPECT_FALSE(again.List().IsGroupViewEnabled());
+}
+
+TEST_F(GuiGraphicsToolsPanel, MostUsedCommandsAreFilledAgainAtEachRefresh) {
+  CGraphicsToolsPageCommands& page = Open();
+  CComboBoxEx& filters = page.FilterCombo();
+  for (int i = 0; i < filters.GetCount(); ++i)
+    if (filters.GetItemData(i) == CGraphicsToolsPageCommands::kMostUsed) filters.SetCurSel(i);
+  page.SendMessage(WM_COMMAND, MAKEWPARAM(CGraphicsToolsPageCommands::kFilterId, CBN_SELCHANGE), LPARAM(filters.m_hWnd));
+  const int before = page.List().GetItemCount();
+  CGroupsListCtrl& list = page.List();
+  UINT used = 0;
+  for (int i = 0; i < doc.m_commands.GetCount() && !used; ++i) {
+    const UINT id = doc.m_commands.GetAt(i)->id;
+    if (doc.m_commands.GetAt(i)->accumulatedUses == 0 && StartsItsTool(id)) used = id;
+  }
+  ASSERT_NE(used, 0u);
+  doc.ExecuteCommand(used);
+  EXPECT_EQ(RowOf(list, used), -1) << "not until the refresh";
+  doc.RefreshGraphicsTools();
+  EXPECT_GE(RowOf(list, used), 0);
+  EXPECT_EQ(list.GetItemCount(), std::min(before + 1, 10));
+}
+
+class GuiGraphicsToolsLayers : public GuiGraphicsToolsPanel {
+ protected:
+  void SetUp() override {
+    GuiGraphicsToolsPanel::SetUp();
+    if (IsSkipped()) return;
+    using namespace layer_flags;
+    walls = doc.m_layers.CreateLayer("Muros", 3, kVisible);
+    fixed = doc.m_layers.CreateLayer("Fija", 5, kVisible | kVisibilityFixed);
+    empty = doc.m_layers.CreateLayer("Vacia", 7, kVisible | kCalculation);
+    auto* line = new CLine(CVector(0, 0, 0), CVector(1, 0, 0));
+    line->SetHandle(500);
+    walls->AddEntity(line);
+    line->SetOwner(walls);
+    auto* other = new CLine(CVector(0, 0, 0), CVector(0, 1, 0));
+    other->SetHandle(501);
+    fixed->AddEntity(other);
+    other->SetOwner(fixed);
+  }
+  CGraphicsToolsPageLayers& OpenLayers() {
+    Open();
+    panel->SetActivePage(1);
+    CGraphicsToolsPageLayers& page = panel->LayersPage();
+    EXPECT_TRUE(page.List().m_hWnd);
+    return page;
+  }
+  int Row(CGraphicsToolsPageLayers& page, const CLayer* layer) {
+    for (int row = 0; row < page.List().GetItemCount(); ++row)
+      if (int(page.List().GetItemData(row)) == layer->GetHandle()) return row;
+    return -1;
+  }
+  CPoint Cell(CGraphicsToolsPageLayers& page, const CLayer* layer, int column) {
+    CRect cell;
+    page.List().GetSubItemRect(Row(page, layer), column, LVIR_LABEL, cell);
+    return cell.CenterPoint();
+  }
+  void SelectOnly(CGraphicsToolsPageLayers& page, const CLayer* layer) {
+    for (int row = 0; row < page.List().GetItemCount(); ++row) page.List().SetItemState(row, 0, LVIS_SELECTED);
+    page.List().SetItemState(Row(page, layer), LVIS_SELECTED, LVIS_SELECTED);
+  }
+  CLayer* walls = nullptr;
+  CLayer* fixed = nullptr;
+  CLayer* empty = nullptr;
+};
+
+TEST_F(GuiGraphicsToolsLayers, ACellClickActsOnlyOnItsSelectedRow) {
+  CGraphicsToolsPageLayers& page = OpenLayers();
+  using Column = CGraphicsToolsPageLayers::Column;
+  ASSERT_GE(Row(page, walls), 0);
+  EXPECT_EQ(page.List().GetSubItemImage(Row(page, walls), Column::kVisibleColumn), 5) << "the visible picture";
+
+  // A row the click leaves unselected (a control-click that deselects it) is left as it was.
+  page.ClickAt(Cell(page, walls, Column::kVisibleColumn));
+  EXPECT_TRUE(walls->IsVisible(0));
+
+  SelectOnly(page, walls);
+  page.ClickAt(Cell(page, walls, Column::kVisibleColumn));
+  EXPECT_FALSE(walls->IsVisible(0));
+  EXPECT_EQ(page.List().GetSubItemImage(Row(page, walls), Column::kVisibleColumn), -1);
+  page.ClickAt(Cell(page, walls, Column::kCurrentColumn));
+  EXPECT_EQ(doc.GetCurrentLayerHandle(), walls->GetHandle());
+  EXPECT_EQ(page.List().GetSubItemImage(Row(page, walls), Column::kCurrentColumn), 4);
+
+  SelectOnly(page, fixed);
+  page.ClickAt(Cell(page, fixed, Column::kVisibleColumn));
+  EXPECT_TRUE(fixed->IsVisible(0)) << "visibility fixed";
+
+  // The calculation cell only tells where that is changed.
+  std::vector<CString> messages;
+  const auto previous = kv::SetMessageBoxHook([&](const kv::MessageBoxRequest& box) {
+    messages.push_back(box.text);
+    return IDOK;
+  });
+  SelectOnly(page, empty);
+  page.ClickAt(Cell(page, empty, Column::kCalculationColumn));
+  kv::SetMessageBoxHook(previous);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_NE(messages[0].Find("Capa de cálculo"), -1);
+  EXPECT_TRUE(empty->IsCalculationLayer());
+
+  ASSERT_TRUE(kv::WaitForIdle());
+  EXPECT_TRUE(kv::CaptureWindow(host.m_hWnd, kv::test::ScreenshotPath("graphics-tools-layers.png")));
+}
+
+TEST_F(GuiGraphicsToolsLayers, MassChangesLeaveFixedLayersAlone) {
+  CGraphicsToolsPageLayers& page = OpenLayers();
+  SelectOnly(page, walls);
+  page.RunMenuCommand(35022);  // "Sólo esta visible"
+  EXPECT_TRUE(walls->IsVisible(0));
+  EXPECT_TRUE(fixed->IsVisible(0)) << "visibility fixed";
+  EXPECT_FALSE(empty->IsVisible(0));
+  page.RunMenuCommand(35024);  // "Invertir visibilidad"
+  EXPECT_FALSE(walls->IsVisible(0));
+  EXPECT_TRUE(fixed->IsVisible(0));
+  EXPECT_TRUE(empty->IsVisible(0));
+  page.RunMenuCommand(35028);  // "Todas bloqueadas"
+  EXPECT_TRUE(walls->IsLocked(0) && fixed->IsLocked(0) && empty->IsLocked(0));
+  EXPECT_TRUE(doc.IsModified());
+}
+
+TEST_F(GuiGraphicsToolsLayers, OnlyNonEmptyLayersHideAnEmptyCurrentLayer) {
+  doc.m_layers.SetCurrentLayer(empty->GetHandle());
+  CGraphicsToolsPageLayers& page = OpenLayers();
+  EXPECT_GE(Row(page, empty), 0);
+  page.RunMenuCommand(35020);  // "Mostrar sólo capas llenas"
+  EXPECT_TRUE(page.OnlyNonEmpty());
+  EXPECT_EQ(Row(page, empty), -1);
+  EXPECT_GE(Row(page, walls), 0);
+}
+
+TEST_F(GuiGraphicsToolsLayers, InformationFollowsTheSelectionOrWaitsForRefreshNow) {
+  Open();
+  CGraphicsToolsPageInformation& page = panel->InformationPage();
+  CEntity* line = walls->Find(500);
+  ASSERT_NE(line, nullptr);
+
+  // Hidden, the page drops the mark and builds nothing.
+  panel->SetActivePage(0);
+  doc.SelectEntity(line);
+  panel->MarkPages(panel_pages::kInformation);
+  panel->Refresh(&doc);
+  panel->SetActivePage(2);
+  EXPECT_EQ(page.Tree().GetCount(), 0u);
+  panel->Refresh(&doc);
+  EXPECT_EQ(page.Tree().GetCount(), 0u) << "the mark went while hidden";
+
+  panel->MarkPages(panel_pages::kInformation);
+  panel->Refresh(&doc);
+  ASSERT_GT(page.Tree().GetCount(), 0u);
+  const UINT shown = page.Tree().GetCount();
+
+  // Without automatic refresh a new selection leaves the tree until "Refrescar ahora".
+  page.SendMessage(WM_COMMAND, MAKEWPARAM(CGraphicsToolsPageInformation::kAutoRefresh, 0), 0);
+  EXPECT_FALSE(page.AutoRefresh());
+  doc.SelectEntity(fixed->Find(501));
+  panel->MarkPages(panel_pages::kInformation);
+  panel->Refresh(&doc);
+  EXPECT_EQ(page.Tree().GetCount(), shown);
+  page.SendMessage(WM_COMMAND, MAKEWPARAM(CGraphicsToolsPageInformation::kRefreshNow, 0), 0);
+  EXPECT_GT(page.Tree().GetCount(), shown);
+  EXPECT_FALSE(page.AutoRefresh()) << "refresh now keeps the setting";
+
+  // Picking an entity's line selects it alone; a property line changes nothing.
+  HTREEITEM first = page.Tree().GetRootItem();
+  ASSERT_NE(first, nullptr);
+  const int handle = int(page.Tree().GetItemData(first));
+  page.Tree().SelectItem(first);
+  EXPECT_EQ(doc.m_selection.GetSelectionOrder().size(), 1u);
+  EXPECT_TRUE(doc.m_selection.ContainsHandle(&handle));
+  ASSERT_TRUE(kv::WaitForIdle());
+  EXPECT_TRUE(kv::CaptureWindow(host.m_hWnd, kv::test::ScreenshotPath("graphics-tools-information.png")));
+}
+
+}  // namespace
+
