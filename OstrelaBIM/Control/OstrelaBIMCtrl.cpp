@@ -10,6 +10,7 @@
 #include "OstrelaBIM/Render/IGFrame.h"
 #include "OstrelaBIM/Render/IGView.h"
 #include "OstrelaBIM/Render/Primitives/SharedTessellators.h"
+#include "OstrelaBIM/Ui/GraphicsToolsSheet.h"
 #include "Platform/Ui/Dialog.h"
 
 namespace {

@@ -18,6 +18,7 @@
 #include "OstrelaBIM/Render/IGView.h"
 #include "OstrelaBIM/Render/Primitives/PrimitiveState.h"
 #include "OstrelaBIM/Render/tests/TempConfigHome.h"
+#include "OstrelaBIM/Ui/FloatingBarDocument.h"
 #include "Platform/Imaging/ImageData.h"
 #include "Platform/Ui/PropertySheet.h"
 #include "Platform/Ui/Runtime.h"
@@ -310,4 +311,28 @@ TEST_F(GuiControl, TheHostsFirstPaintOfAModelRendersOffScreenToAFile) {
   }
   EXPECT_FALSE(std::filesystem::exists(refused));
   EXPECT_TRUE(kv::CaptureWindow(m_host.m_hWnd, kv::test::ScreenshotPath("control-window.png")));
+}
+
+// Every frame opens its floating bar (hidden while it was never placed); the host's panel is a
+// child of the window it names, shown on the main document, and goes with the control.
+TEST_F(GuiControl, TheFrameHasItsFloatingBarAndTheHostGetsItsPanel) {
+  ASSERT_NE(m_control->Frame(), nullptr);
+  CFloatingBar* bar = m_control->Frame()->FloatingBar();
+  ASSERT_NE(bar, nullptr);
+  ASSERT_NE(bar->Window(), nullptr);
+  EXPECT_FALSE(bar->Window()->IsWindowVisible());
+  EXPECT_EQ(FloatingBarDocument(), m_control->MainDocument());
+
+  CComVariant panel;
+  ASSERT_EQ(Call(*m_control, 491, {CComVariant(LONG(reinterpret_cast<intptr_t>(m_host.m_hWnd)))}, &panel), S_OK);
+  auto* window = CWnd::FromHandle(reinterpret_cast<HWND>(intptr_t(panel.Long())));
+  ASSERT_NE(panel.Long(), 0);
+  EXPECT_EQ(window->GetParent(), &m_host);
+  EXPECT_TRUE(window->IsWindowVisible());
+  CComVariant none;
+  ASSERT_EQ(Call(*m_control, 491, {CComVariant(LONG(0))}, &none), S_OK);
+  EXPECT_EQ(none.Long(), 0) << "no host window, no panel";
+
+  m_control.reset();
+  EXPECT_EQ(FloatingBarDocument(), nullptr);
 }
