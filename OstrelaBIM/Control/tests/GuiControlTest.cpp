@@ -292,7 +292,8 @@ TEST_F(GuiControl, TheHostsFirstPaintOfAModelRendersOffScreenToAFile) {
   COLORREF corner = 0;
   ASSERT_TRUE(data->GetColorFromPixel(2, 2, corner));
   EXPECT_EQ(corner, RGB(255, 255, 255));
-  // The square's red edges cross the middle row, and only in the middle third of the picture.
+  // Framed by the turn's zoom to the model: the square's side corners reach near both edges of the
+  // middle row.
   std::vector<int> red;
   for (int x = 0; x < data->GetWidth(); ++x) {
     COLORREF pixel = 0;
@@ -300,8 +301,8 @@ TEST_F(GuiControl, TheHostsFirstPaintOfAModelRendersOffScreenToAFile) {
     if (GetRValue(pixel) > 2 * GetGValue(pixel) && GetRValue(pixel) > 2 * GetBValue(pixel)) red.push_back(x);
   }
   ASSERT_FALSE(red.empty());
-  EXPECT_GT(red.front(), data->GetWidth() / 3);
-  EXPECT_LT(red.back(), 2 * data->GetWidth() / 3);
+  EXPECT_LT(red.front(), data->GetWidth() / 10);
+  EXPECT_GT(red.back(), 9 * data->GetWidth() / 10);
   // Sizes the context cannot render are refused, and nothing is written.
   const std::string refused = kv::test::ScreenshotPath("control-refused.png");
   for (LONG size : {LONG(0), LONG(-5), LONG(1) << 20}) {
