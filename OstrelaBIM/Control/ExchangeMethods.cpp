@@ -1,15 +1,20 @@
 // The automation methods through which files enter and leave the model.
 #include "OstrelaBIM/Control/OstrelaBIMCtrl.h"
 #include "OstrelaBIM/Document/IGDoc.h"
-#include "Platform/Core/File.h"
 
 BOOL COstrelaBIMCtrl::Import(const CString& strPathName) {
   CIGDoc* document = ActiveDocument();
-  if (!document || strPathName.IsEmpty() || !CFile::Exists(strPathName)) return FALSE;
-  const int dot = strPathName.ReverseFind('.');
-  CString extension = dot >= 0 ? strPathName.Mid(dot) : CString();
-  extension.MakeLower();
-  return extension == ".sb3" && document->ImportSB3File(strPathName, CString());
+  return document && document->Import(strPathName, 2, this);
+}
+
+BOOL COstrelaBIMCtrl::ImportSKP(const CString&, LONG) {
+  CIGDoc* document = ActiveDocument();
+  return document && document->Import(CString(), 5, nullptr);
+}
+
+CString COstrelaBIMCtrl::GetLastInputOutputFileName() {
+  CIGDoc* document = ActiveDocument();
+  return document ? document->m_lastInputOutputFileName : CString();
 }
 
 BOOL COstrelaBIMCtrl::ExportSB3(const CString& strPathName, LONG) {

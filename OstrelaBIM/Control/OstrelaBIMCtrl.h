@@ -64,6 +64,9 @@ class COstrelaBIMCtrl : public CActiveXDocControl {
 
   // ---- Model exchange (ExchangeMethods.cpp): the active document, SmartImportSB3 the main one
   BOOL Import(const CString& strPathName);
+  // The import dialog on the SketchUp filter whatever the arguments say.
+  BOOL ImportSKP(const CString& strPathName, LONG nVersion);
+  CString GetLastInputOutputFileName();
   BOOL Export(const CString& strPathName);
   BOOL ExportLayer(LONG hLay, const CString& strPathName, LONG nType);
   BOOL ExportBlock(const CString& strBlockName, const CString& strPathName, LONG nType, double* fM, LONG nUnused);

@@ -538,6 +538,22 @@ class CIGDoc : public CViewDocument,
   // (FALSE when cancelled).
   BOOL ExportSB3(const CString& path, CWnd* parent);
 
+  // ---- Import entry points (IGDocImport.cpp)
+  // The profile value ("Settings") of an import folder kind: 3 XML, 4 symbol libraries, 5
+  // SketchUp, 6 point clouds, any other the drawings'.
+  static CString ImportFolderSetting(int kind);
+  // The path's file by its extension; with an empty path the import dialog (several files) on the
+  // filter index, each chosen file imported and their folder remembered under the filter it
+  // closed on: TRUE when confirmed.
+  BOOL Import(const CString& path, int filterIndex, CWnd* parent);
+  // FALSE for a missing file or an extension without a reader; else the reader's answer.
+  BOOL ImportByExtension(const CString& path, CWnd* parent);
+  // Host event 45 (kind 2) around it; no reader of drawing files ships, so it says so and
+  // answers FALSE.
+  BOOL ImportDrawingFile(const CString& path, CWnd* parent);
+  // The file the last drawing import took (automation GetLastInputOutputFileName).
+  CString m_lastInputOutputFileName;
+
   // ---- Drawing exports (IGDocDrawingExport.cpp)
   struct DrawingExportRequest {
     bool visibleLayersOnly = false;  // only the layers visible in the first view

@@ -214,6 +214,8 @@ void RandomColours(CIGDoc& d, CIGView&, UINT) { d.RandomColors(); }
 void EntitiesFromSelection(CIGDoc& d, CIGView&, UINT id) { d.CreateEntitiesFromSelection(id == 33322 ? 256 : 512); }
 void LidarProfile(CIGDoc& d, CIGView&, UINT) { d.CreateLidarProfile(); }
 void ModelWarehouse(CIGDoc& d, CIGView&, UINT) { d.OpenModelWarehouseSite(); }
+void ImportModel(CIGDoc& d, CIGView& v, UINT) { d.Import(CString(), 2, &v); }
+void ImportSketchUp(CIGDoc& d, CIGView& v, UINT) { d.Import(CString(), 5, &v); }
 void ExportModel(CIGDoc& d, CIGView&, UINT) { d.Export(CString(), nullptr); }
 void ExportSketchUp(CIGDoc& d, CIGView& v, UINT) { d.ExportCommand(CString(), &v); }
 void ViewInKMLViewer(CIGDoc& d, CIGView&, UINT) { d.ViewInKMLViewer(); }
@@ -236,8 +238,8 @@ constexpr std::uint64_t kExternalLink = 0x0000000800000000;
 
 // In registration order: the index of a row is its command's picture.
 constexpr CommandRow kCommands[] = {
-    {33001, 0, kFile, 3, nullptr, Always, Never},
-    {33004, 0, kFile, 3, nullptr, Always, Never},
+    {33001, 0, kFile, 3, ImportModel, Always, Never},
+    {33004, 0, kFile, 3, ImportSketchUp, Always, Never},
     {33003, 0, kFile, 3, ModelWarehouse, Always, Never},
     {33002, 0, kFile, 3, ExportModel, HasEntities, Never},
     {33005, 0, kFile, 3, ExportSketchUp, HasEntities, Never},

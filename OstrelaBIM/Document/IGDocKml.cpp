@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "OstrelaBIM/Document/IGDoc.h"
+#include "OstrelaBIM/Document/ShownEntities.h"
 #include "OstrelaBIM/Geometry/Mat4x4.h"
 #include "OstrelaBIM/Model/KmlWriter.h"
 #include "OstrelaBIM/Model/ModelStrings.h"
@@ -11,12 +12,10 @@
 #include "Platform/Core/Shell.h"
 #include "Platform/Ui/MessageBox.h"
 #include "Platform/Ui/SelectExportFile.h"
-#include "OstrelaBIM/Render/IGView.h"
 #include "Platform/Ui/App.h"
 
 namespace {
 
-constexpr DWORD kVisibleInFirstView = 0x1;
 constexpr int kLineStyle = 1, kPolygonStyle = 2;
 constexpr const char* kNoViewer = "No hay ninguna aplicación asociada con el fichero '%s'";
 
@@ -42,12 +41,6 @@ CString WithoutAccents(CString text) {
   return text;
 }
 
-void AddShownEntities(const CLayerTable& layers, std::vector<CEntity*>& out) {
-  CPtrArray entities;
-  layers.CollectEntitiesOfFlaggedLayers(entities, kVisibleInFirstView);
-  for (INT_PTR i = 0; i < entities.GetSize(); ++i) out.push_back(static_cast<CEntity*>(entities[i]));
-}
-
 }  // namespace
 
 void CIGDoc::WriteKMLStyles(CKmlWriter& file, int colour, int flag) {
@@ -67,12 +60,7 @@ void CIGDoc::WriteKMLStyles(CKmlWriter& file, int colour, int flag) {
 
 BOOL CIGDoc::WriteKML(const CString& path) {
   CWaitCursor wait;
-  std::vector<CEntity*> entities;
-  AddShownEntities(m_layers, entities);
-  const CIGView* view = GetView();
-  const short pane = view ? view->PaneIndex() : 0;
-  for (const auto& associated : m_associatedDocs)
-    if (!associated->IsHiddenInPane(pane)) AddShownEntities(associated->m_layers, entities);
+  std::vector<CEntity*> entities = CollectShownEntities(*this);
   std::erase_if(entities, [](const CEntity* entity) { return !entity->IsVisible(); });
 
   CKmlStyles styles;

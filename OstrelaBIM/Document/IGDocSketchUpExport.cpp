@@ -3,15 +3,13 @@
 #include <vector>
 
 #include "OstrelaBIM/Document/IGDoc.h"
+#include "OstrelaBIM/Document/ShownEntities.h"
 #include "OstrelaBIM/Exchange/ExchangeTexts.h"
 #include "OstrelaBIM/Exchange/SKPContext.h"
-#include "OstrelaBIM/Render/IGView.h"
 #include "Platform/Ui/MessageBox.h"
 #include "Platform/Ui/ProgressDlg.h"
 
 namespace {
-
-constexpr DWORD kVisibleInFirstView = 0x1;
 
 // The document as the SketchUp export asks about it.
 class CSketchUpExportDocument : public ISKPExportDocument {
@@ -33,12 +31,6 @@ class CSketchUpExportDocument : public ISKPExportDocument {
   CIGDoc& m_document;
 };
 
-void AddShownEntities(const CLayerTable& layers, std::vector<CEntity*>& out) {
-  CPtrArray entities;
-  layers.CollectEntitiesOfFlaggedLayers(entities, kVisibleInFirstView);
-  for (INT_PTR i = 0; i < entities.GetSize(); ++i) out.push_back(static_cast<CEntity*>(entities[i]));
-}
-
 }  // namespace
 
 BOOL CIGDoc::WriteEntitiesToSKP(CSKPContext& context) {
@@ -48,11 +40,7 @@ BOOL CIGDoc::WriteEntitiesToSKP(CSKPContext& context) {
     for (const int handle : m_selection.GetSelectionOrder())
       if (CEntity* entity = m_layers.FindEntity(handle)) entities.push_back(entity);
   } else {
-    const CIGView* view = GetView();
-    const short pane = view ? view->PaneIndex() : 0;
-    AddShownEntities(m_layers, entities);
-    for (const auto& associated : m_associatedDocs)
-      if (!associated->IsHiddenInPane(pane)) AddShownEntities(associated->m_layers, entities);
+    entities = CollectShownEntities(*this);
   }
   if (entities.empty()) return FALSE;
   if (context.m_pProgressDlg) {

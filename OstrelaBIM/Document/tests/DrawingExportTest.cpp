@@ -4,12 +4,11 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "OstrelaBIM/Document/tests/DocumentTestSupport.h"
 #include "OstrelaBIM/Entities/BlockRef.h"
 #include "OstrelaBIM/Exchange/DrawingCapture.h"
+#include "OstrelaBIM/Exchange/tests/ExportFileChecks.h"
 #include "OstrelaBIM/Model/Block.h"
 #include "OstrelaBIM/Model/Face3D.h"
 #include "Platform/Core/Shell.h"
@@ -22,24 +21,9 @@ namespace {
 
 constexpr int kDxfR12 = 18, kDwg2018 = 1;
 
-std::string Read(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-// How often the group (code and value on their two lines) occurs in the file.
-int CountGroup(const std::string& text, const std::string& code, const std::string& value) {
-  std::istringstream lines(text);
-  std::string c, v;
-  int count = 0;
-  while (std::getline(lines, c) && std::getline(lines, v))
-    if (c == code && v == value) ++count;
-  return count;
-}
-
-bool Have(const char* command) { return std::system((std::string("command -v ") + command + " > /dev/null 2>&1").c_str()) == 0; }
+using export_checks::CountGroup;
+using export_checks::HaveCommand;
+using export_checks::ReadFile;
 
 class DrawingExport : public DocumentTest {
  protected:
@@ -76,7 +60,7 @@ TEST_F(DrawingExport, TheModelWritesItsLayersBlocksInsertsAndFacesInTheExchangeF
   AddFace(502, calculation, 5);
   AddBlockReference(503, calculation);
   ASSERT_TRUE(doc.ExportDrawingFile(path.c_str(), kDxfR12, nullptr, nullptr, nullptr));
-  const std::string text = Read(path);
+  const std::string text = ReadFile(path);
   EXPECT_EQ(CountGroup(text, "1", "AC1009"), 1);
   EXPECT_EQ(CountGroup(text, "0", "LAYER"), 3) << "0 (the plain layer), Calculo, and nothing twice";
   EXPECT_EQ(CountGroup(text, "2", "Calculo"), 1);
@@ -85,15 +69,11 @@ TEST_F(DrawingExport, TheModelWritesItsLayersBlocksInsertsAndFacesInTheExchangeF
   EXPECT_EQ(CountGroup(text, "50", "90"), 1) << "the insert turned a quarter";
   EXPECT_EQ(CountGroup(text, "0", "3DFACE"), 3) << "two in the model, one in the block";
 
-  if (Have("python3") && std::system("python3 -c 'import ezdxf' > /dev/null 2>&1") == 0) {
-    const std::string audit = "python3 -c \"import ezdxf,sys; d=ezdxf.readfile(sys.argv[1]); a=d.audit(); "
-                              "sys.exit(1 if a.has_errors else 0)\" " + path.string();
-    EXPECT_EQ(std::system(audit.c_str()), 0) << text;
-  }
-  if (Have("ogrinfo")) {
+  EXPECT_TRUE(export_checks::PassesDxfAudit(path)) << text;
+  if (HaveCommand("ogrinfo")) {
     const fs::path listing = path.string() + ".txt";
     ASSERT_EQ(std::system(("ogrinfo -al " + path.string() + " > " + listing.string() + " 2>&1").c_str()), 0);
-    const std::string read = Read(listing);
+    const std::string read = ReadFile(listing);
     fs::remove(listing);
     EXPECT_NE(read.find("Feature Count: 3"), std::string::npos) << read;
     EXPECT_NE(read.find("Layer (String) = Calculo"), std::string::npos) << read;
@@ -113,7 +93,7 @@ TEST_F(DrawingExport, ASelectionOnTwoLayersDefinesLayerZeroAndBothOnceAndWritesO
   ASSERT_TRUE(doc.ExportDrawingFile(path.c_str(), kDxfR12, nullptr, nullptr, nullptr));
   ASSERT_EQ(boxes.Texts().size(), 1u);
   EXPECT_EQ(boxes.Texts()[0], "¿ Desea exportar sólo las entidades seleccionadas ?");
-  const std::string text = Read(path);
+  const std::string text = ReadFile(path);
   EXPECT_EQ(CountGroup(text, "0", "LAYER"), 3);
   EXPECT_EQ(CountGroup(text, "2", "Calculo"), 1);
   EXPECT_EQ(CountGroup(text, "2", "Tercera"), 1);
@@ -165,8 +145,8 @@ TEST_F(DrawingExport, APdfOfAnEmptyModelIsNotWrittenAndOneOfTheModelOpensInTheVi
   AddBlockReference(1003, plain);
   EXPECT_TRUE(doc.ExportPDFFile(pdf.c_str()));
   EXPECT_EQ(opened, std::vector<CString>{CString(pdf.c_str())});
-  EXPECT_EQ(Read(pdf).rfind("%PDF", 0), 0u);
-  if (Have("pdftoppm")) {
+  EXPECT_EQ(ReadFile(pdf).rfind("%PDF", 0), 0u);
+  if (HaveCommand("pdftoppm")) {
     const std::string picture = kv::test::ScreenshotPath("bim_pdf_export.png");
     const std::string stem = picture.substr(0, picture.size() - 4);
     EXPECT_EQ(std::system(("pdftoppm -png -r 40 -singlefile " + pdf.string() + " " + stem).c_str()), 0);

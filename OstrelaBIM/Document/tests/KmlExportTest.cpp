@@ -4,10 +4,9 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "OstrelaBIM/Document/tests/DocumentTestSupport.h"
+#include "OstrelaBIM/Exchange/tests/ExportFileChecks.h"
 #include "OstrelaBIM/Model/Face3D.h"
 #include "Platform/Core/Encoding.h"
 
@@ -15,12 +14,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Read(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using export_checks::ReadFile;
 
 int Count(const std::string& text, const std::string& part) {
   int count = 0;
@@ -42,7 +36,7 @@ class KmlExport : public DocumentTest {
     face->SetOwner(plain);
   }
   static bool Valid(const fs::path& path) {
-    return std::system("command -v xmllint > /dev/null 2>&1") != 0 ||
+    return !export_checks::HaveCommand("xmllint") ||
            std::system(("xmllint --noout '" + path.string() + "'").c_str()) == 0;
   }
   fs::path folder;
@@ -51,7 +45,7 @@ class KmlExport : public DocumentTest {
 TEST_F(KmlExport, AnEmptyModelGivesTheFrameWithTheEscapedPathAndNoFolder) {
   const fs::path path = folder / "modelo.kml";
   ASSERT_TRUE(doc.WriteKML(path.c_str()));
-  const std::string text = Read(path);
+  const std::string text = ReadFile(path);
   EXPECT_EQ(text.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<kml xmlns=", 0), 0u);
   EXPECT_EQ(Count(text, "a&amp;b"), 1);
   EXPECT_EQ(Count(text, "<LookAt>"), 1);
@@ -64,17 +58,17 @@ TEST_F(KmlExport, FoldersNameTheTypeAndHandleWithoutTheHostAndStylesFollowTheCol
   AddFace(134217728, 5);
   const fs::path path = folder / "caras.kml";
   ASSERT_TRUE(doc.WriteKML(path.c_str()));
-  const std::string text = Read(path);
+  const std::string text = ReadFile(path);
   const CString type = CFace3D({0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, 0).GetTypeName();
   EXPECT_EQ(Count(text, " <Folder><name>" + kv::Cp1252ToUtf8(type.GetString()) + ": 134217728</name>"), 1)
       << text;
   EXPECT_EQ(Count(text, "<Style id=\"ostrela_5"), Count(text, "</Style>"));
   EXPECT_GE(Count(text, "<Style id=\"ostrela_5"), 1);
   EXPECT_TRUE(Valid(path)) << text;
-  if (std::system("command -v ogrinfo > /dev/null 2>&1") == 0) {
+  if (export_checks::HaveCommand("ogrinfo")) {
     const fs::path listing = folder / "listing.txt";
     std::system(("ogrinfo -al '" + path.string() + "' > '" + listing.string() + "' 2>&1").c_str());
-    EXPECT_NE(Read(listing).find("134217728"), std::string::npos) << Read(listing);
+    EXPECT_NE(ReadFile(listing).find("134217728"), std::string::npos) << ReadFile(listing);
   }
 }
 

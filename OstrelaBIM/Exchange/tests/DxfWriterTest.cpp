@@ -4,41 +4,19 @@
 
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "OstrelaBIM/Exchange/DxfWriter.h"
+#include "OstrelaBIM/Exchange/tests/ExportFileChecks.h"
 #include "OstrelaBIM/Geometry/Mat4x4.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string Read(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-int CountGroup(const std::string& text, const std::string& code, const std::string& value) {
-  std::istringstream lines(text);
-  std::string c, v;
-  int count = 0;
-  while (std::getline(lines, c) && std::getline(lines, v))
-    if (c == code && v == value) ++count;
-  return count;
-}
-
-// The format's checker finds no error; true where it is not installed.
-bool PassesAudit(const fs::path& path) {
-  if (std::system("python3 -c 'import ezdxf' > /dev/null 2>&1") != 0) return true;
-  const std::string audit = "python3 -c \"import ezdxf,sys; d=ezdxf.readfile(sys.argv[1]); a=d.audit(); "
-                            "sys.exit(1 if a.has_errors else 0)\" " + path.string();
-  return std::system(audit.c_str()) == 0;
-}
+using export_checks::CountGroup;
+using export_checks::PassesDxfAudit;
+using export_checks::ReadFile;
 
 class DxfWriter : public ::testing::Test {
  protected:
@@ -55,13 +33,13 @@ TEST_F(DxfWriter, NamesLoseTheCharactersTheFormatReservesAndNumbersKeepTheirPoin
   writer.AddFace(triangle, 3, 2, "Cubierta: norte");
   writer.AddLine({0, 0, 0}, {0, 0, 3.75}, 300, "Cubierta: norte");
   ASSERT_TRUE(writer.Save());
-  const std::string text = Read(path);
+  const std::string text = ReadFile(path);
   EXPECT_EQ(CountGroup(text, "2", "Cubierta_ norte"), 1);
   EXPECT_EQ(CountGroup(text, "11", "1.25"), 1);
   EXPECT_EQ(CountGroup(text, "13", "1"), 1) << "a triangle repeats its third corner";
   EXPECT_EQ(CountGroup(text, "31", "3.75"), 1);
   EXPECT_EQ(CountGroup(text, "62", "256"), 1) << "a colour the format lacks is the layer's";
-  EXPECT_TRUE(PassesAudit(path)) << text;
+  EXPECT_TRUE(PassesDxfAudit(path)) << text;
 }
 
 TEST_F(DxfWriter, APlacementWithShearHasNoInsertAndABlockNeverDefinedNone) {
@@ -80,8 +58,8 @@ TEST_F(DxfWriter, APlacementWithShearHasNoInsertAndABlockNeverDefinedNone) {
   scaled.m[2][2] = 3;
   EXPECT_TRUE(writer.AddInsert("B", scaled, "0"));
   ASSERT_TRUE(writer.Save());
-  EXPECT_EQ(CountGroup(Read(path), "0", "INSERT"), 1);
-  EXPECT_TRUE(PassesAudit(path));
+  EXPECT_EQ(CountGroup(ReadFile(path), "0", "INSERT"), 1);
+  EXPECT_TRUE(PassesDxfAudit(path));
 }
 
 }  // namespace
