@@ -13,8 +13,8 @@ namespace {
 constexpr const char* kSettings = "Settings";
 // Host event 45: path, import kind, phase.
 constexpr DISPID kImportEvent = 45;
-constexpr int kPhaseStart = 1, kPhaseEnd = 2;
-constexpr int kDrawingImport = 2;
+constexpr int kPhaseFailed = 0, kPhaseStart = 1, kPhaseEnd = 2;
+constexpr int kDrawingImport = 2, kSketchUpImport = 4;
 
 // The filters of the import dialog; their 1-based indexes are the folder kinds.
 constexpr const char* kImportFilter =
@@ -22,7 +22,7 @@ constexpr const char* kImportFilter =
     "Dibujo de AutoCAD (*.dxf;*.dwg)|*.dxf;*.dwg;|Ostrela (*.xml)|*.xml|"
     "Librería de símbolos 3D (*.sb3)|*.sb3|Dibujo de SketchUp (*.skp)|*.skp||";
 
-enum class ImportReader { Drawing, SymbolLibrary };
+enum class ImportReader { Drawing, SymbolLibrary, SketchUp };
 
 // The extensions with a reader, compared without regard to case, first match first.
 constexpr struct {
@@ -32,7 +32,13 @@ constexpr struct {
     {".dxf", ImportReader::Drawing},
     {".dwg", ImportReader::Drawing},
     {".sb3", ImportReader::SymbolLibrary},
+    {".skp", ImportReader::SketchUp},
 };
+
+void FireImportEvent(CIGDoc& document, const CString& path, int kind, int phase) {
+  const CComVariant args[] = {CComVariant(path), CComVariant(LONG(kind)), CComVariant(LONG(phase))};
+  document.FireEvent(kImportEvent, args);
+}
 
 }  // namespace
 
@@ -64,18 +70,22 @@ BOOL CIGDoc::ImportByExtension(const CString& path, CWnd* parent) {
     switch (kind.reader) {
       case ImportReader::Drawing: return ImportDrawingFile(path, parent);
       case ImportReader::SymbolLibrary: return ImportSB3File(path, CString());
+      case ImportReader::SketchUp: {
+        FireImportEvent(*this, path, kSketchUpImport, kPhaseStart);
+        const BOOL imported = ImportSKPFile(path);
+        FireImportEvent(*this, path, kSketchUpImport, imported ? kPhaseEnd : kPhaseFailed);
+        return imported;
+      }
     }
   }
   return FALSE;
 }
 
 BOOL CIGDoc::ImportDrawingFile(const CString& path, CWnd*) {
-  const CComVariant start[] = {CComVariant(path), CComVariant(LONG(kDrawingImport)), CComVariant(LONG(kPhaseStart))};
-  FireEvent(kImportEvent, start);
+  FireImportEvent(*this, path, kDrawingImport, kPhaseStart);
   m_lastInputOutputFileName = path;
   // No reader of drawing files ships with this system: the import brings nothing.
   AfxMessageBox(exchange_text::kFormatNotAvailable, MB_OK | MB_ICONEXCLAMATION);
-  const CComVariant end[] = {CComVariant(path), CComVariant(LONG(kDrawingImport)), CComVariant(LONG(kPhaseEnd))};
-  FireEvent(kImportEvent, end);
+  FireImportEvent(*this, path, kDrawingImport, kPhaseEnd);
   return FALSE;
 }

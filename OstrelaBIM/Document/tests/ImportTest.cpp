@@ -53,6 +53,15 @@ TEST_F(Import, TheExtensionChoosesTheReaderWithoutRegardToCase) {
     EXPECT_EQ(doc.m_lastInputOutputFileName, path);
   }
   host.events.clear();
+  {
+    kv::MessageBoxScript boxes;  // the SketchUp library is missing here: the import says so
+    boxes.Answer(IDOK).Answer(IDOK);
+    EXPECT_FALSE(doc.Import(Touch("casa.skp"), 2, nullptr));
+  }
+  ASSERT_EQ(host.events.size(), 2u);
+  EXPECT_EQ(host.events[0].values, (std::vector<double>{4, 1}));
+  EXPECT_EQ(host.events[1].values, (std::vector<double>{4, 0})) << "a refused SketchUp file ends in phase 0";
+  host.events.clear();
   EXPECT_FALSE(doc.Import(Touch("notas.txt"), 2, nullptr));
   EXPECT_FALSE(doc.Import(Touch("sin_extension"), 2, nullptr));
   EXPECT_TRUE(host.events.empty());
@@ -66,7 +75,7 @@ TEST_F(Import, TheDialogImportsEveryChosenFileAndRemembersTheFolderUnderTheFilte
   } cases[] = {{5, 3, "SKPImportFolder"}, {1, 1, "DrawingImportFolder"}, {4, 1, "SB3ImportFolder"}};
   for (const auto& c : cases) {
     std::vector<CString> chosen;
-    for (int i = 0; i < c.files; ++i) chosen.push_back(Touch(("m" + std::to_string(i) + ".skp").c_str()));
+    for (int i = 0; i < c.files; ++i) chosen.push_back(Touch(("m" + std::to_string(i) + ".sb").c_str()));
     int offered = 0;
     kv::FileDialogHook previous = kv::SetFileDialogHook([&](CFileDialog& dialog) -> INT_PTR {
       offered = int(dialog.Filters().size());
