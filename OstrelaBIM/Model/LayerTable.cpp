@@ -256,6 +256,7 @@ void CLayerTable::DeleteAll() {
   m_layers.RemoveAll();
   m_currentLayer = nullptr;
   m_nodeLayer = nullptr;
+  m_workingGroup.RemoveAll();
 }
 
 int CLayerTable::GetMemorySize() const {
@@ -656,6 +657,8 @@ int CLayerTable::RemoveLayer(CLayer* layer) {
     m_currentLayer = nullptr;
     if (CLayer* fallback = CreateDefaultLayer()) SetCurrentLayer(fallback->GetHandle());
   }
+  for (CEntity* entity : std::vector<CEntity*>(m_workingGroup.Entities()))
+    if (entity && entity->GetOwner() == layer) m_workingGroup.Remove(entity);
   delete layer;
   return 1;
 }
@@ -849,6 +852,8 @@ CEntity* CLayerTable::FindEntityIn(const std::vector<CLayer*>& layers, int handl
 }
 
 int CLayerTable::DeleteEntity(CEntity* entity) {
+  // The computed buffer hands out what it holds: never an entity that is gone.
+  m_workingGroup.Remove(entity);
   CEntitySet* owner = entity ? entity->GetOwner() : nullptr;
   return owner ? owner->RemoveEntity(entity) : 0;
 }

@@ -58,6 +58,17 @@ TEST_F(EntityQueryMethods, TheLayerTablesBufferIsCopiedWholeOrNotAtAll) {
   EXPECT_GE(CallLong(342, {CComVariant(point.data()), CComVariant(SHORT(0))}), 1);
 }
 
+// A new document's buffer holds none of the old one's entities.
+TEST_F(EntityQueryMethods, TheLayerTablesBufferForgetsTheEntitiesOfAReset) {
+  AddLine({0, 0, 0}, {1, 0, 0});
+  Values ground{0, 0, 1, 0};
+  ASSERT_GE(CallLong(149, {CComVariant(ground.data()), CComVariant(SHORT(0))}), 1);
+  EXPECT_TRUE(m_control->ResetDocument());
+  LONG room = -1;
+  EXPECT_TRUE(CallBool(150, {CComVariant(&room), CComVariant(LONG(0))}));
+  EXPECT_EQ(room, -1);
+}
+
 TEST_F(EntityQueryMethods, HandlesPlanesAndPoints) {
   const LONG first = CallLong(60, {});
   EXPECT_EQ(CallLong(60, {}), first + 1);
