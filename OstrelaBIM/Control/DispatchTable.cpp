@@ -727,6 +727,8 @@ constexpr std::span<const bim::MethodBinding> (*kFamilies[])() = {
     &bim::NodeMethods,
     &bim::GeometryMethods,
     &bim::SurfaceQueryMethods,
+    &bim::MatrixMethods,
+    &bim::CameraMethods,
 };
 
 // The table with each family's methods in their rows, made once.

@@ -35,5 +35,7 @@ std::span<const MethodBinding> EntityQueryMethods();
 std::span<const MethodBinding> NodeMethods();
 std::span<const MethodBinding> GeometryMethods();
 std::span<const MethodBinding> SurfaceQueryMethods();
+std::span<const MethodBinding> MatrixMethods();
+std::span<const MethodBinding> CameraMethods();
 
 }  // namespace bim

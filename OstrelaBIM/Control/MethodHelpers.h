@@ -37,6 +37,19 @@ inline CMat4x4 MatrixOrIdentity(const double* values) {
   return m;
 }
 
+// The rotation of the quaternion (x, y, z, w) for row vectors, the quaternion normalised; one of
+// no length turns nothing.
+inline CMat4x4 RotationOfQuaternion(double x, double y, double z, double w) {
+  CMat4x4 m;
+  const double norm = x * x + y * y + z * z + w * w;
+  if (std::sqrt(norm) <= kMethodTolerance) return m;
+  const double s = 2 / norm;
+  m.m[0][0] = 1 - s * (y * y + z * z), m.m[0][1] = s * (x * y + w * z), m.m[0][2] = s * (x * z - w * y);
+  m.m[1][0] = s * (x * y - w * z), m.m[1][1] = 1 - s * (x * x + z * z), m.m[1][2] = s * (y * z + w * x);
+  m.m[2][0] = s * (x * z + w * y), m.m[2][1] = s * (y * z - w * x), m.m[2][2] = 1 - s * (x * x + y * y);
+  return m;
+}
+
 // The host's window of the handle; the control itself when the handle names no window.
 inline CWnd* HostWindow(COstrelaBIMCtrl& control, LONG hWnd) {
   CWnd* window = hWnd ? CWnd::FromHandle(reinterpret_cast<HWND>(std::intptr_t(hWnd))) : nullptr;

@@ -1,0 +1,108 @@
+// The background and the pane cameras through the dispatch table of a sited control.
+#include <cmath>
+#include <vector>
+
+#include "OstrelaBIM/Control/tests/methods/SitedControl.h"
+#include "OstrelaBIM/Render/IGFrame.h"
+#include "OstrelaBIM/Render/IGView.h"
+#include "Platform/Ui/WaitFor.h"
+
+namespace bim::test {
+namespace {
+
+using Values = std::vector<double>;
+
+class CameraMethods : public SitedControl {
+ protected:
+  CIGView& View() { return *m_control->Frame()->MainView(); }
+  void WaitForTurn() { ASSERT_TRUE(kv::WaitUntil([&] { return View().AnimationTimer() == 0; })); }
+  Values Orientation(LONG pane = 3) {
+    Values q(4, 7);
+    EXPECT_TRUE(CallBool(1209, {CComVariant(q.data()), CComVariant(pane)}));
+    return q;
+  }
+  // The camera as read back: eye or window centre, direction, up, field or zoom, kind.
+  struct Camera {
+    Values eye = Values(3), direction = Values(3), up = Values(3);
+    double field = 0;
+    LONG kind = -1;
+  };
+  Camera ReadCamera() {
+    Camera c;
+    EXPECT_TRUE(CallBool(1215, {CComVariant(c.eye.data()), CComVariant(c.direction.data()), CComVariant(c.up.data()),
+                                CComVariant(&c.field), CComVariant(&c.kind), CComVariant(LONG(3))}));
+    return c;
+  }
+};
+
+void ExpectNear(const Values& got, const Values& expected, const char* what, double tolerance = 1e-9) {
+  ASSERT_EQ(got.size(), expected.size()) << what;
+  for (size_t i = 0; i < got.size(); ++i) EXPECT_NEAR(got[i], expected[i], tolerance) << what << " [" << i << "]";
+}
+
+TEST_F(CameraMethods, BackgroundColour) {
+  Call(1202, {CComVariant(LONG(0x1E140A))});
+  EXPECT_EQ(CallLong(1201, {}), 0x1E140A);
+  EXPECT_EQ(Document().GetBackgroundColour(), COLORREF(0x1E140A));
+}
+
+TEST_F(CameraMethods, PredefinedQuaternionTurnsAsThePredefinedViewWithoutZoom) {
+  AddLine({0, 0, 0}, {10, 0, 0});
+  for (LONG predefined : {1L, 6L}) {
+    Values q(4, 7);
+    ASSERT_TRUE(CallBool(1206, {CComVariant(predefined), CComVariant(q.data())}));
+    ASSERT_TRUE(CallBool(1207, {CComVariant(predefined), CComVariant(LONG(3))}));
+    WaitForTurn();
+    const Values shown = Orientation();
+    ASSERT_TRUE(CallBool(1207, {CComVariant(LONG(0)), CComVariant(LONG(3))}));
+    WaitForTurn();
+    const Camera before = ReadCamera();
+    ASSERT_TRUE(CallBool(1210, {CComVariant(q.data()), CComVariant(LONG(3))}));
+    WaitForTurn();
+    ExpectNear(Orientation(), shown, "same orientation");
+    EXPECT_DOUBLE_EQ(ReadCamera().field, before.field) << "no zoom after the turn to view " << predefined;
+  }
+  // Values past the table answer the identity.
+  Values q(4, 7);
+  EXPECT_TRUE(CallBool(1206, {CComVariant(LONG(40)), CComVariant(q.data())}));
+  ExpectNear(q, {0, 0, 0, 1}, "identity");
+}
+
+TEST_F(CameraMethods, ZoomPastTheKindsZoomsNothing) {
+  AddLine({0, 0, 0}, {10, 0, 0});
+  const Camera before = ReadCamera();
+  EXPECT_TRUE(CallBool(1205, {CComVariant(LONG(6)), CComVariant(LONG(3))}));
+  const Camera after = ReadCamera();
+  EXPECT_DOUBLE_EQ(after.field, before.field);
+  ExpectNear(after.eye, before.eye, "centre kept");
+}
+
+TEST_F(CameraMethods, ViewPointRoundTripInPerspective) {
+  Values eye{10, -10, 5}, direction{-2, 2, -1}, up{0, 0, 1};
+  ASSERT_TRUE(CallBool(1214, {CComVariant(eye.data()), CComVariant(direction.data()), CComVariant(up.data()),
+                              CComVariant(45.0), CComVariant(LONG(0)), CComVariant(LONG(3))}));
+  const Camera c = ReadCamera();
+  EXPECT_EQ(c.kind, 0);
+  EXPECT_DOUBLE_EQ(c.field, 45.0);
+  ExpectNear(c.eye, eye, "eye", 1e-6);
+  ExpectNear(c.direction, {-2 / 3.0, 2 / 3.0, -1 / 3.0}, "direction", 1e-9);
+  // No line of sight: refused, the camera kept.
+  Values none{0, 0, 0};
+  EXPECT_FALSE(CallBool(1214, {CComVariant(eye.data()), CComVariant(none.data()), CComVariant(up.data()),
+                               CComVariant(45.0), CComVariant(LONG(0)), CComVariant(LONG(3))}));
+}
+
+TEST_F(CameraMethods, PaneRotationAboutAPoint) {
+  const double h = std::sqrt(0.5);
+  Values quarter{0, 0, h, h};
+  ASSERT_TRUE(CallBool(1210, {CComVariant(quarter.data()), CComVariant(LONG(3))}));
+  WaitForTurn();
+  Values about{1, 0, 0}, m(16, 7), p{2, 0, 0};
+  ASSERT_TRUE(CallBool(1257, {CComVariant(about.data()), CComVariant(LONG(3)), CComVariant(m.data())}));
+  Call(1264, {CComVariant(p.data()), CComVariant(m.data())});
+  ExpectNear(p, {1, 1, 0}, "turned about the point");
+  EXPECT_TRUE(CallBool(1213, {CComVariant(0.5)}));
+}
+
+}  // namespace
+}  // namespace bim::test
