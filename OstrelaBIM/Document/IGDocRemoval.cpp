@@ -207,8 +207,8 @@ bool CIGDoc::RemoveEntityFromModel(CEntity* entity) {
   ForgetEntity(entity);
   if (entity->IsCalculationEntity() && entity->IsInCalculationLayer(0)) m_docFlags |= kDocResultsOutOfDate;
   NoteEntityChange(entity);
-  CEntitySet* owner = entity->GetOwner();
-  return owner && owner->RemoveEntity(entity);
+  // Through the layer table, whose buffer of computed entities must not hand it out afterwards.
+  return m_layers.DeleteEntity(entity) != 0;
 }
 
 int CIGDoc::RemoveEntityByHandle(int handle) {

@@ -1,6 +1,8 @@
 // Entity dimensions, geometry and the work buffers through the dispatch table of a sited control.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 
 #include "OstrelaBIM/Control/tests/methods/SitedControl.h"
@@ -67,6 +69,18 @@ TEST_F(EntityQueryMethods, TheLayerTablesBufferForgetsTheEntitiesOfAReset) {
   LONG room = -1;
   EXPECT_TRUE(CallBool(150, {CComVariant(&room), CComVariant(LONG(0))}));
   EXPECT_EQ(room, -1);
+}
+
+// Nor the entities the host removed since it filled it.
+TEST_F(EntityQueryMethods, TheLayerTablesBufferForgetsTheEntitiesRemoved) {
+  LONG line = AddLine({0, 0, 0}, {1, 0, 0});
+  Values ground{0, 0, 1, 0};
+  ASSERT_GE(CallLong(149, {CComVariant(ground.data()), CComVariant(SHORT(0))}), 1);
+  const LONG removed = line;
+  ASSERT_TRUE(CallBool(108, {CComVariant(&line), CComVariant(LONG(1)), CComVariant(SHORT(0))}));
+  std::vector<LONG> left(8, -1);
+  ASSERT_TRUE(CallBool(150, {CComVariant(left.data()), CComVariant(LONG(left.size()))}));
+  EXPECT_EQ(std::count(left.begin(), left.end(), removed), 0) << "its nodes stay, the line does not";
 }
 
 TEST_F(EntityQueryMethods, HandlesPlanesAndPoints) {
