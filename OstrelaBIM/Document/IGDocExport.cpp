@@ -59,7 +59,7 @@ BOOL CIGDoc::ExportCommand(const CString& path, CWnd* parent) {
   return ExportByType(parent, target, type, nullptr, nullptr, nullptr);
 }
 
-BOOL CIGDoc::ExportByType(CWnd* parent, const CString& path, int type, CLayer* layer, CBlock* block,
+BOOL CIGDoc::ExportByType(CWnd*, const CString& path, int type, CLayer* layer, CBlock* block,
                           const CMat4x4* transform) {
   if (type >= kv::kTipoPrimerDWG && type <= kv::kTipoUltimoDXF) return ExportDrawingFile(path, type, layer, block, transform);
   if (type == kv::kTipoWMF) return ExportWMF(path);
