@@ -4,6 +4,8 @@
 // document without windows has none and skips that work.
 #include "Platform/Core/Types.h"
 
+class IInfoTreeSink;
+
 // Refresh flags of the panel's pages.
 namespace panel_pages {
 inline constexpr DWORD kCommands = 0x1;
@@ -37,6 +39,12 @@ class IDocumentWindows {
   virtual void RefreshLightingTab(bool sunLighting) = 0;
   // The panel's pages whose refresh is pending show the document again (after each frame).
   virtual void RefreshPanel() {}
+  // The information page of the panel (made the active page when asked) with its tree emptied for
+  // an analysis to list into; none without the panel or its tree.
+  virtual IInfoTreeSink* ClearInformationTree(bool activatePage) {
+    (void)activatePage;
+    return nullptr;
+  }
 };
 
 // The layer's row of the layers page, when there is a panel window and a layer.

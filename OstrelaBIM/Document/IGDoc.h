@@ -1471,6 +1471,31 @@ class CIGDoc : public CViewDocument,
   // Command 33003: the model warehouse's page in the browser; false when it cannot be opened.
   bool OpenModelWarehouseSite();
 
+  // ---- Spaces against each other (IGDocContiguity.cpp): a face, an element bounding a space or
+  // an edge sampled at a spacing, pushed off by a distance and tested against the spaces and walls
+  // of the calculation layers. The buffers take the share of each neighbour found (handle, area
+  // or length) while they fit; the answer counts them all. A spacing or distance that is not a
+  // positive number, or more samples than the cap, fails.
+  // 1 nothing touches (or fewer than 2 spaces), 2 the percentage of the face does, 3 less; -1.
+  int CheckForContiguousPrisms(int space, int face, double spacing, double distance, double percentage,
+                               int unused = 0);
+  // The element (surface, wall panel, door or window): [0] area against the space, [1..3] the
+  // direction away from it, then handle and area per neighbour. Flags 0x10 panels with their
+  // openings, 0x40 a surface's holes, 0x10000 the space itself a candidate.
+  int FindContiguousPrisms(int space, int element, int index, double spacing, double distance, DWORD flags,
+                           double* buffer, int capacity);
+  // The edge between two vertices of the space: [0] its length, [1..3] the first probe offset,
+  // then handle and length per neighbour.
+  int FindEdgeContiguousPrisms(int space, int first, int second, double spacing, double distance, int unused,
+                               double* buffer, int capacity);
+  // The working forms: a cloud, when given, takes the points attributed (mode not 0) or those
+  // left over, or the samples of the edge inside the first neighbour.
+  int FindContiguousPrismsOfElement(int space, int element, int index, const CEntsGroup& spaces,
+                                    const CEntsGroup& walls, DWORD flags, double* buffer, int capacity,
+                                    CPointsCloud* cloud, int cloudMode, double spacing, double distance);
+  int FindContiguousPrismsOfEdge(int space, int first, int second, const CEntsGroup& spaces, bool centred,
+                                 double* buffer, int capacity, CPointsCloud* cloud, double spacing, double distance);
+
   // ---- Sun positions and shadow factors (IGDocShadows.cpp); percentages 0 to 100, 100 also
   // standing for no direct sun.
   // Obstacle flags: the work entities instead of the layers, the associated documents too, only
@@ -1493,6 +1518,64 @@ class CIGDoc : public CViewDocument,
   // the values not reached stay 0.
   int ComputeEntityShadowFcts(int handle, int face, double spacing, DWORD flags, double latitude, double north,
                               double* values, int n);
+  // Hour by hour from day 1 (or over the representative days) until n values are written; each
+  // hour weighs only the obstacles a sun that high can put in the way.
+  void ComputeYearShadowFactors(const std::vector<CVector>& points, const CBoundingCube& box, const CVector& normal,
+                                std::vector<CEntity*> obstacles, double latitude, double north, bool representativeDays,
+                                double* values, int n);
+  // ---- Thermal bridges of a space (IGDocThermalBridges.cpp): the stretches of its edges facing
+  // the outside where the same walls and surfaces meet, by kind. Flags 0x10000 the information
+  // tree, 0x20000 drawn on "App - Puentes Térmicos", 0x100000 and 0x200000 no unknown or short
+  // ones in the buffer, 0x400000 a probe of a tenth of the distance, 0x1000000 elements the host
+  // marked (0x200000) left out. The number of bridges; -1 no space, -2 no edge facing the outside,
+  // -3 a capacity of 0 or less.
+  int ComputeSpaceThermalBridges(int space, double spacing, double distance, DWORD flags, double* buffer,
+                                 int capacity);
+  // ---- Acoustic flanking paths between an emitter and a receiver (IGDocAcousticFlanks.cpp; no
+  // receiver: the emitter's edges with every other plain space). Flags 0x10000 the information
+  // tree, 0x20000 drawn on "App - Flancos Acústicos". The number of edge stretches; -1 no emitter
+  // or the receiver is the emitter, -2 no buffer of 2 or more, -3 no stretch.
+  int ComputePrismsEdgesRelations(int emitter, int receiver, double spacing, double distance, DWORD flags,
+                                  double* buffer, int capacity);
+  // ---- Discretised points of an element bounding a space (IGDocDiscretizedPoints.cpp): the
+  // element probed against the other entity (a space or a wall; 0 for every space and wall, the
+  // points facing none of them kept), the points into the working cloud with an outline by the
+  // flags (1 contact outline, 2 the element's face, 4 the centroid as origin; 8 no display list
+  // and no zoom). The outline's answer, 0 without points.
+  int ComputeDiscretizedPointsRelations(int space, int element, int index, int other, double spacing,
+                                        double distance, DWORD flags);
+  // The same points on a cloud of their own, shaded from the sun at the angles (radians): the
+  // number of points, the factor 100 (and 1) with the sun down, 0 without points.
+  int ComputeDiscretizedPointsRelationsShadowFct(int space, int element, int index, int other, double spacing,
+                                                 double distance, DWORD options, double north, double altitude,
+                                                 double azimuth, double* factor);
+  // Hour by hour from 1 January at the latitude (degrees), at most n values; the rest stay 0.
+  int ComputeDiscretizedPointsRelationsShadowFcts(int space, int element, int index, int other, double spacing,
+                                                  double distance, DWORD options, double latitude, double north,
+                                                  double* factors, int n);
+  int DiscretizePointsRelations(CPointsCloud& cloud, int space, int element, int index, int other, double spacing,
+                                double distance, DWORD flags);
+  // ---- The room distribution of a space (IGDocRoomDistribution.cpp): the space of the one
+  // document and the doors and windows of the other (either this one for an unknown identifier)
+  // reaching into the middle 80 % of its height; the builder's answer, 0 for no space.
+  int ComputeRoomDistribution(int openingsDocId, int unused1, int spaceDocId, int space, int option, double value,
+                              int unused2 = 0);
+  // ---- Sun-path diagrams (IGDocSunPath.cpp). Obstacles by the options word (0x20: option value 8
+  // to the writers).
+  // The chart of a point for the latitude (degrees) and north angle (radians) through the site's
+  // drawing output; its answer.
+  bool CreateSunPathDiagram(const CString& path, short unused1, int unused2, double latitude, double north,
+                            const double* point, const double* second, double c, double d, DWORD options);
+  // The obstacles' faces seen from the point as XML, written beside the target and then put in
+  // its place; false (no file) without obstacles or when it cannot be written.
+  bool WriteToXMLSunPathDiagram(const CString& path, double latitude, double north, const double* point,
+                                const double* second, double c, double d, DWORD options);
+  // The live chart of the view's pane: on the selection's centre facing its facades, or on the
+  // pane's target facing the equator.
+  void DrawSelectionSunPathChart(CIGView& view);
+  void DrawSunPathDiagram(CIGView& view) override { DrawSelectionSunPathChart(view); }
+  // Its plan direction (reversed when it pointed down), unit unless null.
+  static void GetHorizontalFacing(CVector& vector);
   // Altitude and azimuth (radians) of each hour of the year until n are written; how many.
   static int Compute24HoursDay365DaysYearSunPositions(double latitude, double* altitudes, double* azimuths, int n);
   // ---- External links (IGDocExternalLinks.cpp); a handle of any other entity counts as not found

@@ -204,10 +204,18 @@ int CIGDoc::ComputeEntityShadowFcts(int handle, int face, double spacing, DWORD 
   DropOwnReference(*entity, obstacles);
   CFaceSamples samples;
   if (!SampleFace(*entity, face, spacing, samples)) return 0;
+  ComputeYearShadowFactors(samples.points, samples.box, samples.normal, obstacles, latitude, north,
+                           (flags & kObstacleRepresentativeDays) != 0, values, n);
+  return 1;
+}
+
+void CIGDoc::ComputeYearShadowFactors(const std::vector<CVector>& points, const CBoundingCube& box,
+                                      const CVector& normal, std::vector<CEntity*> obstacles, double latitude,
+                                      double north, bool representativeDays, double* values, int n) {
   // Each hour looks only at the obstacles that a sun as high as that hour's can put in the way:
   // those first, the highest reach at the front.
   std::vector<std::pair<double, CEntity*>> reach;
-  for (CEntity* obstacle : obstacles) reach.emplace_back(HighestShadingAltitude(samples.box, obstacle->GetBox()), obstacle);
+  for (CEntity* obstacle : obstacles) reach.emplace_back(HighestShadingAltitude(box, obstacle->GetBox()), obstacle);
   std::stable_sort(reach.begin(), reach.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
   for (std::size_t i = 0; i < reach.size(); ++i) obstacles[i] = reach[i].second;
   int written = 0;
@@ -222,16 +230,15 @@ int CIGDoc::ComputeEntityShadowFcts(int handle, int face, double spacing, DWORD 
         const auto beyond = std::partition_point(reach.begin(), reach.end(),
                                                  [&](const auto& r) { return r.first >= altitude - kTolerance; });
         const std::span<CEntity* const> inTheWay(obstacles.data(), std::size_t(beyond - reach.begin()));
-        value = ComputePointsShadowFactor(samples.points, samples.box, samples.normal, inTheWay, sun);
+        value = ComputePointsShadowFactor(points, box, normal, inTheWay, sun);
       }
       values[written++] = value;
     }
   };
-  if (flags & kObstacleRepresentativeDays)
+  if (representativeDays)
     for (int number : kRepresentativeDays) day(number);
   else
     for (int number = 1; number <= kDaysInYear; ++number) day(number);
-  return 1;
 }
 
 int CIGDoc::Compute24HoursDay365DaysYearSunPositions(double latitude, double* altitudes, double* azimuths, int n) {

@@ -37,6 +37,7 @@ struct ObstacleView {
   double minimumDistance = 0;
   double latitude = 0;
   double northAngle = 0;  // degrees
+  int options = 0;        // the caller's option value, handed on to the face writers
 };
 
 // Widens the extents (x min, x max, y min, y max, z min, z max) by the entity's render rings

@@ -156,6 +156,10 @@ class CWallOpening : public CEntity {
   bool GetPoint(int index, CVector& out) const override;
   int GetCenterPoint(CVector& out) const override;
   int GetNormal(int panel, CVector& out) const override;
+  // Face 0, its rectangle on the wall's axis sheet, at the centres of cells of at most the
+  // spacing; new points the caller owns, the right-side normal. 0 for another face.
+  int Discretize(int face, double spacing, std::vector<CVector*>& points, CVector& normal, bool& borrowed,
+                 int option) override;
   bool IsDegenerate() const override { return IsNearZero(m_height) || IsNearZero(m_width); }
   bool HasHeight() const { return !IsNearZero(m_height); }
 

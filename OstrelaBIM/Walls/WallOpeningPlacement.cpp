@@ -375,3 +375,18 @@ int CWallOpening::GetNormal(int, CVector& out) const {
   out = RightNormal();
   return 1;
 }
+
+int CWallOpening::Discretize(int face, double spacing, std::vector<CVector*>& points, CVector& normal, bool& borrowed,
+                             int) {
+  borrowed = false;
+  if (face != 0 || spacing <= 0 || IsDegenerate()) return 0;
+  normal = RightNormal();
+  const CVector sill = m_growth * m_elevation;
+  std::vector<CVector> samples;
+  DiscretizeStrip(m_start + sill, m_end + sill, m_growth, 0, m_height, spacing, samples);
+  for (CVector& p : samples) {
+    p.w = 1;
+    points.push_back(new CVector(p));
+  }
+  return int(samples.size());
+}

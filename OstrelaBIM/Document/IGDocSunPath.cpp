@@ -1,0 +1,126 @@
+// Sun-path diagrams: the chart of a point through the site's drawing output, the obstacles seen
+// from the point as XML, and the live chart a pane draws for the selection.
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "OstrelaBIM/Document/IGDoc.h"
+#include "OstrelaBIM/Entities/Prism.h"
+#include "OstrelaBIM/Geo/WorldLocation.h"
+#include "OstrelaBIM/Model/EntityQueries.h"
+#include "OstrelaBIM/Render/IGPane.h"
+#include "OstrelaBIM/Render/IGView.h"
+#include "OstrelaBIM/Walls/Wall.h"
+#include "OstrelaXML/OstrelaXML.h"
+
+namespace {
+
+constexpr DWORD kWritersOption = 0x20;
+constexpr int kWritersOptionValue = 8;
+constexpr DWORD kChartObstacles = 14;
+constexpr DWORD kPerspectivePane = 0x400;
+constexpr char kDiagramVersion[] = "1.7.5.5";
+
+int WritersOption(DWORD options) { return (options & kWritersOption) ? kWritersOptionValue : 0; }
+
+CVector PointAt(const double* p) { return CVector(p[0], p[1], p[2]); }
+
+std::vector<const CEntity*> AsConst(const std::vector<CEntity*>& entities) {
+  return std::vector<const CEntity*>(entities.begin(), entities.end());
+}
+
+// The plan facing of an entity the chart is placed on: doors and windows, walls of one panel and
+// surfaces that do not face up add their own; none for the others.
+bool AddsFacing(const CEntity& entity) {
+  if (entity.IsWallOpening()) return true;
+  if (const auto* wall = dynamic_cast<const CWall*>(&entity)) return wall->IsSinglePanel();
+  if (!entity.IsSurface()) return false;
+  CVector normal;
+  return !entity.GetNormal(0, normal) || !normal.IsEqual(CVector(0, 0, 1), kEpsilon);
+}
+
+}  // namespace
+
+void CIGDoc::GetHorizontalFacing(CVector& vector) {
+  if (vector.z < 0 && !IsNearZero(vector.z)) vector = vector.Negated();
+  vector.z = 0;
+  vector.w = 1;
+  if (!IsNearZero(std::hypot(vector.x, vector.y))) vector.Normalize();
+}
+
+bool CIGDoc::CreateSunPathDiagram(const CString&, short, int, double latitude, double north, const double* point,
+                                  const double* second, double, double, DWORD options) {
+  if (!point || !second) return false;
+  std::vector<CEntity*> obstacles;
+  CollectObstacleEntities(options, obstacles);
+  CWorldLocation site;
+  site.m_latitude = latitude;
+  site.m_northAngle = north * 180.0 / kPi;
+  const std::vector<CVector> points{PointAt(point)};
+  return site.WriteSunPathToDrawing(points, second, AsConst(obstacles), WritersOption(options), nullptr) != 0;
+}
+
+bool CIGDoc::WriteToXMLSunPathDiagram(const CString& path, double latitude, double north, const double* point,
+                                      const double* second, double c, double d, DWORD options) {
+  if (!point || !second || path.IsEmpty()) return false;
+  std::vector<CEntity*> obstacles;
+  CollectObstacleEntities(options, obstacles);
+  if (obstacles.empty() || !xmlNewDocument()) return false;
+  const DWORD root = xmlAppendChildNode(0, "SunPathDiagram");
+  xmlAppendTextAttribute(root, "Version", kDiagramVersion);
+  DWORD table = xmlAppendChildNode(root, "ObstaclesTable");
+  xmlAppendIntAttribute(table, "Count", int(obstacles.size()));
+  ObstacleView view;
+  view.callback = WriteObstacleXML;
+  view.context = &table;
+  view.observer = PointAt(point);
+  view.direction = PointAt(second);
+  view.maximumLength = c;
+  view.minimumDistance = d;
+  view.latitude = latitude;
+  view.northAngle = north;
+  view.options = WritersOption(options);
+  const ObstacleView* views[] = {&view};
+  for (CEntity* obstacle : obstacles) obstacle->ProjectObstacles(views, 1);
+  // The document is written beside the path and renamed over it.
+  return xmlSaveDocument(path) != 0;
+}
+
+void CIGDoc::DrawSelectionSunPathChart(CIGView& view) {
+  const CIGPane* pane = view.Pane();
+  if (!pane) return;
+  std::vector<CEntity*> obstacles;
+  CollectObstacleEntities(kChartObstacles, obstacles);
+  CVector centre = pane->m_target, direction;
+  GetWorldLocation().GetEquatorDirection(direction);
+  bool arrow = !(pane->GetFlags() & kPerspectivePane);
+  if (!m_selection.IsEmpty()) {
+    arrow = true;
+    std::vector<CEntity*> selected;
+    for (int handle : m_selection.GetSelectionOrder())
+      if (CEntity* entity = m_layers.FindEntity(handle)) selected.push_back(entity);
+    CBoundingCube box;
+    if (m_selection.GetBoundingCube(box)) centre = box.GetCenter();
+    if (selected.size() == 1) selected.front()->GetCenterPoint(centre);
+    CVector sum(0, 0, 0);
+    int facings = 0;
+    for (CEntity* entity : selected) {
+      obstacles.erase(std::remove(obstacles.begin(), obstacles.end(), entity), obstacles.end());
+      CVector normal;
+      if (auto* prism = dynamic_cast<CPrism*>(entity)) {
+        direction = prism->GetNormalRef();
+        GetHorizontalFacing(direction);
+      } else if (AddsFacing(*entity) && entity->GetNormal(0, normal)) {
+        GetHorizontalFacing(normal);
+        sum = sum + normal;
+        ++facings;
+      }
+    }
+    if (facings > 0) {
+      direction = sum / double(facings);
+      if (!IsNearZero(direction.Length())) direction.Normalize();
+    }
+  }
+  if (IsNearZero(direction.x) && IsNearZero(direction.y)) GetWorldLocation().GetEquatorDirection(direction);
+  GetWorldLocation().DrawSunPathChart({centre}, direction, AsConst(obstacles), nullptr, arrow);
+}
