@@ -13,9 +13,11 @@
 #include "OstrelaBIM/Walls/Wall.h"
 #include "OstrelaBIM/Walls/WallOpening.h"
 
-class BuildingTest : public DocumentTest {
- protected:
+class CModelBuilding {
+ public:
   static constexpr double kStorey = 3;
+
+  CModelBuilding(CIGDoc& document, CLayer* layer) : doc(document), calculation(layer) {}
 
   int AddRoom(double x0, double x1, double elevation, double height = kStorey) {
     const double base[8] = {x0, 0, x1, 0, x1, 4, x0, 4};
@@ -58,6 +60,15 @@ class BuildingTest : public DocumentTest {
     return *dynamic_cast<Kind*>(doc.m_layers.FindEntity(handle));
   }
 
+  CIGDoc& doc;
+  CLayer* calculation;
   int roomA = 0, roomB = 0, roomC = 0, facade = 0, party = 0, west = 0, door = 0, window = 0;
   int ground = 0, slab = 0, top = 0, roof = 0;
+};
+
+class BuildingTest : public DocumentTest, public CModelBuilding {
+ protected:
+  BuildingTest() : CModelBuilding(DocumentTest::doc, DocumentTest::calculation) {}
+  using CModelBuilding::calculation;
+  using CModelBuilding::doc;
 };

@@ -1,0 +1,170 @@
+// Sun-path diagrams of the model: a point's chart through the site's drawing output, the obstacles
+// seen from the point as XML, and where the live chart of a pane stands and faces.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+
+#include "OstrelaBIM/Document/tests/BuildingFixture.h"
+#include "OstrelaBIM/Geo/WorldLocation.h"
+#include "OstrelaBIM/Model/EntityQueries.h"
+#include "OstrelaXML/OstrelaXML.h"
+
+namespace {
+
+// A space that remembers what the chart's writers hand it.
+class CRecordingObstacle : public CPrism {
+ public:
+  CRecordingObstacle() : CPrism(kBase, 4, 10, 1) {}
+  int WriteSunChartToDrawing(bim::COpenDWG&, const std::vector<CVector>& points, const double*, double,
+                             double northDegrees, int options) const override {
+    drawingNorth = northDegrees, drawingOptions = options, drawingPoints = points;
+    return 1;
+  }
+  int ProjectObstacles(const ObstacleView* const* views, int count) override {
+    xmlOptions = views[0]->options, xmlNorth = views[0]->northAngle;
+    return CPrism::ProjectObstacles(views, count);
+  }
+  static constexpr double kBase[8] = {10, 10, 11, 10, 11, 11, 10, 11};
+  mutable double drawingNorth = -1;
+  mutable int drawingOptions = -1;
+  mutable std::vector<CVector> drawingPoints;
+  int xmlOptions = -1;
+  double xmlNorth = -1;
+};
+
+class SunPath : public BuildingTest {
+ protected:
+  std::filesystem::path File() const { return std::filesystem::path(std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp") / "sunpath.xml"; }
+  bool WriteXml(DWORD options, double north = 0.5) {
+    return doc.WriteToXMLSunPathDiagram(File().string().c_str(), 40, north, point, second, 1, 2, options);
+  }
+  const double point[3] = {2, 2, 1}, second[3] = {2, 3, 1};
+};
+
+// A document whose site records where the live chart is drawn.
+class CChartSite : public CWorldLocation {
+ public:
+  void DrawSunPathChart(const std::vector<CVector>& points, const CVector& direction,
+                        const std::vector<const CEntity*>& obstacles, const std::function<COLORREF(const CEntity&)>&,
+                        bool drawArrow) const override {
+    centre = points.at(0), facing = direction, arrow = drawArrow, obstacleCount = int(obstacles.size());
+  }
+  mutable CVector centre, facing;
+  mutable bool arrow = false;
+  mutable int obstacleCount = -1;
+};
+class CChartDocument : public CIGDoc {
+ public:
+  CWorldLocation& GetWorldLocation() override { return site; }
+  CChartSite site;
+};
+
+}  // namespace
+
+TEST_F(SunPath, DiagramOfAPointAsXml) {
+  std::filesystem::remove(File());
+  EXPECT_FALSE(WriteXml(8)) << "no obstacle in an empty model";
+  EXPECT_FALSE(std::filesystem::exists(File()));
+  Build();
+  auto* recorder = new CRecordingObstacle;
+  doc.AddEntity(recorder, false, calculation, 0);
+  ASSERT_TRUE(WriteXml(0x24 | 8));
+  EXPECT_EQ(recorder->xmlOptions, 8) << "0x20 hands 8 to the face writers";
+  EXPECT_EQ(recorder->xmlNorth, 0.5) << "the north angle as it came";
+  EXPECT_EQ(std::system(("xmllint --noout " + File().string()).c_str()), 0);
+  std::vector<CEntity*> obstacles;
+  doc.CollectObstacleEntities(0x24 | 8, obstacles);
+  ASSERT_EQ(xmlOpenDocument(File().string().c_str(), 0), 1);
+  CString name, version;
+  const DWORD root = xmlGetFirstChildNode(0);
+  ASSERT_TRUE(xmlGetNodeName(root, name));
+  EXPECT_EQ(name, CString("SunPathDiagram"));
+  const DWORD table = xmlGetFirstChildNode(root);
+  ASSERT_TRUE(xmlGetNodeName(table, name));
+  EXPECT_EQ(name, CString("ObstaclesTable"));
+  int count = -1;
+  ASSERT_TRUE(xmlGetIntAttribute(table, "Count", count));
+  EXPECT_EQ(count, int(obstacles.size()));
+  ASSERT_TRUE(xmlGetTextAttribute(root, "Version", version));
+  EXPECT_EQ(version, CString("1.7.5.5"));
+  ASSERT_TRUE(WriteXml(8));
+  EXPECT_EQ(recorder->xmlOptions, 0);
+  std::filesystem::remove(File());
+}
+
+TEST_F(SunPath, DiagramOfAPointAsADrawing) {
+  auto* recorder = new CRecordingObstacle;
+  doc.AddEntity(recorder, false, calculation, 0);
+  EXPECT_TRUE(doc.CreateSunPathDiagram("", 0, 0, 40, kPi / 2, point, second, 1, 2, 0x24 | 8));
+  EXPECT_NEAR(recorder->drawingNorth, 90, 1e-12) << "the north angle reaches the site in degrees";
+  EXPECT_EQ(recorder->drawingOptions, 8);
+  ASSERT_EQ(recorder->drawingPoints.size(), 1u);
+  EXPECT_TRUE(recorder->drawingPoints[0].IsEqual(CVector(2, 2, 1), 1e-12));
+  EXPECT_FALSE(doc.CreateSunPathDiagram("", 0, 0, 40, 0, nullptr, second, 1, 2, 8));
+}
+
+TEST(SunPathChart, PlacedOnTheSelection) {
+  CTempConfigHome home;
+  CChartDocument doc;
+  doc.m_layers.Reset();
+  CLayer* layer = doc.m_layers.CreateLayer("Calculo", 7, layer_flags::kVisible | layer_flags::kCalculation);
+  CIGView view;
+  view.SetPane(&doc.m_panes[0], 0);
+  doc.m_panes[0].m_target = CVector(1, 2, 3);
+  CVector equator;
+  doc.site.GetEquatorDirection(equator);
+  const auto add = [&](CEntity* entity) { return doc.AddEntity(entity, false, layer, 0); };
+  const int roof = add(new CSurface({CVector(0, 0, 3), CVector(4, 0, 3), CVector(4, 4, 3), CVector(0, 4, 3)}));
+  const double base[8] = {0, 0, 4, 0, 4, 4, 0, 4};
+  const int space = add(new CPrism(base, 4, 0, 3));
+  const int single = add(new CWall({CVector(0, 0, 0), CVector(4, 0, 0)}, 0, CVector(0, 0, 1), 3, 0.2, 0));
+  const int bent = add(new CWall({CVector(10, 0, 0), CVector(14, 0, 0), CVector(14, 4, 0)}, 0, CVector(0, 0, 1), 3, 0.2, 0));
+  CVector wallNormal;
+  doc.m_layers.FindEntity(single)->GetNormal(0, wallNormal);
+  CIGDoc::GetHorizontalFacing(wallNormal);
+
+  doc.DrawSelectionSunPathChart(view);
+  EXPECT_TRUE(doc.site.centre.IsEqual(CVector(1, 2, 3), 1e-12)) << "nothing selected: the pane's target";
+  EXPECT_TRUE(doc.site.facing.IsEqual(equator, 1e-12));
+  EXPECT_TRUE(doc.site.arrow) << "not in perspective";
+  doc.m_panes[0].AddFlags(0x400);
+  doc.DrawSelectionSunPathChart(view);
+  EXPECT_FALSE(doc.site.arrow) << "in perspective";
+  struct Case {
+    const char* what;
+    int handle;
+    CVector facing;
+  } cases[] = {
+      {"a roof facing up", roof, equator},
+      {"a space", space, equator},
+      {"a wall of one panel", single, wallNormal},
+      {"a wall of two panels", bent, equator},
+  };
+  for (const Case& c : cases) {
+    doc.ClearSelection();
+    doc.SelectEntityByHandle(&c.handle);
+    doc.DrawSelectionSunPathChart(view);
+    EXPECT_TRUE(doc.site.facing.IsEqual(c.facing, 1e-12)) << c.what;
+    EXPECT_TRUE(doc.site.arrow) << c.what;
+    EXPECT_EQ(doc.site.obstacleCount, 3) << c.what << ": itself not an obstacle";
+  }
+}
+
+TEST(SunPathChart, HorizontalFacing) {
+  struct Case {
+    CVector in, out;
+  } cases[] = {
+      {CVector(3, 4, 5), CVector(0.6, 0.8, 0)},
+      {CVector(3, 4, -5), CVector(-0.6, -0.8, 0)},
+      {CVector(0, 0, 1), CVector(0, 0, 0)},
+      {CVector(0, 0, -1), CVector(0, 0, 0)},
+  };
+  for (const Case& c : cases) {
+    CVector v = c.in;
+    CIGDoc::GetHorizontalFacing(v);
+    EXPECT_TRUE(v.IsEqual(c.out, 1e-12)) << v.x << " " << v.y << " " << v.z;
+  }
+}
