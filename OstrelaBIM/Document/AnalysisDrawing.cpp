@@ -4,10 +4,12 @@
 #include <vector>
 
 #include "OstrelaBIM/Document/IGDoc.h"
+#include "OstrelaBIM/Document/RedrawBits.h"
 #include "OstrelaBIM/Linear/Line.h"
 #include "OstrelaBIM/Linear/Load.h"
 #include "OstrelaBIM/Model/Layer.h"
 #include "OstrelaBIM/Model/LinearElement.h"
+#include "OstrelaBIM/Render/ViewLists.h"
 
 namespace bim {
 
@@ -40,6 +42,8 @@ CAnalysisLayerScope::CAnalysisLayerScope(CIGDoc& doc, const CString& name, DWORD
 
 CAnalysisLayerScope::~CAnalysisLayerScope() {
   if (m_previous > 0) m_doc.SetCurrentLayer(m_previous);
+  // The views record the model again at their next paint, with the drawing in it.
+  ViewListsDirty() |= kModelListDirty | redraw::kModel;
 }
 
 int AddAnalysisPipe(CIGDoc& doc, const CVector& a, const CVector& b, const AnalysisPipe& pipe) {

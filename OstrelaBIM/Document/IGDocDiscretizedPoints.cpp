@@ -18,18 +18,28 @@ constexpr DWORD kContactOutline = 1, kEntityOutline = 2, kCentroidOrigin = 4, kN
 constexpr DWORD kSpaceKinds = entity_kinds::kPrism | entity_kinds::kParamPrism;
 constexpr double kNoSun = 100.0;
 
-// The cloud's points with their box and direction, as the shadow factors take them.
-struct CCloudSamples {
-  explicit CCloudSamples(const CPointsCloud& cloud) : normal(cloud.GetDirection()) {
-    std::vector<CPointsCloudPoint*> owned;
-    cloud.AppendPointsTo(owned);
-    for (const CPointsCloudPoint* p : owned) points.push_back(p->CopyAsPoint());
-    box.SetFromPoints(points.data(), nullptr, int(points.size()));
-  }
+// The element's points on a cloud of their own, with their box, their direction and the
+// obstacles of the options; false without points.
+struct ShadowSamples {
   std::vector<CVector> points;
   CBoundingCube box;
   CVector normal;
+  std::vector<CEntity*> obstacles;
 };
+
+bool SampleForShadows(CIGDoc& doc, int space, int element, int index, int other, double spacing, double distance,
+                      DWORD options, ShadowSamples& out) {
+  CPointsCloud cloud;
+  doc.DiscretizePointsRelations(cloud, space, element, index, other, spacing, distance, kNoView);
+  if (cloud.GetPointCount() == 0) return false;
+  std::vector<CPointsCloudPoint*> owned;
+  cloud.AppendPointsTo(owned);
+  for (const CPointsCloudPoint* p : owned) out.points.push_back(p->CopyAsPoint());
+  out.box.SetFromPoints(out.points.data(), nullptr, int(out.points.size()));
+  out.normal = cloud.GetDirection();
+  doc.CollectObstacleEntities(options, out.obstacles);
+  return true;
+}
 
 }  // namespace
 
@@ -93,15 +103,11 @@ int CIGDoc::ComputeDiscretizedPointsRelationsShadowFct(int space, int element, i
     *factor = kNoSun;
     return 1;
   }
-  CPointsCloud cloud;
-  DiscretizePointsRelations(cloud, space, element, index, other, spacing, distance, kNoView);
-  if (cloud.GetPointCount() == 0) return 0;
-  const CCloudSamples samples(cloud);
-  std::vector<CEntity*> obstacles;
-  CollectObstacleEntities(options, obstacles);
+  ShadowSamples samples;
+  if (!SampleForShadows(*this, space, element, index, other, spacing, distance, options, samples)) return 0;
   CVector sun;
   ComputeSunDirection(altitude, azimuth, north, sun);
-  *factor = ComputePointsShadowFactor(samples.points, samples.box, samples.normal, obstacles, sun);
+  *factor = ComputePointsShadowFactor(samples.points, samples.box, samples.normal, samples.obstacles, sun);
   return int(samples.points.size());
 }
 
@@ -110,12 +116,9 @@ int CIGDoc::ComputeDiscretizedPointsRelationsShadowFcts(int space, int element, 
                                                         double latitude, double north, double* factors, int n) {
   if (!factors || n <= 0) return 0;
   std::fill(factors, factors + n, 0.0);
-  CPointsCloud cloud;
-  DiscretizePointsRelations(cloud, space, element, index, other, spacing, distance, kNoView);
-  if (cloud.GetPointCount() == 0) return 0;
-  const CCloudSamples samples(cloud);
-  std::vector<CEntity*> obstacles;
-  CollectObstacleEntities(options, obstacles);
-  ComputeYearShadowFactors(samples.points, samples.box, samples.normal, obstacles, latitude, north, false, factors, n);
+  ShadowSamples samples;
+  if (!SampleForShadows(*this, space, element, index, other, spacing, distance, options, samples)) return 0;
+  ComputeYearShadowFactors(samples.points, samples.box, samples.normal, samples.obstacles, latitude, north, false,
+                           factors, n);
   return int(samples.points.size());
 }

@@ -56,6 +56,8 @@ TEST_F(DiscretizedPoints, TheElementsPointsByRelation) {
       {"no space", 0, party, roomB, 1, 8, 0},
       {"no element", roomA, 0, roomB, 1, 8, 0},
       {"a refused element", roomA, roomB, 0, 1, 8, 0},
+      {"a spacing that is not a number", roomA, party, roomB, std::numeric_limits<double>::quiet_NaN(), 8, 0},
+      {"more samples than the cap", roomA, facade, 0, 1e-4, 8, 0},
   };
   for (const Case& c : cases) {
     doc.ComputeDiscretizedPointsRelations(c.space, c.element, 0, c.other, c.spacing, 0.05, c.flags);
