@@ -51,6 +51,31 @@ class COstrelaBIMCtrl : public CActiveXDocControl {
   BOOL SetLineRenderInfoOffsets(LONG hEnt, double fOi, double fOj);
   BOOL SetLineTubeRenderInfo(LONG hLine, double dRExt, double dRInt, SHORT nColor, LONG dwFlags);
   LONG CreateSurface(LONG nPts, double* pPts, LONG nToolData, BOOL bNotify);
+  // The analyses of spaces and the sun-path diagrams, on the active document (AnalysisMethods.cpp).
+  LONG CheckForContiguousPrisms(LONG hPrism, LONG nFace, double dSpacing, double dDistance, double dPercentage,
+                                LONG nUnused);
+  LONG FindContiguousPrisms(LONG hPrism, LONG hElement, LONG nIndex, double dSpacing, double dDistance, LONG dwFlags,
+                            double* pBuffer, LONG nCapacity);
+  LONG FindEdgeContiguousPrisms(LONG hPrism, LONG nFirst, LONG nSecond, double dSpacing, double dDistance,
+                                LONG nUnused, double* pBuffer, LONG nCapacity);
+  LONG ComputePrismsEdgesRelations(LONG hEmitter, LONG hReceiver, double dSpacing, double dDistance, LONG dwFlags,
+                                   double* pBuffer, LONG nCapacity);
+  LONG ComputeDiscretizedPointsRelations(LONG hPrism, LONG hElement, LONG nIndex, LONG hOther, double dSpacing,
+                                         double dDistance, LONG dwFlags);
+  LONG ComputeDiscretizedPointsRelationsShadowFct(LONG hPrism, LONG hElement, LONG nIndex, LONG hOther,
+                                                  double dSpacing, double dDistance, LONG dwOptions, double dNorth,
+                                                  double dAltitude, double dAzimuth, double* pFactor);
+  LONG ComputeDiscretizedPointsRelationsShadowFcts(LONG hPrism, LONG hElement, LONG nIndex, LONG hOther,
+                                                   double dSpacing, double dDistance, LONG dwOptions,
+                                                   double dLatitude, double dNorth, double* pFactors, LONG nCount);
+  LONG ComputeSpaceThermalBridges(LONG hPrism, double dSpacing, double dDistance, LONG dwFlags, double* pBuffer,
+                                  LONG nCapacity);
+  LONG ComputeRoomDistribution(LONG nOpeningsDocId, LONG nUnused1, LONG nSpaceDocId, LONG hPrism, LONG nOption,
+                               double dValue, LONG nUnused2);
+  BOOL CreateSunPathDiagram(const CString& strPath, SHORT nUnused1, LONG nUnused2, double dLatitude, double dNorth,
+                            double* pPoint, double* pSecond, double dC, double dD, LONG dwOptions);
+  BOOL WriteToXMLSunPathDiagram(const CString& strPath, double dLatitude, double dNorth, double* pPoint,
+                                double* pSecond, double dC, double dD, LONG dwOptions);
   // Shafts, loads, drop panels and span directions in the surfaces their points lie in
   // (SurfaceMethods.cpp).
   LONG CreateShaft(LONG nPts, double* pPts);
