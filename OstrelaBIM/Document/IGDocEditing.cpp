@@ -8,6 +8,7 @@
 #include "OstrelaBIM/Document/Tool.h"
 #include "OstrelaBIM/Render/IGView.h"
 #include "Platform/Ui/Controls.h"
+#include "Platform/Ui/MessageBox.h"
 
 namespace {
 
@@ -16,6 +17,34 @@ namespace {
 // walls, doors, windows and drop panels.
 constexpr DWORD kHostEditedKinds = 0x10D07BAC;
 constexpr char kEditLabel[] = "propiedades gráficas";
+constexpr char kRenamesReport[] =
+    "Han sido reemplazados %d parámetros y expresiones en las entidades paramétricas del dibujo.";
+
+// The renames a parametric sheet made in its table reach every entity of that table, the edited
+// one included, each recorded for undo and evaluated again; the renames are spent then. How many
+// texts changed.
+int SpreadTableRenames(CIGDoc& doc, int key) {
+  int replaced = 0;
+  CPtrArray entities;
+  doc.m_layers.CollectAllEntities(entities);
+  const CParamTable* table = doc.m_paramTables.FindTable(key);
+  for (INT_PTR i = 0; i < entities.GetSize(); ++i) {
+    auto* entity = static_cast<CEntity*>(entities[i]);
+    if (!entity->IsParametricKind() || entity->ParametricQuery1() != key) continue;
+    doc.AddObjectToUndoAction(entity);
+    if (table) replaced += entity->ApplyParamRenames(*table);
+    entity->ComputeFromParams(&doc);
+  }
+  doc.m_paramTables.ClearPreviousNames();
+  return replaced;
+}
+
+void ReportTableRenames(int replaced) {
+  if (replaced <= 0) return;
+  CString text;
+  text.Format(kRenamesReport, replaced);
+  AfxMessageBox(text, MB_OK);
+}
 
 }  // namespace
 
@@ -96,7 +125,7 @@ int CIGDoc::EditEntity(CEntity* entity) {
     if (CIGView* view = GetView()) view->Invalidate(FALSE);
   if (entity->GetFlags() != flags) m_selectionCheckState = -1;
   // A parametric entity's sheet gives texts: its geometry follows from them now.
-  if (entity->IsParametricKind()) entity->ComputeFromParams(this);
+  if (entity->IsParametricKind()) ReportTableRenames(SpreadTableRenames(*this, entity->ParametricQuery1()));
   entity->UpdateBoundingCube();
   UpdateEntityDraw(entity->GetHandle());
   NoteEntityChange(entity);

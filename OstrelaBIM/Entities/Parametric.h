@@ -128,7 +128,9 @@ class TParametric : public Base {
   }
 
   // Every text's previous parameter names by the current ones; how many texts changed.
-  virtual int ApplyParamRenames(const CParamTable& table) { return parametric::ApplyRenames(table, GetExpressionTexts()); }
+  int ApplyParamRenames(const CParamTable& table) override {
+    return parametric::ApplyRenames(table, GetExpressionTexts());
+  }
 
   int CloneTransformed(CObArray& out, const CMat4x4& m) const override {
     if (m_repetitions <= 0) return 0;

@@ -808,6 +808,9 @@ class CEntity : public CObject {
   virtual int GetConnectionKey() const { return 0; }
   // Takes the values of a parameter table (the parametric kinds).
   virtual void ApplyParamTable(const CParamTable*) {}
+  // Every text's previous parameter names of the table by the current ones; how many texts changed
+  // (the parametric kinds).
+  virtual int ApplyParamRenames(const CParamTable&) { return 0; }
   // The entities a parametric kind generates from its parameters (connectors among them).
   virtual int GetSubEntityCount() const { return 0; }
   virtual const CEntity* GetSubEntity(int /*index*/) const { return nullptr; }

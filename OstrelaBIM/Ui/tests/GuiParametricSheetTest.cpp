@@ -3,9 +3,11 @@
 // the parameter tables page over a copy of the document's tables; OK takes the texts, the open
 // option, the table chosen and the tables as the page left them, and resets the edit matrix when
 // asked; Cancel changes nothing. The sphere's, torus's, prism's and face's sheets carry the same
-// tables page after their own (bin/screenshots/param-sphere-tables.png).
+// tables page after their own (bin/screenshots/param-sphere-tables.png). A parameter renamed in
+// the sheet reaches every entity of the table and the document says how many texts changed.
 #include <gtest/gtest.h>
 
+#include "OstrelaBIM/Document/tests/DocumentTestSupport.h"
 #include "OstrelaBIM/Entities/DlgTabCircle.h"
 #include "OstrelaBIM/Entities/DlgTabParamFace3D.h"
 #include "OstrelaBIM/Entities/DlgTabPrism.h"
@@ -18,6 +20,7 @@
 #include "OstrelaBIM/Entities/ParamTableSetDialog.h"
 #include "OstrelaBIM/Model/tests/ModelTestSupport.h"
 #include "OstrelaBIM/Ui/tests/SheetTestSupport.h"
+#include "Platform/Ui/MessageBox.h"
 #include "Platform/Ui/Runtime.h"
 #include "Platform/Ui/WaitFor.h"
 #include "Platform/Ui/tests/UiTestSupport.h"
@@ -150,6 +153,59 @@ TEST_F(GuiParametricSheet, EveryParametricKindChoosesItsTableAfterItsOwnPage) {
       EXPECT_EQ(c.entity->EditProperties(0), ok);
       EXPECT_EQ(c.entity->ParametricQuery1(), ok ? 101 : 100);
     }
+  }
+}
+
+TEST_F(DocumentTest, GuiParametricEditSpreadsTheRenamesOfItsTable) {
+  struct Case {
+    const char* name;
+    const char* previousName;
+    const char* radius;
+    std::vector<CString> reports;
+  };
+  const Case cases[] = {
+      {"radio", "r", "radio*2",
+       {"Han sido reemplazados 3 parámetros y expresiones en las entidades paramétricas del dibujo."}},
+      {"r", "", "r*2", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.previousName);
+    CParamTable table;
+    table.SetName("Tubos");
+    table.Add(std::make_unique<CItemParam>("Radio", "r", "2"));
+    ASSERT_TRUE(table.Recalculate());
+    const int key = doc.m_paramTables.AddTableCopy(table);
+    const int otherKey = doc.m_paramTables.AddTableCopy(table);
+    auto make = [&](int tableKey, const char* radius) {
+      auto* sphere = new CParamSphere(CVector(0, 0, 0), CVector(1, 0, 0), tableKey);
+      sphere->radius = radius;
+      doc.AddEntity(sphere, plain);
+      return sphere;
+    };
+    CParamSphere* edited = make(key, "r");
+    CParamSphere* sharing = make(key, "r*2");
+    sharing->originX = "r";
+    CParamSphere* apart = make(otherKey, "r");
+    // The rename as the tables page leaves it: the new name, the old one pending.
+    CItemParam& param = *doc.m_paramTables.FindTable(key)->FindParam("r");
+    param.name = c.name;
+    param.previousName = c.previousName;
+
+    std::vector<CString> reports;
+    const kv::MessageBoxAnswerer previous = kv::SetMessageBoxHook([&](const kv::MessageBoxRequest& request) {
+      reports.push_back(request.text);
+      return IDOK;
+    });
+    ModalHookScope hook([](CWnd& window) { window.SendMessage(WM_COMMAND, IDOK, 0); });
+    EXPECT_EQ(doc.EditEntity(edited), 1);
+    kv::SetMessageBoxHook(previous);
+
+    EXPECT_EQ(reports, c.reports);
+    EXPECT_EQ(sharing->radius, c.radius);
+    EXPECT_EQ(apart->radius, "r") << "another table's entity keeps its texts";
+    EXPECT_EQ(edited->radius, c.name);
+    EXPECT_DOUBLE_EQ(sharing->GetRadius(), 4) << "evaluated with the parameter under its name";
+    EXPECT_TRUE(doc.m_paramTables.FindTable(key)->FindParam(c.name)->previousName.IsEmpty()) << "renames spent";
   }
 }
 
