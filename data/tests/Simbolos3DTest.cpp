@@ -59,7 +59,7 @@ double Lado(const CBoundingCube& caja, int eje) {
 
 class Simbolos3D : public DocumentTest {
  protected:
-  void SetUp() override { ASSERT_TRUE(doc.ImportSymbolLibrary(kBiblioteca)) << kBiblioteca; }
+  void SetUp() override { ASSERT_TRUE(doc.ImportSB3File(kBiblioteca, CString())) << kBiblioteca; }
   CBlock& Bloque(const char* nombre) {
     CBlock* bloque = doc.m_blocks.FindBlockByName(nombre);
     EXPECT_NE(bloque, nullptr) << nombre;
@@ -148,7 +148,7 @@ TEST(Simbolos3DArchivo, ADamagedLibraryLeavesTheModelWithoutBlocks) {
     archivo.Write("\x1c\x00\xff\xff garbage", 14);
   }
   CIGDoc documento;
-  EXPECT_FALSE(documento.ImportSymbolLibrary(danada));
+  EXPECT_THROW(documento.ImportSB3File(danada, CString()), CException);
   EXPECT_EQ(documento.m_blocks.GetCount(), 0);
 }
 
