@@ -555,10 +555,10 @@ TEST(Targets, UnusableTargetsDrawNothingAndSaySo) {
   empty.TextOut(0, 0, "x");
   EXPECT_EQ(empty.GetPixel(0, 0), CLR_INVALID);
   EXPECT_FALSE(empty.SaveAsPng((::testing::TempDir() + "empty.png").c_str()));
-  CSvgDC svg("/nonexistent-folder/x.svg", 10, 10);
+  CSvgDC svg("/dev/null/x.svg", 10, 10);
   EXPECT_FALSE(svg.IsOpen());
   EXPECT_FALSE(svg.Close());
-  CPdfDC pdf("/nonexistent-folder/x.pdf", 10, 10);
+  CPdfDC pdf("/dev/null/x.pdf", 10, 10);
   EXPECT_FALSE(pdf.IsOpen());
   EXPECT_EQ(pdf.StartPage(), -1);
 }
