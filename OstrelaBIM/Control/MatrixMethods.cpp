@@ -11,6 +11,15 @@ void Store(const CMat4x4& matrix, double* out) {
     for (int column = 0; column < 4; ++column) out[row * 4 + column] = matrix.m[row][column];
 }
 
+// The rotation about one of the axes, the matrix's setter of that axis, written to the host's matrix.
+BOOL StoreAxisRotation(double* dM, void (CMat4x4::*setRotation)(double), double angle) {
+  if (!dM) return TRUE;
+  CMat4x4 rotation;
+  (rotation.*setRotation)(angle);
+  Store(rotation, dM);
+  return TRUE;
+}
+
 }  // namespace
 
 BOOL COstrelaBIMCtrl::SetScaleMatrix(double* dM, double* ptRef, double* dFctScale) {
@@ -25,11 +34,7 @@ BOOL COstrelaBIMCtrl::SetScaleMatrix(double* dM, double* ptRef, double* dFctScal
 }
 
 BOOL COstrelaBIMCtrl::SetOZRotationMatrix(double* dM, double dRadAngle) {
-  if (!dM) return TRUE;
-  CMat4x4 rotation;
-  rotation.SetRotationZ(dRadAngle);
-  Store(rotation, dM);
-  return TRUE;
+  return StoreAxisRotation(dM, &CMat4x4::SetRotationZ, dRadAngle);
 }
 
 // All of the point is read before the result is written: both may be one array.
@@ -51,19 +56,11 @@ BOOL SetTranslationMatrix(COstrelaBIMCtrl&, double* dM, double* vOffset) {
 }
 
 BOOL SetOXRotationMatrix(COstrelaBIMCtrl&, double* dM, double dRadAngle) {
-  if (!dM) return TRUE;
-  CMat4x4 rotation;
-  rotation.SetRotationX(dRadAngle);
-  Store(rotation, dM);
-  return TRUE;
+  return StoreAxisRotation(dM, &CMat4x4::SetRotationX, dRadAngle);
 }
 
 BOOL SetOYRotationMatrix(COstrelaBIMCtrl&, double* dM, double dRadAngle) {
-  if (!dM) return TRUE;
-  CMat4x4 rotation;
-  rotation.SetRotationY(dRadAngle);
-  Store(rotation, dM);
-  return TRUE;
+  return StoreAxisRotation(dM, &CMat4x4::SetRotationY, dRadAngle);
 }
 
 BOOL SetArbitraryAxisRotationMatrix(COstrelaBIMCtrl&, double* dM, double* fE1, double* fE2, double dRadAngle) {
