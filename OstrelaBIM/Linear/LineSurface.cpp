@@ -515,7 +515,7 @@ void CLineSurface::DrawShadowVolume(int sectionCount, const double* section, con
 void CLineSurface::TessellateSolid(int flags, int sectionCount, const double* section, const SectionFrame& frame) {
   if (m_points.empty()) return;
   const int n = BuildRings(sectionCount, section, nullptr, frame.dXo, frame.dYo, frame.dTheta);
-  if (n > 0 && (flags & 8)) TessellateContours(m_startRing.get(), false, m_endRing.get(), n);
+  if (n > 0 && (flags & 8)) TessellateCapsIntoTarget(m_startRing.get(), m_endRing.get(), n);
   FreeRings();
 }
 

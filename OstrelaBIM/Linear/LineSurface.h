@@ -128,7 +128,7 @@ class CLineSurface : public CObject {
   void Draw(int sectionCount, const double* section, const SectionLook& look, const SectionFrame& frame);
   // The shadow volume of the swept section, into the GL_QUADS the caller has begun.
   void DrawShadowVolume(int sectionCount, const double* section, const CVector& light, const SectionFrame& frame);
-  // With flags 8, both rings as caps through the export tessellator.
+  // With flags 8, both rings as caps into the collecting target the caller bound (a drawing writer).
   void TessellateSolid(int flags, int sectionCount, const double* section, const SectionFrame& frame);
   // The sides and both caps of the swept section through the matrix, in colour 7.
   void OutputToProjection(IHiddenLineProjector& projector, int handle, const CMat4x4* matrix, int sectionCount,

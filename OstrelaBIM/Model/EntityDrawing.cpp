@@ -147,6 +147,10 @@ int TessellateContours(const CVector* p, bool suppress, const CVector* q, int co
   CCollectTarget& target = CollectTarget();
   target = CCollectTarget{};
   target.suppress = suppress;
+  return TessellateCapsIntoTarget(p, q, count);
+}
+
+int TessellateCapsIntoTarget(const CVector* p, const CVector* q, int count) {
   if (p && q) {
     CVector normal = q[0] - p[0];
     if (normal.Length() >= kEpsilon) normal.Normalize();

@@ -46,3 +46,5 @@ void DrawOutlinedEx(const CVector* points, const CVector* top, int count, bool c
 // Caps of an extrusion through the collecting tessellator, drawn in GL: with both rings q with the
 // direction from p to q as normal and p with its opposite; with one ring its own normal. Returns 1.
 int TessellateContours(const CVector* p, bool suppress, const CVector* q, int count);
+// The same caps into whatever collecting target is bound (a drawing writer's sink among them).
+int TessellateCapsIntoTarget(const CVector* p, const CVector* q, int count);

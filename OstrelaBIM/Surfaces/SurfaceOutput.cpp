@@ -198,6 +198,14 @@ int CSurface::ExportToDrawing(ITriangleSink& writer, DWORD viewOptions, const CM
     UpdateSolidArrays(m);
     TessellateCaps(output);
     TessellateSides(output);
+    // The second family is not exported.
+    if (HasRibProfile()) {
+      const CLineSurface::SectionFrame frame{m_dLinesTheta, 0, m_dLevel3};
+      for (CLineSurface* line : m_aLines[kRibLines1]) {
+        line->UpdateWorldPoints(m_vNormal, nullptr, m_dPlaneD);
+        line->TessellateSolid(int(viewOptions), m_nRenderPts1, m_pRenderPts1.get(), frame);
+      }
+    }
     return 1;
   }
   UpdateVerticesWithHoles(m);

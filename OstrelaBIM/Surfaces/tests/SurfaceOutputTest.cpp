@@ -35,6 +35,27 @@ std::unique_ptr<CSurface> SquareWithShaft(bool thick) {
   return surface;
 }
 
+// A 6 x 4 slab with ribs every metre of a 0.1 x 0.2 profile, with levels h1, h2, h3.
+std::unique_ptr<CSurface> RibbedSlab(double h1, double h2, double h3, bool ribs, bool twoWay) {
+  static const double kProfile[] = {-0.05, 0, 0.05, 0, 0.05, -0.2, -0.05, -0.2};
+  auto slab = std::make_unique<CSurface>(surface_test::Rectangle(0, 0, 6, 4).data(), 4, CVector(0, 0, 1), 0);
+  SurfaceRenderInfo info;
+  info.fh[0] = h1, info.fh[1] = h2, info.fh[2] = h3, info.fh[3] = 1;
+  info.nL1Pts = ribs ? 4 : 0;
+  info.pL1Pts = ribs ? kProfile : nullptr;
+  slab->SetRenderInfo(info);
+  slab->SetFlags(CSurface::kTwoWayLines, twoWay);
+  EXPECT_TRUE(slab->RebuildLines(false));
+  return slab;
+}
+
+struct CTriangleCount : ITriangleSink {
+  void AddTriangle(int, bool, const CVector&, const CVector&, const CVector&, const bool*, const void*) override {
+    ++count;
+  }
+  int count = 0;
+};
+
 using kml_test::Count;
 using kml_test::KmlOf;
 
@@ -72,15 +93,9 @@ TEST(SurfaceOutput, KmlOfARadiantFloorIsItsTubes) {
   EXPECT_EQ(Count(kml, "<Placemark>"), 1);
 
   // To a drawing: drawn solid, each tube face as two triangles; flat, the plane's face.
-  struct CTriangles : ITriangleSink {
-    void AddTriangle(int, bool, const CVector&, const CVector&, const CVector&, const bool*, const void*) override {
-      ++count;
-    }
-    int count = 0;
-  };
   ASSERT_TRUE(EnsureGlContext());
   CreateSharedTessellators();
-  CTriangles solid, flat;
+  CTriangleCount solid, flat;
   EXPECT_EQ(floor.ExportToDrawing(solid, kViewSolid, nullptr), 1);
   EXPECT_EQ(solid.count, 2 * faces);
   EXPECT_EQ(floor.ExportToDrawing(flat, 0, nullptr), 1);
@@ -165,6 +180,37 @@ TEST(SurfaceOutput, ProjectionOfASlabWithAShaft) {
   EXPECT_NEAR(projector.area[2], (40 + 8) * 0.3, 1e-9);
 }
 
+// Drawn solid, the first family's ribs reach the drawing as the two end caps of each rib (two
+// triangles each); the second family and the flat form carry no ribs.
+TEST(SurfaceOutput, RibsOfTheFirstFamilyGoToTheDrawing) {
+  ASSERT_TRUE(EnsureGlContext());
+  CreateSharedTessellators();
+  const auto triangles = [](const CSurface& surface, DWORD options) {
+    CTriangleCount writer;
+    EXPECT_EQ(const_cast<CSurface&>(surface).ExportToDrawing(writer, options, nullptr), 1);
+    return writer.count;
+  };
+  const int slab = triangles(*RibbedSlab(0, -0.3, -0.3, false, false), kViewSolid);
+  ASSERT_GT(slab, 0);
+  struct Case {
+    const char* name;
+    bool twoWay;
+    DWORD options;
+  } const cases[] = {{"one way, solid", false, kViewSolid}, {"two ways, solid", true, kViewSolid}, {"flat", true, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto surface = RibbedSlab(0, -0.3, -0.3, true, c.twoWay);
+    const int ribs = int(surface->GetLongitudinalLines().size());
+    ASSERT_GT(ribs, 0);
+    if (c.twoWay) {
+      ASSERT_FALSE(surface->GetLineList(CSurface::kRibLines2).empty());
+    }
+    const int expected = c.options ? slab + 4 * ribs : triangles(*RibbedSlab(0, -0.3, -0.3, false, false), 0);
+    EXPECT_EQ(triangles(*surface, c.options), expected);
+  }
+  DeleteSharedTessellators();
+}
+
 TEST(SurfaceOutput, ProjectionOfRibsCellsAndPipes) {
   ASSERT_TRUE(EnsureGlContext());
   CreateSharedTessellators();
@@ -178,18 +224,7 @@ TEST(SurfaceOutput, ProjectionOfRibsCellsAndPipes) {
     return projector.count;
   };
   const std::vector<double> contour = surface_test::Rectangle(0, 0, 6, 4);
-  // Ribs every metre of a 0.1 x 0.2 profile, with levels h1, h2, h3.
-  const auto ribbed = [&](double h1, double h2, double h3, bool ribs) {
-    static const double kProfile[] = {-0.05, 0, 0.05, 0, 0.05, -0.2, -0.05, -0.2};
-    auto slab = std::make_unique<CSurface>(contour.data(), 4, CVector(0, 0, 1), 0);
-    SurfaceRenderInfo info;
-    info.fh[0] = h1, info.fh[1] = h2, info.fh[2] = h3, info.fh[3] = 1;
-    info.nL1Pts = ribs ? 4 : 0;
-    info.pL1Pts = ribs ? kProfile : nullptr;
-    slab->SetRenderInfo(info);
-    EXPECT_TRUE(slab->RebuildLines(false));
-    return slab;
-  };
+  const auto ribbed = [](double h1, double h2, double h3, bool ribs) { return RibbedSlab(h1, h2, h3, ribs, false); };
   const int slab = polygons(*ribbed(0, -0.3, -0.3, false));
   EXPECT_EQ(slab, 6) << "two faces and four walls";
   const auto withRibs = ribbed(0, -0.3, -0.3, true);
