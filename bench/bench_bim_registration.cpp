@@ -1,6 +1,7 @@
 // The host's road for N lines: each line added to its layer and reported at once (event 1), at
 // 10,000 and 100,000 lines, so that the cost per line can be compared (callgrind: run with
-// --toggle-collect='*RegisterAndReport*'); and the layer emptied again through the two-stage
+// --toggle-collect='*::RegisterAndReport(*', which leaves out the benchmark's own setup of the
+// lines and the model); and the layer emptied again through the two-stage
 // removal (event 7 answered by RemoveEntities, as the host does), against registering the same
 // lines (the floor).
 #include <benchmark/benchmark.h>
