@@ -729,6 +729,7 @@ constexpr std::span<const bim::MethodBinding> (*kFamilies[])() = {
     &bim::SurfaceQueryMethods,
     &bim::MatrixMethods,
     &bim::CameraMethods,
+    &bim::EntityPropertyMethods,
 };
 
 // The table with each family's methods in their rows, made once.

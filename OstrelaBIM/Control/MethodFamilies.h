@@ -37,5 +37,6 @@ std::span<const MethodBinding> GeometryMethods();
 std::span<const MethodBinding> SurfaceQueryMethods();
 std::span<const MethodBinding> MatrixMethods();
 std::span<const MethodBinding> CameraMethods();
+std::span<const MethodBinding> EntityPropertyMethods();
 
 }  // namespace bim
