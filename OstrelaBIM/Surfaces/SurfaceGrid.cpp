@@ -1,7 +1,9 @@
 // Grids of sample points over the surface and over its holes: the crossings of two families of
 // lines at the spacing, parallel and square to the longest contour edge, kept in caches.
 #include <algorithm>
+#include <cmath>
 
+#include "OstrelaBIM/Geometry/Planar2D.h"
 #include "OstrelaBIM/Surfaces/Surface.h"
 
 namespace {
@@ -25,23 +27,25 @@ Iterator AscendingRun(Iterator first, Iterator last, Less less) {
   return down;
 }
 
-// The points the line would hold after the crossing step with the other family, in path order:
-// its own points, and each crossing of its chord with another line's that lies 0.001 or more
-// from them. Computed without adding them to the line, which the grid does not keep.
-std::vector<CVector> PointsWithCrossings(const CLineSurface& line, const std::vector<CLineSurface*>& others) {
+struct Crossing {
+  double along;
+  CVector at;
+};
+
+// Hands `emit` the points the line would hold after the crossing step with the other family, in
+// path order: its own points, and each crossing of its chord with another line's that lies 0.001
+// or more from them. Computed without adding them to the line, which the grid does not keep;
+// `crossings` is scratch room kept from line to line.
+template <class Emit>
+void ForEachPointWithCrossings(const CLineSurface& line, const std::vector<CLineSurface*>& others,
+                               std::vector<Crossing>& crossings, Emit emit) {
   const int count = line.GetCount();
-  std::vector<CVector> merged;
   if (count < 2) {
-    for (int i = 0; i < count; ++i) merged.push_back(Plan(*line.GetPoint(i)));
-    return merged;
+    for (int i = 0; i < count; ++i) emit(Plan(*line.GetPoint(i)));
+    return;
   }
   const CVector d = line.GetDirection(), first = Plan(*line.GetPoint(0));
-  struct Crossing {
-    double along;
-    CVector at;
-  };
-  std::vector<Crossing> crossings;
-  crossings.reserve(others.size());
+  crossings.clear();
   for (const CLineSurface* other : others) {
     CVector at;
     if (other->GetCount() >= 2 &&
@@ -59,20 +63,56 @@ std::vector<CVector> PointsWithCrossings(const CLineSurface& line, const std::ve
     else
       std::sort(crossings.begin(), crossings.end(), before);
   }
-  merged.reserve(std::size_t(count) + crossings.size());
+  CVector last;
+  bool any = false;
+  const auto put = [&](const CVector& p) {
+    emit(p);
+    last = p;
+    any = true;
+  };
   std::size_t next = 0;
   for (int i = 0; i < count; ++i) {
     const CVector p = Plan(*line.GetPoint(i));
     const double along = (p - first).Dot(d);
     for (; next < crossings.size() && crossings[next].along < along; ++next)
-      if ((merged.empty() || !SamePlace(merged.back(), crossings[next].at)) && !SamePlace(p, crossings[next].at))
-        merged.push_back(crossings[next].at);
-    merged.push_back(p);
+      if ((!any || !SamePlace(last, crossings[next].at)) && !SamePlace(p, crossings[next].at)) put(crossings[next].at);
+    put(p);
   }
   for (; next < crossings.size(); ++next)
-    if (!SamePlace(merged.back(), crossings[next].at)) merged.push_back(crossings[next].at);
-  return merged;
+    if (!SamePlace(last, crossings[next].at)) put(crossings[next].at);
 }
+
+// The edges of the contour and of every hole, each with its box grown by the reach of the near
+// test, so that a point is measured only against the edges whose box holds it: the same answer
+// as IsOnBorder2D.
+class CBorderEdges {
+ public:
+  explicit CBorderEdges(double tolerance) : m_tolerance(tolerance), m_reach(2 * std::fabs(tolerance)) {}
+  void AddOutline(const double* points, int count) {
+    if (count < 2) return;
+    for (int i = 0; i < count; ++i) {
+      const int j = (i + 1) % count;
+      Edge e{points[2 * i], points[2 * i + 1], points[2 * j], points[2 * j + 1], 0, 0, 0, 0};
+      e.minX = std::min(e.x1, e.x2) - m_reach, e.maxX = std::max(e.x1, e.x2) + m_reach;
+      e.minY = std::min(e.y1, e.y2) - m_reach, e.maxY = std::max(e.y1, e.y2) + m_reach;
+      m_edges.push_back(e);
+    }
+  }
+  bool IsNear(double x, double y) const {
+    for (const Edge& e : m_edges)
+      if (x >= e.minX && x <= e.maxX && y >= e.minY && y <= e.maxY &&
+          IsPointNearSegment2D(x, y, e.x1, e.y1, e.x2, e.y2, m_tolerance))
+        return true;
+    return false;
+  }
+
+ private:
+  struct Edge {
+    double x1, y1, x2, y2, minX, maxX, minY, maxY;
+  };
+  std::vector<Edge> m_edges;
+  double m_tolerance, m_reach;
+};
 
 }  // namespace
 
@@ -102,12 +142,28 @@ int CSurface::ComputeGridPoints(double spacing, std::vector<CVector*>& out, CVec
     BuildLineFamily(along, start, d, n, spacing, spacing / 2, 0, false);
     BuildLineFamily(across, start, n, d, spacing, spacing / 2, 0, false);
     if (across.empty()) BuildLineFamily(across, start, n.Negated(), d, spacing, spacing / 2, 0, false);
+    CBorderEdges border(0.001);
+    border.AddOutline(m_pPoints.get(), m_nPoints);
+    for (const auto& shaft : m_aShafts) border.AddOutline(shaft->GetPoints(), shaft->GetCount());
+    const bool flat = IsWorldNormal(m_vNormal);
+    const CMat4x4 toWorld = PlaneToWorld();
     // Room for a crossing per pair of lines, so that the array does not move while the points are
     // made.
     m_aTempPoints1.reserve(along.size() * across.size());
+    // Crossed in the order of their places along the first family, the second family's lines give
+    // each line its crossings in order already.
+    std::vector<CLineSurface*> acrossInOrder = across;
+    const auto place = [&](const CLineSurface* line) { return line->GetCount() ? (Plan(*line->GetPoint(0)) - start).Dot(d) : 0; };
+    std::stable_sort(acrossInOrder.begin(), acrossInOrder.end(),
+                     [&](const CLineSurface* a, const CLineSurface* b) { return place(a) < place(b); });
+    std::vector<Crossing> crossings;
+    crossings.reserve(across.size());
     for (const CLineSurface* line : along)
-      for (const CVector& p : PointsWithCrossings(*line, across))
-        if (!IsOnBorder2D(p.x, p.y, 0.001)) m_aTempPoints1.push_back(std::make_unique<CVector>(ToWorld(p.x, p.y, m_dPlaneD)));
+      ForEachPointWithCrossings(*line, acrossInOrder, crossings, [&](const CVector& p) {
+        if (border.IsNear(p.x, p.y)) return;
+        const CVector plane(p.x, p.y, m_dPlaneD);
+        m_aTempPoints1.push_back(std::make_unique<CVector>(flat ? plane : (plane * toWorld).CopyAsPoint()));
+      });
     DeleteLineList(along);
     DeleteLineList(across);
   }
