@@ -3,6 +3,7 @@
 #include <GL/gl.h>
 
 #include <cmath>
+#include <memory>
 
 #include "OstrelaBIM/Document/IGDoc.h"
 #include "OstrelaBIM/Entities/Arc.h"
@@ -12,6 +13,7 @@
 #include "OstrelaBIM/Entities/ParamFace3D.h"
 #include "OstrelaBIM/Entities/ParamSphere.h"
 #include "OstrelaBIM/Entities/Sphere.h"
+#include "OstrelaBIM/Entities/Torus.h"
 #include "OstrelaBIM/Model/Face3D.h"
 #include "OstrelaBIM/Render/IGPane.h"
 #include "OstrelaBIM/Render/IGView.h"
@@ -24,7 +26,7 @@ namespace {
 constexpr double kSame = 1e-8;
 constexpr short kCircleColour = 25;
 constexpr int kCircleDivisions = 25;
-constexpr int kParamCylinderTool = 16, kParamSphereTool = 83, kParamFaceTool = 91;
+constexpr int kParamCylinderTool = 16, kParamSphereTool = 83, kParamFaceTool = 91, kParamTorusTool = 95;
 constexpr DWORD kPreviewFlag = 256;
 
 void Vertex(const CVector& p) { glVertex3d(p.x, p.y, p.z); }
@@ -188,19 +190,70 @@ void CToolDrawArc::OnMouseMove(CIGView& view, UINT flags, POINT point) {
   FollowCursor(view);
 }
 
-void CToolDrawArc::DrawRubberBand(CIGView&) {
+void CToolDrawArc::DrawGuides() const {
   if (GetInputState() == 1) DrawDashedLine(m_secondPoint, m_cursorPoint);
   if (GetInputState() != 2) return;
   DrawDashedLine(m_basePoint, m_secondPoint);
+  DrawDashedLine(m_cursorPoint, m_secondPoint);
+}
+
+void CToolDrawArc::DrawRubberBand(CIGView&) {
+  DrawGuides();
+  if (GetInputState() != 2) return;
   CArc preview(InOwnSystem(m_secondPoint, m_normal), m_radius, m_startAngle, m_endAngle, m_normal, 0);
   preview.SetFlags(kPreviewFlag, true);
   preview.Draw(0, nullptr);
-  DrawDashedLine(m_cursorPoint, m_secondPoint);
 }
 
 bool CToolDrawArc::FinishInput(CIGView& view) {
   m_endAngle = AngleOf(m_cursorPoint);
   AddEntityAndRestart(view, new CArc(InOwnSystem(m_secondPoint, m_normal), m_radius, m_startAngle, m_endAngle, m_normal, 0));
+  return true;
+}
+
+// ---- Torus sector
+
+void CToolDrawTorus::SetParameter(const CEntity& entity) {
+  const auto* torus = dynamic_cast<const CTorus*>(&entity);
+  if (!torus) return;
+  m_rings = short(torus->GetRingCount());
+  m_divisions = short(torus->GetRingDivisions());
+  m_outerRadius = torus->GetRingOuterRadius();
+  m_innerRadius = torus->GetRingInnerRadius();
+}
+
+void CToolDrawTorus::OnLButtonDown(CIGView& view, UINT flags, POINT point) {
+  const DWORD before = GetInputState();
+  CToolDrawArc::OnLButtonDown(view, flags, point);
+  // The start point taken: the tube follows the torus radius unless the host set it.
+  if (before == 1 && GetInputState() == 2 && GetAuxState() == 0) m_outerRadius = m_innerRadius = m_radius / 2;
+}
+
+void CToolDrawTorus::ShapePreview(CTorus& torus) const {
+  torus.SetShape({m_secondPoint, m_normal, m_radius, m_outerRadius, m_innerRadius, m_startAngle, m_endAngle, m_rings,
+                  m_divisions});
+  torus.UpdateBoundingCube();
+}
+
+void CToolDrawTorus::DrawScene(CIGView&) {
+  if (GetInputState() != 2) return;
+  CTorus preview;
+  ShapePreview(preview);
+  preview.SetFlags(kPreviewFlag, true);
+  DrawPreview(preview, ToolGreyIndex());
+}
+
+bool CToolDrawTorus::FinishInput(CIGView& view) {
+  m_endAngle = AngleOf(m_cursorPoint);
+  auto torus = std::make_unique<CTorus>();
+  ShapePreview(*torus);
+  CIGDoc* document = Document();
+  CEntity* made = nullptr;
+  if (!IsToolNumber(kParamTorusTool))
+    made = torus.release();
+  else if (document)
+    made = document->CreateParamTorus(*torus).release();
+  AddEntityAndRestart(view, made);
   return true;
 }
 

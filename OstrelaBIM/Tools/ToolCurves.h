@@ -1,11 +1,13 @@
 #pragma once
 // The tools of curved and single-face entities, each a fixed number of clicks with a live
 // preview: circle (15) and cylinder (87, 16 parametric) of centre, radius and height; arc (93) of
-// centre, start point and end angle; sphere (82, 83 parametric) of centre and a surface point;
-// 3D face (6, 91 parametric) of four corners.
+// centre, start point and end angle, and the torus sector (94, 95 parametric) along it; sphere
+// (82, 83 parametric) of centre and a surface point; 3D face (6, 91 parametric) of four corners.
 #include <array>
 
 #include "OstrelaBIM/Tools/ToolPolyline.h"
+
+class CTorus;
 
 class CToolDrawCircle : public CToolDraw {
  public:
@@ -43,12 +45,34 @@ class CToolDrawArc : public CToolDraw {
   void OnMouseMove(CIGView& view, UINT flags, POINT point) override;
   bool FinishInput(CIGView& view) override;
 
- private:
+ protected:
   // The angle of a point about the centre in the arc's plane.
   double AngleOf(const CVector& point) const;
+  // The dashed lines from the centre to the cursor, and from the start point to the centre.
+  void DrawGuides() const;
 
   CVector m_normal{0, 0, 1};
   double m_radius = 0, m_startAngle = 0, m_endAngle = 0;
+};
+
+// The sector of a torus round the centre from the start point to the end angle; its tube radius
+// half the torus radius unless the auxiliary state keeps what SetParameter gave.
+class CToolDrawTorus : public CToolDrawArc {
+ public:
+  explicit CToolDrawTorus(const ToolIdentity& identity) : CToolDrawArc(identity) {}
+  // The rings and the tube radii of a torus.
+  void SetParameter(const CEntity& entity) override;
+  void DrawScene(CIGView& view) override;
+  void DrawRubberBand(CIGView&) override { DrawGuides(); }
+  void OnLButtonDown(CIGView& view, UINT flags, POINT point) override;
+  bool FinishInput(CIGView& view) override;
+
+ private:
+  // The sector the input gives so far, at its end angle.
+  void ShapePreview(CTorus& torus) const;
+
+  double m_outerRadius = 0, m_innerRadius = 0;
+  short m_rings = 25, m_divisions = 12;
 };
 
 class CToolDrawSphere : public CToolDrawLine {

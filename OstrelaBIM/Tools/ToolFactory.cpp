@@ -10,6 +10,7 @@
 #include "OstrelaBIM/Tools/ToolCurves.h"
 #include "OstrelaBIM/Tools/ToolMeasure.h"
 #include "OstrelaBIM/Tools/ToolNavigation.h"
+#include "OstrelaBIM/Tools/ToolOutlines.h"
 #include "OstrelaBIM/Tools/ToolPlacement.h"
 #include "OstrelaBIM/Tools/ToolPolyline.h"
 #include "OstrelaBIM/Tools/ToolPrism.h"
@@ -43,6 +44,8 @@ constexpr ToolClass kToolClasses[] = {
     {5, Make<CToolPolyline>},
     {6, Make<CToolDrawFace3D>},
     {7, Make<CToolSurface>},
+    {8, Make<CToolShaft>},
+    {9, Make<CToolDirection>},
     {10, Make<CToolShortestLine>},
     {11, Make<CToolPrism>},
     {12, Make<CToolPrism>},
@@ -50,6 +53,7 @@ constexpr ToolClass kToolClasses[] = {
     {14, Make<CToolBlockRefInsert>},
     {15, Make<CToolDrawCircle>},
     {16, Make<CToolDrawCylinder>},
+    {17, Make<CToolSLoad>},
     {18, Make<CToolPyramid>},
     {20, Make<CToolMove>},
     {21, Make<CToolDuplicate>},
@@ -68,6 +72,7 @@ constexpr ToolClass kToolClasses[] = {
     {34, Make<CToolPaste>},
     {40, Make<CToolDistance>},
     {41, Make<CToolIdPoint>},
+    {42, Make<CToolArea>},
     {43, Make<CToolDefGrid>},
     {60, Make<CToolUser>},
     {80, Make<CToolWall>},
@@ -77,8 +82,11 @@ constexpr ToolClass kToolClasses[] = {
     {85, Make<CToolWallOpeningWindow>},
     {86, Make<CToolCameraPath>},
     {87, Make<CToolDrawCylinder>},
+    {88, Make<CToolSurfaceContainedAbacus>},
     {91, Make<CToolDrawFace3D>},
     {93, Make<CToolDrawArc>},
+    {94, Make<CToolDrawTorus>},
+    {95, Make<CToolDrawTorus>},
     {96, Make<CToolRasterImage>},
     {97, Make<CToolExternalLink>},
 };

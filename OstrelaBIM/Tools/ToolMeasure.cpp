@@ -10,6 +10,7 @@
 #include "OstrelaBIM/Render/IGPane.h"
 #include "OstrelaBIM/Render/IGView.h"
 #include "OstrelaBIM/Render/ViewText.h"
+#include "OstrelaBIM/Tools/ToolTexts.h"
 #include "OstrelaBIM/Ui/SmallInputDialogs.h"
 #include "OstrelaNum/OstrelaNum.h"
 
@@ -23,6 +24,34 @@ constexpr int kTextPixels = 15;
 void Colour(COLORREF c) { glColor3ub(GetRValue(c), GetGValue(c), GetBValue(c)); }
 
 }  // namespace
+
+// ---- Direction
+
+void CToolDirection::OnLButtonDown(CIGView& view, UINT flags, POINT point) {
+  if (!TakeClickReferencePoint(view, flags, point)) return;
+  if (IsInProgress()) {
+    if (m_cursorWindow.x == m_baseWindow.x && m_cursorWindow.y == m_baseWindow.y) return;
+    FinishInput(view);
+    m_anchorWindow = m_cursorWindow;
+    m_anchorPoint = m_cursorPoint;
+    return;
+  }
+  m_anchorWindow = m_baseWindow = m_cursorWindow;
+  m_anchorPoint = m_basePoint = m_cursorPoint;
+  SetInputState(1);
+  m_points.push_back(m_cursorPoint);
+}
+
+bool CToolDirection::FinishInput(CIGView& view) {
+  CIGDoc* document = Document();
+  if (!document || document->CreateDirection(m_basePoint, m_cursorPoint) <= 0) {
+    RefuseInput(view, tool_texts::kNoDirectionHost);
+    return true;
+  }
+  document->UpdateAllViews(nullptr);
+  ReportAndRestart(view);
+  return true;
+}
 
 // ---- The two clicks
 

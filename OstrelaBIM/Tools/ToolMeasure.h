@@ -1,9 +1,19 @@
 #pragma once
-// Point tools on the polyline input that finish at their second click or as a polyline: the
-// distance measure (40, "distancia"), the work plane defined on the screen (43, nested in the
-// current tool while the grid dialog waits) and the camera path (86, "recorrido de cámara").
+// Point tools on the polyline input that finish at their second click or as a polyline: the span
+// direction given to the surfaces under it (9, "dirección"), the distance measure (40,
+// "distancia"), the work plane defined on the screen (43, nested in the current tool while the
+// grid dialog waits) and the camera path (86, "recorrido de cámara").
 #include "OstrelaBIM/Render/WorkPlane.h"
 #include "OstrelaBIM/Tools/ToolPolyline.h"
+
+class CToolDirection : public CToolDrawLine {
+ public:
+  explicit CToolDirection(const ToolIdentity& identity) : CToolDrawLine(identity) {}
+  void OnLButtonDown(CIGView& view, UINT flags, POINT point) override;
+  // The direction from the base point to the cursor on the surfaces that hold it; none: the
+  // message and the tool ended.
+  bool FinishInput(CIGView& view) override;
+};
 
 // The distance and grid tools: a first click, then a second one elsewhere that finishes.
 class CToolTwoPoints : public CToolPolyline {

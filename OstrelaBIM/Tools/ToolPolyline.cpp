@@ -14,6 +14,7 @@
 #include "OstrelaBIM/Tools/ToolMenus.h"
 #include "OstrelaBIM/Tools/ToolTexts.h"
 #include "OstrelaBIM/Ui/MeasureDialogs.h"
+#include "Platform/Ui/MessageBox.h"
 
 namespace {
 
@@ -81,6 +82,12 @@ void CToolPolyline::DropLastPoint(CIGView& view) {
     SetInputState(0);
   }
   Invalidate(view);
+}
+
+void CToolPolyline::RefuseInput(CIGView& view, UINT message) {
+  AfxMessageBox(ToolText(message), MB_OK);
+  m_points.clear();
+  CTool::EndTool(&view, true);
 }
 
 bool CToolPolyline::UndoLastPoint(CIGView& view) {

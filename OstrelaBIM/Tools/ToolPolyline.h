@@ -29,6 +29,9 @@ class CToolPolyline : public CToolDraw {
   void DrawPointsBand() const;
   // Drops the last point: the anchor takes it, the base the new last one.
   void DropLastPoint(CIGView& view);
+  // Nothing took the input: the message (a string of the tools' table), the points dropped and
+  // the tool ended, back to the selection tool.
+  void RefuseInput(CIGView& view, UINT message);
 
   std::vector<CVector> m_points;
   bool m_closed = false;
