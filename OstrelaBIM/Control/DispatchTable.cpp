@@ -730,6 +730,7 @@ constexpr std::span<const bim::MethodBinding> (*kFamilies[])() = {
     &bim::MatrixMethods,
     &bim::CameraMethods,
     &bim::EntityPropertyMethods,
+    &bim::FileMethods,
 };
 
 // The table with each family's methods in their rows, made once.

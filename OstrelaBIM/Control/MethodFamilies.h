@@ -38,5 +38,6 @@ std::span<const MethodBinding> SurfaceQueryMethods();
 std::span<const MethodBinding> MatrixMethods();
 std::span<const MethodBinding> CameraMethods();
 std::span<const MethodBinding> EntityPropertyMethods();
+std::span<const MethodBinding> FileMethods();
 
 }  // namespace bim
