@@ -14,6 +14,8 @@ inline constexpr UINT kModify = 32252, kDelete = 32253, kRename = 32246, kSelect
                       kTurnLeft = 32247, kTurnRight = 32258, kTiltUp = 32259, kTiltDown = 32250, kRefresh = 32251;
 inline constexpr UINT kNewCategory = 32241, kRenameCategory = 32242, kDeleteCategory = 32243,
                       kCategoryStyles = 32245, kExportCategory = 32244;
+// Every command of both tables lies between these.
+inline constexpr UINT kFirstCommand = 32241, kLastCommand = 32259;
 
 enum class Rule {
   kDialogs,            // the dialog's own rule

@@ -158,6 +158,9 @@ class CBlockTable : public CObject {
   bool RotateBlockThumbnails(CListCtrl& list, int direction, const BlockPictureMaker& picture) const;
   // The listed blocks' thumbnails drawn again from the first view; false without blocks.
   bool RefreshBlockThumbnails(CListCtrl& list, const BlockPictureMaker& picture) const;
+  // The listed blocks' boxes computed again from their entities and their thumbnails drawn again
+  // at the angles each has, under the wait cursor; false without blocks.
+  bool RefreshBlockPreviews(CListCtrl& list, const BlockPictureMaker& picture) const;
   // The blocks of the selected items in list order, or of all items when none is selected.
   int GetListedBlocks(const CListCtrl& list, std::vector<CBlock*>& out) const;
   // The selected items whose blocks the model does not use, with their handles; false when none.

@@ -9,6 +9,7 @@
 #include "OstrelaBIM/Model/BlockDocument.h"
 #include "OstrelaBIM/Model/BlockTable.h"
 #include "OstrelaBIM/Model/ModelStrings.h"
+#include "Platform/Ui/App.h"
 #include "Platform/Ui/ListCtrl.h"
 #include "Platform/Ui/MessageBox.h"
 #include "Platform/Imaging/ImageData.h"
@@ -126,6 +127,17 @@ bool CBlockTable::RefreshBlockThumbnails(CListCtrl& list, const BlockPictureMake
   if (!GetListedBlocks(list, blocks)) return false;
   for (CBlock* block : blocks) {
     block->SetThumbnailAngles(0, 0);
+    block->RotateThumbnail(list, 0, picture);
+  }
+  return true;
+}
+
+bool CBlockTable::RefreshBlockPreviews(CListCtrl& list, const BlockPictureMaker& picture) const {
+  std::vector<CBlock*> blocks;
+  if (!GetListedBlocks(list, blocks)) return false;
+  CWaitCursor wait;
+  for (CBlock* block : blocks) {
+    block->ComputeBounds(nullptr, nullptr, nullptr);
     block->RotateThumbnail(list, 0, picture);
   }
   return true;

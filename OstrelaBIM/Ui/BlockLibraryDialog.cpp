@@ -6,13 +6,18 @@
 #include "OstrelaBIM/Model/Block.h"
 #include "OstrelaBIM/Model/BlockTable.h"
 #include "OstrelaBIM/Model/Category.h"
+#include "OstrelaBIM/Render/BlockThumbnail.h"
 #include "OstrelaBIM/Ui/BlockDefDialog.h"
 #include "OstrelaBIM/Ui/WindowHelpers.h"
 #include "OstrelaBIM/Ui/res/UiStrings.h"
 #include "Platform/Core/Profile.h"
+#include "Platform/Core/Embedded.h"
+#include "Platform/Imaging/ImageData.h"
 #include "Platform/Ui/App.h"
 #include "Platform/Ui/DialogTemplate.h"
 #include "Platform/Ui/MessageBox.h"
+#include "Platform/Ui/Messages.h"
+#include "Platform/Ui/SysColors.h"
 #include "Platform/Ui/WindowPlacement.h"
 
 namespace {
@@ -74,6 +79,13 @@ constexpr ACCEL kListAccelerators[] = {
 };
 constexpr ACCEL kTreeAccelerators[] = {
     {FVIRTKEY, kDeleteKey, D::kDeleteCategory}, {FVIRTKEY, kF2, D::kRenameCategory}, {FVIRTKEY, kInsertKey, D::kNewCategory}};
+// The buttons of the bars, in the menus' order; 0 is a separator.
+constexpr UINT kListButtons[] = {D::kModify,    D::kDelete,    D::kRename,  D::kSelectAll, D::kExport, 0,
+                                 D::kTurnLeft,  D::kTurnRight, D::kTurnUp,  D::kTurnDown,  0,          D::kRefresh};
+constexpr UINT kTreeButtons[] = {D::kNewCategory, D::kRenameCategory, D::kDeleteCategory, 0, D::kExportCategory};
+constexpr int kButtonSide = 32, kBarWiderThanPlace = 30;
+constexpr DWORD kBarStyle = WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_TOOLTIPS | CBRS_FLYBY;
+
 // The thumbnails' turns of the four commands.
 struct Turn {
   UINT command;
@@ -95,6 +107,22 @@ const CBlock* BlockOfItem(const CListCtrl& list, int item) {
   return reinterpret_cast<const CBlock*>(list.GetItemData(item));
 }
 
+// A block's thumbnail drawn off screen on the window colour.
+std::unique_ptr<BTCImageData> DrawThumbnail(CBlock& block, int width, int height) {
+  const COLORREF window = GetSysColor(COLOR_WINDOW);
+  const BYTE background[3] = {GetRValue(window), GetGValue(window), GetBValue(window)};
+  return RenderThumbnail(block, nullptr, width, height, background, 0);
+}
+
+void LoadBar(CMFCDialogToolBar& bar, CImageList& images, CWnd& dialog, const char* picture,
+             std::span<const UINT> buttons) {
+  images.Create(kButtonSide, kButtonSide, ILC_COLOR32 | ILC_MASK, int(buttons.size()), 0);
+  const auto png = kv::FindEmbedded("OstrelaBIMUi", picture);
+  images.AddStrip(std::vector<BYTE>(png.begin(), png.end()), RGB(0, 0, 0));
+  bar.CreateEx(&dialog, TBSTYLE_FLAT, kBarStyle);
+  bar.LoadToolBar({kButtonSide, kButtonSide, buttons}, &images);
+}
+
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CBlockRefInsertDialog, CDialog)
@@ -104,6 +132,9 @@ BEGIN_MESSAGE_MAP(CBlockRefInsertDialog, CDialog)
   ON_WM_MOUSEMOVE()
   ON_WM_LBUTTONUP()
   ON_WM_DESTROY()
+  ON_MESSAGE(WM_KICKIDLE, &CBlockRefInsertDialog::OnKickIdle)
+  ON_UPDATE_COMMAND_UI_RANGE(block_insert::kFirstCommand, block_insert::kLastCommand,
+                             &CBlockRefInsertDialog::OnUpdateCommand)
 END_MESSAGE_MAP()
 
 CBlockRefInsertDialog::CBlockRefInsertDialog(CWnd* parent) : CDialog(kTemplateId, parent) { SetTemplate(&kTemplate); }
@@ -114,7 +145,8 @@ CBlockRefInsertDialog::~CBlockRefInsertDialog() {
 }
 
 CCategory* CBlockRefInsertDialog::CategoryOf(HTREEITEM item) const {
-  return item ? reinterpret_cast<CCategory*>(m_Tree.GetItemData(item)) : nullptr;
+  auto* data = item ? reinterpret_cast<CObject*>(m_Tree.GetItemData(item)) : nullptr;
+  return data && data->IsKindOf(RUNTIME_CLASS(CCategory)) ? static_cast<CCategory*>(data) : nullptr;
 }
 
 std::vector<int> CBlockRefInsertDialog::SelectedItems() const {
@@ -147,6 +179,7 @@ BOOL CBlockRefInsertDialog::OnInitDialog() {
     ShowSelectedCategory();
   }
   if (m_bTreeDisabled) m_Tree.EnableWindow(FALSE);
+  CreateBars();
   m_hListAccel = CreateAcceleratorTable(kListAccelerators, int(std::size(kListAccelerators)));
   m_hTreeAccel = CreateAcceleratorTable(kTreeAccelerators, int(std::size(kTreeAccelerators)));
   if (g_placementKept)
@@ -156,6 +189,40 @@ BOOL CBlockRefInsertDialog::OnInitDialog() {
   m_bInitialized = 1;
   Layout();
   return TRUE;
+}
+
+void CBlockRefInsertDialog::CreateBars() {
+  LoadBar(m_wndTreeBar, m_treeBarImages, *this, "res/images/50003.png", kTreeButtons);
+  LoadBar(m_wndListBar, m_listBarImages, *this, "res/images/50002.png", kListButtons);
+  for (auto [bar, place] : {std::pair{&m_wndTreeBar, kTreeBarPlace}, std::pair{&m_wndListBar, kListBarPlace}})
+    if (CWnd* marker = GetDlgItem(place)) {
+      CRect at;
+      marker->GetWindowRect(&at);
+      ScreenToClient(&at);
+      bar->MoveWindow(at.left, at.top, at.Width() + kBarWiderThanPlace, at.Height());
+    }
+}
+
+LRESULT CBlockRefInsertDialog::OnKickIdle(WPARAM, LPARAM) {
+  if (!IsWindowVisible()) return 0;
+  for (CMFCDialogToolBar* bar : {&m_wndTreeBar, &m_wndListBar})
+    if (IsWindow(bar->m_hWnd)) bar->OnUpdateCmdUI(this, FALSE);
+  return 0;
+}
+
+void CBlockRefInsertDialog::OnUpdateCommand(CCmdUI* ui) {
+  block_insert::ListState list{m_List.GetItemCount(), int(m_List.GetSelectedCount()), false};
+  if (ui->m_nID == kDelete && m_pTable) {
+    std::vector<CBlock*> blocks;
+    std::vector<int> handles;
+    list.anyDeletable = m_pTable->CollectDeletableBlocks(m_List, m_aUsedBlocks, blocks, handles);
+  }
+  block_insert::CategoryState category;
+  if (const CCategory* selected = CategoryOf(m_Tree.GetSelectedItem())) category = {true, selected->m_flags};
+  // Renaming a block edits the label of the one selected.
+  const std::optional<bool> enabled =
+      ui->m_nID == kRename ? std::optional(list.selectedCount == 1) : block_insert::IsEnabled(ui->m_nID, list, category);
+  if (enabled) ui->Enable(*enabled);
 }
 
 void CBlockRefInsertDialog::OnDestroy() {
@@ -182,11 +249,15 @@ void CBlockRefInsertDialog::Layout() {
   if (!okButton || !cancelButton) return;
   okButton->GetWindowRect(&ok);
   cancelButton->GetWindowRect(&cancel);
-  const int barHeight = 30, width = tree.Width();
+  CRect bar;
+  m_wndListBar.GetWindowRect(&bar);
+  const int barHeight = IsWindow(m_wndListBar.m_hWnd) ? bar.Height() : 30, width = tree.Width();
   const int buttonsTop = client.bottom - kMargin - cancel.Height();
   cancelButton->MoveWindow(client.right - kMargin - cancel.Width(), buttonsTop, cancel.Width(), cancel.Height());
   okButton->MoveWindow(client.right - 2 * kMargin - cancel.Width() - ok.Width(), buttonsTop, ok.Width(), ok.Height());
   const int bottom = buttonsTop - kMargin;
+  m_wndTreeBar.MoveWindow(0, 0, width, barHeight);
+  m_wndListBar.MoveWindow(width + 1, 0, client.right - width - 1, barHeight);
   m_Tree.MoveWindow(0, barHeight, width, bottom - barHeight);
   m_List.MoveWindow(width + 1, barHeight, client.right - width - 1, bottom - barHeight);
 }
@@ -194,7 +265,7 @@ void CBlockRefInsertDialog::Layout() {
 void CBlockRefInsertDialog::ShowSelectedCategory() {
   const CCategory* category = CategoryOf(m_Tree.GetSelectedItem());
   if (!m_pTable || !category || !m_pDocTable) return;
-  m_pTable->FillBlockList(m_List, m_ListImages, *category, *m_pDocTable, nullptr);
+  m_pTable->FillBlockList(m_List, m_ListImages, *category, *m_pDocTable, DrawThumbnail);
   SortByName((m_nSortState & 1) != 0);
   m_nCategory = category->m_id;
 }
@@ -393,7 +464,7 @@ void CBlockRefInsertDialog::RunCommand(UINT id) {
   const kv::Profile profile("Ostrela", "OstrelaBIM");
   for (const Turn& turn : kTurns)
     if (turn.command == id) {
-      m_pTable->RotateBlockThumbnails(m_List, turn.direction, nullptr);
+      m_pTable->RotateBlockThumbnails(m_List, turn.direction, DrawThumbnail);
       return;
     }
   switch (id) {
@@ -411,7 +482,7 @@ void CBlockRefInsertDialog::RunCommand(UINT id) {
       m_List.SetFocus();
       break;
     case kExport: m_pTable->ExportListedBlocks(this, m_List, nullptr, profile); break;
-    case kRefresh: m_pTable->RefreshBlockThumbnails(m_List, nullptr); break;
+    case kRefresh: m_pTable->RefreshBlockPreviews(m_List, DrawThumbnail); break;
     case kNewCategory:
       if (categories.NewSubcategory(m_Tree)) m_bModified = 1;
       break;

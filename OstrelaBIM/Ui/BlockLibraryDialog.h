@@ -6,10 +6,12 @@
 // exported and dragged under others. In choice mode a double click or OK names the chosen block.
 #include <vector>
 
+#include "OstrelaBIM/Model/BlockInsertCommands.h"
 #include "Platform/Ui/Controls.h"
 #include "Platform/Ui/Dialog.h"
 #include "Platform/Ui/ListCtrl.h"
 #include "Platform/Ui/Menu.h"
+#include "Platform/Ui/ToolBar.h"
 #include "Platform/Ui/TreeCtrl.h"
 
 class CBlockTable;
@@ -20,18 +22,23 @@ class CBlockRefInsertDialog : public CDialog {
   static constexpr UINT kTemplateId = 108, kListMenu = 50101, kTreeMenu = 50102;
   static constexpr int kListId = 1064, kTreeId = 1138, kTreeBarPlace = 721, kListBarPlace = 722;
   static constexpr int kMinWidth = 600, kMinHeight = 400, kMargin = 8;
-  static constexpr UINT kModify = 32252, kDelete = 32253, kRename = 32246, kSelectAll = 32255, kExport = 32254,
-                        kTurnLeft = 32247, kTurnRight = 32258, kTurnUp = 32259, kTurnDown = 32250, kRefresh = 32251,
-                        kNewCategory = 32241, kRenameCategory = 32242, kDeleteCategory = 32243,
-                        kCategoryStyles = 32245, kExportCategory = 32244;
-  static constexpr UINT kLeaveQuestion = 13236;
+  static constexpr UINT kModify = block_insert::kModify, kDelete = block_insert::kDelete,
+                        kRename = block_insert::kRename, kSelectAll = block_insert::kSelectAll,
+                        kExport = block_insert::kExportBlocks, kTurnLeft = block_insert::kTurnLeft,
+                        kTurnRight = block_insert::kTurnRight, kTurnUp = block_insert::kTiltUp,
+                        kTurnDown = block_insert::kTiltDown, kRefresh = block_insert::kRefresh,
+                        kNewCategory = block_insert::kNewCategory, kRenameCategory = block_insert::kRenameCategory,
+                        kDeleteCategory = block_insert::kDeleteCategory,
+                        kCategoryStyles = block_insert::kCategoryStyles, kExportCategory = block_insert::kExportCategory;
+  static constexpr UINT kLeaveQuestion = 13236, kListBar = 50002, kTreeBar = 50003;
 
   explicit CBlockRefInsertDialog(CWnd* parent = nullptr);
   ~CBlockRefInsertDialog() override;
 
+  CMFCDialogToolBar m_wndTreeBar, m_wndListBar;
   CListCtrl m_List;
   CTreeCtrl m_Tree;
-  CImageList m_TreeImages, m_ListImages;
+  CImageList m_TreeImages, m_ListImages, m_treeBarImages, m_listBarImages;
   int m_bInitialized = 0;
   int m_bEditingLabel = 0;
   int m_bModified = 0;
@@ -75,10 +82,14 @@ class CBlockRefInsertDialog : public CDialog {
   void OnMouseMove(UINT flags, CPoint point);
   void OnLButtonUp(UINT flags, CPoint point);
   void OnDestroy();
+  LRESULT OnKickIdle(WPARAM, LPARAM);
+  // The enabled state of the commands of the list's and the tree's menus and bars.
+  void OnUpdateCommand(CCmdUI* ui);
   DECLARE_MESSAGE_MAP()
 
  private:
   void Layout();
+  void CreateBars();
   void RunCommand(UINT id);
   void SortByName(bool descending);
   void EndDrag();

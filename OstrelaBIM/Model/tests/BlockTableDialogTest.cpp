@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "OstrelaBIM/Geometry/tests/TestSupport.h"
 #include "OstrelaBIM/Model/BlockDialogs.h"
 #include "OstrelaBIM/Model/tests/BlockTestSupport.h"
 #include "Platform/Imaging/ImageData.h"
+#include "Platform/Ui/App.h"
 #include "Platform/Ui/ListCtrl.h"
 #include "Platform/Ui/MessageBox.h"
 #include "Platform/Ui/Window.h"
@@ -177,6 +181,40 @@ TEST_F(BlockListTest, TurningAndRefreshingDrawTheListedThumbnailsAgain) {
   const auto thumbnail = owner.CreateBlockThumbnail(1000, pictures.Maker(), 64, 32);
   ASSERT_NE(thumbnail, nullptr);
   EXPECT_EQ(thumbnail->GetWidth(), 64);
+}
+
+TEST_F(BlockListTest, RefreshingPreviewsKeepsEachBlocksAnglesAndTakesItsBoxAgain) {
+  auto flat = MakeBlock("Flat", {{CVector(0, 0, 0), CVector(0, 2, 0)}});
+  flat->SetCategory(1000);
+  owner.AddBlock(flat.release());
+  owner.CopyTo(headers);
+  headers.FillBlockList(list, images, *headers.Categories().Find(1000), owner, pictures.Maker());
+  ASSERT_EQ(list.GetItemCount(), 3);
+  CBlock* root = owner.FindBlockByName("Root");
+  CBlock* lone = owner.FindBlockByName("Flat");
+  root->SetThumbnailAngles(0.5, -0.25);
+  lone->SetThumbnailAngles(0.75, 0.0);
+  const BTCImageData* flatPicture = lone->GetThumbnailBitmap();
+  int waits = 0;
+  const int before = pictures.made;
+  EXPECT_TRUE(headers.RefreshBlockPreviews(list, [&](CBlock& block, int width, int height) {
+    waits = std::max(waits, kv::WaitCursorDepth());
+    return pictures.Maker()(block, width, height);
+  }));
+  EXPECT_EQ(waits, 1) << "under the wait cursor";
+  EXPECT_EQ(pictures.made, before + 2) << "every listed block with width, none selected";
+  EXPECT_EQ(root->GetThumbnailSpin(), 0.5);
+  EXPECT_EQ(root->GetThumbnailTilt(), -0.25);
+  EXPECT_EQ(lone->GetThumbnailSpin(), 0.75) << "a block without width keeps its angles";
+  EXPECT_EQ(lone->GetThumbnailBitmap(), flatPicture) << "and its picture";
+
+  CMat4x4 quarterTurn;
+  quarterTurn.SetRotationZ(std::acos(0.0));
+  lone->VisitEntities([&](CEntity* piece) { return piece->Transform(quarterTurn), true; });
+  list.SetItemState(2, LVIS_SELECTED, LVIS_SELECTED);
+  EXPECT_TRUE(headers.RefreshBlockPreviews(list, pictures.Maker()));
+  EXPECT_EQ(pictures.made, before + 3) << "its box, taken again, has width now; only it is selected";
+  EXPECT_EQ(lone->GetThumbnailSpin(), 0.75);
 }
 
 TEST(BlockLibraryTest, TheDialogIsShownOnlyWhenNeededAndItsEditsComeBackOnOk) {

@@ -1,7 +1,9 @@
 // The block dialogs on a real screen (bin/screenshots/block-*.png): the definition dialog's name
-// checks, the library's drags of categories, its question before leaving changes and the export
-// of a category that reads back.
+// checks, the library's drags of categories, its question before leaving changes, the export of a
+// category that reads back, and the commands its bars and menus enable and how its thumbnails turn.
 #include <gtest/gtest.h>
+
+#include <map>
 
 #include "OstrelaBIM/Document/tests/DocumentTestSupport.h"
 #include "OstrelaBIM/Linear/Line.h"
@@ -10,6 +12,8 @@
 #include "OstrelaBIM/Ui/BlockDefDialog.h"
 #include "OstrelaBIM/Ui/BlockLibraryDialog.h"
 #include "Platform/Ui/FileDialog.h"
+#include "Platform/Ui/Menu.h"
+#include "Platform/Ui/Messages.h"
 #include "Platform/Ui/MessageBox.h"
 #include "Platform/Ui/Runtime.h"
 #include "Platform/Ui/WaitFor.h"
@@ -44,6 +48,23 @@ class GuiBlockDialogs : public DocumentTest {
     return kept;
   }
   HTREEITEM ItemOf(CBlockTable& table, int category) { return table.Categories().Find(category)->m_treeItem; }
+  // Runs the library on a header copy opened on the category; the script sees it shown.
+  void RunLibrary(int category, const std::function<void(CBlockRefInsertDialog&)>& script) {
+    doc.m_blocks.CopyTo(library);
+    CBlockRefInsertDialog dialog;
+    dialog.m_pDocTable = &doc.m_blocks;
+    dialog.m_pTable = &library;
+    dialog.m_nCategory = category;
+    ModalHookScope hook([&](CWnd& shown) {
+      ASSERT_TRUE(kv::WaitForIdle());
+      script(dialog);
+      dialog.m_bModified = 0;
+      shown.SendMessage(WM_COMMAND, IDCANCEL);
+    });
+    dialog.DoModal();
+  }
+
+  CBlockTable library;
 
   int outer = 0, inner = 0;
   CBlock* own = nullptr;
@@ -136,6 +157,121 @@ TEST_F(GuiBlockDialogs, AnExportedCategoryReadsBack) {
   EXPECT_NE(read.FindBlockByName("Tramo"), nullptr);
   EXPECT_NE(read.FindBlockByName("Codo"), nullptr) << "the branch holds its sub-category's blocks";
   EXPECT_NE(read.Categories().FindByName("Esfera"), nullptr);
+}
+
+// Which commands of a bar are enabled now.
+std::map<UINT, bool> Enabled(CBlockRefInsertDialog& dialog, CToolBar& bar) {
+  bar.OnUpdateCmdUI(&dialog, FALSE);
+  std::map<UINT, bool> states;
+  for (int i = 0; i < bar.GetCount(); ++i)
+    if (const UINT id = bar.GetItemID(i)) states[id] = !(bar.GetButtonStyle(i) & TBBS_DISABLED);
+  return states;
+}
+
+void SelectNamed(CBlockRefInsertDialog& dialog, std::initializer_list<const char*> names) {
+  for (int i = 0; i < dialog.m_List.GetItemCount(); ++i) {
+    const CString name = reinterpret_cast<const CBlock*>(dialog.m_List.GetItemData(i))->GetName();
+    const bool chosen = std::any_of(names.begin(), names.end(), [&](const char* n) { return name == n; });
+    dialog.m_List.SetItemState(i, chosen ? LVIS_SELECTED : 0, LVIS_SELECTED);
+  }
+}
+
+TEST_F(GuiBlockDialogs, TheBlockBarEnablesByItemsSelectionAndBlocksInUse) {
+  AddBlock("Brida", outer);
+  using D = CBlockRefInsertDialog;
+  const struct {
+    bool inOuter;
+    std::initializer_list<const char*> selected;
+    std::vector<int> used;
+    std::vector<UINT> enabled;
+  } cases[] = {
+      {false, {}, {}, {}},
+      {true, {}, {}, {D::kSelectAll, D::kTurnLeft, D::kTurnRight, D::kTurnUp, D::kTurnDown, D::kRefresh}},
+      {true, {"Tramo"}, {}, {D::kModify, D::kDelete, D::kRename, D::kSelectAll, D::kExport, D::kTurnLeft,
+                             D::kTurnRight, D::kTurnUp, D::kTurnDown, D::kRefresh}},
+      {true, {"Tramo", "Brida"}, {1}, {D::kDelete, D::kSelectAll, D::kExport, D::kTurnLeft, D::kTurnRight,
+                                       D::kTurnUp, D::kTurnDown, D::kRefresh}},
+      {true, {"Tramo", "Brida"}, {1, 2}, {D::kSelectAll, D::kExport, D::kTurnLeft, D::kTurnRight, D::kTurnUp,
+                                          D::kTurnDown, D::kRefresh}},
+  };
+  const int handles[] = {own->GetHandle(), doc.m_blocks.FindBlockByName("Brida")->GetHandle()};
+  for (const auto& c : cases) {
+    std::map<UINT, bool> states, expected;
+    UINT menuModify = 0;
+    RunLibrary(c.inOuter ? outer : inner, [&](CBlockRefInsertDialog& dialog) {
+      if (!c.inOuter) dialog.m_List.DeleteAllItems();
+      for (const int used : c.used) dialog.m_aUsedBlocks.push_back(handles[used - 1]);
+      SelectNamed(dialog, c.selected);
+      states = Enabled(dialog, dialog.m_wndListBar);
+      auto previous = kv::SetPopupMenuHook([&](CMenu& menu, CPoint) {
+        menuModify = menu.GetMenuState(D::kModify, MF_BYCOMMAND);
+        return UINT(0);
+      });
+      CRect list;
+      dialog.m_List.GetWindowRect(&list);
+      dialog.SendMessage(WM_CONTEXTMENU, WPARAM(dialog.m_List.m_hWnd), MAKELPARAM(list.left + 4, list.top + 4));
+      kv::SetPopupMenuHook(std::move(previous));
+    });
+    for (const auto& [id, on] : states) expected[id] = std::find(c.enabled.begin(), c.enabled.end(), id) != c.enabled.end();
+    EXPECT_EQ(states, expected) << c.selected.size() << " selected, " << c.used.size() << " used";
+    EXPECT_EQ((menuModify & MF_GRAYED) == 0, expected[D::kModify]) << "the menu asks the same rule";
+  }
+}
+
+TEST_F(GuiBlockDialogs, TheCategoryBarFollowsTheSelectedCategorysProtections) {
+  using D = CBlockRefInsertDialog;
+  using namespace category_flags;
+  const struct {
+    int flags;
+    bool selected;
+    std::vector<UINT> enabled;
+  } cases[] = {
+      {0, true, {D::kNewCategory, D::kRenameCategory, D::kDeleteCategory, D::kExportCategory}},
+      {kNoChildren, true, {D::kRenameCategory, D::kDeleteCategory, D::kExportCategory}},
+      {kNoDelete | kNoRename | kNoExport | kNoChildren, true, {}},
+      {kNoMove, true, {D::kNewCategory, D::kRenameCategory, D::kDeleteCategory, D::kExportCategory}},
+      {0, false, {}},
+  };
+  for (const auto& c : cases) {
+    doc.m_blocks.Categories().Find(inner)->m_flags = c.flags;
+    std::map<UINT, bool> states, expected;
+    RunLibrary(inner, [&](CBlockRefInsertDialog& dialog) {
+      if (!c.selected) dialog.m_Tree.SelectItem(nullptr);
+      states = Enabled(dialog, dialog.m_wndTreeBar);
+    });
+    for (const auto& [id, on] : states) expected[id] = std::find(c.enabled.begin(), c.enabled.end(), id) != c.enabled.end();
+    EXPECT_EQ(states, expected) << std::hex << c.flags << (c.selected ? "" : " none selected");
+  }
+}
+
+TEST_F(GuiBlockDialogs, TurningTheThumbnailsStepsTheSelectedBlocksOrAllOfThem) {
+  AddBlock("Brida", outer);
+  CBlock* flange = doc.m_blocks.FindBlockByName("Brida");
+  constexpr double kStep = 0.2617993877991494;
+  const struct {
+    std::initializer_list<const char*> selected;
+    UINT command;
+    double ownSpin, ownTilt, flangeSpin, flangeTilt;
+  } steps[] = {
+      {{}, CBlockRefInsertDialog::kTurnLeft, -kStep, 0, -kStep, 0},
+      {{"Brida"}, CBlockRefInsertDialog::kTurnRight, -kStep, 0, 0, 0},
+      {{"Brida"}, CBlockRefInsertDialog::kTurnDown, -kStep, 0, 0, kStep},
+      {{"Tramo", "Brida"}, CBlockRefInsertDialog::kTurnUp, -kStep, -kStep, 0, 0},
+      {{}, CBlockRefInsertDialog::kRefresh, -kStep, -kStep, 0, 0},
+  };
+  RunLibrary(outer, [&](CBlockRefInsertDialog& dialog) {
+    for (const auto& step : steps) {
+      SelectNamed(dialog, step.selected);
+      dialog.SendMessage(WM_COMMAND, step.command);
+      EXPECT_NEAR(own->GetThumbnailSpin(), step.ownSpin, 1e-12) << step.command;
+      EXPECT_NEAR(own->GetThumbnailTilt(), step.ownTilt, 1e-12) << step.command;
+      EXPECT_NEAR(flange->GetThumbnailSpin(), step.flangeSpin, 1e-12) << step.command;
+      EXPECT_NEAR(flange->GetThumbnailTilt(), step.flangeTilt, 1e-12) << step.command;
+    }
+    dialog.SendMessage(WM_KICKIDLE, 0, 0);
+    ASSERT_TRUE(kv::WaitForIdle());
+    EXPECT_TRUE(kv::CaptureWindow(dialog.m_hWnd, kv::test::ScreenshotPath("block-library-turned.png")));
+  });
 }
 
 }  // namespace
