@@ -3,9 +3,12 @@
 #include <utility>
 
 #include "OstrelaBIM/Document/IGDoc.h"
+#include "OstrelaBIM/Model/ClippingBox.h"
 #include "OstrelaBIM/Model/EntitySheet.h"
+#include "OstrelaBIM/Ui/AdaptElementsDialog.h"
 #include "OstrelaBIM/Ui/ChooseDialog.h"
 #include "OstrelaBIM/Ui/CleanDialog.h"
+#include "OstrelaBIM/Ui/ClippingBoxDialog.h"
 #include "OstrelaBIM/Ui/DlgSelectAll.h"
 #include "OstrelaBIM/Ui/DlgTabGeometry.h"
 #include "OstrelaBIM/Ui/EntityDialog.h"
@@ -16,6 +19,27 @@
 namespace {
 
 CWnd* SheetParent(CWnd* parent) { return parent ? parent : AfxGetMainWnd(); }
+
+// The box's option of each check of the clipping box dialog, in the dialog's order.
+constexpr DWORD kClippingChecks[CClippingBoxDialog::kCheckCount] = {
+    CClippingBox::kEnabled,   CClippingBox::kDrawBox,     CClippingBox::kBottomFace, CClippingBox::kTopFace,
+    CClippingBox::kFrontFace, CClippingBox::kRightFace,   CClippingBox::kBackFace,   CClippingBox::kLeftFace,
+    CClippingBox::kCentrePivot, CClippingBox::kDrawGrips, CClippingBox::kDrawSections};
+
+bool RunClippingBoxDialog(CWnd* parent, ClippingBoxOptions& options) {
+  CClippingBoxDialog dialog(parent);
+  for (int i = 0; i < CClippingBoxDialog::kCheckCount; ++i) dialog.m_checks[i] = (options.flags & kClippingChecks[i]) ? 1 : 0;
+  dialog.m_bPattern = (options.flags & CClippingBox::kSectionPattern) ? 1 : 0;
+  dialog.m_crSection = options.sectionColor;
+  dialog.m_dEnlargement = options.margin;
+  if (dialog.DoModal() != IDOK) return false;
+  options.flags = dialog.m_bPattern ? DWORD(CClippingBox::kSectionPattern) : 0;
+  for (int i = 0; i < CClippingBoxDialog::kCheckCount; ++i)
+    if (dialog.m_checks[i]) options.flags |= kClippingChecks[i];
+  options.sectionColor = dialog.m_crSection;
+  options.margin = dialog.m_dEnlargement;
+  return true;
+}
 
 }  // namespace
 
@@ -55,6 +79,19 @@ bool CInterfaceDialogs::ChooseMeshedSurface(CWnd* parent, CImageList& pictures, 
   }
   if (dialog.DoModal() != IDOK) return false;
   chosen = int(dialog.m_dwResult);
+  return true;
+}
+
+bool CInterfaceDialogs::AdaptWallsToSpaces(CWnd* parent, CAdaptWallsFields& fields) {
+  CDlgAdaptElementsToPrisms::CouplingDistance() = fields.distance;
+  CDlgAdaptElementsToPrisms::SelectModified() = fields.selectModified ? 1 : 0;
+  CDlgAdaptElementsToPrisms dialog(parent);
+  dialog.m_bHasSelection = fields.selectedOnlyOffered ? 1 : 0;
+  dialog.m_bOnlySelected = fields.selectedOnly ? 1 : 0;
+  if (dialog.DoModal() != IDOK) return false;
+  fields.distance = CDlgAdaptElementsToPrisms::CouplingDistance();
+  fields.selectModified = CDlgAdaptElementsToPrisms::SelectModified() != 0;
+  fields.selectedOnly = dialog.m_bOnlySelected != 0;
   return true;
 }
 
@@ -144,5 +181,6 @@ int RunEntityDialog(EntitySheet& sheet) {
 IDocumentDialogs* InstallInterfaceDialogs() {
   static CInterfaceDialogs dialogs;
   SetEntityDialog(RunEntityDialog);
+  SetClippingBoxDialog(RunClippingBoxDialog);
   return std::exchange(DocumentDialogs(), &dialogs);
 }

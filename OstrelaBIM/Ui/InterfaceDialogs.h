@@ -11,6 +11,7 @@ class CInterfaceDialogs : public IDocumentDialogs {
   bool SelectAll(CWnd* parent, CIGDoc& document, short colour) override;
   bool ChooseMeshedSurface(CWnd* parent, CImageList& pictures, int& chosen) override;
   bool EditEntities(CWnd* parent, CSelectionProperties& fields) override;
+  bool AdaptWallsToSpaces(CWnd* parent, CAdaptWallsFields& fields) override;
   bool ConfirmCleanUp(CWnd* parent, const std::vector<CEntity*>& overlapping, const std::vector<CEntity*>& defective,
                       const std::vector<CEntity*>& invalidIds) override;
 };
@@ -21,6 +22,6 @@ struct EntitySheet;
 // data and its document's colours, the kind's pages, the Texture page with the document's textures.
 int RunEntityDialog(EntitySheet& sheet);
 
-// The process's interface dialogs become the document's (DocumentDialogs) and the entities' sheet
-// theirs (SetEntityDialog); the previous dialogs back.
+// The process's interface dialogs become the document's (DocumentDialogs), the entities' sheet
+// theirs (SetEntityDialog) and the clipping box its dialog; the previous dialogs back.
 IDocumentDialogs* InstallInterfaceDialogs();

@@ -4,6 +4,8 @@
 
 #include <functional>
 
+#include "OstrelaBIM/Ui/AdaptElementsDialog.h"
+#include "OstrelaBIM/Ui/ClippingBoxDialog.h"
 #include "OstrelaBIM/Ui/CoordinatesDialog.h"
 #include "OstrelaBIM/Ui/MeasureDialogs.h"
 #include "OstrelaBIM/Ui/SmallInputDialogs.h"
@@ -157,6 +159,69 @@ TEST(DistanceDialog, ShowsTheMeasureOfTwoPoints) {
   dialog.SetPoints(CVector(0, 0, 0), CVector(0, 0, -2));
   EXPECT_DOUBLE_EQ(dialog.m_dInclination, -90);
   EXPECT_DOUBLE_EQ(dialog.m_dDz, -2);
+}
+
+TEST(AdaptElementsDialog, KeepsTheDistanceAndChoiceOfAnAcceptedRunOnly) {
+  using D = CDlgAdaptElementsToPrisms;
+  D::CouplingDistance() = 0.15;
+  D::SelectModified() = 1;
+  kv::MessageBoxScript boxes;
+  boxes.Answer(IDOK);
+  bool refusedStayedOpen = false, onlySelectedEnabled = true;
+  D first;
+  EXPECT_EQ(RunModal(first,
+                [&](CDialog& d) {
+                  onlySelectedEnabled = d.GetDlgItem(D::kIdOnlySelected)->IsWindowEnabled();
+                  refusedStayedOpen = !TypeAndAccept(d, D::kIdDistance, Number(2.5, 3));
+                  d.CheckDlgButton(D::kIdSelectModified, 0);
+                  TypeAndAccept(d, D::kIdDistance, Number(0.3, 3));
+                }),
+            IDOK);
+  EXPECT_TRUE(refusedStayedOpen) << "more than 2 m";
+  EXPECT_FALSE(onlySelectedEnabled) << "nothing selected to adapt";
+  // A second run starts from the first one's values; a refused distance then cancelled keeps them.
+  D second;
+  second.m_bHasSelection = 1;
+  CString shown;
+  int selectShown = -1;
+  EXPECT_EQ(RunModal(second,
+                [&](CDialog& d) {
+                  onlySelectedEnabled = d.GetDlgItem(D::kIdOnlySelected)->IsWindowEnabled();
+                  d.GetDlgItemText(D::kIdDistance, shown);
+                  selectShown = int(d.IsDlgButtonChecked(D::kIdSelectModified));
+                  TypeAndAccept(d, D::kIdDistance, Number(-1, 3));
+                  d.OnCancel();
+                }),
+            IDCANCEL);
+  EXPECT_TRUE(onlySelectedEnabled);
+  EXPECT_EQ(shown, Number(0.3, 3));
+  EXPECT_EQ(selectShown, 0);
+  EXPECT_DOUBLE_EQ(D::CouplingDistance(), 0.3);
+  EXPECT_EQ(D::SelectModified(), 0);
+}
+
+TEST(ClippingBoxDialog, ShowsTheSwitchesAndTakesThePickedSectionColour) {
+  CClippingBoxDialog dialog;
+  dialog.m_checks[0] = dialog.m_checks[5] = 1;
+  dialog.m_crSection = RGB(10, 20, 30);
+  dialog.m_dEnlargement = 0.5;
+  std::vector<int> checked;
+  COLORREF buttonColour = 0;
+  EXPECT_EQ(RunModal(dialog,
+                [&](CDialog& d) {
+                  for (const int id : CClippingBoxDialog::kCheckIds) checked.push_back(int(d.IsDlgButtonChecked(id)));
+                  auto& shown = static_cast<CClippingBoxDialog&>(d);
+                  buttonColour = shown.m_colorButton.GetColor();
+                  shown.m_colorButton.PickColor(RGB(200, 0, 0));
+                  d.CheckDlgButton(CClippingBoxDialog::kIdPattern, 1);
+                  TypeAndAccept(d, CClippingBoxDialog::kIdEnlargement, Number(1.25, 3));
+                }),
+            IDOK);
+  EXPECT_EQ(checked, (std::vector<int>{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(buttonColour, RGB(10, 20, 30));
+  EXPECT_EQ(dialog.m_crSection, RGB(200, 0, 0));
+  EXPECT_EQ(dialog.m_bPattern, 1);
+  EXPECT_DOUBLE_EQ(dialog.m_dEnlargement, 1.25);
 }
 
 }  // namespace
