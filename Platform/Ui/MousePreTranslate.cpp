@@ -1,10 +1,10 @@
 #include "Platform/Ui/MousePreTranslate.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "Platform/Ui/Cursor.h"
 #include "Platform/Ui/Runtime.h"
+#include "Platform/Ui/WheelNotches.h"
 #include "Platform/Ui/Window.h"
 #include "Platform/Ui/WxPeer.h"
 
@@ -44,8 +44,10 @@ class MouseFilter : public wxEventFilter {
       auto& mouse = static_cast<wxMouseEvent&>(event);
       MSG msg{hwnd, message, MouseFlags(mouse), 0, 0, {0, 0}};
       if (message == WM_MOUSEWHEEL) {
+        const int delta = WheelDeltaForFilter(hwnd, mouse);
+        // Part of a notch: nothing reaches the windows yet.
+        if (delta == 0) return;
         const wxPoint screen = widget->ClientToScreen(mouse.GetPosition());
-        const int delta = mouse.GetWheelRotation() * WHEEL_DELTA / std::max(mouse.GetWheelDelta(), 1);
         msg.wParam = MAKEWPARAM(WORD(msg.wParam), WORD(SHORT(delta)));
         msg.lParam = PointParam(screen.x, screen.y);
       } else {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Platform/Ui/ListCtrl.h"
+#include "Platform/Ui/WheelNotches.h"
 
 namespace kv {
 
@@ -146,9 +147,10 @@ void ForwardInput(wxWindow* widget, WxPeer* peer) {
     // The window clicked goes along, so a parent that receives the message knows whose menu it is.
     send(WM_CONTEXTMENU, WPARAM(peer->Handle()), PointParam(screen.x, screen.y));
   });
-  widget->Bind(wxEVT_MOUSEWHEEL, [widget, send](wxMouseEvent& e) {
+  widget->Bind(wxEVT_MOUSEWHEEL, [widget, peer, send](wxMouseEvent& e) {
+    const int delta = WheelDeltaForWindow(peer->Handle(), e);
+    if (delta == 0) return;
     const wxPoint screen = widget->ClientToScreen(e.GetPosition());
-    const int delta = e.GetWheelRotation() * WHEEL_DELTA / std::max(e.GetWheelDelta(), 1);
     send(WM_MOUSEWHEEL, MAKEWPARAM(WORD(MouseFlags(e)), WORD(SHORT(delta))), PointParam(screen.x, screen.y));
   });
   ForwardKeys(widget, peer);

@@ -38,10 +38,10 @@ class CTopLevel : public CWnd {
   }
 };
 
-void Wheel(wxWindow* widget) {
+void Wheel(wxWindow* widget, int rotation = -120) {
   wxMouseEvent wheel(wxEVT_MOUSEWHEEL);
   wheel.SetEventObject(widget);
-  wheel.m_wheelRotation = -120;
+  wheel.m_wheelRotation = rotation;
   wheel.m_wheelDelta = 120;
   wheel.SetPosition(wxPoint(5, 5));
   widget->ProcessWindowEvent(wheel);
@@ -75,6 +75,13 @@ TEST(GuiMousePreTranslateTest, TheTopLevelWindowSeesTheChildsMouseFirst) {
   EXPECT_EQ(frame.seen.back().message, UINT(WM_MOUSEWHEEL));
   EXPECT_EQ(SHORT(HIWORD(frame.seen.back().wParam)), -WHEEL_DELTA);
   EXPECT_EQ(panel.received.back(), UINT(WM_MOUSEWHEEL));
+  // A smooth wheel's quarters of a notch reach both as one notch, once.
+  frame.seen.clear();
+  panel.received.clear();
+  for (int i = 0; i < 4; ++i) Wheel(panel.GetWidget(), -30);
+  ASSERT_EQ(frame.seen.size(), 1u);
+  EXPECT_EQ(SHORT(HIWORD(frame.seen.back().wParam)), -WHEEL_DELTA);
+  EXPECT_EQ(panel.received, std::vector<UINT>{WM_MOUSEWHEEL});
   frame.takeWheel = true;
   panel.received.clear();
   Wheel(panel.GetWidget());
