@@ -731,6 +731,8 @@ constexpr std::span<const bim::MethodBinding> (*kFamilies[])() = {
     &bim::CameraMethods,
     &bim::EntityPropertyMethods,
     &bim::FileMethods,
+    &bim::SelectionMethods,
+    &bim::ToolMethods,
 };
 
 // The table with each family's methods in their rows, made once.

@@ -39,5 +39,7 @@ std::span<const MethodBinding> MatrixMethods();
 std::span<const MethodBinding> CameraMethods();
 std::span<const MethodBinding> EntityPropertyMethods();
 std::span<const MethodBinding> FileMethods();
+std::span<const MethodBinding> SelectionMethods();
+std::span<const MethodBinding> ToolMethods();
 
 }  // namespace bim
