@@ -1,5 +1,6 @@
 // The automation methods that read the block, description, category and parameters behind an
-// entity, and start, stop and report the video recording of a view.
+// entity and the vertices of a reference's labelled parts, and start, stop and report the video
+// recording of a view.
 #include "OstrelaBIM/Control/MethodFamilies.h"
 #include "OstrelaBIM/Control/MethodHelpers.h"
 #include "OstrelaBIM/Control/OstrelaBIMCtrl.h"
@@ -36,6 +37,20 @@ BOOL GetEntityParamValue(COstrelaBIMCtrl& control, LONG hEnt, const CString& str
   const CItemParam* param = reference ? reference->GetParams().FindParam(strParam) : nullptr;
   if (!param || !fValue) return FALSE;
   *fValue = param->value;
+  return TRUE;
+}
+
+// A vertex of a labelled part of the reference, or of the symbol a node or a 3D point carries,
+// placed by the caller's matrix when one is given.
+BOOL GetBlockRefEntityPoint(COstrelaBIMCtrl& control, LONG hBlockRef, const CString& csLabel, LONG nIndex, LONG nBase,
+                            double* dMatrix, double* dReturnPoint) {
+  const CEntity* entity = bim::FindEntity(control, hBlockRef);
+  const auto* reference = dynamic_cast<const CBlockRef*>(entity);
+  if (const auto* point = dynamic_cast<const CPoint3D*>(entity)) reference = dynamic_cast<const CBlockRef*>(point->GetBlockRef());
+  CVector vertex;
+  if (!reference || !dReturnPoint || !reference->GetLabelledVertexAtLevel(csLabel, int(nIndex), int(nBase), vertex))
+    return FALSE;
+  bim::StorePoint(dMatrix ? vertex * bim::MatrixOrIdentity(dMatrix) : vertex, dReturnPoint);
   return TRUE;
 }
 
@@ -84,6 +99,7 @@ std::span<const MethodBinding> BlockInformationMethods() {
   static constexpr MethodBinding kMethods[] = {
       BIM_METHOD(293, GetEntityParamValue),        BIM_METHOD(297, VideoManager),
       BIM_METHOD(298, IsVideoRunning),             BIM_METHOD(321, GetBlockDescription),
+      BIM_METHOD(329, GetBlockRefEntityPoint),
       BIM_METHOD(434, GetEntityBlockName),         BIM_METHOD(435, GetEntityBlockDescription),
       BIM_METHOD(436, GetEntityBlockParamsString), BIM_METHOD(448, GetEntityBlockCategoryName),
   };

@@ -86,6 +86,9 @@ class CBlockRef : public CEntity, public IPointSymbol, public IBlockRefNodes {
   // The prism among the instances that stands for a solar collector: the one labelled "Captador",
   // else the largest; null when there is none.
   CPrism* GetCollector() const;
+  // A vertex of one of the instances labelled so (case-sensitive): the one numbered which / 2 among
+  // them in instance order, at its base (which even) or its top; false when there is none.
+  bool GetLabelledVertexAtLevel(const CString& label, int vertex, int which, CVector& point) const;
   // Under m (the sun turned to +Z): the collector's shaded points or, without one, the points
   // handed through the instances, each taking what the ones before left unshaded. The answer of
   // the last instance asked; 0 without a block or points.

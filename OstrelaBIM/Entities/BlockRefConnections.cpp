@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <map>
 
+#include "OstrelaBIM/Entities/Circle.h"
 #include "OstrelaBIM/Entities/Prism.h"
+#include "OstrelaBIM/Entities/Pyramid.h"
 #include "OstrelaBIM/Model/Block.h"
 #include "OstrelaBIM/Model/Layer.h"
 
@@ -117,6 +119,22 @@ int CBlockRef::GetNextConnectedNode(int* key) {
 }
 
 // ---- Collector
+
+bool CBlockRef::GetLabelledVertexAtLevel(const CString& label, int vertex, int which, CVector& point) const {
+  if (which < 0) return false;
+  int counted = 0;
+  for (const auto& instance : m_instances) {
+    if (!instance->HasLabel(label.GetString()) || counted++ != which / 2) continue;
+    const int level = which % 2;
+    if (const auto* prism = dynamic_cast<const CPrism*>(instance.get()))
+      return prism->GetVertexAtLevel(vertex, level != 0, point);
+    if (const auto* circle = dynamic_cast<const CCircle*>(instance.get()))
+      return circle->GetVertexAtLevel(vertex, level, point);
+    if (auto* pyramid = dynamic_cast<CPyramid*>(instance.get())) return pyramid->GetVertexAtLevel(vertex, level, point);
+    return false;
+  }
+  return false;
+}
 
 CPrism* CBlockRef::GetCollector() const {
   if (m_collector) return m_collector;

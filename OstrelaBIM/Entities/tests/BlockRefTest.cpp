@@ -344,6 +344,31 @@ TEST(BlockRef, AreaAndSunSamplesComeFromTheInstancesAndTheCollector) {
   EXPECT_EQ(CBlockRef(*bare, CMat4x4()).Discretize(0, 0.5, none, normal, borrowed, 0), 0) << "no collector";
 }
 
+TEST(BlockRef, ALabelledPartGivesItsVertexAtTheBaseOrTheTop) {
+  auto block = InstancedBlockOf({Panel(2, "Tubo"), Panel(1, "Otro"), Panel(3, "Tubo")});
+  CBlockRef reference(*block, Moved(10, 0, 0));
+  const struct {
+    const char* label;
+    int vertex, which;
+    bool found;
+    CVector point;
+  } cases[] = {
+      {"Tubo", 2, 0, true, CVector(12, 2, 0)},   {"Tubo", 2, 1, true, CVector(12, 2, 0.1)},
+      {"Tubo", 1, 2, true, CVector(13, 0, 0)},   {"Tubo", 1, 3, true, CVector(13, 0, 0.1)},
+      {"Otro", 0, 1, true, CVector(10, 0, 0.1)}, {"Tubo", 0, 4, false, {}},
+      {"tubo", 0, 0, false, {}},                 {"Tubo", 4, 0, false, {}},
+      {"Tubo", 0, -1, false, {}},
+  };
+  for (const auto& c : cases) {
+    CVector point(-1, -1, -1);
+    EXPECT_EQ(reference.GetLabelledVertexAtLevel(c.label, c.vertex, c.which, point), c.found)
+        << c.label << " " << c.vertex << " " << c.which;
+    if (c.found) {
+      EXPECT_LT((point - c.point).Length(), 1e-12) << c.label << " " << c.vertex << " " << c.which;
+    }
+  }
+}
+
 TEST(BlockRef, PointsAreShadedByTheCollectorElseByEachInstanceInTurn) {
   const std::vector<CVector> points = {CVector(0.5, 0.5, -1), CVector(2.5, 0.5, -1), CVector(5, 5, -1)};
   std::vector<const CVector*> shaded, other;

@@ -6,6 +6,8 @@
 #include <fstream>
 
 #include "OstrelaBIM/Control/tests/methods/SitedControl.h"
+#include "OstrelaBIM/Entities/BlockRef.h"
+#include "OstrelaBIM/Entities/ParamPrism.h"
 #include "OstrelaBIM/Model/AttributesTable.h"
 #include "OstrelaBIM/Model/Block.h"
 #include "OstrelaBIM/Model/tests/SquareBlocksLibrary.h"
@@ -64,6 +66,55 @@ TEST_F(BlockInformationMethods, AReferenceAnswersForItsBlockAndItsParameters) {
   for (DISPID id : {434, 435, 448}) EXPECT_TRUE(CallText(id, {CComVariant(line)}).IsEmpty()) << id;
   EXPECT_TRUE(CallText(436, {CComVariant(line), CComVariant(LONG(4)), CComVariant(LONG(0))}).IsEmpty());
   EXPECT_TRUE(CallText(321, {CComVariant(kUnknown)}).IsEmpty());
+}
+
+TEST_F(BlockInformationMethods, AReferenceGivesTheVerticesOfItsLabelledParts) {
+  CParamTableSet tables;
+  CParamTable table;
+  table.Add(std::make_unique<CItemParam>("Altura", "alto", "2"));
+  table.Recalculate();
+  tables.AddTableCopy(table);
+  const double square[8] = {0, 0, 1, 0, 1, 1, 0, 1};
+  CObArray entities;
+  auto* prism = new CParamPrism(CPrism(square, 4, 0, 1), 100);
+  prism->AddFlags(CPrism::kClosed);
+  prism->height = "alto";
+  prism->SetLabel("Brida");
+  entities.Add(prism);
+  auto block = std::make_unique<CBlock>("Caja", "", 0, entities, &tables);
+  CBlock* kept = block.get();
+  ASSERT_GT(Document().m_blocks.AddBlock(block.release()), 0);
+  CMat4x4 placement;
+  placement.m[3][0] = 5;
+  const LONG reference = Document().AddEntity(Document().CreateBlockRefFromBlock(*kept, placement).release(), false,
+                                              nullptr, 0);
+  ASSERT_NE(reference, 0);
+  double lifted[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 10, 1};
+  const struct {
+    LONG entity;
+    const char* label;
+    LONG index, base;
+    double* matrix;
+    bool found;
+    std::vector<double> point;
+  } cases[] = {
+      {reference, "Brida", 2, 0, nullptr, true, {6, 1, 0}},
+      {reference, "Brida", 2, 1, nullptr, true, {6, 1, 2}},
+      {reference, "Brida", 2, 1, lifted, true, {6, 1, 12}},
+      {reference, "Brida", 0, 2, nullptr, false, {}},
+      {reference, "brida", 0, 0, nullptr, false, {}},
+      {AddLine({0, 0, 0}, {1, 0, 0}), "Brida", 0, 0, nullptr, false, {}},
+  };
+  for (const auto& c : cases) {
+    double point[3] = {-1, -1, -1};
+    EXPECT_EQ(CallBool(329, {CComVariant(c.entity), CComVariant(c.label), CComVariant(c.index), CComVariant(c.base),
+                             CComVariant(c.matrix), CComVariant(point)}),
+              c.found)
+        << c.label << " " << c.index << " " << c.base;
+    if (c.found) {
+      EXPECT_EQ(std::vector<double>(point, point + 3), c.point) << c.index << " " << c.base;
+    }
+  }
 }
 
 TEST_F(BlockInformationMethods, DuplicatesAreCountedAndExpressionsEvaluatedInTheUsersFormat) {
