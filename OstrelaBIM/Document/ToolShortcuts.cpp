@@ -18,7 +18,7 @@ namespace {
 constexpr double kDegree = std::numbers::pi / 180;
 constexpr DWORD kPaneEdges = 0x400000, kPaneVisibleEdges = 0x8000000, kPaneClipOutline = 0x80000,
                 kPaneGlobe = 0x1000000, kPanePlanets = 0x4000000;
-constexpr UINT kPlanetTimer = 1007;
+constexpr UINT kRepaintTimer = 1006, kPlanetTimer = 1007, kAnimationTick = 10;
 constexpr UINT kKeyF11 = VK_F1 + 10;
 
 bool Held(int key) { return GetKeyState(key) < 0; }
@@ -169,6 +169,26 @@ void TurnSelection(const Key& k) {
 }
 
 void Isolate(const Key& k) { k.doc.IsolateSelection(); }
+void ToggleLabels(const Key& k) { k.doc.ToggleSelectionLabels(); }
+
+// The view repainting by itself every tick: started, or stopped when it ran.
+void ToggleRepaint(const Key& k) {
+  if (k.view.GetSafeHwnd() && !k.view.KillTimer(kRepaintTimer)) k.view.SetTimer(kRepaintTimer, kAnimationTick, nullptr);
+}
+
+// The planets turning round the sun, their textures loaded before the first turn.
+void TogglePlanets(const Key& k) {
+  CIGPane* pane = Pane(k);
+  if (!pane) return;
+  if (pane->HasFlags(kPanePlanets)) {
+    pane->SetFlags(pane->GetFlags() & ~kPanePlanets);
+    if (k.view.GetSafeHwnd()) k.view.KillTimer(kPlanetTimer);
+    return;
+  }
+  k.doc.LoadPlanetTextures();
+  pane->SetFlags(pane->GetFlags() | kPanePlanets);
+  if (k.view.GetSafeHwnd()) k.view.SetTimer(kPlanetTimer, kAnimationTick, nullptr);
+}
 void VerifyGeometry(const Key& k) { k.doc.VerifyGeometry(); }
 void Coordinates(const Key& k) { k.tool.EnterCoordinates(k.view); }
 
@@ -262,6 +282,7 @@ constexpr Row kRows[] = {
     {'G', 'G', Mods::kAny, 0, TurnSelection},
     {'H', 'H', Mods::kCtrlShift, 33116, RunCommandWhenEnabled},
     {'I', 'I', Mods::kCtrlShift, 0, Isolate},
+    {'I', 'I', Mods::kAny, 0, ToggleLabels},
     {'J', 'J', Mods::kCtrl, 33806, RunCommand},
     {'L', 'L', Mods::kCtrlShift, 33225, RunCommand},
     {'L', 'L', Mods::kCtrl, 33119, RunCommand},
@@ -270,11 +291,13 @@ constexpr Row kRows[] = {
     {'O', 'O', Mods::kNotCtrlShift, 33801, RunCommand},
     {'Q', 'Q', Mods::kCtrlShift, 33901, RunCommand},
     {'Q', 'Q', Mods::kCtrl, 33902, RunCommand},
+    {'R', 'R', Mods::kCtrlShift, 0, ToggleRepaint},
     {'R', 'R', Mods::kAlone, 33211, RotateAboutSelection},
     {'S', 'S', Mods::kShift, 0, CameraPathOrSimilar},
     {'S', 'S', Mods::kAlone, 0, ToggleProjectPoints},
     {'T', 'T', Mods::kCtrlShift, 0, TransformByDialog},
     {'T', 'T', Mods::kAlone, 0, ToggleMultisample},
+    {'U', 'U', Mods::kCtrlShift, 0, TogglePlanets},
     {'U', 'U', Mods::kShift, 33122, RunCommand},
     {'U', 'U', Mods::kAlone, 33115, RunCommand},
     {'W', 'W', Mods::kCtrlShift, 0, ToggleGlobe},

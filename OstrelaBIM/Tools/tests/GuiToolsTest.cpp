@@ -201,6 +201,39 @@ TEST_F(GuiToolsTest, EveryCommandKeyRunsItsCommandWithItsModifiers) {
   kv::SetMessageBoxHook(previousBoxes);
 }
 
+TEST_F(GuiToolsTest, AnimationKeysStartWhatIsStoppedAndStopWhatRuns) {
+  const struct {
+    UINT key, timer;
+    DWORD paneFlag;
+  } rows[] = {{'R', 1006, 0}, {'U', 1007, 0x4000000}};
+  CIGPane& pane = *m_view->Pane();
+  const auto press = [&](UINT key) {
+    CModifiers held(wxMOD_SHIFT | wxMOD_CONTROL);
+    m_view->OnKeyDown(key, 1, 0);
+  };
+  for (const auto& row : rows) {
+    const DWORD flags = pane.GetFlags();
+    press(row.key);
+    EXPECT_EQ(pane.GetFlags(), flags | row.paneFlag) << char(row.key);
+    press(row.key);
+    EXPECT_EQ(pane.GetFlags(), flags) << char(row.key);
+    EXPECT_FALSE(m_view->KillTimer(row.timer)) << char(row.key) << ": the second press stops it";
+    press(row.key);
+    EXPECT_TRUE(m_view->KillTimer(row.timer)) << char(row.key) << ": the third starts it again";
+    pane.SetFlags(flags);
+  }
+}
+
+TEST_F(GuiToolsTest, TheLabelKeyGivesTheSelectionLabelsAndTakesThemAway) {
+  auto* line = new CLine(CVector(1, 1, 0), CVector(4, 1, 0));
+  const int handle = m_doc.AddEntity(line, false, nullptr, 0);
+  m_doc.SelectEntityByHandle(&handle);
+  for (const bool labelled : {true, false}) {
+    m_view->OnKeyDown('I', 1, 0);
+    EXPECT_EQ(line->HasLabelObject(), labelled);
+  }
+}
+
 TEST_F(GuiToolsTest, PadEightLeavesPerspectiveThenShowsTheFrontView) {
   m_view->SetPerspectiveMode(true);
   ASSERT_TRUE(m_view->IsPerspectiveMode());
