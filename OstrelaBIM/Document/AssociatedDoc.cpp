@@ -58,19 +58,33 @@ void CIGAssociatedDoc::DrawAssociatedDoc(short pane) {
     m_layers.FillDrawBatchForPane(flags, m_batch, nullptr, pane);
     m_displayList = glGenLists(1);
     glNewList(m_displayList, GL_COMPILE);
-    if (m_drawColourOverride == -1) {
-      m_batch.DrawLineGroups();
-      m_batch.DrawTrianglesLit();
-    } else {
-      const COLORREF c = COLORREF(m_drawColourOverride);
-      const BYTE rgb[3] = {GetRValue(c), GetGValue(c), GetBValue(c)};
-      m_batch.DrawLinesInColour(rgb);
-      m_batch.DrawTrianglesInColour(rgb);
-    }
-    for (CEntity* entity : m_batch.GetSelfDrawn()) entity->Draw(flags, nullptr);
-    m_batch.DrawEntityLists(flags);
+    DrawBatch(m_batch, flags);
     glEndList();
     m_regenerate = false;
   }
   glCallList(m_displayList);
+}
+
+void CIGAssociatedDoc::DrawEntitiesByHandle(const std::vector<int>& handles, short pane) {
+  if (!m_visible || IsHiddenInPane(pane) || handles.empty()) return;
+  const DWORD flags = m_main->ViewOptions(pane);
+  CDrawBatch batch;
+  for (int handle : handles)
+    if (CEntity* entity = m_layers.FindEntity(handle); entity && entity->IsVisible())
+      entity->SortForDrawing(flags, batch, nullptr);
+  DrawBatch(batch, flags);
+}
+
+void CIGAssociatedDoc::DrawBatch(const CDrawBatch& batch, DWORD flags) const {
+  if (m_drawColourOverride == -1) {
+    batch.DrawLineGroups();
+    batch.DrawTrianglesLit();
+  } else {
+    const COLORREF c = COLORREF(m_drawColourOverride);
+    const BYTE rgb[3] = {GetRValue(c), GetGValue(c), GetBValue(c)};
+    batch.DrawLinesInColour(rgb);
+    batch.DrawTrianglesInColour(rgb);
+  }
+  for (CEntity* entity : batch.GetSelfDrawn()) entity->Draw(flags, nullptr);
+  batch.DrawEntityLists(flags);
 }

@@ -3,6 +3,8 @@
 // chapter of the host's project or, with identifier 1, the site model. It has no tools, views or
 // panes of its own: those queries go to the main document. Its drawing is one display list,
 // recorded again when it is marked for regeneration.
+#include <vector>
+
 #include "OstrelaBIM/Document/IGDoc.h"
 
 class CIGAssociatedDoc : public CIGDoc {
@@ -52,8 +54,12 @@ class CIGAssociatedDoc : public CIGDoc {
   bool DeleteDisplayList();
   // The whole model through its list, in the drawing colour when it has one.
   void DrawAssociatedDoc(short pane);
+  // Only the shown entities of these handles, drawn as the whole model would be.
+  void DrawEntitiesByHandle(const std::vector<int>& handles, short pane);
 
  private:
+  void DrawBatch(const CDrawBatch& batch, DWORD flags) const;
+
   CIGDoc* m_main = nullptr;
   int m_id = 0;
   int m_value = 0;

@@ -3,7 +3,9 @@
 #include <GL/gl.h>
 
 #include <cmath>
+#include <vector>
 
+#include "OstrelaBIM/Document/AssociatedDoc.h"
 #include "OstrelaBIM/Document/DocumentWindows.h"
 #include "OstrelaBIM/Document/IGDoc.h"
 #include "OstrelaBIM/Document/RedrawBits.h"
@@ -129,11 +131,31 @@ void CIGDoc::DrawPaperBackground(CIGView&) {
 
 // ---- The model
 
+namespace {
+
+// The isolated entities, and of the site only the storeys of this building.
+void DrawIsolatedModel(CIGDoc& doc, short pane, DWORD paneFlags) {
+  doc.m_isolated.DrawEntities(paneFlags);
+  CIGDoc* site = doc.GetSiteDocument();
+  auto* associated = site != &doc ? dynamic_cast<CIGAssociatedDoc*>(site) : nullptr;
+  if (!associated) return;
+  std::vector<int> storeys;
+  for (const CBuildingStoreyPtr& storey : doc.m_building.GetStoreys())
+    if (storey) storeys.push_back(storey->GetId());
+  associated->DrawEntitiesByHandle(storeys, pane);
+}
+
+}  // namespace
+
 void CIGDoc::DrawModel(CIGView& view, DWORD) {
   const short paneIndex = view.PaneIndex();
   if (paneIndex >= 0 && paneIndex < kPaneCount && IsHiddenInPane(paneIndex)) return;
-  DrawAssociatedDocs(paneIndex);
   const DWORD flags = ViewOptions(paneIndex);
+  if (!m_isolated.IsEmpty()) {
+    DrawIsolatedModel(*this, paneIndex, flags);
+    return;
+  }
+  DrawAssociatedDocs(paneIndex);
   CMat4x4 toView;
   toView.SetRotationToOCS(view.GetViewDirection());
   DWORD& dirty = ViewListsDirty();

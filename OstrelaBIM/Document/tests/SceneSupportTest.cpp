@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <vector>
 
 #include "OstrelaBIM/Document/tests/DocumentTestSupport.h"
 #include "OstrelaBIM/Entities/Prism.h"
@@ -215,6 +216,54 @@ TEST_F(SceneRenderTest, AShadedPrismCastsItsShadowOnTheGround) {
   EXPECT_GT(darker, 300) << "the shadow darkens part of the ground";
   EXPECT_LT(darker, 320 * 240 / 3);
   EXPECT_EQ(ViewListsDirty() & 0x2, 0u) << "the volumes' list was recorded";
+}
+
+// Three prisms in a row seen from the front and above: the isolated one alone is drawn, and
+// hiding the selected one leaves the other two.
+TEST_F(SceneRenderTest, IsolationDrawsOnlyTheIsolatedEntitiesAndHidingLeavesOutTheHidden) {
+  CLayer* layer = doc.m_layers.GetCurrentLayer();
+  std::vector<CPrism*> prisms;
+  for (double x : {-6.0, 0.0, 6.0}) {
+    const double base[] = {x - 2, -2, x + 2, -2, x + 2, 2, x - 2, 2};
+    auto* prism = new CPrism(base, 4, 0, 4);
+    ASSERT_NE(doc.AddEntity(prism, false, layer, 0), 0);
+    prism->SetColor(short(1 + 2 * prisms.size()));  // red, green, blue
+    prisms.push_back(prism);
+  }
+  doc.m_panes[0].SetFlag(kViewSolid, true);
+  doc.RebuildDisplayLists();
+  const CVector eye(0, -20, 20);
+  ASSERT_TRUE(doc.SetViewPoint(eye, CVector() - eye, CVector(0, 0, 1), eye.Length(), 0, &view));
+  // Whether the red, the green and the blue prism show, below the corner mark.
+  const auto shown = [&](const char* name) {
+    std::vector<bool> drawn;
+    const BTCImageData* picture = Render(name);
+    if (!picture) return drawn;
+    for (int channel = 0; channel < 3; ++channel) {
+      int pixels = 0;
+      for (int y = 40; y < 240; ++y)
+        for (int x = 0; x < 320; ++x) {
+          const COLORREF c = Pixel(*picture, x, y);
+          const int rgb[3] = {GetRValue(c), GetGValue(c), GetBValue(c)};
+          pixels += rgb[channel] > rgb[(channel + 1) % 3] + 40 && rgb[channel] > rgb[(channel + 2) % 3] + 40;
+        }
+      drawn.push_back(pixels > 100);
+    }
+    return drawn;
+  };
+  EXPECT_EQ(shown("scene-isolation-none.png"), (std::vector<bool>{true, true, true}));
+
+  doc.SelectEntity(prisms[1]);
+  doc.IsolateSelection();
+  doc.ClearSelection(0);
+  EXPECT_EQ(shown("scene-isolation-middle.png"), (std::vector<bool>{false, true, false}));
+
+  doc.IsolateSelection();
+  EXPECT_EQ(shown("scene-isolation-ended.png"), (std::vector<bool>{true, true, true}));
+
+  doc.SelectEntity(prisms[0]);
+  doc.HideSelection();
+  EXPECT_EQ(shown("scene-isolation-hidden.png"), (std::vector<bool>{false, true, true}));
 }
 
 }  // namespace
