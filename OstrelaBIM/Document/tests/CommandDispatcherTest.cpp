@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <set>
 
 #include "OstrelaBIM/Document/DocumentDialogs.h"
@@ -10,6 +11,7 @@
 #include "OstrelaBIM/Document/Tool.h"
 #include "OstrelaBIM/Document/tests/CommandTestSupport.h"
 #include "Platform/Ui/Clipboard.h"
+#include "Platform/Ui/FileDialog.h"
 
 namespace {
 
@@ -286,6 +288,38 @@ TEST_F(CommandDispatcherTest, TheDialogCommandsOpenTheirDialogsOverTheView) {
   };
   Run(33219);
   EXPECT_EQ(siteParents, std::vector<CWnd*>{&view}) << "the site's latitude, longitude and north";
+}
+
+// The file menu's commands show the dialog their operation shows: open or save, the file types
+// offered and the one chosen first. Cancelled, nothing is read or written.
+TEST_F(CommandDispatcherTest, TheFileCommandsAskForTheirFilesAsTheirOperationsDo) {
+  std::vector<CString> shown;
+  kv::FileDialogHook previous = kv::SetFileDialogHook([&](CFileDialog& dialog) -> INT_PTR {
+    CString seen;
+    seen.Format("%s %lu", dialog.IsOpenDialog() ? "open" : "save", static_cast<unsigned long>(dialog.m_ofn.nFilterIndex));
+    for (const CFileDialog::Filter& filter : dialog.Filters()) seen += " " + filter.description + "|" + filter.patterns;
+    shown.push_back(seen);
+    return IDCANCEL;
+  });
+  struct Case {
+    UINT id;
+    std::function<void()> operation;
+  } const cases[] = {
+      {33001, [&] { doc.Import(CString(), 2, &view); }},
+      {33004, [&] { doc.Import(CString(), 5, &view); }},
+      {33002, [&] { doc.Export(CString(), nullptr); }},
+      {33005, [&] { doc.ExportCommand(CString(), &view); }},
+  };
+  Add(1000, 0x8);
+  for (const Case& c : cases) {
+    shown.clear();
+    c.operation();
+    Run(c.id);
+    ASSERT_EQ(shown.size(), 2u) << c.id;
+    EXPECT_EQ(shown[1], shown[0]) << c.id;
+  }
+  kv::SetFileDialogHook(previous);
+  EXPECT_EQ(layer->GetCount(), 1) << "nothing was imported";
 }
 
 }  // namespace
