@@ -26,7 +26,6 @@ namespace {
 constexpr double kSame = 1e-8;
 constexpr short kCircleColour = 25;
 constexpr int kCircleDivisions = 25;
-constexpr int kParamCylinderTool = 16, kParamSphereTool = 83, kParamFaceTool = 91, kParamTorusTool = 95;
 constexpr DWORD kPreviewFlag = 256;
 
 void Vertex(const CVector& p) { glVertex3d(p.x, p.y, p.z); }
@@ -95,18 +94,22 @@ void CToolDrawCircle::DrawScene(CIGView& view) {
 bool CToolDrawCircle::FinishInput(CIGView& view) {
   const CVector normal = PlaneNormal(view);
   const double radius = m_secondPoint.Distance(m_basePoint), height = Height(view);
-  const CVector centre = InOwnSystem(m_secondPoint, normal);
-  CEntity* made = nullptr;
-  if (IsToolNumber(kParamCylinderTool)) {
-    if (CIGDoc* document = Document())
-      made = new CParamCircle(centre, normal, document->m_paramTables.GetDefaultTable(), radius, height);
-  } else {
-    auto* circle = new CCircle(centre, radius, normal, height, kCircleDivisions);
-    circle->SetColor(kCircleColour);
-    made = circle;
-  }
-  AddEntityAndRestart(view, made);
+  AddEntityAndRestart(view, MakeCircle(InOwnSystem(m_secondPoint, normal), normal, radius, height).release());
   return true;
+}
+
+std::unique_ptr<CEntity> CToolDrawCircle::MakeCircle(const CVector& centre, const CVector& normal, double radius,
+                                                     double height) const {
+  auto circle = std::make_unique<CCircle>(centre, radius, normal, height, kCircleDivisions);
+  circle->SetColor(kCircleColour);
+  return circle;
+}
+
+std::unique_ptr<CEntity> CToolDrawParamCylinder::MakeCircle(const CVector& centre, const CVector& normal,
+                                                            double radius, double height) const {
+  CIGDoc* document = Document();
+  if (!document) return nullptr;
+  return std::make_unique<CParamCircle>(centre, normal, document->m_paramTables.GetDefaultTable(), radius, height);
 }
 
 // ---- Cylinder
@@ -247,14 +250,15 @@ bool CToolDrawTorus::FinishInput(CIGView& view) {
   m_endAngle = AngleOf(m_cursorPoint);
   auto torus = std::make_unique<CTorus>();
   ShapePreview(*torus);
-  CIGDoc* document = Document();
-  CEntity* made = nullptr;
-  if (!IsToolNumber(kParamTorusTool))
-    made = torus.release();
-  else if (document)
-    made = document->CreateParamTorus(*torus).release();
-  AddEntityAndRestart(view, made);
+  AddEntityAndRestart(view, MakeTorus(std::move(torus)).release());
   return true;
+}
+
+std::unique_ptr<CEntity> CToolDrawTorus::MakeTorus(std::unique_ptr<CTorus> shaped) const { return shaped; }
+
+std::unique_ptr<CEntity> CToolDrawParamTorus::MakeTorus(std::unique_ptr<CTorus> shaped) const {
+  CIGDoc* document = Document();
+  return document ? document->CreateParamTorus(*shaped) : nullptr;
 }
 
 // ---- Sphere
@@ -282,13 +286,16 @@ void CToolDrawSphere::DrawScene(CIGView&) {
 
 bool CToolDrawSphere::FinishInput(CIGView& view) {
   CIGDoc* document = Document();
-  CEntity* sphere = nullptr;
-  if (!IsToolNumber(kParamSphereTool))
-    sphere = new CSphere(m_basePoint, m_cursorPoint);
-  else if (document)
-    sphere = document->CreateParamSphere(m_basePoint, m_cursorPoint).release();
-  AddEntityAndRestart(view, sphere);
+  AddEntityAndRestart(view, document ? MakeSphere(*document).release() : nullptr);
   return true;
+}
+
+std::unique_ptr<CEntity> CToolDrawSphere::MakeSphere(CIGDoc&) const {
+  return std::make_unique<CSphere>(m_basePoint, m_cursorPoint);
+}
+
+std::unique_ptr<CEntity> CToolDrawParamSphere::MakeSphere(CIGDoc& document) const {
+  return document.CreateParamSphere(m_basePoint, m_cursorPoint);
 }
 
 // ---- 3D face
@@ -329,10 +336,14 @@ void CToolDrawFace3D::DrawRubberBand(CIGView&) {
 
 bool CToolDrawFace3D::FinishInput(CIGView& view) {
   CIGDoc* document = Document();
-  CEntity* face = nullptr;
-  if (document)
-    face = IsToolNumber(kParamFaceTool) ? static_cast<CEntity*>(document->CreateParamFace3D(m_corners.data()).release())
-                                        : static_cast<CEntity*>(document->CreateFace3D(m_corners.data()));
-  AddEntityAndRestart(view, face);
+  AddEntityAndRestart(view, document ? MakeFace(*document).release() : nullptr);
   return true;
+}
+
+std::unique_ptr<CEntity> CToolDrawFace3D::MakeFace(CIGDoc& document) const {
+  return std::unique_ptr<CEntity>(document.CreateFace3D(m_corners.data()));
+}
+
+std::unique_ptr<CEntity> CToolDrawParamFace3D::MakeFace(CIGDoc& document) const {
+  return document.CreateParamFace3D(m_corners.data());
 }

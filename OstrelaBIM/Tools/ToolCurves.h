@@ -1,9 +1,11 @@
 #pragma once
 // The tools of curved and single-face entities, each a fixed number of clicks with a live
-// preview: circle (15) and cylinder (87, 16 parametric) of centre, radius and height; arc (93) of
+// preview, each parametric variant making its entity on the document's default table: circle
+// (15) and cylinder (87, 16 parametric) of centre, radius and height; arc (93) of
 // centre, start point and end angle, and the torus sector (94, 95 parametric) along it; sphere
 // (82, 83 parametric) of centre and a surface point; 3D face (6, 91 parametric) of four corners.
 #include <array>
+#include <memory>
 
 #include "OstrelaBIM/Tools/ToolPolyline.h"
 
@@ -25,6 +27,9 @@ class CToolDrawCircle : public CToolDraw {
   CVector PlaneNormal(CIGView& view) const;
   // The height: the cursor's signed distance from the work plane, or the default height.
   double Height(CIGView& view) const;
+  // The circle or cylinder of the centre (in the own system of the normal), radius and height.
+  virtual std::unique_ptr<CEntity> MakeCircle(const CVector& centre, const CVector& normal, double radius,
+                                              double height) const;
 };
 
 class CToolDrawCylinder : public CToolDrawCircle {
@@ -35,6 +40,16 @@ class CToolDrawCylinder : public CToolDrawCircle {
   bool PrepareContextMenu(CMenu& popup, CMenu& menu) override;
   bool EnterHeight(CIGView& view) override;
   bool FinishInput(CIGView& view) override;
+};
+
+class CToolDrawParamCylinder : public CToolDrawCylinder {
+ public:
+  explicit CToolDrawParamCylinder(const ToolIdentity& identity) : CToolDrawCylinder(identity) {}
+
+ protected:
+  // On the document's default table.
+  std::unique_ptr<CEntity> MakeCircle(const CVector& centre, const CVector& normal, double radius,
+                                      double height) const override;
 };
 
 class CToolDrawArc : public CToolDraw {
@@ -67,12 +82,24 @@ class CToolDrawTorus : public CToolDrawArc {
   void OnLButtonDown(CIGView& view, UINT flags, POINT point) override;
   bool FinishInput(CIGView& view) override;
 
+ protected:
+  // The entity added for the sector shaped by the input.
+  virtual std::unique_ptr<CEntity> MakeTorus(std::unique_ptr<CTorus> shaped) const;
+
  private:
   // The sector the input gives so far, at its end angle.
   void ShapePreview(CTorus& torus) const;
 
   double m_outerRadius = 0, m_innerRadius = 0;
   short m_rings = 25, m_divisions = 12;
+};
+
+class CToolDrawParamTorus : public CToolDrawTorus {
+ public:
+  explicit CToolDrawParamTorus(const ToolIdentity& identity) : CToolDrawTorus(identity) {}
+
+ protected:
+  std::unique_ptr<CEntity> MakeTorus(std::unique_ptr<CTorus> shaped) const override;
 };
 
 class CToolDrawSphere : public CToolDrawLine {
@@ -82,6 +109,18 @@ class CToolDrawSphere : public CToolDrawLine {
   void DrawRubberBand(CIGView& view) override;
   void OnLButtonDown(CIGView& view, UINT flags, POINT point) override;
   bool FinishInput(CIGView& view) override;
+
+ protected:
+  // The sphere of the centre (the base point) through the cursor point.
+  virtual std::unique_ptr<CEntity> MakeSphere(CIGDoc& document) const;
+};
+
+class CToolDrawParamSphere : public CToolDrawSphere {
+ public:
+  explicit CToolDrawParamSphere(const ToolIdentity& identity) : CToolDrawSphere(identity) {}
+
+ protected:
+  std::unique_ptr<CEntity> MakeSphere(CIGDoc& document) const override;
 };
 
 class CToolDrawFace3D : public CToolDraw {
@@ -93,7 +132,19 @@ class CToolDrawFace3D : public CToolDraw {
   void OnMouseMove(CIGView& view, UINT flags, POINT point) override;
   bool FinishInput(CIGView& view) override;
 
- private:
+ protected:
+  virtual std::unique_ptr<CEntity> MakeFace(CIGDoc& document) const;
+
   std::array<CVector, 4> m_corners;
+
+ private:
   std::array<POINT, 4> m_cornerWindows{};
+};
+
+class CToolDrawParamFace3D : public CToolDrawFace3D {
+ public:
+  explicit CToolDrawParamFace3D(const ToolIdentity& identity) : CToolDrawFace3D(identity) {}
+
+ protected:
+  std::unique_ptr<CEntity> MakeFace(CIGDoc& document) const override;
 };

@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr int kParamPrismTool = 12;
 constexpr short kWallPreviewColour = 41;
 
 }  // namespace
@@ -83,16 +82,19 @@ bool CToolPrism::FinishInput(CIGView& view) {
   }
   const double height = UsesInteractiveHeight() ? HeightOfCursor() : GetDefaultHeight();
   if (CIGDoc* document = Document()) {
-    std::unique_ptr<CEntity> prism;
-    if (IsToolNumber(kParamPrismTool))
-      prism = document->CreateParamPrism(m_points, m_closed, height);
-    else
-      prism = document->CreatePrism(m_points, m_closed, height);
-    AddEntityAndRestart(view, prism.release());
+    AddEntityAndRestart(view, MakePrism(*document, height).release());
     return true;
   }
   ReportAndRestart(view);
   return true;
+}
+
+std::unique_ptr<CEntity> CToolPrism::MakePrism(CIGDoc& document, double height) const {
+  return document.CreatePrism(m_points, m_closed, height);
+}
+
+std::unique_ptr<CEntity> CToolParamPrism::MakePrism(CIGDoc& document, double height) const {
+  return document.CreateParamPrism(m_points, m_closed, height);
 }
 
 void CToolPrism::DrawRubberBand(CIGView&) {

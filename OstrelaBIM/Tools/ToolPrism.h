@@ -3,6 +3,8 @@
 // CToolParamPrism (12), a prism of a base and a height; CToolPyramid (18, "pirámide"), a pyramid
 // of a base and an apex above its centroid; CToolWall (80, "cerramiento"), walls along a polyline.
 // The height comes from a further click (input state 2), the height dialog or the default height.
+#include <memory>
+
 #include "OstrelaBIM/Tools/ToolSurface.h"
 
 class CToolPrism : public CToolSurface {
@@ -24,6 +26,17 @@ class CToolPrism : public CToolSurface {
  protected:
   // The height dialog with the label and the default height; false when cancelled.
   bool AskHeight(CIGView& view, const char* label);
+  // The solid of the outline and the height.
+  virtual std::unique_ptr<CEntity> MakePrism(CIGDoc& document, double height) const;
+};
+
+// The prism made parametric, on the document's default table.
+class CToolParamPrism : public CToolPrism {
+ public:
+  explicit CToolParamPrism(const ToolIdentity& identity) : CToolPrism(identity) {}
+
+ protected:
+  std::unique_ptr<CEntity> MakePrism(CIGDoc& document, double height) const override;
 };
 
 class CToolPyramid : public CToolPrism {

@@ -1,11 +1,15 @@
-// The circle, cylinder, arc, sphere and face tools driven through the view, the shortest line
-// between the selection and the keys of the view's shortcut table.
+// The circle, cylinder, arc, sphere and face tools and the parametric variants driven through the
+// view, and the shortest line between the selection.
 #include <gtest/gtest.h>
 
 #include <numbers>
 
 #include "OstrelaBIM/Entities/Arc.h"
 #include "OstrelaBIM/Entities/Circle.h"
+#include "OstrelaBIM/Entities/ParamCircle.h"
+#include "OstrelaBIM/Entities/ParamFace3D.h"
+#include "OstrelaBIM/Entities/ParamPrism.h"
+#include "OstrelaBIM/Entities/ParamSphere.h"
 #include "OstrelaBIM/Entities/Sphere.h"
 #include "OstrelaBIM/Linear/Line.h"
 #include "OstrelaBIM/Model/Face3D.h"
@@ -76,6 +80,32 @@ TEST_F(CurveToolTest, FourClicksAlwaysMakeAFourCornerFace) {
   CVector corner;
   ASSERT_TRUE(faces.front()->GetPoint(3, corner));
   ExpectNear(corner, CVector(1, 4, 0));
+}
+
+TEST_F(CurveToolTest, TheParametricVariantsMakeParametricEntities) {
+  const struct {
+    int tool;
+    std::vector<CVector> clicks;
+    bool (*parametric)(const CEntity&);
+  } cases[] = {
+      // A click back on the first corner closes the outline.
+      {12, {{1, 1, 0}, {4, 1, 0}, {4, 3, 0}, {1, 3, 0}, {1, 1, 0}},
+       [](const CEntity& e) { return dynamic_cast<const CParamPrism*>(&e) != nullptr; }},
+      {16, {{5, 5, 0}, {7, 5, 0}, {7, 5, 0}}, [](const CEntity& e) { return dynamic_cast<const CParamCircle*>(&e) != nullptr; }},
+      {83, {{5, 5, 0}, {5, 7, 0}}, [](const CEntity& e) { return dynamic_cast<const CParamSphere*>(&e) != nullptr; }},
+      {91, {{1, 1, 0}, {4, 1, 0}, {4, 4, 0}, {1, 4, 0}},
+       [](const CEntity& e) { return dynamic_cast<const CParamFace3D*>(&e) != nullptr; }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.tool);
+    // The cylinder's height from the host, not from the cursor.
+    Start(c.tool).SetFlagState(kToolFixedHeight, true);
+    for (const CVector& p : c.clicks) Click(p.x, p.y);
+    const auto made = Entities();
+    ASSERT_FALSE(made.empty());
+    EXPECT_TRUE(c.parametric(*made.back()));
+    EXPECT_EQ(Current()->GetToolNumber(), tool_ids::kSelection);
+  }
 }
 
 TEST_F(CurveToolTest, TheShortestLineJoinsTwoSelectedLinesOrSaysWhyNot) {
