@@ -1,5 +1,6 @@
 #include "OstrelaBIM/Control/ActiveXDocControl.h"
 
+#include "OstrelaBIM/Document/HostEventCatalogue.h"
 #include "OstrelaBIM/Document/IGDoc.h"
 #include "OstrelaBIM/Render/IGFrame.h"
 #include "Platform/Ui/Messages.h"
@@ -37,6 +38,11 @@ void CActiveXDocControl::DestroyControlWindow() {
 }
 
 CIGDoc* CActiveXDocControl::MainDocument() const { return m_frame ? m_template.Document() : nullptr; }
+
+void CActiveXDocControl::FireControlEvent(DISPID id, std::span<const CComVariant> args) {
+  std::vector<CComVariant> values;
+  if (host_event::ToEventKinds(id, args, values)) OnEvent(id, values);
+}
 
 int CActiveXDocControl::OnCreate(LPCREATESTRUCT) {
   if (!OnControlCreated()) return -1;

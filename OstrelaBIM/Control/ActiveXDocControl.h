@@ -29,9 +29,10 @@ class CActiveXDocControl : public CWnd,
   CWnd* ControlWindow() const override;
   void DestroyControlWindow() override;
 
-  // The document's events and the frame's go to the host's sink.
+  // The document's events and the frame's go to the host's sink, the frame's in their
+  // parameters' kinds as the document's are.
   void OnEvent(DISPID id, std::span<const CComVariant> args) override { FireEvent(id, args); }
-  void FireControlEvent(DISPID id, std::span<const CComVariant> args) override { OnEvent(id, args); }
+  void FireControlEvent(DISPID id, std::span<const CComVariant> args) override;
   void SetFloatingBar(CFloatingBar* bar) override { m_floatingBar = bar; }
 
   // The frame once the window has opened its document; null before and after.

@@ -9,6 +9,7 @@
 
 #include "OstrelaBIM/Document/ConfigurationOpts.h"
 #include "OstrelaBIM/Document/DocumentWindows.h"
+#include "OstrelaBIM/Document/HostEventCatalogue.h"
 #include "OstrelaBIM/Document/Tool.h"
 #include "OstrelaBIM/Document/ViewCommandSettings.h"
 #include "OstrelaBIM/Entities/BlockRef.h"
@@ -203,7 +204,9 @@ void CIGDoc::RefreshPanelsAfterReset() {
 
 bool CIGDoc::FireEvent(DISPID id, std::span<const CComVariant> args) {
   if (!m_eventSink) return false;
-  m_eventSink->OnEvent(id, args);
+  std::vector<CComVariant> values;
+  if (!host_event::ToEventKinds(id, args, values)) return false;
+  m_eventSink->OnEvent(id, values);
   return true;
 }
 

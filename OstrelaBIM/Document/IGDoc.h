@@ -182,8 +182,8 @@ class CIGDoc : public CViewDocument,
   // ---- Host events: one outlet, connected by the control shell.
   void SetEventSink(kv::IEventSink* sink) { m_eventSink = sink; }
   kv::IEventSink* GetEventSink() const { return m_eventSink; }
-  // Fires host event `id`; by-reference arguments carry the host's answers back. False when no
-  // host listens.
+  // Fires host event `id` with the values in its parameters' kinds; by-reference arguments carry
+  // the host's answers back. False when no host listens or the values do not fit the event.
   bool FireEvent(DISPID id, std::span<const CComVariant> args = {});
 
   // ---- What the model's entities and tables ask of their document

@@ -4,6 +4,7 @@
 
 #include <unordered_set>
 
+#include "OstrelaBIM/Document/HostEventCatalogue.h"
 #include "OstrelaBIM/Document/HostEvents.h"
 #include "OstrelaBIM/Entities/BlockRef.h"
 #include "OstrelaBIM/Model/Block.h"
@@ -67,7 +68,7 @@ bool CIGDoc::AskHostText(CString& out, short number) {
 
 void CIGDoc::FillComboFromHost(CComboBoxEx* combo, CImageList* images, int selected) {
   if (!m_eventSink) return;
-  LONG count = 0;
+  LONG count = host_event::Preset(host_event::kChapterCount);
   const CComVariant countArgs[] = {&count};
   FireEvent(host_event::kChapterCount, countArgs);
   PrepareHostImages(*combo, *images, count);
@@ -98,7 +99,7 @@ void CIGDoc::FillComboFromHostChapter(int chapter, CComboBoxEx* combo, CImageLis
 }
 
 int CIGDoc::AskHostChapterItem(int zeroBasedChapter, int key) {
-  LONG answer = 0;
+  LONG answer = host_event::Preset(host_event::kChapterItemExists);
   const CComVariant args[] = {LONG(zeroBasedChapter), LONG(key), &answer};
   FireEvent(host_event::kChapterItemExists, args);
   return answer > 0 ? int(answer) : 0;

@@ -1,11 +1,13 @@
 // The host events the model's tables fire through their document, and the pane it works in.
+#include "OstrelaBIM/Document/HostEventCatalogue.h"
 #include "OstrelaBIM/Document/HostEvents.h"
 #include "OstrelaBIM/Document/IGDoc.h"
 #include "OstrelaBIM/Render/IGView.h"
 
 namespace {
 
-short AskHostAboutBar(CIGDoc& document, DISPID id, int handle, SHORT answer) {
+short AskHostAboutBar(CIGDoc& document, DISPID id, int handle) {
+  SHORT answer = SHORT(host_event::Preset(id));
   const CComVariant args[] = {CComVariant(LONG(handle)), CComVariant(&answer)};
   document.FireEvent(id, args);
   return answer;
@@ -24,12 +26,12 @@ void CIGDoc::FireLayerCalculationChanged(const int* handles, int count, int stat
   FireHandles(host_event::kCalculationStateChanged, std::vector<int>(handles, handles + count), state16);
 }
 
-short CIGDoc::FireClaimBar(int handle) { return AskHostAboutBar(*this, host_event::kClaimBar, handle, 0); }
+short CIGDoc::FireClaimBar(int handle) { return AskHostAboutBar(*this, host_event::kClaimBar, handle); }
 
-short CIGDoc::FireAcceptBar(int handle) { return AskHostAboutBar(*this, host_event::kAcceptBar, handle, 1); }
+short CIGDoc::FireAcceptBar(int handle) { return AskHostAboutBar(*this, host_event::kAcceptBar, handle); }
 
 short CIGDoc::FireRenumberingProgress(short percent) {
-  SHORT answer = 0;
+  SHORT answer = SHORT(host_event::Preset(host_event::kRenumberProgress));
   const CComVariant args[] = {CComVariant(SHORT(percent)), CComVariant(&answer)};
   FireEvent(host_event::kRenumberProgress, args);
   return answer;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "OstrelaBIM/Document/DocumentWindows.h"
+#include "OstrelaBIM/Document/HostEventCatalogue.h"
 #include "OstrelaBIM/Document/HostEvents.h"
 #include "OstrelaBIM/Document/EditedColourTable.h"
 #include "OstrelaBIM/Document/IGDoc.h"
@@ -29,7 +30,7 @@ std::vector<CEntity*> SelectedEntities(const CSelection& selection) {
 }  // namespace
 
 bool CIGDoc::RequestChange(SHORT kind) {
-  SHORT answer = 1;
+  SHORT answer = SHORT(host_event::Preset(host_event::kChangeRequested));
   const CComVariant args[] = {kind, &answer};
   FireEvent(host_event::kChangeRequested, args);
   return answer == 1;

@@ -3,6 +3,7 @@
 #include <map>
 #include <vector>
 
+#include "OstrelaBIM/Document/HostEventCatalogue.h"
 #include "OstrelaBIM/Document/HostEvents.h"
 #include "OstrelaBIM/Document/IGDoc.h"
 #include "OstrelaBIM/Document/RedrawBits.h"
@@ -47,7 +48,7 @@ BOOL CIGDoc::ImportSB3File(const CString& libraryPath, const CString& updatePath
 }
 
 BOOL CIGDoc::SmartImportSB3(const CString& path) {
-  LONG answer = 0;
+  LONG answer = host_event::Preset(host_event::kBlockImportAnswer);
   {
     const CComVariant args[] = {&answer};
     FireEvent(host_event::kBlockImportAnswer, args);

@@ -4,6 +4,7 @@
 #include <map>
 #include <unordered_set>
 
+#include "OstrelaBIM/Document/HostEventCatalogue.h"
 #include "OstrelaBIM/Document/HostEvents.h"
 #include "OstrelaBIM/Document/IGDoc.h"
 #include "OstrelaBIM/Entities/BlockRef.h"
@@ -75,7 +76,7 @@ bool CIGDoc::SyncEntities(int documentId, int layerHandle, const int* handles, i
   CIGDoc* source = FindAssociatedDoc(documentId);
   CLayer* target = m_layers.FindLayer(layerHandle);
   if (!source || !target) return false;
-  LONG hostAnswer = 0;
+  LONG hostAnswer = host_event::Preset(host_event::kBlockImportAnswer);
   {
     const CComVariant args[] = {&hostAnswer};
     FireEvent(host_event::kBlockImportAnswer, args);

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "OstrelaBIM/Document/DocumentWindows.h"
+#include "OstrelaBIM/Document/HostEventCatalogue.h"
 #include "OstrelaBIM/Document/HostEvents.h"
 #include "OstrelaBIM/Document/IGDoc.h"
 #include "OstrelaBIM/Document/Tool.h"
@@ -186,7 +187,7 @@ bool CIGDoc::CanSelectTool(int number) {
 }
 
 bool CIGDoc::CanSelectUserTool(int data) {
-  SHORT answer = 0;
+  SHORT answer = SHORT(host_event::Preset(host_event::kCanSelectUserTool));
   const CComVariant args[] = {LONG(data), &answer};
   FireEvent(host_event::kCanSelectUserTool, args);
   return answer > 0;

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "OstrelaBIM/Document/HostEventCatalogue.h"
 #include "OstrelaBIM/Document/HostEvents.h"
 #include "OstrelaBIM/Document/IGDoc.h"
 #include "OstrelaBIM/Document/res/ToolStrings.h"
@@ -62,7 +63,7 @@ void CTool::FireToolEvent(DISPID id) {
 
 bool CTool::AskToContinue() {
   if (!m_document) return true;
-  SHORT allow = 1;
+  SHORT allow = SHORT(host_event::Preset(host_event::kToolStarting));
   const CComVariant args[] = {SHORT(m_number), &allow};
   m_document->FireEvent(host_event::kToolStarting, args);
   return allow != 0;

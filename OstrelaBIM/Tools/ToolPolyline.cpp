@@ -5,6 +5,7 @@
 #include <cmath>
 #include <memory>
 
+#include "OstrelaBIM/Document/HostEventCatalogue.h"
 #include "OstrelaBIM/Document/HostEvents.h"
 #include "OstrelaBIM/Document/IGDoc.h"
 #include "OstrelaBIM/Geometry/Geometry3D.h"
@@ -183,7 +184,7 @@ bool CToolDrawLine::UndoLastPoint(CIGView& view) {
   if (document) {
     const CComVariant ended[] = {line};
     document->FireEvent(host_event::kToolEnded, ended);
-    LONG answer = 120;
+    LONG answer = host_event::Preset(kBeforeUndoPoint);
     const CComVariant asked[] = {line, &answer};
     document->FireEvent(kBeforeUndoPoint, asked);
     if (answer == 0) {

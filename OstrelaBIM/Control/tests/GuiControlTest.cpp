@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "OstrelaBIM/Control/OstrelaBIMCtrl.h"
+#include "OstrelaBIM/Document/HostEventCatalogue.h"
 #include "OstrelaBIM/Document/IGDoc.h"
 #include "OstrelaBIM/Model/tests/SquareBlocksLibrary.h"
 #include "OstrelaBIM/Render/IGFrame.h"
@@ -239,6 +240,16 @@ TEST_F(GuiControl, TheHostHearsTheDocumentsEventsAndItsAnswersCount) {
   EXPECT_EQ(reports[0].kinds, (std::vector<VARTYPE>{VT_I4 | VT_BYREF, VT_I4}));
   ASSERT_EQ(Call(*m_control, 2001, {CComVariant(line)}, &result), S_OK);
   EXPECT_GT(result.Long(), 0);
+
+  // Every event comes in the kinds the host binds for its number, the frame's help request too.
+  m_control->Frame()->WinHelp(0, 0);
+  ASSERT_EQ(m_sink.events.back().id, 38);
+  for (const RecordingSink::Event& event : m_sink.events) {
+    const host_event::CEventKind* kind = host_event::FindEventKind(event.id);
+    ASSERT_NE(kind, nullptr) << event.id;
+    const std::vector<VARTYPE> bound(kind->params.begin(), kind->params.begin() + std::ptrdiff_t(kind->ParamCount()));
+    EXPECT_EQ(event.kinds, bound) << event.id;
+  }
 }
 
 TEST_F(GuiControl, TheHostsFirstPaintOfAModelRendersOffScreenToAFile) {

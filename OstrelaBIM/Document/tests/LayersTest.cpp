@@ -134,9 +134,10 @@ TEST_F(LayersTest, PaneFlagsReportTheResolvedPane) {
   EXPECT_TRUE(doc.SetPaneFlagState(0x8, true, 2));
   EXPECT_TRUE(doc.SetPaneFlagState(0x100, true, CIGDoc::kActivePane));
   ASSERT_EQ(CountEvents(host, host_event::kPaneFlagsChanged), 2);
-  EXPECT_EQ(host.events[0].values, (std::vector<double>{0x8, 1, 0, 2}));
+  // The state as an automation boolean.
+  EXPECT_EQ(host.events[0].values, (std::vector<double>{0x8, VARIANT_TRUE, 0, 2}));
   // Without an active view the active pane is the first.
-  EXPECT_EQ(host.events[1].values, (std::vector<double>{0x100, 1, 0, 0}));
+  EXPECT_EQ(host.events[1].values, (std::vector<double>{0x100, VARIANT_TRUE, 0, 0}));
   EXPECT_TRUE(doc.TestPaneFlags(0x100, 0));
   EXPECT_TRUE(doc.IsModified());
   EXPECT_TRUE(windows.marked & panel_pages::kView);

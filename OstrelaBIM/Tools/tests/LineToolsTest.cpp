@@ -77,6 +77,37 @@ TEST_F(LineToolTest, EachClickMakesASegmentFromTheLastPoint) {
   EXPECT_EQ(Current()->GetToolNumber(), 4) << "the line goes on from the last point";
 }
 
+// Before it takes back its last point the line tool asks the host, between the end of its bracket
+// and a new one: the answer starts at 120, which keeps the point; 0 lets it go.
+TEST_F(LineToolTest, TheHostLetsTheLastPointGo) {
+  struct Case {
+    const char* name;
+    bool answers;
+    bool undone;
+  } const cases[] = {{"a host that says nothing", false, false}, {"a host that answers 0", true, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto& tool = static_cast<CToolDrawLine&>(Start(4));
+    Click(1, 1);
+    ASSERT_EQ(tool.Points().size(), 1u);
+    host.events.clear();
+    LONG preset = 0;
+    host.onEvent = [&](DISPID id, std::span<const CComVariant> args) {
+      if (id != 101) return;
+      auto* answer = static_cast<LONG*>(args[1].Reference());
+      preset = *answer;
+      if (c.answers) *answer = 0;
+    };
+    EXPECT_EQ(tool.UndoLastPoint(view), c.undone);
+    host.onEvent = nullptr;
+    EXPECT_EQ(preset, 120);
+    EXPECT_EQ(tool.Points().size(), c.undone ? 0u : 1u);
+    std::vector<DISPID> ids;
+    for (const CRecordedEvent& event : host.events) ids.push_back(event.id);
+    EXPECT_EQ(ids, (std::vector<DISPID>{21, 101, 14}));
+  }
+}
+
 TEST_F(LineToolTest, MultipleLinesAreParallelAndMeetAtTheCorner) {
   auto& tool = static_cast<CToolDrawLine&>(Start(4));
   tool.m_multipleLines = 1;
