@@ -278,6 +278,8 @@ bool CIGDoc::PostLoadFixups() {
   m_layers.AttachDocument(this);
   m_groups.ResolveAllMembers(m_layers);
   m_layers.UpdateAllEntityRelationships();
+  // The shown view's depth takes in the whole loaded model.
+  if (CIGView* shown = GetView()) shown->ExtendZoomDepthToModel();
   CBoundingCube extents;
   if (IsMainDocument()) {
     m_colours.SetBackground(m_background);

@@ -11,6 +11,7 @@
 #include "OstrelaBIM/Document/tests/DocumentTestSupport.h"
 #include "OstrelaBIM/Document/tests/RecordFiles.h"
 #include "OstrelaBIM/Document/tests/SnapTestScene.h"
+#include "OstrelaBIM/Model/Face3D.h"
 #include "OstrelaBIM/Model/Layer.h"
 #include "OstrelaBIM/Render/ViewLists.h"
 #include "Platform/Imaging/ImageData.h"
@@ -123,6 +124,27 @@ TEST_F(IGDocFileViewTest, ALoadSetsTheLoadedLightInTheViews) {
   glGetLightfv(GL_LIGHT0, GL_DIFFUSE, diffuse);
   EXPECT_FLOAT_EQ(diffuse[0], CLight::kDefaultDiffuse);
   EXPECT_TRUE(glIsEnabled(GL_LIGHT0));
+}
+
+// A model deeper than the loaded zoom, centred where the view looks: the view is not moved, but its
+// depth takes the whole model in.
+TEST_F(IGDocFileViewTest, ALoadWidensTheViewsDepthToTheModel) {
+  CIGDoc source;
+  source.ResetDocument();
+  auto* standing = new CFace3D({0, 0, -300}, {1, 0, -300}, {1, 0, 300}, {0, 0, 300}, 0);
+  standing->SetHandle(source.m_nextEntityHandle++);
+  source.m_layers.GetCurrentLayer()->AddEntity(standing);
+  source.m_previewMaker = [](CIGDoc&) { return std::vector<BYTE>{}; };
+  const CVector target = source.m_panes[0].m_target;
+  ASSERT_LT(target.Distance(CVector(0.5, 0, 0)), 100.0);
+  ASSERT_LT(source.m_panes[0].CurrentZoom()->m_depth, 300);
+  const std::vector<BYTE> record = StoreRecord(source);
+  doc.AddView(&m_view);
+  const bool loaded = LoadRecord(doc, record);
+  doc.RemoveView(&m_view);
+  ASSERT_TRUE(loaded) << CIGDoc::LastFileError().GetString();
+  EXPECT_TRUE(doc.m_panes[0].m_target.IsEqual(target, 1e-9)) << "near the model: not centred again";
+  EXPECT_GE(doc.m_panes[0].CurrentZoom()->m_depth, 300);
 }
 
 }  // namespace
