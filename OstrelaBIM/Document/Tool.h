@@ -254,6 +254,12 @@ class CTool : public IViewTool {
   static void DrawStippledLine(const CVector& a, const CVector& b, WORD pattern, COLORREF colour, float width = 1);
   static void DrawColouredDashedLine(const CVector& a, const CVector& b, COLORREF colour);
   static void DrawPointSpheres(const std::vector<CVector>& points, COLORREF first, COLORREF others, double radius);
+  // The tool's point image above each point, its lower left corner 5 pixels above the point's
+  // window position; false when the tool has no image.
+  bool DrawPointImages(const std::vector<CVector>& points) const;
+  // The picture of a cursor of the view as the point image; false when there is none.
+  bool SetPointImageFromCursor(int cursorId);
+  bool HasPointImage() const { return !m_pointImage.empty(); }
   // The label the overlay draws, for tests; none before the first overlay with a label.
   const CQ4Label* DistanceLabel() const { return m_label.get(); }
   const CString& DistanceLabelText() const { return m_labelText; }
@@ -314,6 +320,9 @@ class CTool : public IViewTool {
   DWORD m_auxState = 0;
   CIGDoc* m_document = nullptr;
   std::unique_ptr<CQ4Label> m_label;
+  // Rows bottom up, 4 bytes a pixel (blue, green, red, alpha).
+  std::vector<BYTE> m_pointImage;
+  int m_pointImageWidth = 0, m_pointImageHeight = 0;
 };
 
 // Makes the document's tools: a tool of its own class for each number it knows, none for the

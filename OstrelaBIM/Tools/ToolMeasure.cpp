@@ -9,6 +9,7 @@
 #include "OstrelaBIM/Geometry/ScreenProjection.h"
 #include "OstrelaBIM/Render/IGPane.h"
 #include "OstrelaBIM/Render/IGView.h"
+#include "OstrelaBIM/Render/ViewLists.h"
 #include "OstrelaBIM/Render/ViewText.h"
 #include "OstrelaBIM/Tools/ToolTexts.h"
 #include "OstrelaBIM/Ui/SmallInputDialogs.h"
@@ -18,7 +19,6 @@ namespace {
 
 constexpr COLORREF kRising = RGB(61, 127, 0), kFalling = RGB(127, 61, 0);
 constexpr WORD kMeasurePattern = 0xFFF0;
-constexpr double kMarkRadius = 0.04;
 constexpr int kTextPixels = 15;
 
 void Colour(COLORREF c) { glColor3ub(GetRValue(c), GetGValue(c), GetBValue(c)); }
@@ -69,11 +69,11 @@ void CToolTwoPoints::OnLButtonDown(CIGView& view, UINT flags, POINT point) {
   Invalidate(view);
 }
 
-void CToolTwoPoints::DrawMeasuredLine(COLORREF colour) const {
+void CToolTwoPoints::DrawMeasuredLine(COLORREF colour) {
   DrawStippledLine(m_basePoint, m_cursorPoint, kMeasurePattern, colour, 3);
   std::vector<CVector> marks{m_basePoint};
   if (GetInputState() > 1) marks.push_back(m_cursorPoint);
-  DrawPointSpheres(marks, kAxisYColour, kAxisYColour, kMarkRadius);
+  DrawPointMarks(marks);
 }
 
 // ---- Distance
@@ -96,7 +96,9 @@ void CToolDistance::DrawRubberBand(CIGView& view) {
   if (a.IsEqual(b, 1e-8)) return;
   ReadProjectionState();
   const double size = GetPixelWorldLength(kTextPixels);
-  CVector offset = (b - a).CrossProduct(view.GetViewDirection());
+  // The pane's view direction points out of the screen, towards the viewer.
+  const CVector toViewer = view.GetViewDirection();
+  CVector offset = (b - a).CrossProduct(toViewer * -1);
   if (offset.Length() > 1e-12) {
     offset.Normalize();
     a = a + offset * (size / 2);
@@ -104,9 +106,10 @@ void CToolDistance::DrawRubberBand(CIGView& view) {
   }
   // The text reads towards +X.
   if ((b - a).x < 0) std::swap(a, b);
-  CVector normal = view.GetViewDirection() * -1;
   Colour(colour);
-  DrawText3D(a, b, normal, size, MeasureText());
+  // The font's lists are the view's, made with its other lists the first time one is asked for.
+  ViewListBase();
+  DrawText3D(a, b, toViewer, size, MeasureText());
 }
 
 bool CToolDistance::FinishInput(CIGView& view) {

@@ -28,7 +28,7 @@ class CToolTwoPoints : public CToolPolyline {
  protected:
   // The measured segment as a thick stippled line, with the tool's picture (or spheres) above
   // the base point and, after the second click, the cursor point.
-  void DrawMeasuredLine(COLORREF colour) const;
+  void DrawMeasuredLine(COLORREF colour);
 };
 
 class CToolDistance : public CToolTwoPoints {

@@ -16,7 +16,6 @@ namespace {
 
 constexpr COLORREF kAreaColour = RGB(61, 127, 0);
 constexpr WORD kAreaPattern = 0xFFF0;
-constexpr double kMarkRadius = 0.04;
 constexpr char kAutomaticPanelsQuestion[] =
     "¿ Desea generar de forma automática los ábacos para las superficies seleccionadas ?.\n"
     "Esta operación eliminará los ábacos automáticos actuales.";
@@ -51,7 +50,7 @@ void CToolArea::DrawRubberBand(CIGView&) {
   glColor3ub(GetRValue(kAreaColour), GetGValue(kAreaColour), GetBValue(kAreaColour));
   DrawPointsBand();
   glPopAttrib();
-  DrawPointSpheres(m_points, kAxisYColour, kAxisYColour, kMarkRadius);
+  DrawPointMarks(m_points);
 }
 
 bool CToolArea::FinishInput(CIGView& view) {

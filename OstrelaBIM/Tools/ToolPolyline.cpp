@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr double kSame = 1e-8;
+constexpr double kSame = 1e-8, kMarkRadius = 0.04;
 constexpr DISPID kBeforeUndoPoint = 101;
 
 void Vertex(const CVector& p) { glVertex3d(p.x, p.y, p.z); }
@@ -83,6 +83,11 @@ void CToolPolyline::DropLastPoint(CIGView& view) {
     SetInputState(0);
   }
   Invalidate(view);
+}
+
+void CToolPolyline::DrawPointMarks(const std::vector<CVector>& points) {
+  if (!HasPointImage()) SetPointImageFromCursor(GetCursorId());
+  if (!DrawPointImages(points)) DrawPointSpheres(points, kAxisYColour, kAxisYColour, kMarkRadius);
 }
 
 void CToolPolyline::RefuseInput(CIGView& view, UINT message) {

@@ -29,6 +29,8 @@ class CToolPolyline : public CToolDraw {
   void DrawPointsBand() const;
   // Drops the last point: the anchor takes it, the base the new last one.
   void DropLastPoint(CIGView& view);
+  // The tool's cursor picture above each point (small spheres where there is no picture).
+  void DrawPointMarks(const std::vector<CVector>& points);
   // Nothing took the input: the message (a string of the tools' table), the points dropped and
   // the tool ended, back to the selection tool.
   void RefuseInput(CIGView& view, UINT message);

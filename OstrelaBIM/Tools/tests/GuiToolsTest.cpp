@@ -131,6 +131,16 @@ TEST_F(GuiToolsTest, TheLineToolsRubberBandShowsItsDistanceLabel) {
   EXPECT_NE(tool.DistanceLabelText().Find(" m>"), -1) << tool.DistanceLabelText().GetString();
 }
 
+TEST_F(GuiToolsTest, TheDistanceToolMarksItsPointsWithItsPictureAndWritesTheDistanceAlong) {
+  // Without the segment labels, which would cover the text.
+  m_doc.SetDocFlags(kDocSegmentLabels, false);
+  CTool& tool = Start(40);
+  Click(CPoint(120, 220));
+  m_view->OnMouseMove(0, CPoint(330, 120));
+  Shoot("tool-distance.png");
+  EXPECT_TRUE(tool.HasPointImage()) << "made from the tool's cursor";
+}
+
 TEST_F(GuiToolsTest, TheZoomWindowFollowsTheCursor) {
   Start(2);
   Click(CPoint(80, 70));

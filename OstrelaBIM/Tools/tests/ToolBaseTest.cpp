@@ -7,6 +7,7 @@
 #include "OstrelaBIM/Tools/tests/ToolTestScene.h"
 #include "OstrelaBIM/Ui/CoordinatesDialog.h"
 #include "OstrelaNum/OstrelaNum.h"
+#include "Platform/Core/Module.h"
 
 namespace {
 
@@ -51,6 +52,22 @@ TEST(ToolNavigation, StepsGrowWithTheSquareOfTheCountAndFollowTheSpeed) {
   SetNavigationSpeedByIndex(0);
   EXPECT_DOUBLE_EQ(ToolShared().navigationSpeed, 0.01);
   SetNavigationSpeedByIndex(10);
+}
+
+TEST(ToolName, TheSecondPartOfAStringIsTheNameWhenThereIsOne) {
+  const kv::StringEntry strings[] = {{5001, "Mide distancias\nDistancia\nMedir"}, {5002, "Sin partes"}, {5003, "Vacía\n"}};
+  kv::Module module("Textos", {strings, {}});
+  kv::ModuleScope current(module);
+  const struct {
+    UINT id;
+    const char* name;
+  } cases[] = {{5001, "Distancia"}, {5002, "antes"}, {5003, "antes"}, {5999, "antes"}};
+  for (const auto& c : cases) {
+    CTool tool(40);
+    tool.SetName("antes");
+    tool.SetNameFromResource(c.id);
+    EXPECT_EQ(tool.GetName(), CString(c.name)) << c.id;
+  }
 }
 
 using ToolBaseTest = ToolScene;
