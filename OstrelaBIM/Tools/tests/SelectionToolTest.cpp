@@ -17,19 +17,6 @@
 
 namespace {
 
-// A menu's items, one a line: "text" or "-" for a separator, popups with ">" after their text.
-std::vector<CString> MenuLines(const CMenu& menu) {
-  std::vector<CString> lines;
-  for (int i = 0; i < menu.GetMenuItemCount(); ++i) {
-    CString text;
-    menu.GetMenuString(UINT(i), text, MF_BYPOSITION);
-    if (menu.GetSubMenu(i)) text += ">";
-    else if (menu.GetMenuItemID(i) == 0) text = "-";
-    lines.push_back(text);
-  }
-  return lines;
-}
-
 CMenu* SubMenuNamed(const CMenu& menu, const char* name) {
   for (int i = 0; i < menu.GetMenuItemCount(); ++i) {
     CString text;

@@ -19,6 +19,7 @@
 #include "OstrelaBIM/Geometry/tests/OrthoView.h"
 #include "OstrelaBIM/Model/Layer.h"
 #include "OstrelaBIM/Tools/InstallTools.h"
+#include "Platform/Ui/Menu.h"
 
 struct ToolsInstalled {
   ToolsInstalled() { InstallTools(); }
@@ -142,6 +143,19 @@ class ToolScene : public ::testing::Test {
   CIGView view;
   CRecordingHost host;
 };
+
+// A menu's items, one a line: "text" or "-" for a separator, popups with ">" after their text.
+inline std::vector<CString> MenuLines(const CMenu& menu) {
+  std::vector<CString> lines;
+  for (int i = 0; i < menu.GetMenuItemCount(); ++i) {
+    CString text;
+    menu.GetMenuString(UINT(i), text, MF_BYPOSITION);
+    if (menu.GetSubMenu(i)) text += ">";
+    else if (menu.GetMenuItemID(i) == 0) text = "-";
+    lines.push_back(text);
+  }
+  return lines;
+}
 
 // The pick runs in single precision.
 inline void ExpectNear(const CVector& a, const CVector& b, double tolerance = 1e-5) {
