@@ -733,6 +733,8 @@ constexpr std::span<const bim::MethodBinding> (*kFamilies[])() = {
     &bim::FileMethods,
     &bim::SelectionMethods,
     &bim::ToolMethods,
+    &bim::BlockMethods,
+    &bim::LinkMethods,
 };
 
 // The table with each family's methods in their rows, made once.

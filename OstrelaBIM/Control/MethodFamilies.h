@@ -41,5 +41,7 @@ std::span<const MethodBinding> EntityPropertyMethods();
 std::span<const MethodBinding> FileMethods();
 std::span<const MethodBinding> SelectionMethods();
 std::span<const MethodBinding> ToolMethods();
+std::span<const MethodBinding> BlockMethods();
+std::span<const MethodBinding> LinkMethods();
 
 }  // namespace bim

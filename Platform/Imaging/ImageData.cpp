@@ -269,6 +269,17 @@ std::unique_ptr<BTCImageData> BTCImageData::FromHandle(HBITMAP handle) {
   return data;
 }
 
+HBITMAP BTCImageData::ToHandle() const {
+  if (!IsLoaded()) return nullptr;
+  std::vector<BYTE> bgra = ToBgra();
+  // The drawing layer takes 32-bit pixels premultiplied.
+  for (std::size_t i = 0; i < bgra.size(); i += 4)
+    for (int c = 0; c < 3; ++c) bgra[i + std::size_t(c)] = BYTE(bgra[i + std::size_t(c)] * bgra[i + 3] / 255);
+  auto bitmap = std::make_unique<CBitmap>();
+  if (!bitmap->CreateBitmap(m_width, m_height, 1, 32, bgra.data())) return nullptr;
+  return bitmap.release()->GetSafeHandle();
+}
+
 bool BTCImageData::StretchToDC(CDC& dc, const RECT& rect, bool alpha) const {
   if (!IsLoaded()) return false;
   // One buffer for every paint on this thread: allocating and clearing a photo's worth of memory

@@ -65,6 +65,9 @@ class BTCImageData {
 
   // Copies the pixels of a bitmap of the drawing layer (as the kit takes a bitmap handle).
   static std::unique_ptr<BTCImageData> FromHandle(HBITMAP bitmap);
+  // The other way: a new 32-bit bitmap of the drawing layer with these pixels (the caller owns
+  // it; delete CBitmap::FromHandle); null when the picture is empty.
+  HBITMAP ToHandle() const;
   // Stretches the picture into a rectangle of a device context (logical units); 32-bit pictures
   // blend through their alpha when `alpha` is set.
   bool StretchToDC(CDC& dc, const RECT& rect, bool alpha) const;
