@@ -25,7 +25,7 @@ class CBlockDefDialog : public CDialog {
   explicit CBlockDefDialog(CWnd* parent = nullptr);
 
   CIGView* m_pView = nullptr;
-  CButtonImgEl m_Preview;
+  bim::CButtonImgEl m_Preview;
   CTreeCtrl m_Tree;
   CComboBoxEx m_Categories;
   CImageList m_Images;

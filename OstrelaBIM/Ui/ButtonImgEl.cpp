@@ -10,6 +10,8 @@ namespace {
 constexpr UINT kRenderAgain = 0x1, kShowSelection = 0x100;
 }  // namespace
 
+namespace bim {
+
 BEGIN_MESSAGE_MAP(CButtonImgEl, CButton)
   ON_WM_MOUSEMOVE()
   ON_WM_MOUSEWHEEL()
@@ -81,3 +83,5 @@ void CButtonImgEl::OnMButtonDblClk(UINT, CPoint) {
   m_dZoom = 1.0;
   Invalidate();
 }
+
+}  // namespace bim

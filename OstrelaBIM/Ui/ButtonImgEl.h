@@ -9,6 +9,10 @@
 
 class CIGDoc;
 
+// In a namespace of its own: the program has an element picture button of the same name, and both
+// are linked into one binary where the program and the control are.
+namespace bim {
+
 class CButtonImgEl : public CButton {
  public:
   static constexpr COLORREF kBackground = RGB(250, 250, 240);
@@ -35,3 +39,5 @@ class CButtonImgEl : public CButton {
   void OnMButtonDblClk(UINT flags, CPoint point);
   DECLARE_MESSAGE_MAP()
 };
+
+}  // namespace bim

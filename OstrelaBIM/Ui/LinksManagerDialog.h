@@ -47,7 +47,7 @@ class CLinksManagerDialog : public CDialog {
   CMFCDialogToolBar m_toolBar;
   CLinksListCtrl m_list;
   CImageList m_rowImages, m_headerImages, m_buttonImages;
-  CButtonImgEl m_preview;
+  bim::CButtonImgEl m_preview;
   HACCEL m_accelerators = nullptr;
   int m_bShowPreview = 0;
 

@@ -10,6 +10,8 @@
 
 namespace {
 
+using bim::CButtonImgEl;
+
 class GuiButtonImgEl : public OffScreenViewTest {
  protected:
   GuiButtonImgEl() : OffScreenViewTest(320, 240) {}
