@@ -2,6 +2,7 @@
 
 #include "Kelvora/Network/Prontuario.h"
 #include "Kelvora/Network/controles/OstrelaBIM.h"
+#include "Kelvora/Network/elementos/IndiceVertices.h"
 
 namespace {
 
@@ -36,7 +37,11 @@ BOOL CProntuario::Construir3D(COstrelaBIM& control) {
   m_mapNodos.RemoveAll();
   double cota = 0.0;
   CStringArray incidencias;  // the tree's complaints are the calculation's to show, not the model's
-  if (ConstruirArbol(&incidencias) && m_pCompresor) Construir3DElemento(control, *m_pCompresor, &cota);
+  if (ConstruirArbol(&incidencias) && m_pCompresor) {
+    // Each joint asks for the runs that meet there; the walk only reads the drawing.
+    const CAmbitoIndiceVertices indice(*this);
+    Construir3DElemento(control, *m_pCompresor, &cota);
+  }
   ConstruirSuelo(control);
   return TRUE;
 }

@@ -567,6 +567,28 @@ TEST_F(CalculoAlAzar, TheKeptVertexIndexFollowsATreeAsANewOneAnswers) {
   proyecto->m_pIndiceVerticesGuardado.reset();
 }
 
+// Each joint of the 3D build asks for the runs that meet there: through the vertex index it makes
+// the very calls of a build that scans the list.
+TEST_F(CalculoAlAzar, AnIndexed3DBuildMakesTheCallsOfOneScanningTheList) {
+  const auto construye = [&](bool indices) {
+    TearDown();
+    SetUp();
+    proyecto->m_bIndicesCalculo = indices;
+    RedAlAzar(2, 130);
+    Calcula();
+    ControlesRegistro controles;
+    controles.Crea();
+    EXPECT_TRUE(proyecto->Construir3D(controles.control));
+    const CString registro = controles.Registro();
+    controles.Libera();
+    return registro;
+  };
+  const CString plano = construye(false);
+  ASSERT_NE(plano.Find("CreateBlockRef"), -1);
+  ASSERT_NE(plano.Find("CreateLine"), -1);
+  EXPECT_EQ(construye(true), plano);
+}
+
 TEST_F(CalculoAlAzar, AnIndexedCalculationGivesWhatOneScanningTheListGives) {
   for (unsigned semilla = 1; semilla <= 3; ++semilla) {
     SCOPED_TRACE(semilla);
