@@ -7,8 +7,10 @@
 
 #include <cmath>
 #include <filesystem>
+#include <memory>
 #include <vector>
 
+#include "OstrelaBIM/Document/AssociatedDoc.h"
 #include "OstrelaBIM/Document/tests/DocumentTestSupport.h"
 #include "OstrelaBIM/Entities/Prism.h"
 #include "OstrelaBIM/Model/Face3D.h"
@@ -146,6 +148,43 @@ class SceneRenderTest : public OffScreenViewTest {
     return std::abs(GetRValue(a) - GetRValue(b)) <= tolerance && std::abs(GetGValue(a) - GetGValue(b)) <= tolerance &&
            std::abs(GetBValue(a) - GetBValue(b)) <= tolerance;
   }
+  // A box of 4 x 4 x 4 centred on (x, 0) in the document's current layer, drawn in a colour index.
+  CPrism* AddBox(CIGDoc& target, double x, short colour) {
+    const double base[] = {x - 2, -2, x + 2, -2, x + 2, 2, x - 2, 2};
+    auto* prism = new CPrism(base, 4, 0, 4);
+    CLayer* layer = target.m_layers.GetCurrentLayer();
+    prism->SetHandle(target.m_nextEntityHandle++);
+    prism->SetOwner(layer);
+    prism->SetDocument(&target);
+    layer->AddEntity(prism);
+    prism->SetColor(colour);
+    return prism;
+  }
+  // Boxes in a row seen from the front and above.
+  void LookAtTheRow() {
+    doc.m_panes[0].SetFlag(kViewSolid, true);
+    doc.RebuildDisplayLists();
+    const CVector eye(0, -20, 20);
+    ASSERT_TRUE(doc.SetViewPoint(eye, CVector() - eye, CVector(0, 0, 1), eye.Length(), 0, &view));
+  }
+  // Whether red, green and blue show, below the corner mark.
+  std::vector<bool> ColoursShown(const char* name) {
+    std::vector<bool> drawn;
+    const BTCImageData* picture = Render(name);
+    if (!picture) return drawn;
+    for (int channel = 0; channel < 3; ++channel) {
+      int pixels = 0;
+      for (int y = 40; y < 240; ++y)
+        for (int x = 0; x < 320; ++x) {
+          const COLORREF c = Pixel(*picture, x, y);
+          const int rgb[3] = {GetRValue(c), GetGValue(c), GetBValue(c)};
+          pixels += rgb[channel] > rgb[(channel + 1) % 3] + 40 && rgb[channel] > rgb[(channel + 2) % 3] + 40;
+        }
+      drawn.push_back(pixels > 100);
+    }
+    return drawn;
+  }
+  static constexpr short kRed = 1, kGreen = 3, kBlue = 5;
   BTCImageObject m_image;
 };
 
@@ -218,52 +257,45 @@ TEST_F(SceneRenderTest, AShadedPrismCastsItsShadowOnTheGround) {
   EXPECT_EQ(ViewListsDirty() & 0x2, 0u) << "the volumes' list was recorded";
 }
 
-// Three prisms in a row seen from the front and above: the isolated one alone is drawn, and
-// hiding the selected one leaves the other two.
+// Three boxes in a row: the isolated one alone is drawn, and hiding the selected one leaves the
+// other two.
 TEST_F(SceneRenderTest, IsolationDrawsOnlyTheIsolatedEntitiesAndHidingLeavesOutTheHidden) {
-  CLayer* layer = doc.m_layers.GetCurrentLayer();
-  std::vector<CPrism*> prisms;
-  for (double x : {-6.0, 0.0, 6.0}) {
-    const double base[] = {x - 2, -2, x + 2, -2, x + 2, 2, x - 2, 2};
-    auto* prism = new CPrism(base, 4, 0, 4);
-    ASSERT_NE(doc.AddEntity(prism, false, layer, 0), 0);
-    prism->SetColor(short(1 + 2 * prisms.size()));  // red, green, blue
-    prisms.push_back(prism);
-  }
-  doc.m_panes[0].SetFlag(kViewSolid, true);
-  doc.RebuildDisplayLists();
-  const CVector eye(0, -20, 20);
-  ASSERT_TRUE(doc.SetViewPoint(eye, CVector() - eye, CVector(0, 0, 1), eye.Length(), 0, &view));
-  // Whether the red, the green and the blue prism show, below the corner mark.
-  const auto shown = [&](const char* name) {
-    std::vector<bool> drawn;
-    const BTCImageData* picture = Render(name);
-    if (!picture) return drawn;
-    for (int channel = 0; channel < 3; ++channel) {
-      int pixels = 0;
-      for (int y = 40; y < 240; ++y)
-        for (int x = 0; x < 320; ++x) {
-          const COLORREF c = Pixel(*picture, x, y);
-          const int rgb[3] = {GetRValue(c), GetGValue(c), GetBValue(c)};
-          pixels += rgb[channel] > rgb[(channel + 1) % 3] + 40 && rgb[channel] > rgb[(channel + 2) % 3] + 40;
-        }
-      drawn.push_back(pixels > 100);
-    }
-    return drawn;
-  };
-  EXPECT_EQ(shown("scene-isolation-none.png"), (std::vector<bool>{true, true, true}));
+  const std::vector<CPrism*> boxes{AddBox(doc, -6, kRed), AddBox(doc, 0, kGreen), AddBox(doc, 6, kBlue)};
+  LookAtTheRow();
+  EXPECT_EQ(ColoursShown("scene-isolation-none.png"), (std::vector<bool>{true, true, true}));
 
-  doc.SelectEntity(prisms[1]);
+  doc.SelectEntity(boxes[1]);
   doc.IsolateSelection();
   doc.ClearSelection(0);
-  EXPECT_EQ(shown("scene-isolation-middle.png"), (std::vector<bool>{false, true, false}));
+  EXPECT_EQ(ColoursShown("scene-isolation-middle.png"), (std::vector<bool>{false, true, false}));
 
   doc.IsolateSelection();
-  EXPECT_EQ(shown("scene-isolation-ended.png"), (std::vector<bool>{true, true, true}));
+  EXPECT_EQ(ColoursShown("scene-isolation-ended.png"), (std::vector<bool>{true, true, true}));
 
-  doc.SelectEntity(prisms[0]);
+  doc.SelectEntity(boxes[0]);
   doc.HideSelection();
-  EXPECT_EQ(shown("scene-isolation-hidden.png"), (std::vector<bool>{false, true, true}));
+  EXPECT_EQ(ColoursShown("scene-isolation-hidden.png"), (std::vector<bool>{false, true, true}));
+}
+
+// While the model's entities are isolated the site shows only the storeys the building lists.
+TEST_F(SceneRenderTest, WhileIsolatingTheSiteShowsOnlyTheBuildingsStoreys) {
+  auto owned = std::make_unique<CIGAssociatedDoc>(CIGAssociatedDoc::kSiteDocumentId, 0, "emplazamiento", &doc);
+  CIGAssociatedDoc& site = *owned;
+  doc.m_associatedDocs.push_back(std::move(owned));
+  site.SetVisible(true);
+  site.m_layers.Reset();
+  const CPrism* storey = AddBox(site, -6, kRed);
+  AddBox(site, 6, kBlue);
+  CBuildingStoreyPtr added;
+  doc.m_building.AddStorey(added, storey->GetHandle(), "Planta baja", 0, 3, 0, 0);
+  CPrism* own = AddBox(doc, 0, kGreen);
+  LookAtTheRow();
+  EXPECT_EQ(ColoursShown("scene-site-whole.png"), (std::vector<bool>{true, true, true}));
+  doc.SelectEntity(own);
+  doc.IsolateSelection();
+  doc.ClearSelection(0);
+  EXPECT_EQ(ColoursShown("scene-site-storeys.png"), (std::vector<bool>{true, true, false}));
+  doc.m_isolated.DetachAll();
 }
 
 }  // namespace
