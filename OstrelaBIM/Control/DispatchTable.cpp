@@ -735,6 +735,7 @@ constexpr std::span<const bim::MethodBinding> (*kFamilies[])() = {
     &bim::ToolMethods,
     &bim::BlockMethods,
     &bim::LinkMethods,
+    &bim::PrismMethods,
 };
 
 // The table with each family's methods in their rows, made once.

@@ -43,5 +43,6 @@ std::span<const MethodBinding> SelectionMethods();
 std::span<const MethodBinding> ToolMethods();
 std::span<const MethodBinding> BlockMethods();
 std::span<const MethodBinding> LinkMethods();
+std::span<const MethodBinding> PrismMethods();
 
 }  // namespace bim

@@ -460,7 +460,7 @@ class CIGDoc : public CViewDocument,
   // ---- Document utilities (IGDocUtilities.cpp)
   // The entity's answer; 0 when no entity has the handle.
   int ComputeEntityDiscretizedPoints(int handle, int mode, double step);
-  // x, y, z of at most max points that the entity of the handle produced last. Returns 0.
+  // x, y, z of at most max points that the entity of the handle produced last; how many.
   int GetEntityDiscretizedPoints(int handle, double* xyz, int max);
   int FreeDiscretizedPoints();
   // Keeps the handles that name entities, in order. Returns 1.

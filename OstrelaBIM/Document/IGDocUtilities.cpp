@@ -75,7 +75,7 @@ int CIGDoc::GetEntityDiscretizedPoints(int handle, double* xyz, int max) {
     xyz[3 * i + 1] = point ? point->y : 0;
     xyz[3 * i + 2] = point ? point->z : 0;
   }
-  return 0;
+  return int(count);
 }
 
 int CIGDoc::FreeDiscretizedPoints() {

@@ -61,7 +61,7 @@ TEST_F(CUtilitiesScene, DiscretisedPointsGoOnlyToTheirEntitysCaller) {
   EXPECT_DOUBLE_EQ(sampled->lastSpacing, 0.5);
 
   std::vector<double> xyz(12, -1.0);
-  EXPECT_EQ(m_doc.GetEntityDiscretizedPoints(handle, xyz.data(), 3), 0);
+  EXPECT_EQ(m_doc.GetEntityDiscretizedPoints(handle, xyz.data(), 3), 3);
   EXPECT_EQ(xyz, (std::vector<double>{0, 0, 0, 1, 2, 3, 2, 4, 6, -1, -1, -1})) << "max points, no more";
   std::vector<double> untouched(15, -1.0);
   for (const int asked : {other, 4711}) {

@@ -1,0 +1,115 @@
+// Prisms, discretised points and the room distribution's finders through the dispatch table of a
+// sited control.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "OstrelaBIM/Control/tests/methods/SitedControl.h"
+#include "OstrelaBIM/Entities/Prism.h"
+
+namespace {
+
+using Values = std::vector<double>;
+
+class PrismMethods : public bim::test::SitedControl {
+ protected:
+  void SetUp() override {
+    SitedControl::SetUp();
+    const double base[8] = {0, 0, 4, 0, 4, 3, 0, 3};
+    room = Document().AddEntity(new CPrism(base, 4, 0, 2.5), false, nullptr, 0);
+    ASSERT_NE(room, 0);
+  }
+  // GetPrismGeometry into arrays that start at 7.
+  bool Geometry(LONG handle, LONG count, Values& points, Values& normal, double& elevation, double& height) {
+    points.assign(8, 7), normal.assign(3, 7), elevation = height = 7;
+    VARIANT_BOOL closed = 7;
+    return CallBool(2429, {CComVariant(handle), CComVariant(points.data()), CComVariant(count),
+                           CComVariant(normal.data()), CComVariant(&elevation), CComVariant(&height),
+                           CComVariant::BoolRef(&closed)});
+  }
+  LONG room = 0;
+};
+
+}  // namespace
+
+TEST_F(PrismMethods, GeometryOnlyForTheRightCount) {
+  Values points, normal;
+  double elevation, height;
+  EXPECT_FALSE(Geometry(987654, 4, points, normal, elevation, height));
+  EXPECT_FALSE(Geometry(room, 3, points, normal, elevation, height));
+  EXPECT_EQ(points, Values(8, 7)) << "nothing written";
+  EXPECT_EQ(height, 7);
+  ASSERT_TRUE(Geometry(room, 4, points, normal, elevation, height));
+  EXPECT_EQ(points, (Values{0, 0, 4, 0, 4, 3, 0, 3}));
+  EXPECT_EQ(normal, (Values{0, 0, 1}));
+  EXPECT_EQ(height, 2.5);
+  // The parameters keep their normal, elevation and height also for a wrong count.
+  Values pairs(8, 7), n(3, 7);
+  double e = 7, t = 7;
+  EXPECT_TRUE(CallBool(2410, {CComVariant(room), CComVariant(pairs.data()), CComVariant(LONG(3)), CComVariant(n.data()),
+                              CComVariant(&e), CComVariant(&t)}));
+  EXPECT_EQ(pairs, Values(8, 7));
+  EXPECT_EQ(t, 2.5);
+  EXPECT_EQ(n, (Values{0, 0, 1}));
+  EXPECT_FALSE(CallBool(2410, {CComVariant(AddLine({0, 0, 0}, {1, 0, 0})), CComVariant(pairs.data()),
+                               CComVariant(LONG(4)), CComVariant(n.data()), CComVariant(&e), CComVariant(&t)}));
+}
+
+TEST_F(PrismMethods, SetParamsRefusesAnotherCountAndUndoes) {
+  Values base{0, 0, 5, 0, 5, 3, 0, 3}, up{0, 0, 1};
+  auto set = [&](LONG count) {
+    return CallBool(2411, {CComVariant(room), CComVariant(base.data()), CComVariant(count), CComVariant(up.data()),
+                           CComVariant(0.5), CComVariant(3.0), CComVariant(static_cast<double*>(nullptr)),
+                           CComVariant(static_cast<SHORT*>(nullptr)), CComVariant(static_cast<LONG*>(nullptr)),
+                           CComVariant(static_cast<double*>(nullptr)), CComVariant(LONG(0))});
+  };
+  EXPECT_FALSE(set(3));
+  ASSERT_TRUE(CallBool(1025, {CComVariant(LONG(5))}));
+  ASSERT_TRUE(set(4));
+  CallBool(1026, {CComVariant(LONG(5))});
+  Values points, normal;
+  double elevation, height;
+  ASSERT_TRUE(Geometry(room, 4, points, normal, elevation, height));
+  EXPECT_EQ(points[2], 5.0);
+  EXPECT_EQ(elevation, 0.5);
+  EXPECT_EQ(height, 3.0);
+  ASSERT_TRUE(CallBool(1028, {CComVariant(LONG(5))}));
+  ASSERT_TRUE(Geometry(room, 4, points, normal, elevation, height));
+  EXPECT_EQ(points[2], 4.0);
+  EXPECT_EQ(height, 2.5);
+}
+
+TEST_F(PrismMethods, DiscretisedPointsAnswerHowManyWereCopied) {
+  const LONG made = CallLong(2420, {CComVariant(room), CComVariant(LONG(0)), CComVariant(0.5), CComVariant(LONG(0))});
+  ASSERT_GT(made, 0);
+  Values xyz(6, 7);
+  EXPECT_EQ(CallLong(2421, {CComVariant(room), CComVariant(xyz.data()), CComVariant(LONG(2))}), 2);
+  EXPECT_EQ(CallLong(2421, {CComVariant(LONG(987654)), CComVariant(xyz.data()), CComVariant(LONG(2))}), 0);
+  EXPECT_EQ(CallLong(2420, {CComVariant(LONG(987654)), CComVariant(LONG(0)), CComVariant(0.5), CComVariant(LONG(0))}), 0);
+  Values outline(9, 7);
+  EXPECT_EQ(CallLong(2423, {CComVariant(outline.data()), CComVariant(LONG(3))}), 0) << "no relation outline yet";
+}
+
+TEST_F(PrismMethods, ConnectionBoxPointsStepAlongTheWall) {
+  Values first(3), second(3);
+  EXPECT_FALSE(CallBool(2425, {CComVariant(LONG(1)), CComVariant(first.data()), CComVariant(LONG(0))}))
+      << "no distribution yet";
+  ASSERT_GT(CallLong(2424, {CComVariant(LONG(0)), CComVariant(LONG(0)), CComVariant(LONG(0)), CComVariant(room),
+                            CComVariant(LONG(0)), CComVariant(0.1), CComVariant(LONG(0))}),
+            0);
+  EXPECT_FALSE(CallBool(2425, {CComVariant(LONG(0)), CComVariant(first.data()), CComVariant(LONG(0))}));
+  ASSERT_TRUE(CallBool(2425, {CComVariant(LONG(1)), CComVariant(first.data()), CComVariant(LONG(0))}));
+  ASSERT_TRUE(CallBool(2425, {CComVariant(LONG(1)), CComVariant(second.data()), CComVariant(LONG(0))}));
+  EXPECT_NEAR(std::hypot(second[0] - first[0], second[1] - first[1]), 0.1, 1e-9);
+}
+
+TEST_F(PrismMethods, FixingToAStoreyChangesThePrism) {
+  EXPECT_FALSE(CallBool(2428, {CComVariant(LONG(987654)), CComVariant(0.0), CComVariant(3.0), CComVariant(0.1),
+                               CComVariant(LONG(0))}));
+  EXPECT_TRUE(CallBool(2428, {CComVariant(room), CComVariant(0.0), CComVariant(2.55), CComVariant(0.1),
+                              CComVariant(LONG(0))}));
+  Values points, normal;
+  double elevation, height;
+  ASSERT_TRUE(Geometry(room, 4, points, normal, elevation, height));
+  EXPECT_NEAR(height, 2.55, 1e-9);
+}
