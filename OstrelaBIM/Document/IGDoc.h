@@ -330,6 +330,10 @@ class CIGDoc : public CViewDocument,
   // hidden.
   void DrawModel(CIGView& view, DWORD paneFlags) override;
   void DrawEntityLabels(DWORD paneFlags);
+  // The host's tooltip text in the information label at the cursor, while the document shows
+  // that label and Control is not held.
+  void DrawInformationLabel(CIGView& view) override;
+  void DrawToolTipLabel();
   // The casters' volumes, this document's and the associated documents' shown in the pane,
   // recorded into their list when the casters changed.
   void DrawShadowVolumes(CIGView& view, const CVector& light) override;

@@ -1,13 +1,21 @@
-// Labels of entities: the information labels the selection toggles, and the text that names a
-// prism in plan (the room's name inside its outline).
+// Labels of entities: the information labels the selection toggles, the label that follows the
+// cursor with the host's tooltip text, and the text that names a prism in plan (the room's name
+// inside its outline).
+#include <GL/gl.h>
+
 #include <algorithm>
 #include <cmath>
 
 #include "OstrelaBIM/Document/IGDoc.h"
+#include "OstrelaBIM/Document/Tool.h"
 #include "OstrelaBIM/Entities/Label.h"
 #include "OstrelaBIM/Entities/Prism.h"
 #include "OstrelaBIM/Entities/Text.h"
 #include "OstrelaBIM/Geometry/Planar2D.h"
+#include "OstrelaBIM/Geometry/ScreenProjection.h"
+#include "OstrelaBIM/Render/Primitives/ClipPlanes.h"
+#include "Platform/Ui/Menu.h"
+#include "Platform/Ui/Messages.h"
 
 namespace {
 
@@ -60,6 +68,33 @@ CQ4Label& CIGDoc::InformationLabel() {
     m_infoLabel->ExchangeStyle(m_profile, 0, true);
   }
   return *m_infoLabel;
+}
+
+void CIGDoc::DrawInformationLabel(CIGView&) { DrawToolTipLabel(); }
+
+void CIGDoc::DrawToolTipLabel() {
+  constexpr int kFollowsCursor = 1;
+  if (!(m_docFlags & kDocInformationLabel) || m_infoLabelState != kFollowsCursor || (GetKeyState(VK_CONTROL) & 0x8000))
+    return;
+  CQ4Label& label = InformationLabel();
+  if (m_currentTool) {
+    const POINT cursor = m_currentTool->GetCursorWindowPoint();
+    CVector nearPoint;
+    GetPickRay(nearPoint, cursor.x, cursor.y);
+    label.SetAnchor(nearPoint);
+  }
+  const CString& text = m_infoLabelTexts[0];
+  if (text != m_infoLabelTexts[1] || (!text.IsEmpty() && !label.HasBitmap())) {
+    label.SetLabelFlags(CQ4Label::kOnTop | CQ4Label::kKeptInView, true);
+    label.SetTitleAndText(text);
+    label.BuildBitmap();
+    m_infoLabelTexts[1] = text;
+  }
+  if (text.IsEmpty()) return;
+  glPushAttrib(GL_TRANSFORM_BIT | GL_ENABLE_BIT);
+  ResetClipPlanes();
+  label.Draw(0, nullptr);
+  glPopAttrib();
 }
 
 int CIGDoc::ToggleSelectionLabels() {

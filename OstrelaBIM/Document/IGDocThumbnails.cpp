@@ -13,6 +13,7 @@
 #include "OstrelaBIM/Render/FrameBufferEntryPoints.h"
 #include "OstrelaBIM/Render/GlCapabilities.h"
 #include "OstrelaBIM/Render/IGView.h"
+#include "OstrelaBIM/Render/Primitives/ClipPlanes.h"
 #include "OstrelaBIM/Render/ViewFonts.h"
 #include "Platform/Gdi/DC.h"
 #include "Platform/Gl/OffscreenContext.h"
@@ -215,11 +216,7 @@ HBITMAP CIGDoc::CreateEntsThumbnail(int width, int height, COLORREF background, 
   glPushAttrib(GL_COLOR_BUFFER_BIT | GL_ENABLE_BIT | GL_TRANSFORM_BIT | GL_VIEWPORT_BIT);
   glClearColor(GetRValue(background) / 255.0f, GetGValue(background) / 255.0f, GetBValue(background) / 255.0f, 0);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  const GLdouble none[4] = {0, 0, 0, 0};
-  for (int i = 0; i < 6; ++i) {
-    glClipPlane(GLenum(GL_CLIP_PLANE0 + i), none);
-    glDisable(GLenum(GL_CLIP_PLANE0 + i));
-  }
+  ResetClipPlanes();
   glViewport(0, 0, width, height);
   glMatrixMode(GL_PROJECTION);
   glPushMatrix();

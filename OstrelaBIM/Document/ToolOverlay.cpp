@@ -9,6 +9,7 @@
 #include "OstrelaBIM/Entities/Label.h"
 #include "OstrelaBIM/Render/IGView.h"
 #include "OstrelaBIM/Render/MakeCurrent.h"
+#include "OstrelaBIM/Render/Primitives/ClipPlanes.h"
 #include "Platform/Ui/Cursor.h"
 
 namespace {
@@ -117,11 +118,7 @@ void CTool::DrawWindowRectangle(CIGView& view, POINT corner1, POINT corner2, boo
                                 COLORREF fillRight, BYTE alpha, COLORREF outlineLeft, COLORREF outlineRight,
                                 const COLORREF* outline) const {
   glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT | GL_COLOR_BUFFER_BIT | GL_TRANSFORM_BIT);
-  const double none[4] = {0, 0, 0, 0};
-  for (int i = 0; i < 6; ++i) {
-    glClipPlane(GLenum(GL_CLIP_PLANE0 + i), none);
-    glDisable(GLenum(GL_CLIP_PLANE0 + i));
-  }
+  ResetClipPlanes();
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_LIGHTING);
   // The window's y runs down: the filled rectangle faces away and must not be culled.

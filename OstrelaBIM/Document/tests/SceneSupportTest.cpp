@@ -1,6 +1,6 @@
 // The scene passes the document owns: the sun light, the backgrounds, the model with its shadow
-// volumes, and the background colour with its contrast palette. Off-screen renders go to
-// bin/screenshots/scene-*.png for a person to look at.
+// volumes, the background colour with its contrast palette, and the label with the host's
+// tooltip text. Off-screen renders go to bin/screenshots/scene-*.png for a person to look at.
 #include <gtest/gtest.h>
 
 #include <GL/gl.h>
@@ -12,6 +12,8 @@
 
 #include "OstrelaBIM/Document/AssociatedDoc.h"
 #include "OstrelaBIM/Document/tests/DocumentTestSupport.h"
+#include "OstrelaBIM/Document/Tool.h"
+#include "OstrelaBIM/Entities/Label.h"
 #include "OstrelaBIM/Entities/Prism.h"
 #include "OstrelaBIM/Model/Face3D.h"
 #include "OstrelaBIM/Render/Scene.h"
@@ -296,6 +298,63 @@ TEST_F(SceneRenderTest, WhileIsolatingTheSiteShowsOnlyTheBuildingsStoreys) {
   doc.ClearSelection(0);
   EXPECT_EQ(ColoursShown("scene-site-storeys.png"), (std::vector<bool>{true, true, false}));
   doc.m_isolated.DetachAll();
+}
+
+// A tool whose cursor the test puts.
+class CPointingTool : public CTool {
+ public:
+  using CTool::CTool;
+  void PointAt(POINT at) { m_cursorWindow = at; }
+};
+
+TEST_F(SceneRenderTest, TheHostsTooltipShowsInTheInformationLabelOnlyWhileItFollowsTheCursor) {
+  const auto differing = [](const BTCImageData& a, const BTCImageData& b) {
+    int count = 0;
+    for (int y = 0; y < 240; ++y)
+      for (int x = 0; x < 320; ++x) count += !Near(Pixel(a, x, y), Pixel(b, x, y));
+    return count;
+  };
+  const BTCImageData* plain = Render("scene-no-tooltip.png");
+  ASSERT_NE(plain, nullptr);
+  const BTCImageData empty = *plain;
+  doc.m_infoLabelTexts[0] = "Tubo 1000\nDN 50";
+  const struct {
+    DWORD flags;
+    int state;
+    bool shown;
+  } cases[] = {{kDocInformationLabel, 1, true}, {kDocInformationLabel, 2, false}, {0, 1, false}};
+  for (const auto& c : cases) {
+    doc.m_docFlags = (doc.m_docFlags & ~DWORD(kDocInformationLabel)) | c.flags;
+    doc.m_infoLabelState = c.state;
+    const BTCImageData* picture = Render(c.shown ? "scene-tooltip.png" : "scene-tooltip-hidden.png");
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(differing(empty, *picture) > 200, c.shown) << c.flags << " " << c.state;
+  }
+  ASSERT_NE(doc.m_infoLabel, nullptr);
+  EXPECT_EQ(doc.m_infoLabel->GetTitle(), "Tubo 1000");
+  EXPECT_EQ(doc.m_infoLabel->GetLabelText(), "DN 50");
+  EXPECT_TRUE(doc.m_infoLabel->IsOnTop());
+  EXPECT_TRUE(doc.m_infoLabel->IsKeptInView());
+  EXPECT_EQ(doc.m_infoLabelTexts[1], doc.m_infoLabelTexts[0]) << "the text shown is kept";
+
+  doc.m_docFlags |= kDocInformationLabel;
+  doc.m_infoLabelState = 1;
+  CPointingTool tool(7);
+  doc.m_currentTool = &tool;
+  std::vector<CVector> anchors;
+  for (const POINT at : {POINT{40, 200}, POINT{280, 60}}) {
+    tool.PointAt(at);
+    ASSERT_NE(Render("scene-tooltip-moved.png"), nullptr);
+    anchors.push_back(doc.m_infoLabel->GetAnchor());
+  }
+  doc.m_currentTool = nullptr;
+  EXPECT_GT(anchors[1].x - anchors[0].x, 1e-6) << "the label goes with the cursor, right";
+  EXPECT_GT(anchors[1].y - anchors[0].y, 1e-6) << "and up";
+
+  doc.m_infoLabelTexts[0].Empty();
+  const BTCImageData* cleared = Render("scene-tooltip-cleared.png");
+  ASSERT_NE(cleared, nullptr);
+  EXPECT_LE(differing(empty, *cleared), 200) << "an empty text draws no label";
 }
 
 }  // namespace
