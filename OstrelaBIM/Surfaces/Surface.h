@@ -378,6 +378,11 @@ class CSurface : public CEntity, public ILoadSurface, public ISegmentOnSurface {
   // The faces as triangles to the drawing writer behind the output tessellator; a radiant floor
   // drawn solid sends its pipes' faces instead.
   int ExportToDrawing(ITriangleSink& writer, DWORD viewOptions, const CMat4x4* m);
+  // Which footprint a drawing should get of a surface is not settled: it writes none. 1.
+  int WriteFootprint(bim::COpenDWG& /*writer*/, const CString& /*storey*/, int /*options*/,
+                     const CMat4x4* /*m*/) const override {
+    return 1;
+  }
   int AddToProjection(IHiddenLineProjector& projector, const CMat4x4* m) const override;
   // As an obstacle of the sun-path chart: the slab's bottom, top and side faces when it is drawn
   // solid, else its face on the plane; holes leave no gap in an obstacle.

@@ -6,6 +6,7 @@
 #include <GL/gl.h>
 
 #include <clocale>
+#include <cmath>
 #include <filesystem>
 #include <string>
 
@@ -14,6 +15,7 @@
 #include "OstrelaBIM/Model/EntityQueries.h"
 #include "OstrelaBIM/Model/HiddenLineProjector.h"
 #include "OstrelaBIM/Model/KmlWriter.h"
+#include "OstrelaBIM/Model/OpenDWG.h"
 #include "OstrelaBIM/Model/tests/KmlCapture.h"
 #include "OstrelaBIM/Model/SKP.h"
 #include "OstrelaBIM/Render/Primitives/SharedTessellators.h"
@@ -209,6 +211,24 @@ TEST(SurfaceOutput, RibsOfTheFirstFamilyGoToTheDrawing) {
     EXPECT_EQ(triangles(*surface, c.options), expected);
   }
   DeleteSharedTessellators();
+}
+
+// Which footprint a drawing should get is not settled: a slab, level or tilted, writes none.
+TEST(SurfaceOutput, TheFootprintWritesNothing) {
+  struct CCountingWriter : bim::COpenDWG {
+    void AddFace(const CVector*, int, short, const CString&) override { ++calls; }
+    void AddLine(const CVector&, const CVector&, short, const CString&) override { ++calls; }
+    void AddPolyline(const std::vector<CVector>&, bool, bool, short, const CString&) override { ++calls; }
+    int calls = 0;
+  };
+  const CVector normals[] = {CVector(0, 0, 1), CVector(0, -0.5, std::sqrt(0.75))};
+  for (const CVector& normal : normals) {
+    CSurface slab(surface_test::Rectangle(0, 0, 4, 3).data(), 4, normal, 0);
+    slab.SetRenderLevels(0, -0.3, -0.3);
+    CCountingWriter writer;
+    EXPECT_EQ(slab.WriteFootprint(writer, "", 0, nullptr), 1);
+    EXPECT_EQ(writer.calls, 0);
+  }
 }
 
 TEST(SurfaceOutput, ProjectionOfRibsCellsAndPipes) {
