@@ -308,6 +308,8 @@ class CTool : public IViewTool {
 
  private:
   void ApplyCursorRules(CIGView& view, UINT flags, const double plane[4], bool& redraw);
+  // The cursor in the square of the view-point icon while the icon shows and nothing animates.
+  bool OverViewPointIcon(CIGView& view, POINT point) const;
 
   int m_number;
   std::uint64_t m_kind;

@@ -9,6 +9,7 @@
 #include "OstrelaBIM/Render/IGPane.h"
 #include "OstrelaBIM/Render/IGView.h"
 #include "OstrelaBIM/Render/MakeCurrent.h"
+#include "OstrelaBIM/Render/ViewPointIcon.h"
 #include "OstrelaBIM/Ui/CoordinatesDialog.h"
 
 namespace {
@@ -95,6 +96,8 @@ void CTool::OnMouseMove(CIGView& view, UINT flags, POINT point) {
     redraw = true;
     shared.previousSnapKind = shared.snapKind = 0;
   }
+  // Over the view-point icon the next frame shows the part under the cursor.
+  if (OverViewPointIcon(view, point)) redraw = true;
   if (redraw || shared.cursorLines > 0) Invalidate(view);
   if (workPlane.m_flags & CWorkPlane::kProjectPoints) {
     // Along the plane's normal onto the work plane itself.
@@ -106,6 +109,14 @@ void CTool::OnMouseMove(CIGView& view, UINT flags, POINT point) {
     }
   }
   if (BasePointFollowsCursor()) m_basePoint = m_cursorPoint;
+}
+
+bool CTool::OverViewPointIcon(CIGView& view, POINT point) const {
+  if (!m_document || !m_document->SceneSettings().showViewPointIcon || view.AnimationTimer() != 0 ||
+      IsToolNumber(tool_ids::kDynamicView))
+    return false;
+  const int side = ViewPointIconSide(view.ViewportWidth());
+  return point.x > view.ViewportWidth() - side && point.y < side;
 }
 
 void CTool::ApplyCursorRules(CIGView& view, UINT flags, const double plane[4], bool& redraw) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <wx/defs.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "OstrelaBIM/Document/IGDoc.h"
@@ -139,6 +140,29 @@ TEST_F(GuiToolsTest, TheDistanceToolMarksItsPointsWithItsPictureAndWritesTheDist
   m_view->OnMouseMove(0, CPoint(330, 120));
   Shoot("tool-distance.png");
   EXPECT_TRUE(tool.HasPointImage()) << "made from the tool's cursor";
+}
+
+TEST_F(GuiToolsTest, AMoveOverTheViewPointIconRepaintsTheViewWhileTheIconShows) {
+  Start(5);
+  const int width = m_view->ViewportWidth(), side = std::max(width / 9, 96);
+  const struct {
+    CPoint at;
+    bool iconShown, repainted;
+  } cases[] = {{CPoint(width - side + 10, side - 10), true, true},
+               {CPoint(width - side - 10, side - 10), true, false},
+               {CPoint(width - side + 10, side + 10), true, false},
+               {CPoint(width - side + 10, side - 10), false, false}};
+  int frames = 0;
+  m_view->m_scene = [&](CIGView&, int) { ++frames; };
+  for (const auto& c : cases) {
+    m_doc.m_sceneSettings.showViewPointIcon = c.iconShown;
+    ASSERT_TRUE(kv::WaitForIdle());
+    frames = 0;
+    m_view->OnMouseMove(0, c.at);
+    ASSERT_TRUE(kv::WaitForIdle());
+    EXPECT_EQ(frames > 0, c.repainted) << c.at.x << ", " << c.at.y << (c.iconShown ? "" : " without the icon");
+  }
+  m_view->m_scene = nullptr;
 }
 
 TEST_F(GuiToolsTest, TheZoomWindowFollowsTheCursor) {
