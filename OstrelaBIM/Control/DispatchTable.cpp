@@ -736,6 +736,7 @@ constexpr std::span<const bim::MethodBinding> (*kFamilies[])() = {
     &bim::BlockMethods,
     &bim::LinkMethods,
     &bim::PrismMethods,
+    &bim::TextureMethods,
 };
 
 // The table with each family's methods in their rows, made once.

@@ -44,5 +44,6 @@ std::span<const MethodBinding> ToolMethods();
 std::span<const MethodBinding> BlockMethods();
 std::span<const MethodBinding> LinkMethods();
 std::span<const MethodBinding> PrismMethods();
+std::span<const MethodBinding> TextureMethods();
 
 }  // namespace bim

@@ -165,7 +165,17 @@ void COstrelaBIMCtrl::DrawEntsGroupIntoDialogControlEx(const CComVariant& vDIS, 
     document->DrawEntsGroupIntoDialogControl(item, pEnts, pColors, pEnts ? std::max<LONG>(nEnts, 0) : 0);
 }
 
-LONG COstrelaBIMCtrl::LoadTexture3(BYTE*, const CComVariant& pBMIH, const CString&, LONG) {
-  HostPointerOf<BITMAPINFO>(pBMIH, "LoadTexture3", 1604);
-  return -1;
+// The header is checked before a pixel is read: a side of 1 to 16384 pixels and 24 or 32 bits.
+LONG COstrelaBIMCtrl::LoadTexture3(BYTE* pImage, const CComVariant& pBMIH, const CString& strName, LONG dwFlags) {
+  const BITMAPINFO& info = HostPointerOf<BITMAPINFO>(pBMIH, "LoadTexture3", 1604);
+  CIGDoc* document = ActiveDocument();
+  if (!document) return -1;
+  if (const int id = document->m_textures.GetIdByName(strName); id != -1) return id;
+  constexpr LONG kLargestSide = 16384;
+  const BITMAPINFOHEADER& header = info.bmiHeader;
+  const LONG height = header.biHeight < 0 ? -header.biHeight : header.biHeight;
+  if (!pImage || header.biWidth < 1 || header.biWidth > kLargestSide || height < 1 || height > kLargestSide ||
+      (header.biBitCount != 24 && header.biBitCount != 32))
+    return -1;
+  return document->m_textures.AddFromDIB(pImage, &info, strName, DWORD(dwFlags));
 }
