@@ -12,6 +12,7 @@
 #include "OstrelaBIM/Geometry/Planar2D.h"
 #include "OstrelaBIM/Geometry/Plane.h"
 #include "OstrelaBIM/Geometry/PolygonRoutines.h"
+#include "OstrelaBIM/Linear/Line.h"
 #include "OstrelaBIM/Model/Layer.h"
 #include "OstrelaBIM/Model/LinearElement.h"
 #include "OstrelaBIM/Surfaces/Surface.h"
@@ -137,6 +138,13 @@ BOOL GetEntityAxes(COstrelaBIMCtrl& control, LONG hEnt, double fExtLen, double* 
   StorePoint(a - along, fE1);
   StorePoint(b + along, fE2);
   return TRUE;
+}
+
+// The projection onto the plane normal to one of a straight bar's local axes, from the point
+// fDOrg along it; other kinds are refused.
+BOOL GetEntityLocalAxesProjectMatrix(COstrelaBIMCtrl& control, LONG hEnt, SHORT nAxes, double fDOrg, double* fMT) {
+  const auto* line = bim::FindEntityOf<CLine>(control, hEnt);
+  return line && fMT && line->GetLocalAxesProjectMatrix(nAxes, fDOrg, fMT);
 }
 
 // A slab's frame turned so that its span direction runs along +X; no translation.
@@ -389,6 +397,7 @@ const bim::MethodBinding kMethods[] = {
     BIM_METHOD(211, ComputeAllCalcEntities),
     BIM_METHOD(232, SetLineVerticesColor),
     BIM_METHOD(242, GetEntityOZAngle),
+    BIM_METHOD(243, GetEntityLocalAxesProjectMatrix),
     BIM_METHOD(244, InvertEntity),
     BIM_METHOD(261, EditEntity),
     BIM_METHOD(331, SetEntityHighlightedColors),

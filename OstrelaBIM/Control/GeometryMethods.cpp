@@ -6,6 +6,7 @@
 
 #include "OstrelaBIM/Control/MethodFamilies.h"
 #include "OstrelaBIM/Control/OstrelaBIMCtrl.h"
+#include "OstrelaBIM/Document/IGDoc.h"
 #include "OstrelaBIM/Geometry/Geometry3D.h"
 #include "OstrelaBIM/Geometry/Planar2D.h"
 #include "OstrelaBIM/Geometry/PolygonRoutines.h"
@@ -97,23 +98,12 @@ BOOL IsPointIntoSegmentEx(COstrelaBIMCtrl&, double* fPt, double* fP1Line, double
   return IsPointOnSegmentEx(PointOf(fPt), PointOf(fP1Line), PointOf(fP2Line), bIncludeExtremePoints != 0, dPrec);
 }
 
-// The triple in the graphic frame: reversed axes depend on the direction and on whether the
-// angle lies within -pi/2..pi/2.
+// The local axes in the graphic frame, in place; FALSE without them or for an angle that is no number.
 BOOL ConvertCalcToGraphic(double* fAxes, double fThetaGraphic, SHORT bSameDirection) {
-  if (!fAxes || std::isnan(fThetaGraphic)) return FALSE;
-  const double half = std::numbers::pi / 2;
-  const bool within = fThetaGraphic >= -half - kTolerance && fThetaGraphic <= half + kTolerance;
-  double& x = fAxes[0];
-  double& y = fAxes[1];
-  double& z = fAxes[2];
-  if (bSameDirection != 0) {
-    x = -x;
-    if (within) z = -z;
-    else y = -y;
-  } else if (within) {
-    y = -y;
-    z = -z;
-  }
+  if (!fAxes) return FALSE;
+  CVector axes = PointOf(fAxes);
+  if (!CIGDoc::TransformCalcToGraphic(axes, fThetaGraphic, bSameDirection != 0)) return FALSE;
+  Store(axes, fAxes);
   return TRUE;
 }
 
@@ -129,6 +119,20 @@ BOOL LocalEffortsCalcToGraphic(COstrelaBIMCtrl&, double* fAxes, double fThetaGra
   return TRUE;
 }
 
+// A structural member's axes: only the graphic angle decides, with the direction and whether it stands.
+BOOL LocalAxesCalcToGraphicElmCons(COstrelaBIMCtrl&, double* fAxes, double fRadTGra, double, SHORT bSameDir,
+                                   SHORT bIsVertical) {
+  if (!fAxes) return FALSE;
+  CVector axes = PointOf(fAxes);
+  if (!CIGDoc::LocalAxesCalcToGraphicElmCons(axes, fRadTGra, bSameDir != 0, bIsVertical != 0)) return FALSE;
+  Store(axes, fAxes);
+  return TRUE;
+}
+
+double GetThetaCalcFromThetaGraphic(COstrelaBIMCtrl&, double* vNGraphic, double fThetaGraphic, SHORT bSameDirection) {
+  return vNGraphic ? CIGDoc::GetThetaCalcFromThetaGraphic(PointOf(vNGraphic), fThetaGraphic, bSameDirection != 0) : 0;
+}
+
 // Three methods with fixed answers: the section offset and the extra nodes of an entity.
 BOOL ComputeDespSecc(COstrelaBIMCtrl&, LONG, double*, double*) { return FALSE; }
 LONG GetEntityExtraNodesCount(COstrelaBIMCtrl&, LONG) { return -1; }
@@ -136,10 +140,12 @@ BOOL GetEntityNodeExtra(COstrelaBIMCtrl&, LONG, LONG, double*, LONG*) { return F
 
 const bim::MethodBinding kMethods[] = {
     BIM_METHOD(77, GetSegmentDistance),
+    BIM_METHOD(143, GetThetaCalcFromThetaGraphic),
     BIM_METHOD(144, LocalAxesCalcToGraphic),
     BIM_METHOD(172, ComputeDespSecc),
     BIM_METHOD(173, LocalEffortsCalcToGraphic),
     BIM_METHOD(182, ComputePointsArrayArea),
+    BIM_METHOD(247, LocalAxesCalcToGraphicElmCons),
     BIM_METHOD(262, RotateOZ),
     BIM_METHOD(264, GetAngle),
     BIM_METHOD(270, GetEntityExtraNodesCount),

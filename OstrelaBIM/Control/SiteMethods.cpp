@@ -202,6 +202,11 @@ BOOL CreateProjection(COstrelaBIMCtrl& control, LONG* pEnts, LONG nEnts, double*
                                      strHiddenEdges ? 1 : 0, nOpts) != 0;
 }
 
+// The engine emptied and filled with visible and hidden edges for the orientation.
+BOOL ComputeProjection(COstrelaBIMCtrl& control, LONG* pEnts, LONG nEnts, double* fQuat) {
+  return CreateProjection(control, pEnts, nEnts, fQuat, TRUE, TRUE, 0);
+}
+
 BOOL CreateProjectionInDrawingFilesEx(COstrelaBIMCtrl& control, LONG* pEnts, LONG nEnts, double* fQuat,
                                       const CString& strVisibleEdgesFile, SHORT nVisibleColor, SHORT nVisibleStyle,
                                       const CString& strHiddenEdgesFile, SHORT nHiddenColor, SHORT nHiddenStyle,
@@ -246,6 +251,7 @@ std::span<const MethodBinding> SiteMethods() {
       BIM_METHOD(621, ClearBuildingData),
       BIM_METHOD(622, SetBuildingGroundLevel),
       BIM_METHOD(623, AddBuildingStorey),
+      BIM_METHOD(160, ComputeProjection),
       BIM_METHOD(651, CreateProjection),
       BIM_METHOD(652, CreateProjectionInDrawingFiles),
       BIM_METHOD(653, CreateProjectionInDrawingFilesEx),

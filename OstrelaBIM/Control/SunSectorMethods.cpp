@@ -1,7 +1,8 @@
 // The automation methods of block-definition parameters by block name, the sun (date, hour,
 // position, the year's positions, shadow factors), sectors measured as prisms, walls and their
-// openings, connected surfaces, the nodes of block references, the entities synchronised from an
-// associated document, the text the host passes back, and the distance between two places.
+// openings, connected surfaces, a surface's temporary lines, the nodes of block references, the
+// entities synchronised from an associated document, the text the host passes back, and the
+// distance between two places.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -202,6 +203,13 @@ double GetDistanceBetweenTwoPlaces(COstrelaBIMCtrl&, double dLatDegrees1, double
   return std::acos(std::clamp(cosine, -1.0, 1.0)) * kEarthRadius;
 }
 
+// The surface's temporary family of lines along the direction; its line count.
+LONG ComputeTempSurfaceLines(COstrelaBIMCtrl& control, LONG hSurface, double* vDir, double dSep, double dOffset,
+                             double dCut, LONG nFlags) {
+  auto* surface = bim::FindEntityOf<CSurface>(control, hSurface);
+  return surface && vDir ? surface->ComputeTempLines(bim::PointOf(vDir), dSep, dOffset, dCut, int(nFlags)) : 0;
+}
+
 // ---- The host's texts, the site dialog and synchronised entities
 
 BOOL SetStringBuffer(COstrelaBIMCtrl& control, const CString& bstrString) {
@@ -282,6 +290,7 @@ std::span<const MethodBinding> SunSectorMethods() {
       BIM_METHOD(384, SectorMeasure<&CEntity::GetSectorVolumen>),
       BIM_METHOD(385, SectorMeasure<&CEntity::GetSectorAlturaMaxima>),
       BIM_METHOD(390, SetStringBuffer),
+      BIM_METHOD(393, ComputeTempSurfaceLines),
       BIM_METHOD(392, LocationDialog),
       BIM_METHOD(400, ComputeWallOpenings),
       BIM_METHOD(418, ComputeSurfaceVectorFromBorderToInside),

@@ -328,6 +328,14 @@ LONG GetSurfaceCellsCount(COstrelaBIMCtrl& control, LONG hSurface) {
   return surface ? surface->GetCellsCount() : 0;
 }
 
+// The host's room of nPts values is all the cell may write.
+BOOL GetSurfaceCellGeommetry(COstrelaBIMCtrl& control, LONG hSurface, LONG iCell, LONG, double* pPts, LONG nPts) {
+  const auto* surface = FindEntityOf<CSurface>(control, hSurface);
+  if (!surface || !pPts || nPts <= 0) return FALSE;
+  int written = 0;
+  return surface->GetCellGeometry(int(iCell), pPts, &written, int(nPts)) != 0;
+}
+
 LONG GetSurfaceCoffersCount(COstrelaBIMCtrl& control, LONG hSurface, LONG iCell) {
   const auto* surface = FindEntityOf<CSurface>(control, hSurface);
   return surface && iCell >= 0 && iCell < surface->GetCellsCount() ? surface->GetCoffersCount(int(iCell)) : 0;
@@ -428,6 +436,7 @@ const bim::MethodBinding kMethods[] = {
     BIM_METHOD(493, SetSurfaceReticularParams),
     BIM_METHOD(494, SetSurfaceCellInfo),
     BIM_METHOD(495, GetSurfaceCellsCount),
+    BIM_METHOD(496, GetSurfaceCellGeommetry),
     BIM_METHOD(497, GetSurfaceCoffersCount),
     BIM_METHOD(498, GetSurfaceCofferGeommetry),
     BIM_METHOD(500, GetSurfaceContainedAbacusAutomatic),

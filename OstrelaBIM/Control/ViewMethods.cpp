@@ -6,6 +6,7 @@
 #include "OstrelaBIM/Control/OstrelaBIMCtrl.h"
 #include "OstrelaBIM/Control/res/ControlStrings.h"
 #include "OstrelaBIM/Document/IGDoc.h"
+#include "OstrelaBIM/Render/IGFrame.h"
 #include "OstrelaBIM/Render/IGView.h"
 #include "OstrelaBIM/Render/MakeCurrent.h"
 #include "Platform/Gdi/DC.h"
@@ -153,9 +154,12 @@ void COstrelaBIMCtrl::DrawEntsGroupIntoDialogControl(const CComVariant& vDIS, LO
     document->DrawEntsGroupIntoDialogControl(item, pEnts, nullptr, pEnts ? std::max<LONG>(nEnts, 0) : 0);
 }
 
+// The host's printing: the frame's model view prints its page on the host's device context.
 void COstrelaBIMCtrl::OnPrint(const CComVariant& pDC, const CComVariant& pInfo) {
-  HostPointerOf<CDC>(pDC, "OnPrint", 107);
-  HostPointerOf<CPrintInfo>(pInfo, "OnPrint", 107);
+  CDC& dc = HostPointerOf<CDC>(pDC, "OnPrint", 107);
+  CPrintInfo& info = HostPointerOf<CPrintInfo>(pInfo, "OnPrint", 107);
+  CIGFrame* frame = Frame();
+  if (auto* view = frame ? dynamic_cast<CIGView*>(frame->GetActiveView()) : nullptr) view->OnPrint(&dc, &info);
 }
 
 void COstrelaBIMCtrl::DrawEntsGroupIntoDialogControlEx(const CComVariant& vDIS, LONG* pEnts, SHORT* pColors,

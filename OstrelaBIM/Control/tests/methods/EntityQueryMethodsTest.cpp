@@ -108,6 +108,28 @@ TEST_F(EntityQueryMethods, HandlesPlanesAndPoints) {
   EXPECT_EQ(CallLong(468, {CComVariant(line), CComVariant(0.01)}), -1);
 }
 
+// The projection along the bar's axis from a point along it: that point is the origin, a point
+// further along lies on the local Z.
+TEST_F(EntityQueryMethods, ABarsLocalAxesProjection) {
+  const LONG line = AddLine({1, 1, 0}, {3, 1, 0});
+  Values m(16, 9);
+  ASSERT_TRUE(CallBool(243, {CComVariant(line), CComVariant(SHORT(0)), CComVariant(1.0), CComVariant(m.data())}));
+  auto project = [&](Values p) {
+    Values out(3);
+    for (int j = 0; j < 3; ++j) out[j] = p[0] * m[j] + p[1] * m[4 + j] + p[2] * m[8 + j] + m[12 + j];
+    return out;
+  };
+  const Values origin = project({2, 1, 0}), ahead = project({4, 1, 0});
+  for (int j = 0; j < 3; ++j) EXPECT_NEAR(origin[j], 0, 1e-9) << j;
+  EXPECT_NEAR(ahead[0], 0, 1e-9);
+  EXPECT_NEAR(ahead[1], 0, 1e-9);
+  EXPECT_NEAR(ahead[2], 2, 1e-9);
+  const LONG slab = AddSurface(0, 0, 1, 1);
+  m.assign(16, 9);
+  EXPECT_FALSE(CallBool(243, {CComVariant(slab), CComVariant(SHORT(0)), CComVariant(0.0), CComVariant(m.data())}));
+  EXPECT_EQ(m, Values(16, 9));
+}
+
 TEST_F(EntityQueryMethods, SlabsAnswerTheirPlaneAngleAndInsidePoint) {
   const LONG slab = AddSurface(0, 0, 4, 2, 3);
   Values plane(4);
@@ -149,7 +171,7 @@ TEST_F(EntityQueryMethods, SlabsAnswerTheirPlaneAngleAndInsidePoint) {
 
 // Each method with a handle of no entity, and with a line where another kind is needed.
 TEST_F(EntityQueryMethods, MissingEntitiesAndOtherKindsGiveFailureValues) {
-  const DISPID ids[] = {36,  37,  74,  152, 168, 171, 180, 186, 198, 232, 242, 244, 261, 331, 335, 353,
+  const DISPID ids[] = {36,  37,  74,  152, 168, 171, 180, 186, 198, 232, 242, 243, 244, 261, 331, 335, 353,
                         374, 377, 395, 396, 397, 399, 401, 402, 403, 405, 470, 484, 486, 487, 492, 529};
   const DISPID minusOne[] = {468, 488, 489, 490};
   bim::test::ExpectFailureValues(*m_control, ids);

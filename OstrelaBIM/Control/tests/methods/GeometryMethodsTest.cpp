@@ -181,6 +181,50 @@ TEST(GeometryMethods, LocalAxesFromTheCalculationFrameToTheGraphicFrame) {
   EXPECT_EQ(axes, (Points{1, 2, 3}));
 }
 
+// A member's axes: the second angle plays no part; standing members keep their axes unless the
+// direction is the same.
+TEST(GeometryMethods, MemberAxesFromTheCalculationFrameToTheGraphicFrame) {
+  struct Case {
+    double theta;
+    SHORT same, vertical;
+    Points axes;
+  };
+  const Case cases[] = {
+      {0.3, 0, 0, {1, -2, -3}},  {2.0, 0, 0, {1, 2, 3}},   {0.3, 0, 1, {1, 2, 3}},  {2.0, 0, 1, {1, 2, 3}},
+      {0.3, 1, 1, {-1, 2, -3}}, {2.0, 1, 1, {-1, 2, -3}}, {0.3, 1, 0, {-1, 2, -3}}, {-2.0, 1, 0, {-1, -2, 3}},
+  };
+  for (const Case& c : cases) {
+    Points axes{1, 2, 3};
+    EXPECT_NE(Call(247, {CComVariant(axes.data()), CComVariant(c.theta), CComVariant(9.0), CComVariant(c.same),
+                         CComVariant(c.vertical)})
+                  .Long(),
+              0);
+    EXPECT_EQ(axes, c.axes) << c.theta << " " << c.same << " " << c.vertical;
+  }
+  Points axes{1, 2, 3};
+  EXPECT_EQ(Call(247, {CComVariant(axes.data()), CComVariant(std::numeric_limits<double>::quiet_NaN()),
+                       CComVariant(0.0), CComVariant(SHORT(1)), CComVariant(SHORT(0))})
+                .Long(),
+            0);
+  EXPECT_EQ(axes, (Points{1, 2, 3}));
+}
+
+// A standing bar's calculation angle is its graphic one, reversed when it points down.
+TEST(GeometryMethods, SectionAngleOfAStandingBarInTheCalculationFrame) {
+  struct Case {
+    Points direction;
+    SHORT same;
+    double theta;
+  };
+  const Case cases[] = {{{0, 0, 1}, 1, 0.3}, {{0, 0, 1}, 0, 0.3}, {{0, 0, -1}, 1, -0.3}, {{0, 0, -1}, 0, -0.3}};
+  for (const Case& c : cases) {
+    Points direction = c.direction;
+    EXPECT_NEAR(Call(143, {CComVariant(direction.data()), CComVariant(0.3), CComVariant(c.same)}).Double(), c.theta,
+                1e-12)
+        << direction[2] << " " << c.same;
+  }
+}
+
 TEST(GeometryMethods, FixedAnswers) {
   Points x{5}, y{6};
   LONG index = 4;

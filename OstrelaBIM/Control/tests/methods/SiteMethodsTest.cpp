@@ -155,12 +155,20 @@ TEST_F(SiteMethods, TheModelIsProjectedIntoTheEngineAndIntoDrawingFiles) {
   double plan[4] = {0, 0, 0, 1};
   ASSERT_TRUE(CallBool(651, {CComVariant(entities), CComVariant(LONG(1)), CComVariant(plan), CComVariant::Bool(true),
                              CComVariant::Bool(true), CComVariant(LONG(0))}));
-  SHORT kind = 0;
-  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-  int segments = 0;
-  while (CallBool(161, {CComVariant(&kind), CComVariant(&x1), CComVariant(&y1), CComVariant(&x2), CComVariant(&y2)}))
-    ++segments;
+  auto readSegments = [&] {
+    SHORT kind = 0;
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    int segments = 0;
+    while (CallBool(161, {CComVariant(&kind), CComVariant(&x1), CComVariant(&y1), CComVariant(&x2), CComVariant(&y2)}))
+      ++segments;
+    return segments;
+  };
+  const int segments = readSegments();
   EXPECT_GE(segments, 4);  // the slab's outline
+  // The shorter form projects both kinds of edges into an emptied engine: the same segments again.
+  ASSERT_TRUE(CallBool(160, {CComVariant(entities), CComVariant(LONG(1)), CComVariant(plan)}));
+  ASSERT_TRUE(CallBool(160, {CComVariant(entities), CComVariant(LONG(1)), CComVariant(plan)}));
+  EXPECT_EQ(readSegments(), segments);
 
   const std::string visible = PathOf("visibles.dxf"), hidden = PathOf("ocultas.dxf");
   ASSERT_TRUE(CallBool(652, {CComVariant(entities), CComVariant(LONG(1)), CComVariant(plan),

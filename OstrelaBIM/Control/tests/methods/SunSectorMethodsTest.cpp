@@ -108,8 +108,19 @@ TEST_F(SunSectorMethods, TheHostsTextAnswersTheDocumentsQuestion) {
   EXPECT_EQ(Document().m_hostText, "Compresor 1");
 }
 
+TEST_F(SunSectorMethods, ASlabsTemporaryLinesAreCountedAndALineHasNone) {
+  const LONG slab = AddSurface(0, 0, 4, 2);
+  double along[3] = {1, 0, 0};
+  auto temporaryLines = [&](LONG entity) {
+    return CallLong(393, {CComVariant(entity), CComVariant(along), CComVariant(0.5), CComVariant(0.0), CComVariant(0.0),
+                          CComVariant(LONG(0))});
+  };
+  EXPECT_GT(temporaryLines(slab), 0);
+  EXPECT_EQ(temporaryLines(AddLine({0, 0, 0}, {1, 0, 0})), 0);
+}
+
 TEST_F(SunSectorMethods, AMissingEntityGivesEachMethodsFailureValue) {
-  const DISPID ids[] = {334, 379, 380, 381, 382, 383, 384, 385, 400, 418, 423, 424, 425, 426, 450, 466};
+  const DISPID ids[] = {334, 379, 380, 381, 382, 383, 384, 385, 393, 400, 418, 423, 424, 425, 426, 450, 466};
   bim::test::ExpectFailureValues(*m_control, ids);
   const DISPID minusOne[] = {506};  // no room for an answer
   bim::test::ExpectFailureValues(*m_control, minusOne, minusOne);

@@ -90,6 +90,17 @@ TEST_F(SurfaceQueryMethods, SlabSettersAnswerFalseWhenNothingChanges) {
                               CComVariant(LONG(2)), CComVariant(LONG(2)), CComVariant(SHORT(0))}));
 }
 
+TEST_F(SurfaceQueryMethods, ACellPastTheLastGivesNoGeometryAndLeavesTheRoomAlone) {
+  const LONG slab = AddSurface(0, 0, 4, 4);
+  const LONG cells = CallLong(495, {CComVariant(slab)});
+  Values room(12, 9);
+  EXPECT_FALSE(CallBool(496, {CComVariant(slab), CComVariant(cells), CComVariant(LONG(0)), CComVariant(room.data()),
+                              CComVariant(LONG(room.size()))}));
+  EXPECT_EQ(room, Values(12, 9));
+  EXPECT_FALSE(CallBool(496, {CComVariant(slab), CComVariant(LONG(0)), CComVariant(LONG(0)), CComVariant(room.data()),
+                              CComVariant(LONG(-1))}));
+}
+
 TEST_F(SurfaceQueryMethods, LinkedNodesOfASurfaceNeedASurfaceAndANode) {
   const LONG slab = AddSurface(0, 0, 4, 4);
   const LONG line = AddLine({0, 0, 0}, {1, 0, 0});
@@ -115,7 +126,7 @@ TEST_F(SurfaceQueryMethods, TheLastErrorIsTheLastCheckOfTheModel) {
 
 TEST_F(SurfaceQueryMethods, MissingOrOtherEntitiesGiveFailureValues) {
   const DISPID ids[] = {174, 181, 185, 188, 189, 190, 191, 192, 193, 194, 195, 278, 288, 337, 338, 340, 341, 347,
-                        348, 366, 367, 368, 369, 370, 371, 376, 493, 494, 495, 497, 498, 500, 501, 502, 503, 514,
+                        348, 366, 367, 368, 369, 370, 371, 376, 493, 494, 495, 496, 497, 498, 500, 501, 502, 503, 514,
                         515, 516, 517, 518, 519, 520, 524, 536, 538, 539};
   const DISPID minusOne[] = {336, 526};
   bim::test::ExpectFailureValues(*m_control, ids);
