@@ -179,9 +179,10 @@ TEST_F(CommandDispatcherTest, EnableRulesFollowTheKindsSelected) {
       {33329, {0x20}, false},            {33221, {0x4000000}, true},  {33901, {0x4}, false},
       {33901, {0x4, 0x100}, true},       {33902, {0x800, 0x100000}, true},
   };
+  // Handles never repeat: the layer owns every entity of every case.
+  int handle = 2000;
   for (const auto& c : cases) {
     doc.m_selection.Clear();
-    int handle = 2000;
     for (DWORD kind : c.kinds) Select(handle++, kind);
     EXPECT_EQ(Enabled(c.id), c.enabled) << c.id << " with " << c.kinds.size() << " selected";
   }
