@@ -41,6 +41,17 @@ BOOL GetPredefinedViewQuaternion(COstrelaBIMCtrl&, LONG nView, double* fQuat) {
   return TRUE;
 }
 
+// The camera turns to look square at the plane (a, b, c, d) from the side its normal points to.
+BOOL SetViewPointByPlane(COstrelaBIMCtrl& control, double* fPlane, LONG nPane) {
+  CIGView* view = nullptr;
+  if (!PaneOf(control, nPane, &view)) return FALSE;
+  if (!fPlane) return TRUE;
+  view->LookAtPoint(bim::PointOf(fPlane));
+  view->Invalidate(FALSE);
+  control.MainDocument()->SetModifiedFlag();
+  return TRUE;
+}
+
 BOOL GetCurrentViewQuaternion(COstrelaBIMCtrl& control, double* fQuat, LONG nPane) {
   CIGPane* pane = PaneOf(control, nPane);
   if (!pane) return FALSE;
@@ -108,6 +119,7 @@ constexpr bim::MethodBinding kMethods[] = {
     BIM_METHOD(1201, GetBkColor),
     BIM_METHOD(1202, SetBkColor),
     BIM_METHOD(1206, GetPredefinedViewQuaternion),
+    BIM_METHOD(1208, SetViewPointByPlane),
     BIM_METHOD(1209, GetCurrentViewQuaternion),
     BIM_METHOD(1210, SetCurrentViewQuaternion),
     BIM_METHOD(1213, SetViewEntitiesDisplacementScale),

@@ -210,6 +210,9 @@ class CIGView : public CView {
   int DoZoom(int kind);
   // endActions: kEndZoomToSelection, kEndZoomAroundPoint (a square of endWidth around point).
   void RotateCameraTo(const CQuaternion& q, int endActions, const CVector* point, double endWidth);
+  // Turns the camera in steps until the direction points at the viewer, as the predefined views do;
+  // a direction of no length turns nothing.
+  void LookAtPoint(const CVector& direction);
   void FlyTo(const CVector& point, const CQuaternion& q);
   // 0 when the zoom is already there.
   int AnimateZoomTo(const CVector& centre, double height, double depth);

@@ -173,6 +173,13 @@ int CIGView::DoZoom(int kind) {
 
 // ---- Animations
 
+void CIGView::LookAtPoint(const CVector& direction) {
+  if (direction.Length() <= 1e-8) return;
+  CQuaternion q;
+  q.SetFromDirection(direction.x, direction.y, direction.z);
+  RotateCameraTo(q, 0, nullptr, 1.0);
+}
+
 void CIGView::RotateCameraTo(const CQuaternion& q, int endActions, const CVector* point, double endWidth) {
   CViewAnimation& a = *m_animation;
   if (!m_pane || a.timer) return;

@@ -68,6 +68,18 @@ TEST_F(CameraMethods, PredefinedQuaternionTurnsAsThePredefinedViewWithoutZoom) {
   ExpectNear(q, {0, 0, 0, 1}, "identity");
 }
 
+TEST_F(CameraMethods, APlaneIsSeenSquareFromTheSideItsNormalPointsTo) {
+  Values front(4, 7);
+  ASSERT_TRUE(CallBool(1206, {CComVariant(LONG(1)), CComVariant(front.data())}));
+  Values plane{0, -1, 0, 5};
+  Document().SetModifiedFlag(FALSE);
+  ASSERT_TRUE(CallBool(1208, {CComVariant(plane.data()), CComVariant(LONG(3))}));
+  WaitForTurn();
+  ExpectNear(Orientation(), front, "the front view's orientation");
+  EXPECT_TRUE(Document().IsModified());
+  EXPECT_FALSE(CallBool(1208, {CComVariant(plane.data()), CComVariant(LONG(7))})) << "no such pane";
+}
+
 TEST_F(CameraMethods, ZoomPastTheKindsZoomsNothing) {
   AddLine({0, 0, 0}, {10, 0, 0});
   const Camera before = ReadCamera();
