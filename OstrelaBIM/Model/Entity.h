@@ -348,6 +348,10 @@ class CEntity : public CObject {
   // and its place and look. Other kinds ignore both.
   virtual void PrepareAsLabelObject() {}
   virtual void PlaceAsLabelObject(const CVector& /*anchor*/, bool /*highlighted*/) {}
+  // Whether the entity is drawn highlighted while the cursor rests on it, and what it adds to the
+  // hover tooltip's text of its own; neither for most kinds.
+  virtual bool WantsHoverHighlight() const { return false; }
+  virtual void AppendToolTipInfo(CString& /*text*/) const {}
   // A textured entity's texture factor divided by the scale's length. Returns 1.
   virtual int ScaleTextureFactor(const CVector& scale);
   // The entity's property sheet on its General and Texture pages (RunEntitySheet); true when the
@@ -521,7 +525,11 @@ class CEntity : public CObject {
   virtual void CallDisplayList(DWORD viewOptions, const int* context);
   // Draws the list shifted away from the model's centre when the exploded view is on; else 0.
   virtual int CallDisplayListExploded();
+  // Under the entity's handle: its display list, or the entity itself where picks call no lists.
   virtual void DrawNamed(DWORD viewOptions);
+  // Mesa's software renderers fall over display lists replayed in select mode: their picks draw
+  // each entity itself. Process-wide, set by the views as their context is made.
+  static void SetPicksCallDisplayLists(bool call);
 
   // Extrusions: a base and a top ring of equal count. The caller has begun GL_TRIANGLES.
   virtual int DrawExtrusion(const CVector* base, const CVector* top, int count, bool bothFaces) const;

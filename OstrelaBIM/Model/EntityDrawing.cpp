@@ -20,6 +20,8 @@ using namespace entity_flags;
 
 namespace {
 
+bool s_picksCallDisplayLists = true;
+
 constexpr DWORD kViewTextures = 0x100;
 constexpr short kOwnColor = short(0x8000);
 constexpr short kNeutralUnderTexture = 255;
@@ -292,9 +294,11 @@ int CEntity::CallDisplayListExploded() {
   return 1;
 }
 
+void CEntity::SetPicksCallDisplayLists(bool call) { s_picksCallDisplayLists = call; }
+
 void CEntity::DrawNamed(DWORD viewOptions) {
   glLoadName(GLuint(m_handle));
-  if (m_displayList)
+  if (m_displayList && s_picksCallDisplayLists)
     glCallList(m_displayList);
   else
     Draw(viewOptions, nullptr);

@@ -21,12 +21,6 @@ struct Formats {
   std::string renderer;
 };
 
-// Software renderers answer as the platform's generic (unaccelerated) formats.
-bool IsSoftware(const std::string& renderer) {
-  for (const char* name : {"llvmpipe", "softpipe", "swrast", "Software"})
-    if (renderer.find(name) != std::string::npos) return true;
-  return false;
-}
 
 // Asked on a thread of its own, so whatever context (EGL or the canvas's GLX) is current on the
 // caller's thread stays current.
@@ -67,7 +61,7 @@ const Formats& Load() {
     }
     if (usable.empty()) return;
     formats.renderer = QueryRenderer(display, usable.front());
-    const bool software = IsSoftware(formats.renderer);
+    const bool software = IsSoftwareRenderer(formats.renderer);
     for (EGLConfig config : usable) {
       auto get = [&](EGLint attribute) {
         EGLint value = 0;
@@ -109,6 +103,12 @@ int PixelFormatSamples(int index) {
 }
 
 const char* RendererName() { return Load().renderer.c_str(); }
+
+bool IsSoftwareRenderer(const std::string& renderer) {
+  for (const char* name : {"llvmpipe", "softpipe", "swrast", "Software"})
+    if (renderer.find(name) != std::string::npos) return true;
+  return false;
+}
 
 }  // namespace kv::gl
 

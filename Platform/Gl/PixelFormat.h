@@ -3,6 +3,7 @@
 // extension entry points looked up by name, including the pixel-format queries of WGL's ARB
 // extensions. Formats come from the EGL configurations of the off-screen display; every window of
 // the screen shares them, so a device context argument only names the caller's target.
+#include <string>
 #include <vector>
 
 #include "Platform/Core/Types.h"
@@ -63,6 +64,8 @@ const std::vector<PIXELFORMATDESCRIPTOR>& PixelFormats();
 int PixelFormatSamples(int index);
 // The renderer's name ("llvmpipe (LLVM 15.0.6, 256 bits)"); empty without a display.
 const char* RendererName();
+// A renderer that draws in software (Mesa's); its formats answer as the generic, unaccelerated ones.
+bool IsSoftwareRenderer(const std::string& renderer);
 
 }  // namespace kv::gl
 
