@@ -12,6 +12,7 @@ inline constexpr DISPID kCalculationStateChanged = 5;    // handles, count, new 
 inline constexpr DISPID kLayerChanged = 6;               // handles, count, old layer, new layer
 inline constexpr DISPID kRemovalRequested = 7;           // handles, count
 inline constexpr DISPID kEditEntities = 12;              // handles, count
+inline constexpr DISPID kEntityToolTip = 16;             // handle, pane: the host answers through SetToolTipInfo
 inline constexpr DISPID kCutAsked = 9;                   // none: the host cuts through EditCut
 inline constexpr DISPID kCopyAsked = 10;                 // none: the host copies through EditCopy
 inline constexpr DISPID kPasteAsked = 11;                // none: the host pastes through EditPaste

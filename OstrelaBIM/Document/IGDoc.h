@@ -524,6 +524,17 @@ class CIGDoc : public CViewDocument,
   bool IsToolTipTextChanged() const { return m_infoLabelTexts[0] != m_infoLabelTexts[1]; }
   // The host adds to the tooltip text of the entity under the mouse, a dashed line between its parts.
   void AppendToolTipText(const CString& text);
+  const CString& ToolTipText() const { return m_infoLabelTexts[0]; }
+  // The hover tooltip of the entity under the view's cursor point (pixels): the host is asked
+  // through event 16, the selected entities first; true when the view shows a tooltip.
+  bool UpdateHoverTooltip(CIGView& view, UINT keys, POINT point);
+  // The host or the entity itself gives tooltip text for the handle; the tooltip text is kept.
+  bool HasTooltipInfo(const CEntity* entity, int handle);
+  int ToolTipEntity() const { return m_toolTipEntity; }
+  int HoverHighlightedEntity() const { return m_hoverHighlighted; }
+  void ClearHoverHighlightedEntity() { m_hoverHighlighted = 0; }
+  void SuppressToolTips(bool suppress) { m_toolTipsSuppressed = suppress; }
+  HWND GetToolTipWindow() const override;
   int CurrentToolId() const { return m_currentToolId; }
 
   // ---- 3D symbol libraries (.sb3, IGDocSymbolLibrary.cpp). A library that cannot be read as a
@@ -811,6 +822,11 @@ class CIGDoc : public CViewDocument,
   std::shared_ptr<CQ4Label> m_infoLabel;
   // The host's tooltip text and the copy of the text the label showed last.
   CString m_infoLabelTexts[2];
+  // The hover tooltip's entity and the last two pick positions (older first), in pixels.
+  int m_toolTipEntity = 0;
+  std::array<POINT, 2> m_toolTipPicks{POINT{-100, -100}, POINT{-100, -100}};
+  bool m_toolTipsSuppressed = false;
+  int m_hoverHighlighted = 0;
   std::array<int, 5> m_infoLabelValues{};
   CVector m_cursorPoint;
   int m_pickBuffer = 0;

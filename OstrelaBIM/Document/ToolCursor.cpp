@@ -16,6 +16,13 @@ namespace {
 
 constexpr UINT kBorrowedMove = 0x20000000;
 constexpr UINT kHideHoverTip = WM_USER + 1;
+constexpr DWORD kDocToolTips = 0x8;
+
+void HideHoverTip(CIGDoc* document) {
+  if (!document) return;
+  if (HWND tips = document->GetToolTipWindow()) ::SendMessage(tips, kHideHoverTip, FALSE, 0);
+  document->ClearHoverHighlightedEntity();
+}
 
 // Keeps the document's reference-point mode aside for a scope.
 class SnapModeOff {
@@ -88,9 +95,12 @@ void CTool::OnMouseMove(CIGView& view, UINT flags, POINT point) {
   if (flags & kBorrowedMove) {
     // The dynamic view drives the mouse: the cursor only follows it on the plane.
     PickOnPlaneInto(m_cursorPoint, point, plane);
-    if (HWND tips = m_document ? m_document->GetToolTipWindow() : nullptr) ::SendMessage(tips, kHideHoverTip, 0, 0);
+    HideHoverTip(m_document);
   } else {
     ApplyCursorRules(view, flags, plane, redraw);
+    const bool hoverShown = m_document && m_document->HasDocFlags(kDocToolTips) && ShowsHoverInfo() &&
+                            m_document->UpdateHoverTooltip(view, flags, m_cursorWindow);
+    if (!hoverShown) HideHoverTip(m_document);
   }
   if (shared.previousSnapKind > 0 && !shared.snappedThisMove) {
     redraw = true;

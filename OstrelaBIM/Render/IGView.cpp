@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "OstrelaBIM/Geometry/NumberText.h"
+#include "OstrelaBIM/Model/Entity.h"
 #include "OstrelaBIM/Render/AviWriter.h"
 #include "OstrelaBIM/Render/GlCapabilities.h"
 #include "OstrelaBIM/Render/IGPane.h"
@@ -13,6 +14,8 @@
 #include "OstrelaBIM/Render/ViewAnimation.h"
 #include "OstrelaBIM/Render/ViewDocument.h"
 #include "OstrelaBIM/Render/ViewPointIcon.h"
+#include "OstrelaBIM/Ui/XTooltip.h"
+#include "Platform/Gl/PixelFormat.h"
 #include "Platform/Ui/Gl/GlCanvas.h"
 #include "Platform/Ui/Menu.h"
 #include "Platform/Ui/MessageBox.h"
@@ -138,6 +141,8 @@ int CIGView::InitializeOpenGL(HDC dc, std::unique_ptr<kv::gl::CRenderingContext>
   InitializeRenderState(GetSysColor(COLOR_WINDOW), GL_NICEST, GL_FLAT, ViewDocument());
   LoadFrameBufferEntryPoints();
   WriteDriverStrings(profile);
+  if (const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER)))
+    CEntity::SetPicksCallDisplayLists(!kv::gl::IsSoftwareRenderer(renderer));
   return 1;
 }
 
@@ -231,6 +236,14 @@ bool CIGView::Open3DMouse() {
 void CIGView::OnInitialUpdate() {
   CView::OnInitialUpdate();
   m_relay = MSG{m_hWnd, WM_MOUSEMOVE, 0, 0, 0, {0, 0}};
+  if (m_toolTip) return;
+  m_toolTip = std::make_unique<CXTooltip>();
+  constexpr int kAutoPop = 0x7FFF, kInitial = 300, kReshow = 300;
+  if (m_toolTip->Create(this, TTS_BALLOON, kToolTipId, kAutoPop, kInitial, kReshow, GetSysColor(COLOR_INFOTEXT),
+                        GetSysColor(COLOR_INFOBK)))
+    m_toolTip->AddTool(this, CString(), ClientRectangle(), kToolTipId);
+  else
+    m_toolTip.reset();
 }
 
 void CIGView::OnActivateView(BOOL activate, CView* activateView, CView* deactiveView) {
@@ -244,6 +257,7 @@ void CIGView::OnSize(UINT type, int cx, int cy) {
   if (m_hWnd) CView::OnSize(type, cx, cy);
   if (cx <= 10 || cy <= 10 || !m_pane || m_pane->ZoomCount() == 0) return;
   if (cx == m_viewport[0] && cy == m_viewport[1]) return;
+  if (m_toolTip) m_toolTip->SetToolRect(this, kToolTipId, CRect(0, 0, cx, cy));
   SetViewportSize(cx, cy);
 }
 

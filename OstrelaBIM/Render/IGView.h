@@ -27,6 +27,7 @@ class CIGPane;
 class CQuaternion;
 class CVector;
 class CViewDocument;
+class CXTooltip;
 struct CViewAnimation;
 
 // Motion values of a 3D mouse: translations and rotations about the device's axes.
@@ -251,6 +252,9 @@ class CIGView : public CView {
   CRect ClientRectangle() const;
   CIGView* ActiveView() const { return m_activeView; }
   const kv::Profile& Profile() const { return m_profile; }
+  // The hover tool tip over the whole client area (tool kToolTipId), made at the initial update.
+  static constexpr UINT kToolTipId = 10500;
+  CXTooltip* ToolTip() const { return m_toolTip.get(); }
 
   // The view's own map first, then the document's table of the menus' commands.
   BOOL OnCmdMsg(UINT id, int code, void* extra, void* handlerInfo) override;
@@ -329,6 +333,7 @@ class CIGView : public CView {
   std::unique_ptr<CIGPane> m_savedViews[kSavedViewCount];
   // The last mouse move, for the tool tip's relay.
   MSG m_relay{};
+  std::unique_ptr<CXTooltip> m_toolTip;
   std::chrono::steady_clock::time_point m_frameStart;
   // A window that keeps refusing to show its frames, or its context, is said so once, not at
   // every frame.

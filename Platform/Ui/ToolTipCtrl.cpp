@@ -1,11 +1,16 @@
 #include "Platform/Ui/ToolTipCtrl.h"
 
+#include <utility>
+
 #include "Platform/Ui/Peer.h"
 #include "Platform/Ui/SysColors.h"
+#include "Platform/Ui/ToolTip.h"
 
 IMPLEMENT_DYNAMIC(CToolTipCtrl, CWnd)
 
 BEGIN_MESSAGE_MAP(CToolTipCtrl, CWnd)
+  ON_MESSAGE(TTM_ACTIVATE, &CToolTipCtrl::OnActivate)
+  ON_MESSAGE(TTM_RELAYEVENT, &CToolTipCtrl::OnRelayEvent)
   ON_MESSAGE(TTM_SETDELAYTIME, &CToolTipCtrl::OnSetDelayTime)
   ON_MESSAGE(TTM_GETDELAYTIME, &CToolTipCtrl::OnGetDelayTime)
   ON_MESSAGE(TTM_SETTIPBKCOLOR, &CToolTipCtrl::OnSetTipBkColor)
@@ -25,6 +30,46 @@ BOOL CToolTipCtrl::Create(CWnd* parent, DWORD style) {
 std::unique_ptr<kv::WindowPeer> CToolTipCtrl::CreatePeer(kv::WindowPeer* parent) {
   (void)parent;
   return nullptr;
+}
+
+BOOL CToolTipCtrl::AddTool(CWnd* window, const CString& text, const RECT& rect, UINT_PTR id) {
+  if (!window || !window->GetSafeHwnd() || FindTool(window->GetSafeHwnd(), id)) return FALSE;
+  ShowTool(m_tools.emplace_back(Tool{window->GetSafeHwnd(), id, text, rect}));
+  return TRUE;
+}
+
+void CToolTipCtrl::UpdateTipText(const CString& text, CWnd* window, UINT_PTR id) {
+  if (Tool* tool = window ? FindTool(window->GetSafeHwnd(), id) : nullptr) {
+    tool->text = text;
+    ShowTool(*tool);
+  }
+}
+
+void CToolTipCtrl::SetToolRect(CWnd* window, UINT_PTR id, const RECT& rect) {
+  if (Tool* tool = window ? FindTool(window->GetSafeHwnd(), id) : nullptr) tool->rect = rect;
+}
+
+CString CToolTipCtrl::GetToolText(CWnd* window, UINT_PTR id) const {
+  const Tool* tool = window ? FindTool(window->GetSafeHwnd(), id) : nullptr;
+  return tool ? tool->text : CString();
+}
+
+CToolTipCtrl::Tool* CToolTipCtrl::FindTool(HWND window, UINT_PTR id) {
+  return const_cast<Tool*>(std::as_const(*this).FindTool(window, id));
+}
+
+const CToolTipCtrl::Tool* CToolTipCtrl::FindTool(HWND window, UINT_PTR id) const {
+  for (const Tool& tool : m_tools)
+    if (tool.window == window && tool.id == id) return &tool;
+  return nullptr;
+}
+
+void CToolTipCtrl::ShowTool(const Tool& tool) const { kv::SetToolTip(tool.window, m_active ? tool.text : CString()); }
+
+LRESULT CToolTipCtrl::OnActivate(WPARAM active, LPARAM) {
+  m_active = active != 0;
+  for (const Tool& tool : m_tools) ShowTool(tool);
+  return 0;
 }
 
 LRESULT CToolTipCtrl::OnSetDelayTime(WPARAM duration, LPARAM milliseconds) {

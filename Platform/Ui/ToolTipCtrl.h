@@ -1,8 +1,9 @@
 #pragma once
 // The tool-tip control: the popup that shows the tips of its owner's tools, after its delays, in
-// its colours, margins and width. The control keeps its settings; the toolkit shows the tips
-// (kv::SetToolTip), so the control has no widget of its own.
+// its colours, margins and width. The control keeps its settings and tools; the toolkit shows the
+// tips of the windows the tools cover (kv::SetToolTip), so the control has no widget of its own.
 #include <memory>
+#include <vector>
 
 #include "Platform/Gdi/DC.h"
 #include "Platform/Ui/Window.h"
@@ -14,7 +15,9 @@ constexpr DWORD TTS_ALWAYSTIP = 0x01, TTS_NOPREFIX = 0x02, TTS_NOANIMATE = 0x10,
 // Durations of TTM_SETDELAYTIME and TTM_GETDELAYTIME.
 constexpr DWORD TTDT_AUTOMATIC = 0, TTDT_RESHOW = 1, TTDT_AUTOPOP = 2, TTDT_INITIAL = 3;
 
+constexpr UINT TTM_ACTIVATE = WM_USER + 1;  // wParam: FALSE hides the tips until activated again
 constexpr UINT TTM_SETDELAYTIME = WM_USER + 3;  // wParam: duration; lParam: milliseconds (-1: the default)
+constexpr UINT TTM_RELAYEVENT = WM_USER + 7;  // lParam: the MSG of a mouse message over a tool
 constexpr UINT TTM_SETTIPBKCOLOR = WM_USER + 19;
 constexpr UINT TTM_SETTIPTEXTCOLOR = WM_USER + 20;
 constexpr UINT TTM_GETDELAYTIME = WM_USER + 21;
@@ -41,9 +44,19 @@ class CToolTipCtrl : public CWnd {
   void SetMargin(const RECT& margins) { SendMessage(TTM_SETMARGIN, 0, reinterpret_cast<LPARAM>(&margins)); }
   void GetMargin(RECT& margins) const { ::SendMessage(m_hWnd, TTM_GETMARGIN, 0, reinterpret_cast<LPARAM>(&margins)); }
 
+  // One tool per window and id: its text shows while the pointer rests on the window.
+  BOOL AddTool(CWnd* window, const CString& text, const RECT& rect, UINT_PTR id);
+  void UpdateTipText(const CString& text, CWnd* window, UINT_PTR id);
+  void SetToolRect(CWnd* window, UINT_PTR id, const RECT& rect);
+  CString GetToolText(CWnd* window, UINT_PTR id) const;
+  void Activate(BOOL active) { SendMessage(TTM_ACTIVATE, active); }
+  BOOL IsActive() const { return m_active; }
+
   std::unique_ptr<kv::WindowPeer> CreatePeer(kv::WindowPeer* parent) override;
 
  protected:
+  LRESULT OnActivate(WPARAM active, LPARAM);
+  LRESULT OnRelayEvent(WPARAM, LPARAM) { return 0; }  // the toolkit follows the pointer itself
   LRESULT OnSetDelayTime(WPARAM duration, LPARAM milliseconds);
   LRESULT OnGetDelayTime(WPARAM duration, LPARAM);
   LRESULT OnSetTipBkColor(WPARAM colour, LPARAM);
@@ -57,6 +70,19 @@ class CToolTipCtrl : public CWnd {
   DECLARE_MESSAGE_MAP()
 
  private:
+  struct Tool {
+    HWND window;
+    UINT_PTR id;
+    CString text;
+    RECT rect;
+  };
+  Tool* FindTool(HWND window, UINT_PTR id);
+  const Tool* FindTool(HWND window, UINT_PTR id) const;
+  // The toolkit shows a tool's text while the control is active, nothing while it is not.
+  void ShowTool(const Tool& tool) const;
+
+  std::vector<Tool> m_tools;
+  BOOL m_active = TRUE;
   // The platform's delays follow the double-click time: shown after it, gone after ten times it,
   // the next tip after a fifth of it.
   static constexpr int kDoubleClickTime = 500;

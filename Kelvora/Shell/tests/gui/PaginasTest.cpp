@@ -41,7 +41,9 @@
 #include "Platform/Core/Path.h"
 #include "Platform/Net/tests/TestSigner.h"
 #include "Platform/Net/Integrity.h"
+#include "Platform/Ui/Cursor.h"
 #include "Platform/Ui/Dialog.h"
+#include "Platform/Ui/ToolTip.h"
 #include "Platform/Ui/WaitFor.h"
 
 namespace {
@@ -659,6 +661,36 @@ TEST_F(Vista3D, TheModelHoldsThePlansElementsFollowsAnEditAndComesBackTheSameFro
       EXPECT_NEAR(otroMinimo[eje], minimo[eje], 0.01) << eje;
       EXPECT_NEAR(otroMaximo[eje], maximo[eje], 0.01) << eje;
     }
+  });
+}
+
+// The cursor resting on an element in the view asks the page, which answers with that element's
+// results: the view's tip shows them.
+TEST_F(Vista3D, TheElementUnderTheCursorShowsItsResultsAsTheViewsTip) {
+  EnPagina<CPageVista3D>(kPaginaVista3D, [&](CPropSheet& hoja, CPageVista3D& pagina, CProntuario& proyecto) {
+    RedCalculada(hoja, proyecto);
+    ASSERT_TRUE(hoja.SetActivePage(kPaginaVista3D));
+    pagina.SendMessage(WM_KICKIDLE);
+    std::set<CString> resultados;
+    for (INT_PTR i = 0; i < proyecto.m_arrElementos.GetSize(); ++i)
+      if (const CElemento* elemento = proyecto.m_arrElementos[i]) resultados.insert(elemento->DameTextoResultados());
+
+    // Moves of a few pixels about the middle of the framed network, each far enough from the last
+    // two to pick again, until the camera has arrived and an element is under the cursor.
+    CRect sitio;
+    pagina.m_bim.GetControlWindow()->GetWindowRect(&sitio);
+    const POINT centro = sitio.CenterPoint();
+    const HWND vista = ::WindowFromPoint(centro);
+    ASSERT_NE(vista, nullptr);
+    int paso = 0;
+    const bool mostrado = kv::WaitUntil([&] {
+      POINT punto{centro.x + (paso++ % 2 ? 5 : -5), centro.y};
+      CWnd::FromHandle(vista)->ScreenToClient(&punto);
+      ::SendMessage(vista, WM_MOUSEMOVE, 0, MAKELPARAM(punto.x, punto.y));
+      return !kv::GetToolTip(vista).IsEmpty();
+    });
+    ASSERT_TRUE(mostrado) << "no tip over the network";
+    EXPECT_EQ(resultados.count(kv::GetToolTip(vista)), 1u) << kv::GetToolTip(vista);
   });
 }
 
