@@ -2,18 +2,24 @@
 // 3D page sites it: the network walked, each call packed by the program's wrapper, looked up by
 // dispatch id and its arguments converted. The floor is the same document calls made directly: the
 // calls of one build, recorded with their arrays, run again straight into the control's methods.
-// Both start from the emptied document, so the handles are the same. Needs a display (run under
-// tests/OwnDisplay.sh).
+// Both start from the emptied document, so the handles are the same. And the 3D page's first
+// paint of that model (its set-up calls, then the first frame) against the same model's first
+// frame drawn by the view alone. Needs a display (run under tests/OwnDisplay.sh).
+#include <GL/gl.h>
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <memory>
 #include <set>
+#include <string>
+#include <utility>
 #include <vector>
 
+#include "Kelvora/Network/controles/EncuadreVista3D.h"
 #include "Kelvora/Network/controles/OstrelaBIM.h"
 #include "OstrelaBIM/Control/OstrelaBIMCtrl.h"
 #include "OstrelaBIM/Model/tests/SquareBlocksLibrary.h"
+#include "OstrelaBIM/Render/IGView.h"
 #include "Platform/Ui/Runtime.h"
 #include "bench/RatioToFloor.h"
 #include "bench/RedPeine.h"
@@ -111,54 +117,105 @@ void Replay(COstrelaBIMCtrl& control, std::vector<RecordedCall>& calls) {
   }
 }
 
-void BM_Construir3D(benchmark::State& state) {
-  kv::StartToolkit();
+// The control sited in a window of the 3D page's size, and the network of the given size with the
+// symbols it names in a library of their own.
+struct SitedNetwork {
+  explicit SitedNetwork(int elements) : red(elements) {
+    page.CreateEx(0, "Vista3D", "Vista3D", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 20, 20, 640, 480, nullptr, nullptr);
+    CRect client;
+    page.GetClientRect(&client);
+    sited = control.CreateControlWindow(&page, client, 102);
+  }
+  ~SitedNetwork() { wrapper.ReleaseDispatch(); }
+  // One build recorded, with the symbols it names loaded as the 3D page loads its library; the
+  // calls of a second build from the emptied document.
+  std::vector<RecordedCall> RecordBuild() {
+    CRecordingProxy proxy(control);
+    wrapper.AttachDispatch(&proxy);
+    red.proyecto->Construir3D(wrapper);
+    library = WriteSquareBlocksLibrary((std::filesystem::temp_directory_path() / "bench-Simbolos.sb3").string(),
+                                       proxy.blocks, 0.2);
+    wrapper.AttachDispatch(&control);
+    Fresh();
+    wrapper.AttachDispatch(&proxy);
+    proxy.calls.clear();
+    red.proyecto->Construir3D(wrapper);
+    wrapper.AttachDispatch(&control);
+    return std::move(proxy.calls);
+  }
+  void Fresh() {
+    control.ResetDocument();
+    wrapper.Import(library.c_str());
+  }
+
+  struct Toolkit {
+    Toolkit() { kv::StartToolkit(); }
+  } toolkit;
+  RedPeine red;
   CWnd page;
-  page.CreateEx(0, "Vista3D", "Vista3D", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 20, 20, 640, 480, nullptr, nullptr);
   COstrelaBIMCtrl control;
-  CRect client;
-  page.GetClientRect(&client);
-  if (!control.CreateControlWindow(&page, client, 102)) {
+  COstrelaBIM wrapper;
+  std::string library;
+  bool sited = false;
+};
+
+void BM_Construir3D(benchmark::State& state) {
+  SitedNetwork network(int(state.range(0)));
+  if (!network.sited) {
     state.SkipWithError("the control has no window: run on a display");
     return;
   }
-  RedPeine red(int(state.range(0)));
-  COstrelaBIM wrapper;
-  // One build recorded, with the symbols it names loaded as the 3D page loads its library.
-  CRecordingProxy proxy(control);
-  wrapper.AttachDispatch(&proxy);
-  red.proyecto->Construir3D(wrapper);
-  const std::string library = WriteSquareBlocksLibrary(
-      (std::filesystem::temp_directory_path() / "bench-Simbolos.sb3").string(), proxy.blocks, 0.2);
-  wrapper.AttachDispatch(&control);
-  wrapper.ResetDocument();
-  wrapper.Import(library.c_str());
-  wrapper.AttachDispatch(&proxy);
-  proxy.calls.clear();
-  red.proyecto->Construir3D(wrapper);
-  std::vector<RecordedCall> calls = std::move(proxy.calls);
-  wrapper.AttachDispatch(&control);
-
-  const auto fresh = [&] {
-    control.ResetDocument();
-    wrapper.Import(library.c_str());
-  };
+  std::vector<RecordedCall> calls = network.RecordBuild();
   CRatioToFloor ratio;
   for (auto _ : state) {
     state.PauseTiming();
-    fresh();
+    network.Fresh();
     state.ResumeTiming();
-    ratio.Case([&] { red.proyecto->Construir3D(wrapper); });
+    ratio.Case([&] { network.red.proyecto->Construir3D(network.wrapper); });
     state.PauseTiming();
-    fresh();
+    network.Fresh();
     state.ResumeTiming();
-    ratio.Floor(state, [&] { Replay(control, calls); });
+    ratio.Floor(state, [&] { Replay(network.control, calls); });
   }
   ratio.Report(state);
   state.counters["calls"] = double(calls.size());
-  wrapper.ReleaseDispatch();
 }
 BENCHMARK(BM_Construir3D)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// The first frame after a build: the view's lists are made then.
+void BM_PrimerPintado3D(benchmark::State& state) {
+  SitedNetwork network(int(state.range(0)));
+  CIGView* view = network.sited ? network.control.PaneView(3) : nullptr;
+  if (!view) {
+    state.SkipWithError("the control has no window: run on a display");
+    return;
+  }
+  network.RecordBuild();
+  const auto frame = [&] {
+    view->DrawFrame(false);
+    glFinish();
+  };
+  const auto rebuilt = [&] {
+    state.PauseTiming();
+    view->StopAnimation();
+    network.Fresh();
+    network.red.proyecto->Construir3D(network.wrapper);
+    state.ResumeTiming();
+  };
+  CRatioToFloor ratio;
+  for (auto _ : state) {
+    rebuilt();
+    ratio.Case([&] {
+      EncuadrarVista3D(network.wrapper);
+      frame();
+    });
+    rebuilt();
+    ratio.Floor(state, frame);
+  }
+  view->StopAnimation();
+  ratio.Report(state);
+}
+BENCHMARK(BM_PrimerPintado3D)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include "Kelvora/Catalogues/Carpetas.h"
 #include "Kelvora/Catalogues/res/Cadenas.h"
 #include "Kelvora/Network/Prontuario.h"
+#include "Kelvora/Network/controles/EncuadreVista3D.h"
 #include "Kelvora/Network/controles/OstrelaDoc.h"
 #include "Kelvora/Network/Elemento.h"
 #include "Kelvora/Shell/detalle/ExportaDetalle.h"
@@ -21,13 +22,10 @@
 namespace {
 
 // Values of the control's automation interface.
-constexpr SHORT kPanelActivo = 3;  // IG_ACTIVE_PANE
-constexpr LONG kZoomPrevio = 0, kZoomTodo = 2;
 constexpr LONG kHerramientaSeleccion = 0, kHerramientaVistaDinamica = 1, kHerramientaZoom = 2;
-constexpr LONG kVistaFrontal = 0, kVistaCuartoCuadrante = 9;
+constexpr LONG kVistaFrontal = 0;
 constexpr SHORT kProyeccionParalela = 1, kNavegacionPrimeraPersona = 2;
 constexpr LONG kReferenciaBloque = 2048;
-constexpr LONG kMarcoVista = 0x10000000;  // the pane's frame and marks, left out of a capture
 constexpr LONG kAnchoCaptura = 2048;
 
 constexpr DISPID kEventoEntidadesCreadas = 1, kEventoEliminarEntidades = 7, kEventoInfoEntidad = 16;
@@ -114,20 +112,7 @@ BOOL CPageVista3D::OnSetActive() {
 
 void CPageVista3D::PrepararVista() {
   m_bVistaPreparada = 1;
-  for (const LONG flag : {8, 128, 128, 8}) m_bim.SetFlagState(flag, 1);
-  constexpr struct {
-    LONG flag;
-    SHORT estado;
-  } kFlagsPanel[] = {{1, 0}, {16, 0}, {256, 0}, {4, 0}, {8, 1}, {kMarcoVista, 1}};
-  for (const auto& f : kFlagsPanel) m_bim.SetPaneFlagState(f.flag, f.estado, kPanelActivo);
-  m_bim.SetDegradedBackgroundColors(-1, 0xEAB373);
-  double minimo[3] = {}, maximo[3] = {};
-  m_bim.GetBoundingCube(1, minimo, maximo);
-  double centro[3] = {(minimo[0] + maximo[0]) * 0.5, (minimo[1] + maximo[1]) * 0.5, 0};
-  m_bim.CenterView(centro, kPanelActivo);
-  m_bim.SetPredefinedView(kVistaCuartoCuadrante, kPanelActivo);
-  m_bim.MakeZoom(kZoomTodo, kPanelActivo);
-  m_bim.UpdateAllViews();
+  EncuadrarVista3D(m_bim);
 }
 
 void CPageVista3D::OnSize(UINT tipo, int cx, int cy) {
