@@ -12,6 +12,7 @@
 #include <span>
 #include <vector>
 
+#include "OstrelaBIM/Document/ToolPicture.h"
 #include "OstrelaBIM/Geometry/Vector.h"
 #include "OstrelaBIM/Model/PointProjection.h"
 #include "OstrelaBIM/Render/ViewTool.h"
@@ -259,7 +260,7 @@ class CTool : public IViewTool {
   bool DrawPointImages(const std::vector<CVector>& points) const;
   // The picture of a cursor of the view as the point image; false when there is none.
   bool SetPointImageFromCursor(int cursorId);
-  bool HasPointImage() const { return !m_pointImage.empty(); }
+  bool HasPointImage() const { return !m_pointImage.IsEmpty(); }
   // The label the overlay draws, for tests; none before the first overlay with a label.
   const CQ4Label* DistanceLabel() const { return m_label.get(); }
   const CString& DistanceLabelText() const { return m_labelText; }
@@ -322,9 +323,7 @@ class CTool : public IViewTool {
   DWORD m_auxState = 0;
   CIGDoc* m_document = nullptr;
   std::unique_ptr<CQ4Label> m_label;
-  // Rows bottom up, 4 bytes a pixel (blue, green, red, alpha).
-  std::vector<BYTE> m_pointImage;
-  int m_pointImageWidth = 0, m_pointImageHeight = 0;
+  ToolPicture m_pointImage;
 };
 
 // Makes the document's tools: a tool of its own class for each number it knows, none for the

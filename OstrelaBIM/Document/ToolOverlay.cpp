@@ -4,8 +4,11 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
+#include <array>
+
 #include "OstrelaBIM/Document/IGDoc.h"
 #include "OstrelaBIM/Document/Tool.h"
+#include "OstrelaBIM/Document/ToolPicture.h"
 #include "OstrelaBIM/Entities/Label.h"
 #include "OstrelaBIM/Render/IGView.h"
 #include "OstrelaBIM/Render/MakeCurrent.h"
@@ -28,6 +31,18 @@ void Glyph(int index, const CVector& at) {
   const CursorGlyph& glyph = CursorGlyphs()[std::size_t(index)];
   glBitmap(kCursorGlyphSize, kCursorGlyphSize, kGlyphOriginX, kGlyphOriginY, 0, 0,
            reinterpret_cast<const GLubyte*>(glyph.data()));
+}
+
+// Beside the glyphs of insertion and connection points the first picture of bitmap 484, beside
+// a perpendicular foot's the second; cut from their strip on first use.
+constexpr WORD kInsertionSnap = 4, kConnectionSnap = 5, kPerpendicularSnap = 8;
+const std::array<ToolPicture, 2>& SnapPictures() {
+  static const std::array<ToolPicture, 2> pictures = [] {
+    const ToolPicture strip = LoadToolPicture("OstrelaBIMDocument", "res/images/484.png");
+    return std::array<ToolPicture, 2>{CutToolPicture(strip, 0, strip.height),
+                                      CutToolPicture(strip, strip.height, strip.height)};
+  }();
+  return pictures;
 }
 
 }  // namespace
@@ -178,6 +193,12 @@ void CTool::DrawSnapGlyph(WORD kind, const CVector& cursor, const CVector& snap,
   if (!cursor.IsEqual(snap, 1e-8)) {
     Colour(RGB(255, 0, 0));
     Glyph(kCursorMarkerGlyph, cursor);
+  }
+  if (kind == kInsertionSnap || kind == kConnectionSnap) {
+    DrawToolPicture(SnapPictures()[0], snap, 0, 0);
+  } else if (kind == kPerpendicularSnap) {
+    const ToolPicture& foot = SnapPictures()[1];
+    DrawToolPicture(foot, snap, -foot.width / 2, 0);
   }
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
   glPopAttrib();

@@ -1,5 +1,6 @@
 #include "OstrelaBIM/Ui/MeasureDialogs.h"
 
+#include "OstrelaBIM/Ui/DialogPicture.h"
 #include "OstrelaBIM/Ui/SmallDialogStyles.h"
 #include "OstrelaNum/OstrelaNum.h"
 #include "Platform/Ui/Controls.h"
@@ -19,7 +20,7 @@ constexpr kv::DialogItem kAngleItems[] = {
 constexpr kv::DialogTemplate kAngleTemplate{"Ángulo", 0, 0, 167, 49, kStyle, 0, "MS Shell Dlg", 8, kAngleItems};
 
 constexpr kv::DialogItem kAreaItems[] = {
-    kv::Control("", 401, "Static", SS_BITMAP, 7, 7, 90, 80),
+    kv::Control("", CAreaDialog::kIdPicture, "Static", SS_BITMAP, 7, 7, 90, 80),
     kv::LText("Área (A):", -1, 104, 9, 110, 8),
     kv::EditText(CAreaDialog::kIdArea, 220, 7, 60, 12, kReadOnly),
     kv::LText("Perímetro (P):", -1, 104, 25, 110, 8),
@@ -64,6 +65,12 @@ void CAngleDialog::DoDataExchange(CDataExchange* dx) {
 }
 
 CAreaDialog::CAreaDialog(CWnd* parent) : CDialog(kTemplateId, parent) { SetTemplate(&kAreaTemplate); }
+
+BOOL CAreaDialog::OnInitDialog() {
+  CDialog::OnInitDialog();
+  m_picture = ShowDialogPicture(*this, kIdPicture, 401);
+  return TRUE;
+}
 
 void CAreaDialog::DoDataExchange(CDataExchange* dx) {
   CDialog::DoDataExchange(dx);

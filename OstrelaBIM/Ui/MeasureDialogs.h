@@ -1,6 +1,7 @@
 #pragma once
 // The angle, area and multiple-lines dialogs: numbers only, exchanged with their caller.
 #include "Platform/Ui/Dialog.h"
+#include "Platform/Ui/Icon.h"
 
 // "Ángulo": a rotation in degrees, -180 to 180.
 class CAngleDialog : public CDialog {
@@ -18,12 +19,16 @@ class CAngleDialog : public CDialog {
 class CAreaDialog : public CDialog {
  public:
   static constexpr UINT kTemplateId = 104;
-  static constexpr int kIdArea = 632, kIdPerimeter = 633, kIdInclination = 551, kIdA = 634;
+  static constexpr int kIdArea = 632, kIdPerimeter = 633, kIdInclination = 551, kIdA = 634, kIdPicture = 401;
   explicit CAreaDialog(CWnd* parent = nullptr);
   double m_dArea = 0, m_dInclination = 0, m_dPerimeter = 0, m_dA = 0, m_dB = 0, m_dC = 0, m_dD = 0;
 
  protected:
+  BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* dx) override;
+
+ private:
+  kv::IconPtr m_picture;
 };
 
 // "Líneas múltiples": how many lines repeat across (x') and up (y') and how far apart.

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "OstrelaBIM/Ui/DialogPicture.h"
 #include "OstrelaBIM/Ui/SmallDialogStyles.h"
 #include "OstrelaNum/OstrelaNum.h"
 #include "Platform/Ui/Controls.h"
@@ -30,7 +31,7 @@ constexpr kv::DialogItem kHeightItems[] = {
 constexpr kv::DialogTemplate kHeightTemplate{"Altura", 0, 0, 167, 49, kStyle, 0, "MS Shell Dlg", 8, kHeightItems};
 
 constexpr kv::DialogItem kDistanceItems[] = {
-    kv::Control("", 424, "Static", SS_BITMAP, 7, 7, 90, 80),
+    kv::Control("", CDistanceDialog::kIdPicture, "Static", SS_BITMAP, 7, 7, 90, 80),
     kv::LText("P1:", -1, 104, 9, 14, 8),
     kv::EditText(1075, 120, 7, 50, 12, kReadOnly),
     kv::EditText(1076, 174, 7, 50, 12, kReadOnly),
@@ -103,6 +104,12 @@ void CHeightDialog::DoDataExchange(CDataExchange* dx) {
 }
 
 CDistanceDialog::CDistanceDialog(CWnd* parent) : CDialog(kTemplateId, parent) { SetTemplate(&kDistanceTemplate); }
+
+BOOL CDistanceDialog::OnInitDialog() {
+  CDialog::OnInitDialog();
+  m_picture = ShowDialogPicture(*this, kIdPicture, 424);
+  return TRUE;
+}
 
 void CDistanceDialog::SetPoints(const CVector& first, const CVector& second) {
   m_p1 = first;

@@ -4,6 +4,7 @@
 #include "OstrelaBIM/Geometry/Vector.h"
 #include "Platform/Core/String.h"
 #include "Platform/Ui/Dialog.h"
+#include "Platform/Ui/Icon.h"
 
 // "Introducir escala": a factor from 0.000001 to 1000000.
 class CScaleDialog : public CDialog {
@@ -36,7 +37,7 @@ class CDistanceDialog : public CDialog {
  public:
   static constexpr UINT kTemplateId = 115;
   static constexpr int kIdFirstX = 1075, kIdSecondX = 1078, kIdDistance = 1201, kIdRotation = 1202,
-                       kIdInclination = 1203, kIdDx = 1204;
+                       kIdInclination = 1203, kIdDx = 1204, kIdPicture = 424;
   explicit CDistanceDialog(CWnd* parent = nullptr);
   // The results of the two points, as the measure shows them (angles in degrees).
   void SetPoints(const CVector& first, const CVector& second);
@@ -44,7 +45,11 @@ class CDistanceDialog : public CDialog {
   double m_dDistance = 0, m_dRotation = 0, m_dInclination = 0, m_dDx = 0, m_dDy = 0, m_dDz = 0;
 
  protected:
+  BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* dx) override;
+
+ private:
+  kv::IconPtr m_picture;
 };
 
 // "Referencia automática": the nine kinds of the automatic search (tangent hidden), the three

@@ -25,6 +25,8 @@
 #include "OstrelaBIM/Render/tests/TempConfigHome.h"
 #include "OstrelaBIM/Tools/InstallTools.h"
 #include "OstrelaBIM/Ui/MeasureDialogs.h"
+#include "OstrelaBIM/Ui/SmallInputDialogs.h"
+#include "Platform/Ui/ControlPictures.h"
 #include "Platform/Ui/Dialog.h"
 #include "Platform/Ui/MessageBox.h"
 #include "Platform/Ui/Runtime.h"
@@ -198,6 +200,26 @@ TEST_F(GuiToolsTest, TheSnapGlyphMarksTheEndPointNearTheCursor) {
   Shoot("tool-snap-glyph.png");
 }
 
+TEST_F(GuiToolsTest, ThePerpendicularFootShowsItsPictureBesideTheGlyph) {
+  ASSERT_GT(m_doc.AddEntity(new CLine(CVector(3, 2, 0), CVector(8, 6, 0)), false, nullptr, 0), 0);
+  m_doc.m_autoRefTypes = 128;
+  const auto windowOf = [&](const CVector& p) {
+    CMakeCurrent current(m_view->DeviceContext(), m_view->RenderingContext());
+    ReadProjectionState();
+    POINT pixel{0, 0};
+    ProjectToWindow(p.x, p.y, p.z, pixel);
+    return CPoint(pixel);
+  };
+  Start(4);
+  Click(windowOf(CVector(2, 8, 0)));
+  // The foot of the perpendicular from (2, 8) on the line.
+  const double t = ((2 - 3) * 5 + (8 - 2) * 4) / 41.0;
+  const CPoint foot = windowOf(CVector(3 + 5 * t, 2 + 4 * t, 0));
+  m_view->OnMouseMove(0, CPoint(foot.x + 2, foot.y + 2));
+  EXPECT_EQ(ToolShared().snapKind, 8) << "the perpendicular foot";
+  Shoot("tool-snap-perpendicular.png");
+}
+
 TEST_F(GuiToolsTest, EveryCommandKeyRunsItsCommandWithItsModifiers) {
   CDialogsCancelled dialogs;
   // The commands' questions are answered no.
@@ -309,6 +331,33 @@ TEST(GuiToolDialogs, TheMultipleLinesDialog) {
   EXPECT_EQ(dialog.DoModal(), IDOK);
   kv::SetModalDialogHook(previous);
   EXPECT_EQ(dialog.m_nCountX, 2);
+}
+
+TEST(GuiToolDialogs, TheMeasureDialogsShowTheirPictures) {
+  CTempConfigHome home;
+  CDistanceDialog distance;
+  distance.SetPoints(CVector(0, 0, 0), CVector(3, 4, 2));
+  CAreaDialog area;
+  area.m_dArea = 6;
+  area.m_dPerimeter = 10;
+  const struct {
+    CDialog& dialog;
+    int picture;
+    const char* screenshot;
+  } cases[] = {{distance, CDistanceDialog::kIdPicture, "tool-distance-dialog.png"},
+               {area, CAreaDialog::kIdPicture, "tool-area-dialog.png"}};
+  for (const auto& c : cases) {
+    bool shown = false;
+    const auto previous = kv::SetModalDialogHook([&](CWnd& dialog) {
+      ASSERT_TRUE(kv::WaitForIdle());
+      shown = dialog.SendDlgItemMessage(c.picture, STM_GETIMAGE, IMAGE_ICON, 0) != 0;
+      EXPECT_TRUE(kv::CaptureWindow(dialog.m_hWnd, kv::test::ScreenshotPath(c.screenshot)));
+      dialog.SendMessage(WM_COMMAND, IDCANCEL, 0);
+    });
+    c.dialog.DoModal();
+    kv::SetModalDialogHook(previous);
+    EXPECT_TRUE(shown) << c.screenshot;
+  }
 }
 
 }  // namespace
