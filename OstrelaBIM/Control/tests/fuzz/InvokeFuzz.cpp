@@ -127,9 +127,11 @@ void CallMethods(Bytes& in) {
   }
 }
 
-// The methods that show a modal dialog, the downloads, which would ask the services, and the
-// drawing files, which would be written where the input names.
-const std::set<DISPID> kModal = {6, 43, 44, 76, 261, 297, 392, 483, 545, 546, 652, 653, 654, 1401};
+// The methods that show a modal dialog, the downloads, which would ask the services, the
+// drawing files, which would be written where the input names, the commands run by id, which may
+// open any dialog, and the host's file descriptors, which would read or write the fuzzer's own.
+const std::set<DISPID> kModal = {6,    43,   44,   76,   261,  297,  392,  483,  545,  546,  652,  653,  654,
+                                 1005, 1010, 1022, 1049, 1050, 1161, 1304, 1313, 1401, 1501, 1502, 1601};
 
 // The family methods' rows, without the modal ones.
 std::vector<const kv::DispatchEntry*> FamilyRows(const COstrelaBIMCtrl& control) {
