@@ -1,6 +1,7 @@
 #include "OstrelaBIM/Entities/DlgTabQ4LabelTexts.h"
 
 #include <cstring>
+#include <utility>
 
 #include "Platform/Core/Embedded.h"
 #include "Platform/Ui/DataExchange.h"
@@ -73,8 +74,13 @@ BOOL CDlgTabQ4LabelTexts::OnInitDialog() {
   m_gradient1Button.SubclassDlgItem(kGradient1Id, this);
   m_gradient2Button.SubclassDlgItem(kGradient2Id, this);
   // The colour buttons' automatic colour is the label's own: they start on it.
-  m_gradient1Button.SetColor(m_gradient1);
-  m_gradient2Button.SetColor(m_gradient2);
+  for (const auto& [button, colour] :
+       {std::pair{&m_gradient1Button, m_gradient1}, std::pair{&m_gradient2Button, m_gradient2}}) {
+    button->EnableAutomaticButton("Automático", colour);
+    button->EnableOtherButton("Otro");
+    button->SetColumnsNumber(10);
+    button->SetColor(colour);
+  }
   static_cast<CSliderCtrl*>(GetDlgItem(kTransparencyId))->SetRange(0, 100, TRUE);
   ShowFont(m_title, m_titleFont, m_titleColor);
   ShowFont(m_text, m_textFont, m_textColor);

@@ -23,6 +23,7 @@ BEGIN_MESSAGE_MAP(CMFCColorBar, CWnd)
   ON_WM_PAINT()
   ON_WM_LBUTTONDOWN()
   ON_BN_CLICKED(CMFCColorBar::kOtherId, &CMFCColorBar::OnOther)
+  ON_BN_CLICKED(CMFCColorBar::kAutomaticId, &CMFCColorBar::OnAutomatic)
 END_MESSAGE_MAP()
 
 BOOL CMFCColorBar::Create(CWnd* parent, const CRect& rect, UINT id, int columns, std::vector<COLORREF> palette,
@@ -31,12 +32,23 @@ BOOL CMFCColorBar::Create(CWnd* parent, const CRect& rect, UINT id, int columns,
   m_columns = std::max(1, columns);
   m_color = chosen;
   if (!CWnd::Create(nullptr, "", WS_CHILD | WS_VISIBLE | WS_TABSTOP, rect, parent, id)) return FALSE;
+  if (!m_automaticText.IsEmpty())
+    m_automaticButton.Create(m_automaticText, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON,
+                             CRect(kMargin, kMargin, rect.Width() - kMargin, kMargin + kButtonHeight), this,
+                             kAutomaticId);
   const int rows = (int(m_palette.size()) + m_columns - 1) / m_columns;
-  const int y = kMargin + rows * CellSide() + kMargin;
+  const int y = GridTop() + rows * CellSide() + kMargin;
   m_other.Create(otherText, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON,
                  CRect(kMargin, y, rect.Width() - kMargin, y + kButtonHeight), this, kOtherId);
   return TRUE;
 }
+
+void CMFCColorBar::EnableAutomaticButton(const char* text, COLORREF automatic) {
+  m_automaticText = text;
+  m_automatic = automatic;
+}
+
+int CMFCColorBar::GridTop() const { return m_automaticText.IsEmpty() ? kMargin : 2 * kMargin + kButtonHeight; }
 
 int CMFCColorBar::CellSide() const {
   CRect client;
@@ -44,7 +56,7 @@ int CMFCColorBar::CellSide() const {
   const int rows = (int(m_palette.size()) + m_columns - 1) / m_columns;
   if (rows == 0) return 1;
   // Room is left under the grid for the button.
-  const int height = client.Height() - 3 * kMargin - kButtonHeight;
+  const int height = client.Height() - GridTop() - 2 * kMargin - kButtonHeight;
   return std::max(1, std::min((client.Width() - 2 * kMargin) / m_columns, height / rows));
 }
 
@@ -66,7 +78,7 @@ void CMFCColorBar::SetColor(COLORREF color) {
 
 CRect CMFCColorBar::CellRect(int index) const {
   const int side = CellSide();
-  const int x = kMargin + (index % m_columns) * side, y = kMargin + (index / m_columns) * side;
+  const int x = kMargin + (index % m_columns) * side, y = GridTop() + (index / m_columns) * side;
   return CRect(x, y, x + side, y + side);
 }
 

@@ -31,10 +31,12 @@ class CColorPopup : public CDialog {
     CDialog::OnInitDialog();
     const int columns = std::max(1, m_button.GetColumnsNumber());
     const int rows = (int(m_button.GetPalette().size()) + columns - 1) / columns;
-    const CRect rect(0, 0, columns * kCellPixels + 4, rows * kCellPixels + kButtonPixels + 6);
+    const int automatic = m_button.GetAutomaticText().IsEmpty() ? 0 : kButtonPixels;
+    const CRect rect(0, 0, columns * kCellPixels + 4, rows * kCellPixels + kButtonPixels + automatic + 6);
     CRect below;
     m_button.GetWindowRect(&below);
     MoveWindow(below.left, below.bottom, rect.Width() + 2, rect.Height() + 2);
+    if (automatic) m_bar.EnableAutomaticButton(m_button.GetAutomaticText(), m_button.GetAutomaticColor());
     m_bar.Create(this, rect, kBarId, columns, m_button.GetPalette(), m_button.GetColor(), m_button.GetOtherText());
     return TRUE;
   }

@@ -21,6 +21,13 @@ class CMFCColorButton : public CButton {
   // The grid's other-colour entry, and with it the grid.
   void EnableOtherButton(const char* text) { m_otherText = text; }
   const CString& GetOtherText() const { return m_otherText; }
+  // The grid's entry above the swatches that picks the given colour.
+  void EnableAutomaticButton(const char* text, COLORREF automatic) {
+    m_automaticText = text;
+    m_automatic = automatic;
+  }
+  const CString& GetAutomaticText() const { return m_automaticText; }
+  COLORREF GetAutomaticColor() const { return m_automatic; }
   // The drop-down grid under the button; true when a colour was picked (the parent told).
   bool ChooseFromPalette();
   // The colour as the grid picked it: kept, drawn and told to the parent.
@@ -37,6 +44,8 @@ class CMFCColorButton : public CButton {
   std::vector<COLORREF> m_palette;
   int m_columns = 8;
   CString m_otherText;  // empty: no grid, the colour dialog straight away
+  CString m_automaticText;
+  COLORREF m_automatic = 0;
   bool m_notifying = false;
 };
 

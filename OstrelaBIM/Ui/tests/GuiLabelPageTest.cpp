@@ -11,6 +11,7 @@
 #include "OstrelaBIM/Entities/Label.h"
 #include "OstrelaBIM/Ui/EntityDialog.h"
 #include "OstrelaBIM/Ui/tests/SheetTestSupport.h"
+#include "Platform/Ui/ColorBar.h"
 #include "Platform/Ui/FontDialog.h"
 #include "Platform/Ui/Runtime.h"
 #include "Platform/Ui/ScreenDpi.h"
@@ -137,6 +138,47 @@ TEST(GuiLabelPage, TheFontButtonsChooseFontAndColourWithEffects) {
   EXPECT_EQ(label.GetPanelStyle().textFont.lfWeight, FW_BOLD);
   EXPECT_TRUE(label.GetPanelStyle().textFont.lfUnderline);
   EXPECT_EQ(label.GetPanelStyle().textFont.lfHeight, -14 * int(kv::ScreenPixelsPerInch().cy) / 72);
+}
+
+// Each colour button drops ten columns of swatches with "Otro" under them and "Automático" above,
+// which gives back the label's own colour whatever was chosen meanwhile.
+TEST(GuiLabelPage, AutomaticGivesTheColourButtonsTheLabelsColoursBack) {
+  CQ4Label label = Label();
+  bool gridSeen = false;
+  ModalHookScope hook([&](CWnd& window) {
+    if (!dynamic_cast<CEntityDialog*>(&window)) {
+      auto* bar = dynamic_cast<CMFCColorBar*>(window.GetDlgItem(1000));
+      ASSERT_NE(bar, nullptr) << "the grid under the button";
+      gridSeen = true;
+      CString text;
+      bar->GetDlgItem(CMFCColorBar::kAutomaticId)->GetWindowText(text);
+      EXPECT_EQ(text, "Automático");
+      CRect automatic, other, firstCell = bar->CellRect(0), tenthCell = bar->CellRect(9);
+      bar->GetDlgItem(CMFCColorBar::kAutomaticId)->GetWindowRect(&automatic);
+      bar->GetDlgItem(CMFCColorBar::kOtherId)->GetWindowRect(&other);
+      bar->ScreenToClient(&automatic);
+      bar->ScreenToClient(&other);
+      EXPECT_LE(automatic.bottom, firstCell.top) << "above the swatches";
+      EXPECT_EQ(tenthCell.top, firstCell.top) << "ten in a row";
+      EXPECT_GE(other.top, bar->CellRect(39).bottom) << "under the swatches";
+      kv::WaitForIdle();
+      EXPECT_TRUE(kv::CaptureWindow(window.m_hWnd, kv::test::ScreenshotPath("label-colour-grid.png")));
+      bar->SendMessage(WM_COMMAND, MAKEWPARAM(CMFCColorBar::kAutomaticId, BN_CLICKED),
+                       LPARAM(bar->GetDlgItem(CMFCColorBar::kAutomaticId)->m_hWnd));
+      return;
+    }
+    Page& page = KindPageOf<Page>(window);
+    EXPECT_EQ(page.m_gradient2Button.GetOtherText(), "Otro");
+    page.m_gradient1Button.SetColor(RGB(255, 0, 0));
+    page.m_gradient2Button.SetColor(RGB(0, 128, 0));
+    Click(page, Page::kGradient2Id);
+    EXPECT_EQ(page.m_gradient2Button.GetColor(), RGB(40, 60, 120));
+    window.SendMessage(WM_COMMAND, IDOK);
+  });
+  ASSERT_TRUE(label.EditProperties(0));
+  EXPECT_TRUE(gridSeen);
+  EXPECT_EQ(label.GetBkColor1(), RGB(255, 0, 0)) << "the other button kept its choice";
+  EXPECT_EQ(label.GetBkColor2(), RGB(40, 60, 120));
 }
 
 TEST(GuiLabelPage, ACancelledSheetKeepsTheLabel) {
