@@ -81,7 +81,9 @@ BOOL CDlgTabQ4LabelTexts::OnInitDialog() {
     button->SetColumnsNumber(10);
     button->SetColor(colour);
   }
-  static_cast<CSliderCtrl*>(GetDlgItem(kTransparencyId))->SetRange(0, 100, TRUE);
+  auto* transparency = static_cast<CSliderCtrl*>(GetDlgItem(kTransparencyId));
+  transparency->SetRange(0, 100, TRUE);
+  for (int tick = 10; tick < 100; tick += 10) transparency->SetTic(tick);
   ShowFont(m_title, m_titleFont, m_titleColor);
   ShowFont(m_text, m_textFont, m_textColor);
   return CMFCPropertyPage::OnInitDialog();

@@ -72,7 +72,9 @@ TEST(GuiLabelPage, ShowsTheLabelAndTakesWhatIsChosen) {
     EXPECT_EQ(DefaultFormat(page.m_title).crTextColor, GetSysColor(COLOR_WINDOWTEXT)) << "never invisible";
     EXPECT_EQ(page.m_gradient1Button.GetColor(), RGB(200, 220, 255));
     page.m_images.SetCurSel(3);
-    static_cast<CSliderCtrl*>(page.GetDlgItem(Page::kTransparencyId))->SetPos(60);
+    auto* transparency = static_cast<CSliderCtrl*>(page.GetDlgItem(Page::kTransparencyId));
+    EXPECT_EQ(transparency->GetNumTics(), 11u) << "one every 10 and the ends";
+    transparency->SetPos(60);
     page.m_gradient2Button.SetColor(RGB(0, 128, 0));
     page.m_text.SetWindowText("Abierta");
     kv::WaitForIdle();
