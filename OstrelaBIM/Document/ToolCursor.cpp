@@ -119,6 +119,8 @@ void CTool::OnMouseMove(CIGView& view, UINT flags, POINT point) {
     }
   }
   if (BasePointFollowsCursor()) m_basePoint = m_cursorPoint;
+  // The host reads the pointer's model position from the document.
+  if (m_document) m_document->m_cursorPoint = m_cursorPoint;
 }
 
 bool CTool::OverViewPointIcon(CIGView& view, POINT point) const {

@@ -77,6 +77,8 @@ TEST_F(ToolBaseTest, TheBasePointFollowsTheCursorUntilAnInputStarts) {
   Move(3, 4);
   ExpectNear(tool.GetCursorPoint(), CVector(3, 4, 0));
   ExpectNear(tool.GetBasePoint(), CVector(3, 4, 0));
+  // The document's point, which the host reads.
+  ExpectNear(doc.m_cursorPoint, CVector(3, 4, 0));
   EXPECT_FALSE(tool.GetCurrentModifierArguments(nullptr, nullptr, nullptr));
   Click(3, 4);
   Move(6, 8);
