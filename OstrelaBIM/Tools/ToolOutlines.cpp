@@ -100,16 +100,7 @@ bool CToolSLoad::FinishInput(CIGView& view) {
     RefuseInput(view, tool_texts::kNoLoadHost);
     return true;
   }
-  load->SetToolData(GetToolData());
-  const int handle = document->AddEntity(load.get(), true, nullptr, int(GetAuxState()));
-  if (handle) {
-    surface->AddSurfaceLoad(load.release());
-    document->ClearSelection(0);
-    document->SelectEntityByHandle(&handle);
-    document->UpdateAllViews(nullptr);
-  }
-  m_points.clear();
-  ReportAndRestart(view);
+  AddToSurfaceAndRestart(view, std::move(load), [surface](CEntity* added) { surface->AddSurfaceLoad(added); });
   return true;
 }
 
@@ -144,16 +135,10 @@ bool CToolSurfaceContainedAbacus::FinishInput(CIGView& view) {
     RefuseInput(view, tool_texts::kNoDropPanelHost);
     return true;
   }
-  panel->SetToolData(GetToolData());
-  const int handle = document->AddEntity(panel.get(), true, nullptr, int(GetAuxState()));
-  if (handle) {
-    surface->AddContained(panel.release());
+  AddToSurfaceAndRestart(view, std::move(panel), [surface, document](CEntity* added) {
+    surface->AddContained(added);
+    // The slab's cells and lines follow its drop panels.
     document->RebuildMarkedEntities(1);
-    document->ClearSelection(0);
-    document->SelectEntityByHandle(&handle);
-    document->UpdateAllViews(nullptr);
-  }
-  m_points.clear();
-  ReportAndRestart(view);
+  });
   return true;
 }

@@ -171,3 +171,17 @@ void CToolSurface::AddOutlineItems(CMenu& popup, bool canFinish, bool undoCounts
   }
   if (added) InsertMenuItemBefore(popup, kCancel, 0, CString());
 }
+
+void CToolSurface::AddToSurfaceAndRestart(CIGView& view, std::unique_ptr<CEntity> entity,
+                                          const std::function<void(CEntity*)>& giveToSurface) {
+  CIGDoc* document = Document();
+  entity->SetToolData(GetToolData());
+  if (const int handle = document->AddEntity(entity.get(), true, nullptr, int(GetAuxState()))) {
+    giveToSurface(entity.release());
+    document->ClearSelection(0);
+    document->SelectEntityByHandle(&handle);
+    document->UpdateAllViews(nullptr);
+  }
+  m_points.clear();
+  ReportAndRestart(view);
+}

@@ -3,6 +3,9 @@
 // points that are not in line are given, every further point must lie in their plane; a chosen
 // rule projects each clicked point onto the work plane or onto that plane. The base of every tool
 // that draws an outline (prism, pyramid, wall).
+#include <functional>
+#include <memory>
+
 #include "OstrelaBIM/Tools/ToolPolyline.h"
 
 class CToolSurface : public CToolPolyline {
@@ -37,6 +40,10 @@ class CToolSurface : public CToolPolyline {
   // The items of the outline step: close from three points, finish from two (when it can), undo
   // with points; then a separator when close or finish (or, with undoCounts, undo) was added.
   void AddOutlineItems(CMenu& popup, bool canFinish, bool undoCounts) const;
+  // What the outline made for the surface under it: added with the tool data and the auxiliary
+  // state, given to the surface, made the selection; then the points go and the tool restarts.
+  void AddToSurfaceAndRestart(CIGView& view, std::unique_ptr<CEntity> entity,
+                              const std::function<void(CEntity*)>& giveToSurface);
 
   UINT m_pointRule = kRuleNone;
   CVector m_normal{0, 0, 1};
