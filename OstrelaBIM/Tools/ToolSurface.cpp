@@ -145,7 +145,8 @@ bool CToolSurface::FinishInput(CIGView& view) {
     m_cursorPoint = m_secondPoint;
     m_cursorWindow = m_secondWindow;
   }
-  if (m_points.size() < 2) return false;
+  // Fewer than three points make no face: the input stays as it is.
+  if (m_points.size() < 3) return false;
   std::vector<double> xyz;
   for (const CVector& p : m_points) xyz.insert(xyz.end(), {p.x, p.y, p.z});
   AddLineAndSelect(new CSurface(xyz, int(m_points.size())), GetSplitMode());

@@ -11,6 +11,7 @@
 #include "OstrelaBIM/Linear/SLoad.h"
 #include "OstrelaBIM/Surfaces/Surface.h"
 #include "OstrelaBIM/Surfaces/SurfaceContained.h"
+#include "OstrelaBIM/Tools/ToolSurface.h"
 #include "OstrelaBIM/Tools/tests/ToolTestScene.h"
 #include "OstrelaBIM/Ui/MeasureDialogs.h"
 #include "Platform/Ui/MessageBox.h"
@@ -104,6 +105,20 @@ TEST_F(OutlineToolTest, AnOpenLoadOutlineOfTwoPointsIsALineLoad) {
   ASSERT_EQ(loads.size(), 1u);
   EXPECT_FALSE(loads.front()->IsAreaLoad());
   EXPECT_EQ(loads.front()->GetPointCount(), 2);
+}
+
+TEST_F(OutlineToolTest, ASurfaceNeedsThreePointsAndTwoKeepTheInput) {
+  CTool& tool = Start(7);
+  Click(12, 2);
+  Click(15, 2);
+  Key(VK_RETURN);
+  EXPECT_TRUE(EntitiesOf<CSurface>().empty());
+  EXPECT_EQ(Current(), &tool);
+  EXPECT_EQ(static_cast<CToolSurface&>(tool).Points().size(), 2u);
+  Click(15, 5);
+  Key(VK_RETURN);
+  EXPECT_EQ(EntitiesOf<CSurface>().size(), 1u);
+  EXPECT_EQ(Current()->GetToolNumber(), tool_ids::kSelection);
 }
 
 TEST_F(OutlineToolTest, ADrawnDropPanelGoesIntoTheSlabOrIsRefusedOffIt) {
