@@ -49,7 +49,7 @@ struct Arguments {
 // The methods that take a host pointer: without one they raise their error.
 const std::set<DISPID> kHostPointerMethods = {94, 102, 107, 534, 1604};
 // The free computations answer without a document; some methods answer TRUE whatever happens.
-const std::set<DISPID> kFreeMethods = {144,  173,  245,  262,  444,  471,  1211, 1212, 1251, 1252, 1253,
+const std::set<DISPID> kFreeMethods = {144,  173,  245,  247,  262,  444,  471,  1211, 1212, 1251, 1252, 1253,
                                        1254, 1255, 1256, 1258, 1260, 1261, 1262, 1263, 1264, 1265, 1266};
 const std::set<DISPID> kAlwaysTrue = {108, 157, 1020, 1023, 1024, 1026, 1048, 1206, 1213, 1403, 1424, 1504, 1801, 2102};
 
