@@ -12,6 +12,27 @@ BOOL COstrelaBIMCtrl::ImportSKP(const CString&, LONG) {
   return document && document->Import(CString(), 5, nullptr);
 }
 
+BOOL COstrelaBIMCtrl::ImportToLayer(const CString& strPathName, LONG hLay, double* fOrigin, double* fScale,
+                                    LONG nFlags) {
+  CIGDoc* document = ActiveDocument();
+  return document && document->ImportToLayer(strPathName, hLay, fOrigin, fScale, nFlags);
+}
+
+BOOL COstrelaBIMCtrl::ImportIFC(const CString& strPathName, LONG nOption) {
+  CIGDoc* document = ActiveDocument();
+  return document && document->ImportIFC(strPathName, nOption, this);
+}
+
+BOOL COstrelaBIMCtrl::ImportXML(const CString& strPathName) {
+  CIGDoc* document = ActiveDocument();
+  return document && document->ImportXML(strPathName, this);
+}
+
+BOOL COstrelaBIMCtrl::ImportPointsCloud(const CString& strPathName, LONG) {
+  CIGDoc* document = ActiveDocument();
+  return document && document->ImportPointsCloud(strPathName, this);
+}
+
 CString COstrelaBIMCtrl::GetLastInputOutputFileName() {
   CIGDoc* document = ActiveDocument();
   return document ? document->m_lastInputOutputFileName : CString();

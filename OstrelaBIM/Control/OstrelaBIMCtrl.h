@@ -103,6 +103,10 @@ class COstrelaBIMCtrl : public CActiveXDocControl {
   BOOL ImportSB3(const CString& strPathName, LONG nUnused);
   BOOL ImportSB3WithUPD(const CString& strPathName, const CString& strUpdPathName, LONG nUnused);
   BOOL SmartImportSB3(const CString& strPathName, LONG nUnused1, LONG nUnused2, LONG nUnused3);
+  BOOL ImportToLayer(const CString& strPathName, LONG hLay, double* fOrigin, double* fScale, LONG nFlags);
+  BOOL ImportIFC(const CString& strPathName, LONG nOption);
+  BOOL ImportXML(const CString& strPathName);
+  BOOL ImportPointsCloud(const CString& strPathName, LONG nUnused);
 
   // The host's two pop-up menus of the selection tool's context menu (menu 0 or 1).
   BOOL ResetPopupMenu(SHORT nMenu);

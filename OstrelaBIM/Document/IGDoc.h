@@ -566,6 +566,23 @@ class CIGDoc : public CViewDocument,
   // Host event 45 (kind 2) around it; no reader of drawing files ships, so it says so and
   // answers FALSE.
   BOOL ImportDrawingFile(const CString& path, CWnd* parent);
+  // The path's file, or the one chosen in the format's dialog (TRUE when confirmed); the IFC
+  // option reaches the converter only through the dialog.
+  BOOL ImportXML(const CString& path, CWnd* parent);
+  BOOL ImportPointsCloud(const CString& path, CWnd* parent);
+  BOOL ImportIFC(const CString& path, int option, CWnd* parent);
+  // Drawing files into the layer of the handle, emptied first with flag 0x1; FALSE for an unknown
+  // layer (before any dialog) or when no file was taken or brought anything.
+  BOOL ImportToLayer(const CString& path, int layerHandle, const double* origin, const double* scale, int flags);
+  // Each with host event 45 around it; FALSE when the file brought nothing into the model.
+  // A building database through the import log.
+  BOOL ImportXMLDatabase(const CString& path);
+  // The IFC file turned into a building database by the converter the setting "IFCConverter"
+  // names, read and deleted; a missing converter is said.
+  BOOL ImportIFCFile(const CString& path, int option);
+  // A scanner cloud centred at the origin in plan, its lowest point at 0, as tiles above
+  // 2,500,000 points; the log waits until the user closes it.
+  BOOL ImportPointsCloudFile(const CString& path);
   // The file the last drawing import took (automation GetLastInputOutputFileName).
   CString m_lastInputOutputFileName;
 
@@ -626,6 +643,11 @@ class CIGDoc : public CViewDocument,
 
  private:
   void SetRefPointOption(DWORD bit, bool on, bool save);
+  // A single-file import dialog over the filter in the folder of the profile value, which then
+  // takes the chosen file's folder; false when cancelled.
+  bool ChooseOneImportFile(CWnd* parent, const char* filter, const CString& folderValue, CString& path);
+  // After an import: views, the layers page, panels, modified, every cached drawing.
+  void RefreshAfterImport();
   // The export dialog over the types unless a path is given; false when cancelled.
   bool ChooseExportFile(CWnd* parent, DWORD types, CString& path, int& type);
   // The site setters' common road: store, recompute, refresh; a non-zero event reports old and new.

@@ -1,11 +1,22 @@
 // The model's import entry points: a file given or chosen in the import dialog, handed to the
 // reader of its extension, with host event 45 around the imports that fire it.
 #include <algorithm>
+#include <ctime>
+#include <filesystem>
+#include <system_error>
 
 #include "OstrelaBIM/Document/IGDoc.h"
+#include "OstrelaBIM/Document/ImportLog.h"
+#include "OstrelaBIM/Document/XMLBuildingDatabaseReader.h"
 #include "OstrelaBIM/Exchange/ExchangeTexts.h"
 #include "OstrelaBIM/Exchange/ImportFileDialog.h"
+#include "OstrelaBIM/Exchange/ScannerPointsCloud.h"
+#include "OstrelaBIM/Model/Layer.h"
+#include "OstrelaBIM/Render/IGView.h"
+#include "OstrelaBIM/Render/ViewLists.h"
 #include "Platform/Core/File.h"
+#include "Platform/Core/Path.h"
+#include "Platform/Core/Shell.h"
 #include "Platform/Ui/MessageBox.h"
 
 namespace {
@@ -14,7 +25,16 @@ constexpr const char* kSettings = "Settings";
 // Host event 45: path, import kind, phase.
 constexpr DISPID kImportEvent = 45;
 constexpr int kPhaseFailed = 0, kPhaseStart = 1, kPhaseEnd = 2;
-constexpr int kDrawingImport = 2, kSketchUpImport = 4;
+constexpr int kDatabaseImport = 1, kDrawingImport = 2, kIfcImport = 3, kSketchUpImport = 4, kCloudImport = 5;
+constexpr int kXmlFolder = 3, kCloudFolder = 6;
+constexpr const char* kIfcFolderValue = "IfcImpDir";
+// The outside converter from IFC to a building database.
+constexpr const char* kIfcConverterValue = "IFCConverter";
+constexpr const char* kIfcConverterMissing =
+    "No se ha encontrado la herramienta de intercambio de ficheros IFC. Verifique que ha instalado correctamente "
+    "Componentes Comunes";
+// Above this many points a cloud enters the model as tiles.
+constexpr double kMostPointsInOneCloud = 2.5e6;
 
 // The filters of the import dialog; their 1-based indexes are the folder kinds.
 constexpr const char* kImportFilter =
@@ -22,17 +42,24 @@ constexpr const char* kImportFilter =
     "Dibujo de AutoCAD (*.dxf;*.dwg)|*.dxf;*.dwg;|Ostrela (*.xml)|*.xml|"
     "Librería de símbolos 3D (*.sb3)|*.sb3|Dibujo de SketchUp (*.skp)|*.skp||";
 
-enum class ImportReader { Drawing, SymbolLibrary, SketchUp };
+constexpr const char* kXmlFilter = "Ostrela (*.xml)|*.xml||";
+constexpr const char* kCloudFilter =
+    "Todos los formatos (*.pts;*.ptx;*.las)|*.pts;*.ptx;*.las;|"
+    "Cyclone pointcloud export format (*.pts; *.ptx)|*.pts;*.ptx;|LAS file format (*.las)|*.las||";
+constexpr const char* kIfcFilter = "Modelo del edificio IFC (*.ifc;*.ifx)|*.ifc;*.ifx||";
+constexpr const char* kDrawingFilter = "Dibujo de AutoCAD (*.dxf;*.dwg)|*.dxf;*.dwg;||";
+
+enum class ImportReader { Drawing, Database, SymbolLibrary, Ifc, SketchUp, PointsCloud };
 
 // The extensions with a reader, compared without regard to case, first match first.
 constexpr struct {
   const char* extension;
   ImportReader reader;
 } kImportKinds[] = {
-    {".dxf", ImportReader::Drawing},
-    {".dwg", ImportReader::Drawing},
-    {".sb3", ImportReader::SymbolLibrary},
-    {".skp", ImportReader::SketchUp},
+    {".dxf", ImportReader::Drawing},      {".dwg", ImportReader::Drawing}, {".xml", ImportReader::Database},
+    {".sb3", ImportReader::SymbolLibrary}, {".ifc", ImportReader::Ifc},     {".ifx", ImportReader::Ifc},
+    {".ifcXML", ImportReader::Ifc},        {".skp", ImportReader::SketchUp}, {".pts", ImportReader::PointsCloud},
+    {".ptx", ImportReader::PointsCloud},   {".las", ImportReader::PointsCloud},
 };
 
 void FireImportEvent(CIGDoc& document, const CString& path, int kind, int phase) {
@@ -69,7 +96,10 @@ BOOL CIGDoc::ImportByExtension(const CString& path, CWnd* parent) {
     if (extension.CompareNoCase(kind.extension) != 0) continue;
     switch (kind.reader) {
       case ImportReader::Drawing: return ImportDrawingFile(path, parent);
+      case ImportReader::Database: return ImportXMLDatabase(path);
       case ImportReader::SymbolLibrary: return ImportSB3File(path, CString());
+      case ImportReader::Ifc: return ImportIFCFile(path, 0);
+      case ImportReader::PointsCloud: return ImportPointsCloudFile(path);
       case ImportReader::SketchUp: {
         FireImportEvent(*this, path, kSketchUpImport, kPhaseStart);
         const BOOL imported = ImportSKPFile(path);
@@ -88,4 +118,152 @@ BOOL CIGDoc::ImportDrawingFile(const CString& path, CWnd*) {
   AfxMessageBox(exchange_text::kFormatNotAvailable, MB_OK | MB_ICONEXCLAMATION);
   FireImportEvent(*this, path, kDrawingImport, kPhaseEnd);
   return FALSE;
+}
+
+// No reader of drawing files ships: the files are taken and say so, the layer emptied when asked.
+BOOL CIGDoc::ImportToLayer(const CString& path, int layerHandle, const double* /*origin*/, const double* /*scale*/,
+                           int flags) {
+  if (!m_layers.FindLayer(layerHandle)) return FALSE;
+  std::vector<CString> files;
+  if (!path.IsEmpty()) {
+    files.push_back(path);
+  } else {
+    const CString folderValue = ImportFolderSetting(kDrawingImport);
+    ImportFileChoice choice;
+    if (ChooseImportFiles(nullptr, kImportSeveralFiles, kDrawingFilter, 0,
+                          m_profile.GetProfileString(kSettings, folderValue, ""), choice)) {
+      files = choice.paths;
+      m_profile.WriteProfileString(kSettings, folderValue, choice.folder);
+    }
+  }
+  if (files.empty()) return FALSE;
+  if (flags & 0x1) RemoveLayer(layerHandle, false);
+  for (const CString& file : files) {
+    m_lastInputOutputFileName = file;
+    AfxMessageBox(exchange_text::kFormatNotAvailable, MB_OK | MB_ICONEXCLAMATION);
+  }
+  RefreshAfterImport();
+  return FALSE;
+}
+
+// ---- The single-format dialogs
+
+bool CIGDoc::ChooseOneImportFile(CWnd* parent, const char* filter, const CString& folderValue, CString& path) {
+  ImportFileChoice choice;
+  if (!ChooseImportFiles(parent, kImportOneFile, filter, 0, m_profile.GetProfileString(kSettings, folderValue, ""),
+                         choice) ||
+      choice.paths.empty())
+    return false;
+  path = choice.paths.front();
+  m_profile.WriteProfileString(kSettings, folderValue, choice.folder);
+  return true;
+}
+
+BOOL CIGDoc::ImportXML(const CString& path, CWnd* parent) {
+  if (!path.IsEmpty()) return ImportByExtension(path, parent);
+  CString chosen;
+  if (!ChooseOneImportFile(parent, kXmlFilter, ImportFolderSetting(kXmlFolder), chosen)) return FALSE;
+  ImportByExtension(chosen, parent);
+  return TRUE;
+}
+
+BOOL CIGDoc::ImportPointsCloud(const CString& path, CWnd* parent) {
+  if (!path.IsEmpty()) return ImportByExtension(path, parent);
+  CString chosen;
+  if (!ChooseOneImportFile(parent, kCloudFilter, ImportFolderSetting(kCloudFolder), chosen)) return FALSE;
+  ImportByExtension(chosen, parent);
+  return TRUE;
+}
+
+BOOL CIGDoc::ImportIFC(const CString& path, int option, CWnd* parent) {
+  if (!path.IsEmpty()) return ImportByExtension(path, parent);
+  CString chosen;
+  if (!ChooseOneImportFile(parent, kIfcFilter, kIfcFolderValue, chosen)) return FALSE;
+  ImportIFCFile(chosen, option);
+  return TRUE;
+}
+
+// ---- The readers
+
+void CIGDoc::RefreshAfterImport() {
+  UpdateAllViews(nullptr);
+  RefreshLayersPage(1);
+  RefreshPanels();
+  SetModifiedFlag(TRUE);
+  ViewListsDirty() = ~DWORD(0);
+}
+
+BOOL CIGDoc::ImportXMLDatabase(const CString& path) {
+  FireImportEvent(*this, path, kDatabaseImport, kPhaseStart);
+  CXMLBuildingDatabaseReader reader;
+  reader.Import(path, *this);
+  RefreshAfterImport();
+  FireImportEvent(*this, path, kDatabaseImport, kPhaseEnd);
+  return reader.HasReadDatabase();
+}
+
+BOOL CIGDoc::ImportIFCFile(const CString& path, int option) {
+  FireImportEvent(*this, path, kIfcImport, kPhaseStart);
+  const CString converter = m_profile.GetProfileString(kSettings, kIfcConverterValue, "");
+  bool imported = false;
+  if (converter.IsEmpty() || !CFile::Exists(converter)) {
+    AfxMessageBox(kIfcConverterMissing, MB_OK);
+  } else if (const CString xml = kv::CreateTempFile(CString(), "DIrod", ".xml"); !xml.IsEmpty()) {
+    CString optionText;
+    optionText.Format("%d", option);
+    const kv::ProcessResult run = kv::RunProcess({converter, path, xml, "-IFC2XML", optionText}, true);
+    std::error_code error;
+    // The temporary file starts empty: a converter that wrote nothing leaves it so.
+    if (run.started && std::filesystem::file_size(kv::NativePath(xml), error) > 0 && !error) {
+      CXMLBuildingDatabaseReader reader;
+      reader.Import(xml, *this);
+      imported = reader.HasReadDatabase();
+      RefreshAfterImport();
+    }
+    std::filesystem::remove(kv::NativePath(xml), error);
+    if (!run.started) AfxMessageBox(kIfcConverterMissing, MB_OK);
+  }
+  FireImportEvent(*this, path, kIfcImport, kPhaseEnd);
+  return imported ? TRUE : FALSE;
+}
+
+BOOL CIGDoc::ImportPointsCloudFile(const CString& path) {
+  constexpr int kBody = 0, kNote = 2, kItem = 3;
+  FireImportEvent(*this, path, kCloudImport, kPhaseStart);
+  const std::time_t start = std::time(nullptr);
+  std::unique_ptr<IImportLog> log = OpenImportLog(0, nullptr);
+  bool imported = false;
+  if (log) {
+    const int slash = std::max(path.ReverseFind('/'), path.ReverseFind('\\'));
+    WriteImportHeader(*log, "IMPORTACIÓN DE NUBE DE PUNTOS\r\n\r\n", path.Mid(slash + 1), start);
+    log->AppendText("\r\n", kBody);
+    auto cloud = std::make_unique<CScannerPointsCloud>();
+    if (cloud->Import(path, log.get()) && !cloud->IsEmpty()) {
+      imported = true;
+      log->AppendText("\r\n", kNote);
+      log->AppendText("Centrando en el origen...\r\n", kNote);
+      cloud->UpdateBoundingCube();
+      const CBoundingCube& box = *cloud->GetBoundingCube();
+      const CVector bottom = box.GetBottomCenter();
+      const double dx = -bottom.x, dy = -bottom.y, dz = -bottom.z;
+      cloud->Move(&dx, &dy, &dz);
+      std::vector<std::unique_ptr<CScannerPointsCloud>> pieces;
+      if (double(cloud->GetPointCount()) > kMostPointsInOneCloud) {
+        log->AppendText("Descomponiendo...\r\n", kNote);
+        cloud->SplitIntoTiles(0, pieces);
+        cloud.reset();
+      } else {
+        pieces.push_back(std::move(cloud));
+      }
+      log->AppendText("Añadiendo al modelo...\r\n", kNote);
+      for (auto& piece : pieces)
+        if (AddEntity(piece.get(), true, nullptr, 0)) piece.release();
+      RefreshAfterImport();
+      if (CIGView* view = GetView()) view->DoZoom(2);
+      log->AppendText("\r\nImportación finalizada...\r\n", kItem);
+    }
+    log->Finish(start, std::time(nullptr));
+  }
+  FireImportEvent(*this, path, kCloudImport, kPhaseEnd);
+  return imported ? TRUE : FALSE;
 }

@@ -6,6 +6,9 @@
 #include <fstream>
 
 #include "OstrelaBIM/Document/tests/DocumentTestSupport.h"
+#include "OstrelaBIM/Document/tests/RecordedImportLog.h"
+#include "OstrelaBIM/Exchange/ScannerPointsCloud.h"
+#include "OstrelaBIM/Linear/Line.h"
 #include "OstrelaBIM/Model/tests/SquareBlocksLibrary.h"
 #include "Platform/Ui/FileDialog.h"
 #include "Platform/Ui/MessageBox.h"
@@ -92,6 +95,145 @@ TEST_F(Import, TheDialogImportsEveryChosenFileAndRemembersTheFolderUnderTheFilte
   kv::FileDialogHook previous = kv::SetFileDialogHook([](CFileDialog&) -> INT_PTR { return IDCANCEL; });
   EXPECT_FALSE(doc.Import(CString(), 2, nullptr));
   kv::SetFileDialogHook(previous);
+}
+
+std::vector<std::vector<double>> ImportPhases(const CRecordingHost& host) {
+  std::vector<std::vector<double>> phases;
+  for (const CRecordedEvent& e : host.events)
+    if (e.id == kImportEvent) phases.push_back(e.values);
+  return phases;
+}
+
+// The converter's place: a script that records its arguments and writes the database it is given
+// (or nothing) where its second argument says.
+class IfcImport : public Import {
+ protected:
+  IfcImport() {
+    previousLog = SetImportLogMaker([](UINT) { return std::make_unique<CRecordedLog>(); });
+    std::ofstream(folder / "casa.ifc") << "ISO-10303-21;";
+    ifc = (folder / "casa.ifc").c_str();
+  }
+  ~IfcImport() override { SetImportLogMaker(previousLog); }
+  void InstallConverter(bool writes) {
+    const fs::path script = folder / "convertidor";
+    std::ofstream(script) << "#!/bin/sh\nfor a in \"$@\"; do echo \"$a\"; done > '" << (folder / "args").string()
+                          << "'\n" << (writes ? "cp '" + (folder / "db.xml").string() + "' \"$2\"\n" : "");
+    fs::permissions(script, fs::perms::owner_all);
+    std::ofstream(folder / "db.xml") << "<OSTRELAXMLDataBase><LayersTable><Layer Id=\"1\" Name=\"IFC\"/>"
+                                        "</LayersTable></OSTRELAXMLDataBase>";
+    doc.m_profile.WriteProfileString("Settings", "IFCConverter", script.c_str());
+  }
+  std::vector<std::string> Arguments() const {
+    std::ifstream in(folder / "args");
+    std::vector<std::string> args;
+    for (std::string line; std::getline(in, line);) args.push_back(line);
+    return args;
+  }
+  ImportLogMaker previousLog;
+  CString ifc;
+};
+
+TEST_F(IfcImport, AMissingConverterIsSaidAndBringsNothing) {
+  doc.m_profile.WriteProfileString("Settings", "IFCConverter", (folder / "ninguno").c_str());
+  kv::MessageBoxScript boxes;
+  boxes.Answer(IDOK);
+  EXPECT_FALSE(doc.Import(ifc, 2, nullptr));
+  ASSERT_EQ(boxes.Texts().size(), 1u);
+  EXPECT_EQ(boxes.Texts()[0],
+            "No se ha encontrado la herramienta de intercambio de ficheros IFC. Verifique que ha instalado "
+            "correctamente Componentes Comunes");
+  EXPECT_EQ(ImportPhases(host), (std::vector<std::vector<double>>{{3, 1}, {3, 2}}));
+}
+
+TEST_F(IfcImport, TheConverterRunsByItsArgumentsAndItsDatabaseIsReadAndDeleted) {
+  const struct {
+    bool writes;
+    bool imported;
+  } cases[] = {{true, true}, {false, false}};
+  for (const auto& c : cases) {
+    InstallConverter(c.writes);
+    doc.m_layers.Reset();
+    host.events.clear();
+    EXPECT_EQ(doc.ImportByExtension(ifc, nullptr), c.imported ? TRUE : FALSE) << c.writes;
+    EXPECT_EQ(bool(doc.m_layers.FindLayerByName("IFC")), c.imported);
+    const std::vector<std::string> args = Arguments();
+    ASSERT_EQ(args.size(), 4u);
+    EXPECT_EQ(args[0], ifc.GetString());
+    EXPECT_EQ(args[2], "-IFC2XML");
+    EXPECT_EQ(args[3], "0");
+    EXPECT_EQ(fs::path(args[1]).extension(), ".xml");
+    EXPECT_EQ(fs::path(args[1]).filename().string().rfind("DIrod", 0), 0u);
+    EXPECT_FALSE(fs::exists(args[1])) << "the converter's database goes";
+    EXPECT_EQ(ImportPhases(host), (std::vector<std::vector<double>>{{3, 1}, {3, 2}}));
+  }
+  // Through the dialog the option reaches the converter.
+  InstallConverter(true);
+  const std::vector<CString> chosen{ifc};
+  kv::FileDialogHook previous = kv::SetFileDialogHook([&](CFileDialog& dialog) -> INT_PTR {
+    dialog.SetChosenPaths(chosen);
+    return IDOK;
+  });
+  EXPECT_TRUE(doc.ImportIFC(CString(), 7, nullptr));
+  kv::SetFileDialogHook(previous);
+  EXPECT_EQ(Arguments().back(), "7");
+  EXPECT_EQ(doc.m_profile.GetProfileString("Settings", "IfcImpDir", ""), CString(folder.c_str()));
+  EXPECT_TRUE(doc.ImportIFC(ifc, 7, nullptr));
+  EXPECT_EQ(Arguments().back(), "0") << "a given path takes the import by extension";
+}
+
+TEST_F(Import, APointCloudIsCentredInPlanAndStandsOnZero) {
+  CRecordedLog recorded;
+  CRecordedLog* log = &recorded;
+  const ImportLogMaker previous = SetImportLogMaker(RecordInto(recorded));
+  std::ofstream(folder / "nube.pts") << "3\n10 20 5 0\n14 20 7 0\n12 26 6 0\n";
+  std::ofstream(folder / "vacia.pts") << "0\n";
+  EXPECT_TRUE(doc.Import((folder / "nube.pts").c_str(), 2, nullptr));
+  EXPECT_TRUE(log->finished);
+  ASSERT_FALSE(log->lines.empty());
+  EXPECT_EQ(log->lines.front(), "IMPORTACIÓN DE NUBE DE PUNTOS\r\n\r\n");
+  EXPECT_TRUE(log->Has("Fichero:\tnube.pts\r\n"));
+  EXPECT_TRUE(log->Has("Centrando en el origen...\r\n"));
+  EXPECT_TRUE(log->Has("Añadiendo al modelo...\r\n"));
+  EXPECT_FALSE(log->Has("Descomponiendo...\r\n"));
+  CEntsGroup clouds;
+  doc.m_layers.CollectEntitiesOfClass(clouds, RUNTIME_CLASS(CScannerPointsCloud));
+  ASSERT_EQ(clouds.GetSize(), 1);
+  CEntity* cloud = clouds.Entities()[0];
+  cloud->UpdateBoundingCube();
+  EXPECT_TRUE(cloud->GetBoundingCube()->GetBottomCenter().IsEqual(CVector(0, 0, 0), 1e-6));
+  EXPECT_EQ(ImportPhases(host), (std::vector<std::vector<double>>{{5, 1}, {5, 2}}));
+
+  host.events.clear();
+  recorded = CRecordedLog();
+  EXPECT_FALSE(doc.Import((folder / "vacia.pts").c_str(), 2, nullptr)) << "a cloud without points brought nothing";
+  EXPECT_TRUE(log->finished);
+  EXPECT_FALSE(log->Has("Centrando en el origen...\r\n"));
+  EXPECT_EQ(ImportPhases(host), (std::vector<std::vector<double>>{{5, 1}, {5, 2}}));
+  SetImportLogMaker(previous);
+}
+
+TEST_F(Import, IntoALayerNeedsTheLayerAndEmptiesItWhenAsked) {
+  kv::FileDialogHook previous = kv::SetFileDialogHook([](CFileDialog&) -> INT_PTR {
+    ADD_FAILURE() << "no dialog for an unknown layer";
+    return IDCANCEL;
+  });
+  EXPECT_FALSE(doc.ImportToLayer(CString(), 9999, nullptr, nullptr, 1));
+  kv::SetFileDialogHook(previous);
+
+  CLayer* layer = doc.m_layers.CreateLayer("Destino", 7, layer_flags::kVisible);
+  auto* line = new CLine(CVector(0, 0, 0), CVector(1, 0, 0));
+  const int lineHandle = doc.AddEntity(line, false, layer, 0);
+  ASSERT_TRUE(lineHandle);
+  kv::MessageBoxScript boxes;
+  boxes.Answer(IDOK).Answer(IDOK);
+  const CString drawing = Touch("plano.dxf");
+  EXPECT_FALSE(doc.ImportToLayer(drawing, layer->GetHandle(), nullptr, nullptr, 0)) << "no drawing reader";
+  EXPECT_FALSE(host.Last(host_event::kRemovalRequested));
+  EXPECT_FALSE(doc.ImportToLayer(drawing, layer->GetHandle(), nullptr, nullptr, 1));
+  EXPECT_EQ(doc.m_layers.FindLayer(layer->GetHandle()), layer) << "the layer stays";
+  ASSERT_TRUE(host.Last(host_event::kRemovalRequested)) << "emptied although the file brought nothing";
+  EXPECT_EQ(host.Last(host_event::kRemovalRequested)->handles, std::vector<int>{lineHandle});
+  EXPECT_EQ(doc.m_lastInputOutputFileName, drawing);
 }
 
 }  // namespace
