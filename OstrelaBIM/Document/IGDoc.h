@@ -643,9 +643,11 @@ class CIGDoc : public CViewDocument,
 
  private:
   void SetRefPointOption(DWORD bit, bool on, bool save);
-  // A single-file import dialog over the filter in the folder of the profile value, which then
-  // takes the chosen file's folder; false when cancelled.
-  bool ChooseOneImportFile(CWnd* parent, const char* filter, const CString& folderValue, CString& path);
+  // The given path by its extension; else the single-file dialog over the filter in the folder of
+  // the profile value, which then takes the chosen file's folder, and the chosen file imported:
+  // TRUE when confirmed.
+  BOOL ImportGivenOrChosen(const CString& path, CWnd* parent, const char* filter, const CString& folderValue,
+                           const std::function<void(const CString&)>& import);
   // After an import: views, the layers page, panels, modified, every cached drawing.
   void RefreshAfterImport();
   // The export dialog over the types unless a path is given; false when cancelled.

@@ -148,39 +148,32 @@ BOOL CIGDoc::ImportToLayer(const CString& path, int layerHandle, const double* /
 
 // ---- The single-format dialogs
 
-bool CIGDoc::ChooseOneImportFile(CWnd* parent, const char* filter, const CString& folderValue, CString& path) {
+BOOL CIGDoc::ImportGivenOrChosen(const CString& path, CWnd* parent, const char* filter, const CString& folderValue,
+                                 const std::function<void(const CString&)>& import) {
+  if (!path.IsEmpty()) return ImportByExtension(path, parent);
   ImportFileChoice choice;
   if (!ChooseImportFiles(parent, kImportOneFile, filter, 0, m_profile.GetProfileString(kSettings, folderValue, ""),
                          choice) ||
       choice.paths.empty())
-    return false;
-  path = choice.paths.front();
+    return FALSE;
   m_profile.WriteProfileString(kSettings, folderValue, choice.folder);
-  return true;
+  import(choice.paths.front());
+  return TRUE;
 }
 
 BOOL CIGDoc::ImportXML(const CString& path, CWnd* parent) {
-  if (!path.IsEmpty()) return ImportByExtension(path, parent);
-  CString chosen;
-  if (!ChooseOneImportFile(parent, kXmlFilter, ImportFolderSetting(kXmlFolder), chosen)) return FALSE;
-  ImportByExtension(chosen, parent);
-  return TRUE;
+  return ImportGivenOrChosen(path, parent, kXmlFilter, ImportFolderSetting(kXmlFolder),
+                             [&](const CString& chosen) { ImportByExtension(chosen, parent); });
 }
 
 BOOL CIGDoc::ImportPointsCloud(const CString& path, CWnd* parent) {
-  if (!path.IsEmpty()) return ImportByExtension(path, parent);
-  CString chosen;
-  if (!ChooseOneImportFile(parent, kCloudFilter, ImportFolderSetting(kCloudFolder), chosen)) return FALSE;
-  ImportByExtension(chosen, parent);
-  return TRUE;
+  return ImportGivenOrChosen(path, parent, kCloudFilter, ImportFolderSetting(kCloudFolder),
+                             [&](const CString& chosen) { ImportByExtension(chosen, parent); });
 }
 
 BOOL CIGDoc::ImportIFC(const CString& path, int option, CWnd* parent) {
-  if (!path.IsEmpty()) return ImportByExtension(path, parent);
-  CString chosen;
-  if (!ChooseOneImportFile(parent, kIfcFilter, kIfcFolderValue, chosen)) return FALSE;
-  ImportIFCFile(chosen, option);
-  return TRUE;
+  return ImportGivenOrChosen(path, parent, kIfcFilter, kIfcFolderValue,
+                             [&](const CString& chosen) { ImportIFCFile(chosen, option); });
 }
 
 // ---- The readers
