@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "OstrelaBIM/Document/IGDoc.h"
+#include "OstrelaBIM/Render/IGView.h"
 #include "OstrelaBIM/Exchange/SKPContext.h"
 #include "OstrelaBIM/Exchange/SKPImport.h"
 #include "OstrelaBIM/Model/Layer.h"
@@ -72,17 +73,26 @@ class CSketchUpImportDocument : public ISKPImportDocument {
   short m_color = kByLayer;
 };
 
+// Every view's projection again, after a zoom to all of the model when asked.
+void FitViews(const CIGDoc& document, bool zoomAll) {
+  for (CView* view : document.Views())
+    if (auto* shown = dynamic_cast<CIGView*>(view)) {
+      if (zoomAll) shown->DoZoom(2);
+      shown->UpdateProjection();
+    }
+}
+
 }  // namespace
 
 BOOL CIGDoc::ImportSKPFile(const CString& source, CSKPContext* context) {
   CSKPContext own;
   CSKPContext& reader = context ? *context : own;
   CSketchUpImportDocument document(*this);
+  const bool wasEmpty = m_layers.GetEntityCount() == 0;
   if (!reader.ReadModel(source, document)) return FALSE;
-  // A block waits for the insertion tool; the other modes changed the model itself.
-  if (RememberedSKPImportOptions().mode != 0) {
-    SetModifiedFlag(TRUE);
-    UpdateAllViews(nullptr);
-  }
+  // A block waits for the insertion tool; the other modes changed the model, which the views
+  // then show, whole when it was empty before.
+  if (RememberedSKPImportOptions().mode != 0) FitViews(*this, wasEmpty);
+  RefreshAfterImport();
   return TRUE;
 }

@@ -78,8 +78,9 @@ BOOL CSKPContext::DownloadModel(const CString& address) {
         // caption follows every fifth chunk.
         for (std::size_t at = 0; at < size;) {
           if (received % kChunk == 0) {
+            // A No to the question lets the download go on until Cancel is pressed again.
             const bool pressed = m_downloadCancelRequested ? m_downloadCancelRequested()
-                                                           : progress && progress->IsCancelled();
+                                                           : progress && progress->TakeCancel();
             if (pressed && ConfirmCancel()) return !(cancelled = true);
             if ((received / kChunk) % kCaptionEvery == 0) {
               m_strDownloadCaption = DownloadCaption(received, total);

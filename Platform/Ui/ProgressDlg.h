@@ -32,6 +32,12 @@ class CProgressDlg : public CDialog {
   void UpdatePercent(int pos);
   int GetPos() const { return m_nPos; }
   BOOL IsCancelled() const { return m_bCancel; }
+  // The Cancel flag, cleared: a later press counts again.
+  BOOL TakeCancel() {
+    const BOOL pressed = m_bCancel;
+    m_bCancel = FALSE;
+    return pressed;
+  }
 
   static constexpr int kIdBarra = 645, kIdPorcentaje = 646;
 

@@ -377,4 +377,13 @@ TEST(SKPImport, ADownloadWithoutALengthShowsBytesAndAFailedOneNothing) {
   yes.Answer(IDYES);
   EXPECT_EQ(cancelled.Run(CString(server.Url("/modelo").c_str())), FALSE);
   EXPECT_TRUE(cancelled.document.added.empty());
+
+  // A No to the question goes on; only a second press asks again.
+  Import goesOn(1);
+  int presses = 1;
+  goesOn.context.m_downloadCancelRequested = [&] { return presses-- > 0; };
+  kv::MessageBoxScript no;
+  no.Answer(IDNO);
+  EXPECT_EQ(goesOn.Run(CString(server.Url("/modelo").c_str())), TRUE);
+  EXPECT_EQ(no.Boxes().size(), 1u);
 }

@@ -187,6 +187,9 @@ TEST(ProgressDlg, ThePercentageWrapsAndStepItReadsCancelOnlyWhenItChanges) {
     for (int i = 2; i < 10; ++i) EXPECT_FALSE(progreso.StepIt());  // still 0 %: Cancel is not read
     EXPECT_TRUE(progreso.StepIt());  // 1 %: Cancel is seen now, once
     EXPECT_FALSE(progreso.IsCancelled());
+    progreso.OnCancel();
+    EXPECT_TRUE(progreso.TakeCancel());
+    EXPECT_FALSE(progreso.TakeCancel()) << "a press is taken once";
     progreso.SetRange(0, 0);
     EXPECT_FALSE(progreso.StepIt());
   }
