@@ -91,6 +91,8 @@ class CLine : public CEntity, public IElementEnds, public ILinearElement {
   void SetEndNode(int end, int nodeHandle) override;
   int LineQuery14() const override { return GetEndNodeCount(); }
   int LineQuery15(int end) const override { return end == 0 ? m_startNode : end == 1 ? m_endNode : 0; }
+  // A node that refers to this element lies at one of its vertices within the tolerance.
+  int LineQuery20(const CEntity& node, double tolerance) const override;
   void ClearNodeLinks() { std::vector<int>().swap(m_nodeLinks); }
   int GetNodeLinksCount() const { return int(m_nodeLinks.size()); }
   int GetNodeLink(int index) const;
@@ -206,6 +208,8 @@ class CLine : public CEntity, public IElementEnds, public ILinearElement {
   bool HasSameShape(const CEntity& other) const;
   // Two bars on one line sharing more than a point; the middle of their middles to `middle`.
   bool OverlapsWith(const CEntity& other, CVector* middle) const;
+  // The model checks' overlap test.
+  int KindQuery57(const CEntity& other, CVector& point) const override { return OverlapsWith(other, &point); }
   bool IsCollinearWith(const CEntity& other) const;
   // The angle between the directions, modulo pi, within the tolerance.
   bool IsParallelTo(const CEntity& other, double tolerance) const;

@@ -249,3 +249,11 @@ InfoTreeItem CLine::GetInfoText(IInfoTreeSink& tree, InfoTreeItem parent) const 
   }
   return item;
 }
+
+int CLine::LineQuery20(const CEntity& node, double tolerance) const {
+  CVector position, vertex;
+  if (!node.GetPoint(0, position)) return 0;
+  for (int i = 0; GetVertex(i, vertex); ++i)
+    if (vertex.IsEqual(position, tolerance)) return 1;
+  return 0;
+}

@@ -2,6 +2,8 @@
 // table of a sited control.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "OstrelaBIM/Control/tests/methods/SitedControl.h"
 #include "OstrelaBIM/Linear/Node.h"
 
@@ -96,13 +98,26 @@ TEST_F(NodeMethods, PointDisplayAndTheWholeModelMoved) {
   EXPECT_FALSE(CallBool(92, {CComVariant(centre.data())}));
 }
 
+// A sound line passes; each broken model leaves the text of the first check it fails.
 TEST_F(NodeMethods, ChecksLeaveTheirTextInTheLastError) {
   EXPECT_TRUE(CallBool(136, {}));
   EXPECT_TRUE(Document().m_lastError.IsEmpty());
-  AddLine({0, 0, 0}, {1, 0, 0});
-  AddLine({0, 0, 0}, {1, 0, 0});
-  EXPECT_FALSE(CallBool(136, {}));
-  EXPECT_EQ(Document().m_lastError.Left(17), CString("Se han encontrado"));
+  CreateLine({0, 0, 0}, {1, 0, 0});
+  EXPECT_TRUE(CallBool(136, {})) << Document().m_lastError.GetString();
+  struct Case {
+    std::vector<std::vector<double>> lines;  // start and end of each
+    const char* text;
+  };
+  const Case cases[] = {
+      {{{0, 0, 0, 1, 0, 0}, {0, 0, 0, 1, 0, 0}}, "Se han encontrado elementos coincidentes"},
+      {{{0, 0, 0, 2, 0, 0}, {1, 0, 0, 3, 0, 0}}, "Se han encontrado elementos coincidentes"},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(m_control->ResetDocument());
+    for (const auto& l : c.lines) CreateLine({l[0], l[1], l[2]}, {l[3], l[4], l[5]});
+    EXPECT_FALSE(CallBool(136, {})) << c.text;
+    EXPECT_EQ(Document().m_lastError.Left(int(std::strlen(c.text))), CString(c.text));
+  }
 
   Values tolerances{0.001, 0.001, 0.001, 0.001};
   m_events.events.clear();
