@@ -132,6 +132,11 @@ LONG ComputeConnectedSurfaces(COstrelaBIMCtrl& control, LONG hSurface) {
   return LONG(connected.size());
 }
 
+double GetSectorAlturaMediaSuperficie(COstrelaBIMCtrl& control, LONG hSector, LONG hSurface, double dPrec) {
+  CIGDoc* document = control.ActiveDocument();
+  return document ? document->GetSectorAlturaMediaSuperficie(hSector, hSurface, dPrec) : 0;
+}
+
 double GetSurfacesAngle(COstrelaBIMCtrl& control, LONG hSurface1, LONG hSurface2) {
   CIGDoc* document = control.ActiveDocument();
   return document ? document->GetSurfacesAngle(hSurface1, hSurface2) : 0;
@@ -289,6 +294,7 @@ std::span<const MethodBinding> SunSectorMethods() {
       BIM_METHOD(383, SectorMeasure<&CEntity::GetSectorAreaCierreInferior>),
       BIM_METHOD(384, SectorMeasure<&CEntity::GetSectorVolumen>),
       BIM_METHOD(385, SectorMeasure<&CEntity::GetSectorAlturaMaxima>),
+      BIM_METHOD(386, GetSectorAlturaMediaSuperficie),
       BIM_METHOD(390, SetStringBuffer),
       BIM_METHOD(393, ComputeTempSurfaceLines),
       BIM_METHOD(392, LocationDialog),

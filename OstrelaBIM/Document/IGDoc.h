@@ -1474,6 +1474,9 @@ class CIGDoc : public CViewDocument,
   int ComputeEntitiesInsideEntityVolume(int handle, DWORD kinds);
   // Surfaces answer no angle between them.
   double GetSurfacesAngle(int first, int second) const;
+  // The mean level of a sector (a prism) over a surface sampled at the spacing, or over a wall as
+  // the mean of its panels' weighted by their areas; 0 when it cannot be had.
+  double GetSectorAlturaMediaSuperficie(int sector, int target, double spacing);
   // Event 36 for the line: whether the host leaves the answer set.
   bool IsLineAcceptedByHost(int handle);
 

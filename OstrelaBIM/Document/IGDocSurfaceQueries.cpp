@@ -1,12 +1,16 @@
 // The host's questions about slabs and the bars and nodes that meet them, answered by the
-// surfaces of the calculation layers themselves; list answers go to the collected group.
+// surfaces of the calculation layers themselves (list answers go to the collected group), and the
+// mean level of a sector over a slab or a wall.
+#include <cmath>
 #include <vector>
 
 #include "OstrelaBIM/Document/IGDoc.h"
+#include "OstrelaBIM/Entities/Prism.h"
 #include "OstrelaBIM/Linear/LineSurface.h"
 #include "OstrelaBIM/Model/EntityKinds.h"
 #include "OstrelaBIM/Model/Layer.h"
 #include "OstrelaBIM/Surfaces/Surface.h"
+#include "OstrelaBIM/Walls/Wall.h"
 
 namespace {
 
@@ -83,3 +87,20 @@ int CIGDoc::ComputeEntitiesInsideEntityVolume(int handle, DWORD kinds) {
 double CIGDoc::GetSurfacesAngle(int, int) const { return 0.0; }
 
 bool CIGDoc::IsLineAcceptedByHost(int handle) { return FireAcceptBar(handle) != 0; }
+
+double CIGDoc::GetSectorAlturaMediaSuperficie(int sector, int target, double spacing) {
+  const auto* prism = dynamic_cast<const CPrism*>(m_layers.FindEntity(sector));
+  CEntity* entity = m_layers.FindEntity(target);
+  // A spacing that is no length would sample without end.
+  if (!prism || !entity || !std::isfinite(spacing) || spacing <= 0) return 0;
+  if (dynamic_cast<CSurface*>(entity)) return prism->GetMeanLevelInside(*entity, spacing);
+  if (!dynamic_cast<CWall*>(entity)) return 0;
+  constexpr int kWithoutOpenings = 1;
+  double weighted = 0, area = 0;
+  for (int panel = 0; panel < entity->GetPartCount(); ++panel) {
+    const double panelArea = entity->GetPartArea(panel);
+    weighted += prism->GetMeanLevelInside(*entity, spacing, panel, kWithoutOpenings) * panelArea;
+    area += panelArea;
+  }
+  return std::fabs(area) <= 1e-8 ? 0 : weighted / area;
+}

@@ -163,9 +163,9 @@ class CPrism : public CEntity {
   // owns; the face's outward normal. 0 for no such face.
   int Discretize(int face, double spacing, std::vector<CVector*>& points, CVector& normal, bool& borrowed,
                  int option) override;
-  // The mean z of the entity's sample points (face 0, at the spacing) inside the prism; 0 when
-  // the boxes miss or no point falls inside.
-  double GetMeanLevelInside(CEntity& entity, double spacing) const;
+  // The mean z of the entity's sample points (of the face, at the spacing, with the sampling
+  // option) inside the prism; 0 when the boxes miss or no point falls inside.
+  double GetMeanLevelInside(CEntity& entity, double spacing, int face = 0, int option = 0) const;
   // The contact of the entity's face 0 (sampled at the spacing) with the prism, the points moved
   // by the offset either way; a zero area when the boxes, the prism's grown by the offset, miss.
   Contact ComputeSurfaceContact(CEntity& entity, double spacing, double offset) const;

@@ -82,9 +82,9 @@ int CPrism::Discretize(int face, double spacing, std::vector<CVector*>& points, 
   return int(samples.size());
 }
 
-double CPrism::GetMeanLevelInside(CEntity& entity, double spacing) const {
+double CPrism::GetMeanLevelInside(CEntity& entity, double spacing, int face, int option) const {
   if (!m_box.Intersects(entity.GetBox())) return 0;
-  const Samples samples(entity, spacing);
+  const Samples samples(entity, spacing, face, option);
   std::vector<const CVector*> inside;
   ClassifyPoints(samples.points, &inside, nullptr);
   if (inside.empty()) return 0;

@@ -1,11 +1,13 @@
 // The host's questions about slabs: the nodes linked to a node on a slab with its refusal codes,
-// the slabs a bar lies on one after the other, the model points of an entity and the entities
-// that meet a volume.
+// the slabs a bar lies on one after the other, the model points of an entity, the entities that
+// meet a volume, and a sector's mean level over a slab or a wall.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <span>
 
 #include "OstrelaBIM/Document/tests/DocumentTestSupport.h"
+#include "OstrelaBIM/Entities/Prism.h"
 #include "OstrelaBIM/Linear/Line.h"
 #include "OstrelaBIM/Model/Layer.h"
 #include "OstrelaBIM/Surfaces/Surface.h"
@@ -79,4 +81,36 @@ TEST_F(SurfaceQueries, ModelPointsAndVolumes) {
   EXPECT_EQ(doc.ComputeEntitiesInsideEntityVolume(slab + 100, 0x100), 0);
   EXPECT_EQ(doc.m_collected.GetSize(), 1) << "untouched for an unknown handle";
   EXPECT_EQ(doc.GetSurfacesAngle(slab, inside), 0.0);
+}
+
+TEST_F(SurfaceQueries, TheSectorsMeanLevelOverASlabOrOverAWallWeighedByItsPanels) {
+  const double base[] = {0, 0, 10, 0, 10, 10, 0, 10};
+  auto* prism = new CPrism(base, 4, 0, 6);
+  prism->AddFlags(CPrism::kClosed);
+  const int sector = doc.AddEntity(prism, false, calculation, 0);
+  const int low = Slab(0, 2), high = Slab(0, 20);
+  const double up[] = {0, 0, 1};
+  const double across[] = {2, 5, 0, 8, 5, 0};
+  const int inside = doc.CreateWall(2, across, false, up, 3, 0.2, 0, 0, false);
+  // 18 m of the wall outside the sector, then 7 m that end inside it.
+  const double entering[] = {30, 5, 0, 12, 5, 0, 5, 5, 0};
+  const int partly = doc.CreateWall(3, entering, false, up, 3, 0.2, 0, 0, false);
+  const int bar = Bar(CVector(1, 1, 1), CVector(2, 2, 1));
+  const struct {
+    const char* what;
+    int sector, target;
+    double spacing, level;
+  } cases[] = {
+      {"a slab inside", sector, low, 0.5, 2},
+      {"a slab above, boxes apart", sector, high, 0.5, 0},
+      {"a wall inside", sector, inside, 0.5, 1.5},
+      {"the outer panel counts with no level", sector, partly, 0.5, 1.5 * 7 / 25},
+      {"a bar", sector, bar, 0.5, 0},
+      {"a slab is no sector", low, inside, 0.5, 0},
+      {"no such target", sector, bar + 1000, 0.5, 0},
+      {"no spacing", sector, low, 0, 0},
+      {"a spacing that is no number", sector, low, std::nan(""), 0},
+  };
+  for (const auto& c : cases)
+    EXPECT_NEAR(doc.GetSectorAlturaMediaSuperficie(c.sector, c.target, c.spacing), c.level, 1e-9) << c.what;
 }

@@ -7,10 +7,13 @@
 #include <cmath>
 #include <filesystem>
 #include <numbers>
+#include <span>
 
 #include "OstrelaBIM/Control/tests/methods/SitedControl.h"
+#include "OstrelaBIM/Entities/Prism.h"
 #include "OstrelaBIM/Model/Block.h"
 #include "OstrelaBIM/Model/tests/SquareBlocksLibrary.h"
+#include "OstrelaBIM/Surfaces/Surface.h"
 
 namespace {
 
@@ -119,8 +122,19 @@ TEST_F(SunSectorMethods, ASlabsTemporaryLinesAreCountedAndALineHasNone) {
   EXPECT_EQ(temporaryLines(AddLine({0, 0, 0}, {1, 0, 0})), 0);
 }
 
+TEST_F(SunSectorMethods, ASectorsMeanLevelOverASlab) {
+  const double base[] = {0, 0, 10, 0, 10, 10, 0, 10};
+  auto* prism = new CPrism(base, 4, 0, 6);
+  prism->AddFlags(CPrism::kClosed);
+  const LONG sector = Document().AddEntity(prism, false, nullptr, 0);
+  const double corners[] = {0, 0, 2, 10, 0, 2, 10, 10, 2, 0, 10, 2};
+  const LONG slab = Document().AddEntity(new CSurface(std::span<const double>(corners, 12), 4), false, nullptr, 0);
+  EXPECT_NEAR(CallDouble(386, {CComVariant(sector), CComVariant(slab), CComVariant(0.5)}), 2, 1e-9);
+  EXPECT_EQ(CallDouble(386, {CComVariant(slab), CComVariant(sector), CComVariant(0.5)}), 0) << "a slab is no sector";
+}
+
 TEST_F(SunSectorMethods, AMissingEntityGivesEachMethodsFailureValue) {
-  const DISPID ids[] = {334, 379, 380, 381, 382, 383, 384, 385, 393, 400, 418, 423, 424, 425, 426, 450, 466};
+  const DISPID ids[] = {334, 379, 380, 381, 382, 383, 384, 385, 386, 393, 400, 418, 423, 424, 425, 426, 450, 466};
   bim::test::ExpectFailureValues(*m_control, ids);
   const DISPID minusOne[] = {506};  // no room for an answer
   bim::test::ExpectFailureValues(*m_control, minusOne, minusOne);
