@@ -40,7 +40,7 @@ class OutlineToolTest : public ToolScene {
     Key('C');
   }
   bool Selected(const CEntity& entity) {
-    return doc.m_selection.GetCount() == 1 && doc.m_selection.GetHandleAt(0) == UINT(entity.GetHandle());
+    return doc.m_selection.GetCount() == 1 && doc.m_selection.GetHandleAt(0) == entity.GetHandle();
   }
 
   CSurface* slab = nullptr;
@@ -67,9 +67,10 @@ TEST_F(OutlineToolTest, AShaftCutsTheSlabOrIsRefusedOffIt) {
     Square(c.x, 2, 2);
     EXPECT_EQ(slab->GetShaftsCount() - before, c.onSlab ? 1 : 0);
     EXPECT_EQ(boxes.Texts().size(), c.onSlab ? 0u : 1u);
-    if (!c.onSlab)
+    if (!c.onSlab) {
       EXPECT_EQ(boxes.Texts().front(),
                 CString("No se ha encontrado ninguna entidad válida que admita el hueco definido."));
+    }
     EXPECT_EQ(ToolEvents(), Ending(c.onSlab));
     EXPECT_EQ(Current()->GetToolNumber(), tool_ids::kSelection);
   }
@@ -166,7 +167,9 @@ TEST_F(OutlineToolTest, ASelectedWaffleSlabIsOfferedItsAutomaticDropPanels) {
     EXPECT_EQ(boxes.Texts().front().Left(28), CString("¿ Desea generar de forma aut"));
     EXPECT_EQ(ToolEvents(), c.events);
     EXPECT_EQ(Current()->GetToolNumber(), c.toolAfter);
-    if (c.toolAfter == kDropPanelTool) EXPECT_EQ(Current()->GetOutlineMode(), 32310u) << "the outline is drawn";
+    if (c.toolAfter == kDropPanelTool) {
+      EXPECT_EQ(Current()->GetOutlineMode(), 32310u) << "the outline is drawn";
+    }
   }
 }
 

@@ -46,7 +46,9 @@ TEST_F(PointMenuTest, SplitWhileDrawingOnlyWhereTheToolOffersIt) {
     ASSERT_FALSE(lines.empty());
     const auto split = std::find(lines.begin(), lines.end(), CString("&Partir al dibujar"));
     EXPECT_EQ(split != lines.end(), c.split);
-    if (split != lines.end()) EXPECT_EQ(*(split + 1), CString("-")) << "a separator after it";
+    if (split != lines.end()) {
+      EXPECT_EQ(*(split + 1), CString("-")) << "a separator after it";
+    }
     EXPECT_EQ(lines.back(), CString("&Cancelar"));
     EXPECT_EQ(lastCommand, kCancel);
   }

@@ -136,7 +136,9 @@ TEST_F(TextureMethods, TheManagerAppliesOnlyOnOK) {
     kv::test::ModalHookScope hook([&](CWnd& dialog) {
       shown = true;
       kv::WaitForIdle();
-      if (command == IDOK) EXPECT_TRUE(kv::CaptureWindow(dialog.m_hWnd, kv::test::ScreenshotPath("methods-texture-manager.png")));
+      if (command == IDOK) {
+        EXPECT_TRUE(kv::CaptureWindow(dialog.m_hWnd, kv::test::ScreenshotPath("methods-texture-manager.png")));
+      }
       dialog.SendMessage(WM_COMMAND, command);
     });
     EXPECT_EQ(CallBool(1601, {}), command == IDOK);
