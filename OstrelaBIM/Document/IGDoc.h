@@ -1134,6 +1134,13 @@ class CIGDoc : public CViewDocument,
   CGroup* FindMostCommonGroup(const CEntsGroup& entities) const;
 
  private:
+  // A group filed as changed, created or removed in the undo item being recorded.
+  void FileGroup(const CGroup& group, int kind);
+  // A group of the entities, filed as created; no host event.
+  CGroup* FileNewGroup(const CEntsGroup& entities);
+  // The event with the group's handle, its members in order and their count, then the extra values.
+  void FireGroupEvent(DISPID id, const CGroup& group, std::span<const CComVariant> extra = {});
+
   // Selection and picking helpers.
   // The layer that holds the entity, or null.
   CLayer* LayerOf(const CEntity& entity) const;
@@ -2021,8 +2028,75 @@ class CIGDoc : public CViewDocument,
   // enclosure changed.
   bool AdaptWallsToSpacesCommand(CWnd* parent);
   bool AdaptWallsToSpaces(const std::vector<CEntity*>& spaces, const std::vector<CEntity*>& enclosures);
+  // ---- Structural members (IGDocMembers.cpp). Bars are two-point lines of the calculation
+  // layers. The bars the host claims (event 26) are chained through the nodes: a member goes on
+  // through a node within deviation a, columns (vertical within b) apart from beams; with flags
+  // bit 0x1 a column stops at a node braced for the angles c, d, e. The chains are matched to the
+  // members (events 37, 28, 29, 23, 24). The number of chains.
+  int RegeneraElmsConsLineales(double a, double b, double c, double d, double e, int flags);
+  // The member's nodes in order into the collected-entities group; 0, the group untouched, for
+  // an unknown member.
+  int ComputeNudosElmCons(int memberHandle);
+  // The node within the tolerance of the point, else a new extra node there reported to the host.
+  int CreateExtraNode(const CVector& point, double tolerance);
+  // Extra nodes where connection points of two block references meet; the number created.
+  int ComputeBlockRefExtraNodes();
+  void CleanNodeLinks();
+  // The bars of the first selected bar's member in its segments of the kind (2, else 1) that hold
+  // it become the selection.
+  void TraceSuperBars(int spanKind);
+  // ---- One bar at one of its nodes (IGDocBarQueries.cpp); the angles are radians.
+  // Braced at the node: the host's role of the bar (event 31), slabs (event 47), elements about
+  // perpendicular to the bar, and for kind 1 or 2 the bar's axis and the node's restraints;
+  // with confirm and another bar the host may withdraw what was found (event 32).
+  bool HayArriostramiento(const CLine& bar, int node, const CLine* other, int kind, bool confirm, double p1, double p2,
+                          double p3);
+  // The same for a handle of any linear element, without another bar, confirm on.
+  bool HayArriostramiento(int barHandle, int node, int kind, double p1, double p2, double p3);
+  // The bearing length and eccentricity on the elements supporting the straight bar at the node
+  // (mode 0 along the bar, else along its other section axis); false, both 0, for no such bar.
+  bool ComputeSupportGeometry(int barHandle, int node, int kind, int mode, double s1, double s2, double& length,
+                              double& eccentricity) const;
+  double GetAnPilar(int barHandle, int node, int mode, double s1, double s2) const;
+  // The bars at the node along the bar's axis of the kind into the collected-entities group.
+  int ComputeConnectedBars(int barHandle, int node, int kind, double angle);
+  bool IsNudoCoaccionado(int barHandle, int node, int kind);
+  bool IsNudoFachada(int barHandle, int node, double angle) const;
+  // -1 to 5: not a support, free support, rigid support, column end, column on rigid support,
+  // column met by a deciding element below or above.
+  int GetTipoBarra(int barHandle, int node, int flag, double angle);
+  // ---- Super-bars (IGDocSuperBars.cpp): runs through nodes of shape 410 into the
+  // collected-entities group; each answers the group's count and the nodes it reached.
+  // The span of the bar in its vertical plane, up to a vertical run that reaches a support.
+  int FindSuperBarSpan(int barHandle, double angle, int& first, int& second);
+  // The run in the plane of the bar's section axis 1 (axis 0) or 2 (axis 1) up to a node where
+  // an element turns off by more than the angle; 0 for another axis.
+  int FindSuperBarExtremes(int barHandle, int axis, double angle, int& first, int& second);
+  // The vertical run down from the node to the node that ends it; 0, the group empty, when it
+  // reaches none.
+  int FindSupport(int nodeHandle, double angle, int& support);
+  // The reinforcement cages of the members seen along the rotation, through the projection engine.
+  int ComputeProjectionArmElmsCons(const int* members, int count, const CQuaternion& rotation);
 
  private:
+  bool EndsRun(int nodeHandle) const;
+  CLine* FindCalculationBar(int handle) const;
+  CLine* NextDownward(int node, const CLine* except, double angle) const;
+  bool ReachesRunEnd(const CLine& vertical, int node, double angle) const;
+  // The bar that continues the span at the node (event 17 may refuse one), or null.
+  CLine* NextSpanBar(const CLine& current, int node, const double plane[4], bool supportCheck, double angle);
+  // Collects the bars from the bar's end on until stopsAt holds at a node; the node reached.
+  int WalkSuperBar(const CLine& bar, int end, const double plane[4], bool supportCheck, double angle,
+                   const std::function<bool(const CLine&, int)>& stopsAt);
+  class CMemberWalk;
+  CLine* FindStraightBar(int handle) const;
+  // The straight bars linked to the node, in link order, but the one given.
+  std::vector<CLine*> LinkedStraightBars(int nodeHandle, const CLine* except) const;
+  // Events 39 and 40: the node's seven restraint values when the host gives them for the bar.
+  bool AskNodeRestraints(int bar, int node, std::array<double, 7>& values);
+  template <class Visit>
+  void VisitSupports(const CLine& bar, int node, const CVector& axis, double s1, double s2, Visit&& visit) const;
+  CNode* AddExtraNode(const CVector& point);
   void FireCheckFinding(int first, int second, int label, const CVector& point, const CString& finding,
                         const CString& entityText);
   // The selection's block: the one of its name when it holds these shapes, else a new one.

@@ -7,25 +7,28 @@
 #include "OstrelaBIM/Document/HostEvents.h"
 #include "OstrelaBIM/Document/IGDoc.h"
 
-namespace {
-
-void FileGroup(bim::ActionList& actions, const CGroup& group, int kind) {
-  if (bim::CItemAction* item = bim::CurrentRecordingItem(actions)) item->RecordGroup(group, kind);
+void CIGDoc::FileGroup(const CGroup& group, int kind) {
+  if (bim::CItemAction* item = bim::CurrentRecordingItem(m_actions)) item->RecordGroup(group, kind);
 }
 
-}  // namespace
+CGroup* CIGDoc::FileNewGroup(const CEntsGroup& entities) {
+  CGroup* group = m_groups.CreateGroup(entities);
+  FileGroup(*group, bim::CItemAction::kAddedGroups);
+  return group;
+}
+
+void CIGDoc::FireGroupEvent(DISPID id, const CGroup& group, std::span<const CComVariant> extra) {
+  std::vector<LONG> handles(group.GetMembers().begin(), group.GetMembers().end());
+  std::vector<CComVariant> args = {LONG(group.GetHandle()), handles.data(), LONG(handles.size())};
+  args.insert(args.end(), extra.begin(), extra.end());
+  FireEvent(id, args);
+}
 
 CGroup* CIGDoc::CreateGroupFromEntities(const CEntsGroup& entities) {
   for (CEntity* entity : entities.Entities())
     if (entity) ReleaseEntityFromGroup(entity);
-  CGroup* group = m_groups.CreateGroup(entities);
-  FileGroup(m_actions, *group, bim::CItemAction::kAddedGroups);
-  CEntsGroup members;
-  group->CollectAll(members);
-  std::vector<LONG> handles(std::size_t(members.GetSize()));
-  members.GetHandles(handles.data(), members.GetSize());
-  const CComVariant args[] = {LONG(group->GetHandle()), handles.data(), LONG(handles.size())};
-  FireEvent(host_event::kGroupCreated, args);
+  CGroup* group = FileNewGroup(entities);
+  FireGroupEvent(host_event::kGroupCreated, *group);
   return group;
 }
 
@@ -58,14 +61,14 @@ bool CIGDoc::ReleaseEntityFromGroup(CEntity* entity) {
   const int handle = entity->GetHandle();
   CGroup* group = m_groups.FindGroupOf(handle);
   if (!group) return true;
-  FileGroup(m_actions, *group, bim::CItemAction::kChangedGroups);
+  FileGroup(*group, bim::CItemAction::kChangedGroups);
   group->DetachEntity(entity);
   if (group->GetCount() == 0) RemoveEntitiesGroup(group);
   return true;
 }
 
 bool CIGDoc::RemoveEntitiesGroup(CGroup* group) {
-  FileGroup(m_actions, *group, bim::CItemAction::kRemovedGroups);
+  FileGroup(*group, bim::CItemAction::kRemovedGroups);
   const LONG handle = group->GetHandle();
   m_groups.DeleteGroup(group);
   const CComVariant args[] = {handle};

@@ -8,10 +8,49 @@
 #include "OstrelaBIM/Exchange/PolygonsList.h"
 #include "OstrelaBIM/Geometry/Quaternion.h"
 #include "OstrelaBIM/Linear/Line.h"
+#include "OstrelaBIM/Model/Group.h"
+#include "OstrelaBIM/Model/RingReceiver.h"
 
 namespace {
 
 constexpr DWORD kKeepProjectionOptions = 0x10, kProjectionOption = 0x20;
+
+// A cage's solids as the member's polygons: a quadrilateral between each two neighbouring points
+// of a ring pair, and the two rings as caps.
+class CCageProjection : public IRingReceiver {
+ public:
+  CCageProjection(IHiddenLineProjector& projector, int member) : m_projector(projector), m_member(member) {}
+  void AddRingPair(int, const CVector* first, const CVector* second, int count, const CRingStyle& style) override {
+    Add(first, second, count, style);
+  }
+  void AddSectionRingPair(int, const CVector* first, const CVector* second, int count, const CRingStyle& style) override {
+    Add(first, second, count, style);
+  }
+  void AddRoundRingPair(int, const CVector* first, const CVector* second, int count, const CRingStyle& style) override {
+    Add(first, second, count, style);
+  }
+
+ private:
+  void Add(const CVector* first, const CVector* second, int count, const CRingStyle& style) {
+    if (count < 3) return;
+    const auto colour = short(style.a);
+    for (int i = 0; i < count; ++i) {
+      const int k = (i + 1) % count;
+      const CVector quad[4] = {first[i], first[k], second[k], second[i]};
+      CVector normal;
+      normal.SetPlaneNormal(quad[0], quad[1], quad[2]);
+      m_projector.AddPolygon(m_member, quad, 4, normal, colour, 0);
+    }
+    for (const CVector* ring : {first, second}) {
+      CVector normal;
+      normal.SetPlaneNormal(ring[0], ring[1], ring[2]);
+      m_projector.AddPolygon(m_member, ring, count, normal, colour, 0);
+    }
+  }
+
+  IHiddenLineProjector& m_projector;
+  const int m_member;
+};
 
 }  // namespace
 
@@ -53,6 +92,19 @@ int CIGDoc::ComputeProjection(const int* handles, int count, const CQuaternion& 
   return engine.CalculateSegments(a, b, c);
 }
 
+int CIGDoc::ComputeProjectionArmElmsCons(const int* members, int count, const CQuaternion& rotation) {
+  CPolygonsList& engine = PrepareProjection();
+  const CMat4x4 view = ProjectionViewMatrix(rotation);
+  for (int i = 0; members && i < count; ++i) {
+    CGroup* member = m_groups.FindGroup(members[i]);
+    if (!member) continue;
+    CCageProjection cages(engine, member->GetHandle());
+    member->GetMainCage().OutputRings(cages, &view);
+    member->GetSkinCage().OutputRings(cages, &view);
+  }
+  return engine.CalculateSegments(1, 0, 0);
+}
+
 int CIGDoc::CreateProjectionInDrawingFiles(const int* handles, int count, const CQuaternion& rotation,
                                            const CProjectionFile& first, const CProjectionFile& second, int option,
                                            BOOL dwg, short version) {
@@ -62,7 +114,7 @@ int CIGDoc::CreateProjectionInDrawingFiles(const int* handles, int count, const 
   std::vector<CEntity*> lists[4];
   for (CEntity* entity : ProjectedEntities(handles, count)) {
     const auto* line = dynamic_cast<const CLine*>(entity);
-    const bool renderedBar = line && line->GetPointCount() == 2 && line->GetRenderInfo();
+    const bool renderedBar = line && line->IsLine() && line->GetRenderInfo();
     lists[entity->IsNode() ? 0 : entity->IsBlockRef() ? 1 : renderedBar ? 2 : 3].push_back(entity);
   }
   for (const std::vector<CEntity*>& list : lists)

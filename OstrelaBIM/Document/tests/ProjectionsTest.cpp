@@ -7,6 +7,8 @@
 #include "OstrelaBIM/Model/OpenDWG.h"
 #include "OstrelaBIM/Exchange/PolygonsList.h"
 #include "OstrelaBIM/Geometry/Quaternion.h"
+#include "OstrelaBIM/Linear/Line.h"
+#include "OstrelaBIM/Model/Group.h"
 #include "OstrelaBIM/Model/HiddenLineProjector.h"
 
 namespace {
@@ -96,3 +98,19 @@ TEST_F(ProjectionsTest, AFootprintIsWrittenOnlyWithEntitiesAndAName) {
 }
 
 }  // namespace
+
+TEST_F(ProjectionsTest, MembersProjectTheirReinforcementCages) {
+  auto* bar = new CLine(CVector(0, 0, 0), CVector(4, 0, 0));
+  doc.AddEntity(bar, false, calculation, 0);
+  const int bare = bar->GetHandle();
+  const int member = doc.CreateEntitiesGroup(&bare, 1);
+  const int members[] = {member, 987654};
+  doc.ComputeProjectionArmElmsCons(members, 2, CQuaternion(0, 0, 0, 1));
+  ASSERT_NE(doc.m_polygons, nullptr);
+  EXPECT_EQ(doc.m_polygons->GetPolygonCount(), 0) << "an empty cage";
+
+  const double path[6] = {0, 0, 0.05, 4, 0, 0.05};
+  doc.m_groups.FindGroup(member)->GetMainCage().AddRedondo(path, 2, 0.02);
+  doc.ComputeProjectionArmElmsCons(members, 2, CQuaternion(0, 0, 0, 1));
+  EXPECT_GT(doc.m_polygons->GetPolygonCount(), 0) << "the round bar's tube";
+}
