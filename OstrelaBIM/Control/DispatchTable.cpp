@@ -717,6 +717,7 @@ constexpr std::span<const bim::MethodBinding> (*kFamilies[])() = {
     &bim::SiteMethods,
     &bim::SunSectorMethods,
     &bim::MemberMethods,
+    &bim::StructuralMethods,
     &bim::LoadMethods,
     &bim::PanelMethods,
     &bim::DocumentStateMethods,

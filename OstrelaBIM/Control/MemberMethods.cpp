@@ -93,11 +93,7 @@ BOOL IsVerticalElmCons(COstrelaBIMCtrl& control, LONG hGroup) {
 
 LONG ComputeNudosElmCons(COstrelaBIMCtrl& control, LONG hGroup) {
   CIGDoc* document = control.ActiveDocument();
-  const CGroup* group = GroupOf(control, hGroup);
-  if (!group) return 0;
-  document->m_collected.RemoveAll();
-  group->CollectNodes(document->m_collected, document->m_layers);
-  return document->m_collected.GetSize();
+  return document ? document->ComputeNudosElmCons(hGroup) : 0;
 }
 
 BOOL HasElmConsAndBarSameDirection(COstrelaBIMCtrl& control, LONG hElmCons, LONG hBar) {

@@ -25,6 +25,7 @@ std::span<const MethodBinding> DuplicationMethods();
 std::span<const MethodBinding> SiteMethods();
 std::span<const MethodBinding> SunSectorMethods();
 std::span<const MethodBinding> MemberMethods();
+std::span<const MethodBinding> StructuralMethods();
 std::span<const MethodBinding> LoadMethods();
 std::span<const MethodBinding> PanelMethods();
 std::span<const MethodBinding> DocumentStateMethods();

@@ -135,34 +135,13 @@ LONG FindNodeByCoords(COstrelaBIMCtrl& control, double* fP) {
 // The node at the point, else a new extra node there, reported to the host.
 LONG CreateExtraNodeEx(COstrelaBIMCtrl& control, double* fP, double dPrec) {
   CIGDoc* document = control.ActiveDocument();
-  if (!document || !fP) return 0;
-  if (const CEntity* found = document->m_layers.FindNodeAtPoint(PointOf(fP), dPrec)) return found->GetHandle();
-  CLayer* nodes = document->m_layers.GetNodeLayer();
-  if (!nodes) return 0;
-  auto node = std::make_unique<CNode>(PointOf(fP));
-  node->AddFlags(CPoint3D::kExtraPoint);
-  if (!document->RegisterNewEntity(node.get(), nodes, true)) return 0;
-  const LONG handle = node.release()->GetHandle();
-  document->FlushCreatedEntities(false);
-  document->SetModifiedFlag(TRUE);
-  return handle;
+  return document && fP ? document->CreateExtraNode(PointOf(fP), dPrec) : 0;
 }
 
 LONG CreateExtraNode(COstrelaBIMCtrl& control, double* fP) { return CreateExtraNodeEx(control, fP, kNodeSearch); }
 
 void CleanNodeLinks(COstrelaBIMCtrl& control) {
-  CIGDoc* document = control.ActiveDocument();
-  CNodeLayer* nodes = document ? document->m_layers.GetNodeLayer() : nullptr;
-  if (!nodes) return;
-  nodes->UpdateNextNodeNumber();
-  for (CLayer* layer : document->m_layers.GetLayersInOrder()) {
-    if (!layer->IsCalculationLayer() && layer != nodes) continue;
-    layer->VisitEntities([](CEntity* entity) {
-      if (auto* node = dynamic_cast<CNode*>(entity)) node->ClearNodeLinks();
-      else if (auto* line = dynamic_cast<CLine*>(entity)) line->ClearNodeLinks();
-      return true;
-    });
-  }
+  if (CIGDoc* document = control.ActiveDocument()) document->CleanNodeLinks();
 }
 
 LONG GetEntityNodeLinksCount(COstrelaBIMCtrl& control, LONG hEnt) {
