@@ -124,10 +124,15 @@ bool CIGDoc::AdaptWallsToSpaces(const std::vector<CEntity*>& spaces, const std::
     if (const auto* wall = dynamic_cast<const CWall*>(enclosure))
       for (const CEntity* opening : wall->GetOpenings())
         if (m_layers.FindEntity(opening->GetHandle()) == opening) AddObjectToUndoAction(opening);
-    // Surfaces move their own vertices; walls have no vertex move of their own and stay.
-    auto* surface = dynamic_cast<CSurface*>(enclosure);
-    if (!surface || !surface->MoveVertices({couplings.begin(), couplings.end()}, corners)) continue;
-    surface->UpdateDisplayList();
+    // Each enclosure moves its own vertices: a wall its base points (its openings follow), a
+    // surface its contour.
+    if (auto* wall = dynamic_cast<CWall*>(enclosure)) {
+      if (!wall->MoveBasePoints(couplings, corners)) continue;
+    } else {
+      auto* surface = dynamic_cast<CSurface*>(enclosure);
+      if (!surface || !surface->MoveVertices({couplings.begin(), couplings.end()}, corners)) continue;
+      surface->UpdateDisplayList();
+    }
     movedVertices += int(couplings.size());
     changed.Add(enclosure);
   }

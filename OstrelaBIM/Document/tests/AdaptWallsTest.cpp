@@ -5,6 +5,7 @@
 #include "OstrelaBIM/Document/tests/ScriptedHost.h"
 #include "OstrelaBIM/Entities/Prism.h"
 #include "OstrelaBIM/Surfaces/Surface.h"
+#include "OstrelaBIM/Walls/Wall.h"
 #include "Platform/Ui/MessageBox.h"
 
 namespace {
@@ -79,6 +80,18 @@ TEST_F(AdaptWallsTest, AVertexNearerThanTheDistanceMovesOntoTheCorner) {
   ASSERT_EQ(dialog.offered.size(), 1u);
   EXPECT_DOUBLE_EQ(dialog.offered[0].distance, 0.15);
   EXPECT_FALSE(dialog.offered[0].selectedOnlyOffered);
+}
+
+TEST_F(AdaptWallsTest, AWallsBasePointMovesOntoTheCornerAndItsOtherEndStays) {
+  Space();
+  auto* wall = static_cast<CWall*>(Put(new CWall({{0.1, 0, 0}, {2.15, 0, 0}}, 0, CVector(0, 0, 1), 3, 0.2, 0)));
+
+  EXPECT_EQ(Run(), (std::vector<CString>{"Se han movido 1 vértice de 1 cerramiento a los vértices más proximos de "
+                                         "los espacios colindantes"}));
+
+  EXPECT_TRUE(Vertex(*wall, 0).IsEqual(CVector(0, 0, 0), 1e-9)) << "0.10 m away";
+  EXPECT_TRUE(Vertex(*wall, 1).IsEqual(CVector(2.15, 0, 0), 1e-9)) << "0.15 m away, the distance itself";
+  EXPECT_EQ(doc.m_selection.GetSelectionOrder(), (std::vector<int>{wall->GetHandle()}));
 }
 
 TEST_F(AdaptWallsTest, AVertexOnACornerStaysEvenWithAnotherCornerNear) {
