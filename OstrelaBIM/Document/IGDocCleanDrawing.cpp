@@ -2,7 +2,8 @@
 // already has, entities that report themselves defective and entities that overlap a later one of
 // their layer; the user sees them in a dialog and, on OK, they are removed.
 #include <algorithm>
-#include <map>
+#include <cmath>
+#include <unordered_set>
 #include <vector>
 
 #include "OstrelaBIM/Document/DocumentDialogs.h"
@@ -27,28 +28,60 @@ std::vector<CEntity*> EntitiesOf(const CLayer& layer) {
 }
 
 // The first later entity of a layer that an entity overlaps. Only pairs whose boxes meet are
-// asked, found through the boxes sorted by their lowest x: the answer is the one a walk over
-// every later entity would give.
+// asked, found through a grid of plan cells over the layer (each entity listed in every cell its
+// box covers, in layer order; one too large for that in a list every search reads), and in the
+// order of the layer: the answer is the one a walk over every later entity would give.
 class COverlapSearch {
  public:
   explicit COverlapSearch(const std::vector<CEntity*>& entities) : m_entities(entities) {
-    m_byX.resize(entities.size());
-    for (std::size_t i = 0; i < entities.size(); ++i) {
-      m_byX[i] = i;
-      const CBoundingCube& box = entities[i]->GetBox();
-      m_widest = std::max(m_widest, box.m_max.x - box.m_min.x);
+    if (entities.empty()) return;
+    // Each box read once from its entity: the passes below read them many times.
+    m_boxes.reserve(entities.size());
+    for (const CEntity* entity : entities) m_boxes.push_back(entity->GetBox());
+    CVector low = m_boxes[0].m_min, high = m_boxes[0].m_max;
+    for (const CBoundingCube& box : m_boxes) {
+      low = CVector(std::min(low.x, box.m_min.x), std::min(low.y, box.m_min.y), 0);
+      high = CVector(std::max(high.x, box.m_max.x), std::max(high.y, box.m_max.y), 0);
     }
-    std::sort(m_byX.begin(), m_byX.end(), [&](std::size_t a, std::size_t b) { return MinX(a) < MinX(b); });
+    m_origin = low;
+    // About one entity per cell when they spread over the plan, and never more cells than a few
+    // per entity when they do not.
+    const double width = high.x - low.x, depth = high.y - low.y;
+    const double n = double(entities.size());
+    m_cell = std::max({std::sqrt(width * depth / n), std::max(width, depth) / n, kEpsilon});
+    m_columns = int(width / m_cell) + 1;
+    m_rows = int(depth / m_cell) + 1;
+    std::vector<Cells> cells(entities.size());
+    m_starts.assign(std::size_t(m_columns) * std::size_t(m_rows) + 1, 0);
+    for (std::size_t i = 0; i < entities.size(); ++i) {
+      cells[i] = CellsOf(m_boxes[i]);
+      if (cells[i].Count() > kMostCells) m_large.push_back(i);
+      else ForEachCell(cells[i], [&](std::size_t cell) { ++m_starts[cell + 1]; });
+    }
+    for (std::size_t cell = 1; cell < m_starts.size(); ++cell) m_starts[cell] += m_starts[cell - 1];
+    m_listed.resize(m_starts.back());
+    std::vector<std::size_t> filled(m_starts.begin(), m_starts.end() - 1);
+    for (std::size_t i = 0; i < entities.size(); ++i)
+      if (cells[i].Count() <= kMostCells) ForEachCell(cells[i], [&](std::size_t cell) { m_listed[filled[cell]++] = i; });
   }
 
   bool OverlapsALaterOne(std::size_t index) const {
-    const CBoundingCube& box = m_entities[index]->GetBox();
-    const double low = box.m_min.x - m_widest - kEpsilon, high = box.m_max.x + kEpsilon;
-    auto at = std::lower_bound(m_byX.begin(), m_byX.end(), low, [&](std::size_t i, double x) { return MinX(i) < x; });
+    const CBoundingCube& box = m_boxes[index];
     m_candidates.clear();
-    for (; at != m_byX.end() && MinX(*at) <= high; ++at)
-      if (*at > index && box.Intersects(m_entities[*at]->GetBox())) m_candidates.push_back(*at);
+    const auto offer = [&](std::size_t other) {
+      if (other > index && box.Intersects(m_boxes[other])) m_candidates.push_back(other);
+    };
+    for (std::size_t other : m_large) offer(other);
+    const Cells cells = CellsOf(box);
+    if (cells.Count() > kMostCells) {
+      for (std::size_t other = index + 1; other < m_entities.size(); ++other) offer(other);
+    } else {
+      ForEachCell(cells, [&](std::size_t cell) {
+        for (std::size_t k = m_starts[cell]; k < m_starts[cell + 1]; ++k) offer(m_listed[k]);
+      });
+    }
     std::sort(m_candidates.begin(), m_candidates.end());
+    m_candidates.erase(std::unique(m_candidates.begin(), m_candidates.end()), m_candidates.end());
     CVector point;
     for (std::size_t later : m_candidates)
       if (m_entities[index]->KindQuery57(*m_entities[later], point)) return true;
@@ -56,12 +89,56 @@ class COverlapSearch {
   }
 
  private:
-  double MinX(std::size_t i) const { return m_entities[i]->GetBox().m_min.x; }
+  static constexpr long long kMostCells = 64;
+  struct Cells {
+    int x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+    long long Count() const { return (long long)(x1 - x0 + 1) * (y1 - y0 + 1); }
+  };
+  // The cells a box covers, widened by the tolerance the box test allows.
+  Cells CellsOf(const CBoundingCube& box) const {
+    const auto at = [&](double value, double origin, int cells) {
+      return int(std::clamp(std::floor((value - origin) / m_cell), 0.0, double(cells - 1)));
+    };
+    return {at(box.m_min.x - kEpsilon, m_origin.x, m_columns), at(box.m_max.x + kEpsilon, m_origin.x, m_columns),
+            at(box.m_min.y - kEpsilon, m_origin.y, m_rows), at(box.m_max.y + kEpsilon, m_origin.y, m_rows)};
+  }
+  template <class Visit>
+  void ForEachCell(const Cells& cells, Visit&& visit) const {
+    for (int y = cells.y0; y <= cells.y1; ++y)
+      for (int x = cells.x0; x <= cells.x1; ++x) visit(std::size_t(y) * std::size_t(m_columns) + std::size_t(x));
+  }
 
   const std::vector<CEntity*>& m_entities;
-  std::vector<std::size_t> m_byX;
-  double m_widest = 0;
+  std::vector<CBoundingCube> m_boxes;
+  CVector m_origin;
+  double m_cell = 1;
+  int m_columns = 1, m_rows = 1;
+  // Cell c lists m_listed[m_starts[c]] up to m_listed[m_starts[c + 1]].
+  std::vector<std::size_t> m_starts, m_listed;
+  std::vector<std::size_t> m_large;
   mutable std::vector<std::size_t> m_candidates;
+};
+
+// The handles met so far: a flag per handle when they lie close together, as the model's do.
+class CHandlesSeen {
+ public:
+  CHandlesSeen(int lowest, int highest, std::size_t count) : m_lowest(lowest) {
+    const long long range = (long long)highest - lowest + 1;
+    if (range <= 16 * (long long)count + 1024) m_flags.assign(std::size_t(range), false);
+  }
+  // False when the handle was met before.
+  bool Insert(int handle) {
+    if (m_flags.empty()) return m_others.insert(handle).second;
+    const std::size_t at = std::size_t((long long)handle - m_lowest);
+    if (m_flags[at]) return false;
+    m_flags[at] = true;
+    return true;
+  }
+
+ private:
+  int m_lowest;
+  std::vector<bool> m_flags;
+  std::unordered_set<int> m_others;
 };
 
 }  // namespace
@@ -77,17 +154,24 @@ bool CIGDoc::CleanDrawing(CWnd* view) {
   progress.PumpMessages();
 
   const std::vector<CLayer*> layers = m_layers.GetLayersInOrder();
-  std::map<int, CEntity*> byHandle;
+  std::vector<std::vector<CEntity*>> entitiesOf;
+  std::vector<int> handlesMet;
+  for (const CLayer* layer : layers) {
+    entitiesOf.push_back(EntitiesOf(*layer));
+    for (const CEntity* entity : entitiesOf.back()) handlesMet.push_back(entity->GetHandle());
+  }
+  const auto [lowest, highest] = std::minmax_element(handlesMet.begin(), handlesMet.end());
+  CHandlesSeen seen(handlesMet.empty() ? 0 : *lowest, handlesMet.empty() ? 0 : *highest, handlesMet.size());
   std::vector<CEntity*> invalidIds, defective, overlapping;
-  for (const CLayer* layer : layers)
-    for (CEntity* entity : EntitiesOf(*layer))
-      if (!byHandle.emplace(entity->GetHandle(), entity).second) invalidIds.push_back(entity);
+  std::size_t next = 0;
+  for (const std::vector<CEntity*>& entities : entitiesOf)
+    for (CEntity* entity : entities)
+      if (!seen.Insert(handlesMet[next++])) invalidIds.push_back(entity);
 
   if (const int count = m_layers.GetEntityCount(); count > 0) {
     progress.SetRange(0, count);
     bool cancelled = false;
-    for (const CLayer* layer : layers) {
-      const std::vector<CEntity*> entities = EntitiesOf(*layer);
+    for (const std::vector<CEntity*>& entities : entitiesOf) {
       const COverlapSearch overlaps(entities);
       for (std::size_t i = 0; i < entities.size(); ++i) {
         if (progress.StepIt() && AfxMessageBox(OperationString(kConfirmCancel), MB_YESNO | MB_ICONQUESTION) == IDYES)
