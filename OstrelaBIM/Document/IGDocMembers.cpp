@@ -28,8 +28,6 @@ constexpr DWORD kProcessed = entity_flags::kClaimedBar;
 constexpr double kNodeTolerance = 0.001;
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
-double FarHeight(const CLine& bar, int node) { return Orient(bar, node).farPoint.z; }
-
 }  // namespace
 
 // One regeneration: the candidate bars, their chains and the steps that walk them.
