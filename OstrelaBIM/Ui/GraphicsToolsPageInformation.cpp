@@ -1,8 +1,11 @@
 #include "OstrelaBIM/Ui/GraphicsToolsPageInformation.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "OstrelaBIM/Document/IGDoc.h"
+#include "OstrelaBIM/Entities/Prism.h"
+#include "OstrelaBIM/Model/EntityKinds.h"
 #include "OstrelaBIM/Ui/FloatingBarTabView.h"
 #include "OstrelaBIM/Ui/TreeInfoSink.h"
 #include "OstrelaBIM/Ui/WindowHelpers.h"
@@ -15,6 +18,9 @@ constexpr UINT kButtons[] = {CGraphicsToolsPageInformation::kRefreshNow, 0, CGra
                              CGraphicsToolsPageInformation::kAutoRefresh};
 const kv::ToolBarTemplate kBarButtons{16, 16, kButtons};
 constexpr int kBarTop = 3, kBarExtraWidth = 30;
+// The fixed arguments of the two analyses the bar starts.
+constexpr DWORD kBridgeFlags = 0x1030000, kFlankFlags = 0x30000;
+constexpr int kFlankBuffer = 2048;
 
 constexpr kv::DialogItem kItems[] = {
     kv::Control("", CGraphicsToolsPageInformation::kTreeId, WC_TREEVIEW,
@@ -29,6 +35,10 @@ BEGIN_MESSAGE_MAP(CGraphicsToolsPageInformation, CMFCPropertyPage)
   ON_COMMAND(CGraphicsToolsPageInformation::kRefreshNow, &CGraphicsToolsPageInformation::OnRefreshNow)
   ON_COMMAND(CGraphicsToolsPageInformation::kAutoRefresh, &CGraphicsToolsPageInformation::OnAutoRefresh)
   ON_UPDATE_COMMAND_UI(CGraphicsToolsPageInformation::kAutoRefresh, &CGraphicsToolsPageInformation::OnUpdateAutoRefresh)
+  ON_COMMAND(CGraphicsToolsPageInformation::kThermalBridges, &CGraphicsToolsPageInformation::OnThermalBridges)
+  ON_COMMAND(CGraphicsToolsPageInformation::kAcousticFlanks, &CGraphicsToolsPageInformation::OnAcousticFlanks)
+  ON_UPDATE_COMMAND_UI(CGraphicsToolsPageInformation::kThermalBridges, &CGraphicsToolsPageInformation::OnUpdateAnalysis)
+  ON_UPDATE_COMMAND_UI(CGraphicsToolsPageInformation::kAcousticFlanks, &CGraphicsToolsPageInformation::OnUpdateAnalysis)
   ON_NOTIFY(TVN_SELCHANGED, CGraphicsToolsPageInformation::kTreeId, &CGraphicsToolsPageInformation::OnSelectionChanged)
   ON_MESSAGE(WM_IDLEUPDATECMDUI, &CGraphicsToolsPageInformation::OnIdleUpdateCmdUI)
 END_MESSAGE_MAP()
@@ -87,6 +97,36 @@ void CGraphicsToolsPageInformation::OnRefreshNow() {
 }
 
 void CGraphicsToolsPageInformation::OnAutoRefresh() { m_autoRefresh = !m_autoRefresh; }
+
+void CGraphicsToolsPageInformation::OnUpdateAnalysis(CCmdUI* ui) { ui->Enable(m_document != nullptr); }
+
+// The first entity as the selection stores it; the analysis tells a space from anything else.
+void CGraphicsToolsPageInformation::OnThermalBridges() {
+  if (!m_document) return;
+  m_document->ComputeSpaceThermalBridges(m_document->m_selection.GetFirstHandle(), 0.1, 0.5, kBridgeFlags, nullptr, 0);
+}
+
+// The first two selected entities in selection order as emitter and receiver, when a space is selected.
+void CGraphicsToolsPageInformation::OnAcousticFlanks() {
+  if (!m_document) return;
+  const DWORD spaces = entity_kinds::kPrism;
+  CPtrArray selected;
+  m_document->m_selection.GetEntities(selected);
+  bool anySpace = false;
+  for (INT_PTR i = 0; i < selected.GetSize(); ++i)
+    anySpace = anySpace || static_cast<CEntity*>(selected[i])->IsKindInMask(&spaces);
+  if (!anySpace) return;
+  const std::vector<int> order = m_document->m_selection.GetSelectionOrder();
+  const auto prismAt = [&](std::size_t index) {
+    return index < order.size() ? dynamic_cast<CPrism*>(m_document->m_layers.FindEntity(order[index])) : nullptr;
+  };
+  const CPrism* emitter = prismAt(0);
+  if (!emitter) return;
+  const CPrism* receiver = prismAt(1);
+  std::vector<double> buffer(kFlankBuffer, 0.0);
+  m_document->ComputePrismsEdgesRelations(emitter->GetHandle(), receiver ? receiver->GetHandle() : 0, 0.01, 0.26,
+                                          kFlankFlags, buffer.data(), kFlankBuffer);
+}
 
 void CGraphicsToolsPageInformation::OnUpdateAutoRefresh(CCmdUI* ui) {
   ui->Enable(TRUE);

@@ -1,8 +1,8 @@
 #pragma once
 // The information page of the 3D graphics-tools panel: the information tree of the selected
 // entities, refreshed with the selection or on demand, where picking an entity's line selects the
-// entity and zooms to it; its bar also carries the building analyses of the selected spaces, off
-// while the document has no command for them.
+// entity and zooms to it; its bar also starts the building analyses of the selected spaces: the
+// thermal bridges of the first, the acoustic flanks between the first two.
 #include "Platform/Ui/PropertySheet.h"
 #include "Platform/Ui/ToolBar.h"
 #include "Platform/Ui/TreeCtrl.h"
@@ -35,6 +35,9 @@ class CGraphicsToolsPageInformation : public CMFCPropertyPage {
   void OnRefreshNow();
   void OnAutoRefresh();
   void OnUpdateAutoRefresh(CCmdUI* ui);
+  void OnThermalBridges();
+  void OnAcousticFlanks();
+  void OnUpdateAnalysis(CCmdUI* ui);
   void OnSelectionChanged(NMHDR* header, LRESULT* result);
   LRESULT OnIdleUpdateCmdUI(WPARAM disableIfNoHandler, LPARAM force);
   DECLARE_MESSAGE_MAP()

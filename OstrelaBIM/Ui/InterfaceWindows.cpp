@@ -6,6 +6,7 @@
 #include "OstrelaBIM/Document/IGDoc.h"
 #include "OstrelaBIM/Ui/FloatingBarDialog.h"
 #include "OstrelaBIM/Ui/GraphicsToolsSheet.h"
+#include "OstrelaBIM/Ui/TreeInfoSink.h"
 
 namespace {
 std::map<const CIGDoc*, std::unique_ptr<CInterfaceWindows>>& AllWindows() {
@@ -73,4 +74,14 @@ void CInterfaceWindows::RefreshLightingTab(bool locked) {
 
 void CInterfaceWindows::RefreshPanel() {
   if (m_panel) m_panel->Refresh(&m_document);
+}
+
+IInfoTreeSink* CInterfaceWindows::ClearInformationTree(bool activatePage) {
+  if (!HasToolsPanel()) return nullptr;
+  CGraphicsToolsPageInformation& page = m_panel->InformationPage();
+  if (activatePage) m_panel->SetActivePage(&page);
+  if (!page.Tree().m_hWnd) return nullptr;
+  page.Tree().DeleteAllItems();
+  m_informationTree = std::make_unique<CTreeInfoSink>(page.Tree());
+  return m_informationTree.get();
 }

@@ -2,6 +2,8 @@
 // The windows a model document reports to: the floating bar of its frame and the graphics-tools
 // panel its host asked for. Each registers itself while it lives; the document forgets the link
 // when neither is left.
+#include <memory>
+
 #include "OstrelaBIM/Document/DocumentWindows.h"
 
 class CIGDoc;
@@ -25,6 +27,7 @@ class CInterfaceWindows : public IDocumentWindows {
   void RefreshSiteTabs() override;
   void RefreshLightingTab(bool locked) override;
   void RefreshPanel() override;
+  IInfoTreeSink* ClearInformationTree(bool activatePage) override;
 
  private:
   explicit CInterfaceWindows(CIGDoc& document) : m_document(document) {}
@@ -33,4 +36,6 @@ class CInterfaceWindows : public IDocumentWindows {
   CIGDoc& m_document;
   CFloatingBarDialog* m_bar = nullptr;
   CGraphicsToolsSheet* m_panel = nullptr;
+  // What the analyses list into: the information page's tree, while it lives.
+  std::unique_ptr<IInfoTreeSink> m_informationTree;
 };

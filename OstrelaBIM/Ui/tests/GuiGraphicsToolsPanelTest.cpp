@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "OstrelaBIM/Control/CommandsTable.h"
+#include "OstrelaBIM/Document/tests/BuildingFixture.h"
 #include "OstrelaBIM/Document/tests/DocumentTestSupport.h"
 #include "OstrelaBIM/Linear/Line.h"
 #include "Platform/Ui/MessageBox.h"
@@ -325,6 +326,31 @@ TEST_F(GuiGraphicsToolsLayers, InformationFollowsTheSelectionOrWaitsForRefreshNo
   EXPECT_TRUE(doc.m_selection.ContainsHandle(&handle));
   ASSERT_TRUE(kv::WaitForIdle());
   EXPECT_TRUE(kv::CaptureWindow(host.m_hWnd, kv::test::ScreenshotPath("graphics-tools-information.png")));
+}
+
+// The bar's two analyses of the selected spaces list what they find into the page's tree.
+TEST_F(GuiGraphicsToolsPanel, TheInformationBarAnalysesTheSelectedSpaces) {
+  CLayer* calculation =
+      doc.m_layers.CreateLayer("Calculo", 7, layer_flags::kVisible | layer_flags::kCalculation);
+  CModelBuilding building(doc, calculation);
+  building.Build();
+  Open();
+  CGraphicsToolsPageInformation& page = panel->InformationPage();
+  // The page was shown once (its bar exists), then another one was brought forward.
+  panel->SetActivePage(&page);
+  panel->SetActivePage(0);
+  doc.SelectEntity(doc.m_layers.FindEntity(building.roomA));
+  page.SendMessage(WM_COMMAND, MAKEWPARAM(CGraphicsToolsPageInformation::kThermalBridges, 0), 0);
+  EXPECT_EQ(panel->GetActivePage(), &page) << "the bridges bring their page forward";
+  ASSERT_NE(page.Tree().GetRootItem(), nullptr);
+  EXPECT_EQ(page.Tree().GetItemText(page.Tree().GetRootItem()).Find("Puentes térmicos del espacio"), 0);
+  EXPECT_NE(doc.m_layers.FindLayerByName("App - Puentes Térmicos"), nullptr);
+
+  doc.SelectEntity(doc.m_layers.FindEntity(building.roomB));
+  page.SendMessage(WM_COMMAND, MAKEWPARAM(CGraphicsToolsPageInformation::kAcousticFlanks, 0), 0);
+  EXPECT_NE(doc.m_layers.FindLayerByName("App - Flancos Acústicos"), nullptr);
+  ASSERT_TRUE(kv::WaitForIdle());
+  EXPECT_TRUE(kv::CaptureWindow(host.m_hWnd, kv::test::ScreenshotPath("graphics-tools-analyses.png")));
 }
 
 }  // namespace
