@@ -54,9 +54,15 @@ int AddAnalysisPipe(CIGDoc& doc, const CVector& a, const CVector& b, const Analy
   info.innerRadius = pipe.innerRadius;
   info.circleDivisions = pipe.section;
   info.flags = kAnalysisLineFlags;
+  // The tube is drawn in its placement's colour, not the line's.
+  info.placement.color = pipe.colour;
   line->SetPipeRenderInfo(info);
   line->SetColor(pipe.colour);
-  return AddToCurrentLayer(doc, std::move(line));
+  CLine* added = line.get();
+  const int handle = AddToCurrentLayer(doc, std::move(line));
+  // Its rings and display list as a rendering set through the host would have them.
+  if (handle) added->UpdateDisplayList();
+  return handle;
 }
 
 int AddAnalysisArrow(CIGDoc& doc, const CVector& at, const CVector& force, short colour) {

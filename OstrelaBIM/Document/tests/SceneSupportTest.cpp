@@ -12,6 +12,7 @@
 
 #include "OstrelaBIM/Document/AssociatedDoc.h"
 #include "OstrelaBIM/Document/tests/DocumentTestSupport.h"
+#include "OstrelaBIM/Document/tests/SceneRenderTest.h"
 #include "OstrelaBIM/Document/Tool.h"
 #include "OstrelaBIM/Entities/Label.h"
 #include "OstrelaBIM/Entities/Prism.h"
@@ -120,36 +121,8 @@ TEST_F(SunLightViewTest, TheSunLightIsOffBelowTheHorizonAndBrighterAsItRises) {
 }
 
 // Renders of the view off screen, saved for a person to look at.
-class SceneRenderTest : public OffScreenViewTest {
+class SceneRenderTest : public COffScreenScene {
  protected:
-  SceneRenderTest() : OffScreenViewTest(320, 240) {}
-  void SetUp() override {
-    OffScreenViewTest::SetUp();
-    if (IsSkipped()) return;
-    doc.AddView(&view);
-    doc.SetBkColor(RGB(40, 40, 40));
-  }
-  void TearDown() override {
-    doc.RemoveView(&view);
-    OffScreenViewTest::TearDown();
-  }
-  const BTCImageData* Render(const char* name) {
-    ViewListsDirty() = ~DWORD(0);
-    if (!view.RenderImage(m_image, 320, doc.m_background)) return nullptr;
-    const std::filesystem::path folder = std::filesystem::path(KV_BINARY_DIR) / "screenshots";
-    std::filesystem::create_directories(folder);
-    EXPECT_TRUE(m_image.Save((folder / name).c_str(), BTCODEC_PNG));
-    return m_image.GetObjectDataPtr();
-  }
-  static COLORREF Pixel(const BTCImageData& picture, int x, int y) {
-    COLORREF c = 0;
-    picture.GetColorFromPixel(x, y, c);
-    return c;
-  }
-  static bool Near(COLORREF a, COLORREF b, int tolerance = 6) {
-    return std::abs(GetRValue(a) - GetRValue(b)) <= tolerance && std::abs(GetGValue(a) - GetGValue(b)) <= tolerance &&
-           std::abs(GetBValue(a) - GetBValue(b)) <= tolerance;
-  }
   // A box of 4 x 4 x 4 centred on (x, 0) in the document's current layer, drawn in a colour index.
   CPrism* AddBox(CIGDoc& target, double x, short colour) {
     const double base[] = {x - 2, -2, x + 2, -2, x + 2, 2, x - 2, 2};
@@ -187,7 +160,6 @@ class SceneRenderTest : public OffScreenViewTest {
     return drawn;
   }
   static constexpr short kRed = 1, kGreen = 3, kBlue = 5;
-  BTCImageObject m_image;
 };
 
 TEST_F(SceneRenderTest, TheGradientRunsDownFromTheTopColourBelowAClearQuarter) {
