@@ -24,6 +24,7 @@ namespace {
 
 using D = CBlockRefInsertDialog;
 constexpr UINT kTreeImagesBitmap = 412;
+constexpr int kTreeDragHotSpot = 4;
 
 constexpr kv::DialogItem kItems[] = {
     kv::Control("", D::kTreeBarPlace, "Static", SS_LEFT, 0, 0, 151, 23),
@@ -313,8 +314,21 @@ int CBlockRefInsertDialog::DropBlocksOn(HTREEITEM target) {
   return moved;
 }
 
+void CBlockRefInsertDialog::BeginDrag(int source, CImageList* picture, CPoint hotSpot, CWnd& over, CPoint at) {
+  m_nDragSource = source;
+  m_bDragging = 1;
+  m_pDragImage.reset(picture);
+  if (m_pDragImage && m_pDragImage->BeginDrag(0, hotSpot)) CImageList::DragEnter(&over, at);
+  SetCapture();
+}
+
 void CBlockRefInsertDialog::EndDrag() {
   if (CWnd::GetCapture() == this) ReleaseCapture();
+  if (m_pDragImage) {
+    CImageList::DragLeave(m_nDragSource == 0 ? static_cast<CWnd*>(&m_Tree) : this);
+    CImageList::EndDrag();
+    m_pDragImage.reset();
+  }
   m_bDragging = 0;
   m_hDragItem = m_hDropItem = nullptr;
 }
@@ -324,6 +338,7 @@ void CBlockRefInsertDialog::OnMouseMove(UINT flags, CPoint point) {
     CPoint inTree(point);
     ClientToScreen(&inTree);
     m_Tree.ScreenToClient(&inTree);
+    if (m_pDragImage) CImageList::DragMove(m_nDragSource == 0 ? inTree : point);
     const HTREEITEM over = m_Tree.HitTest(inTree);
     const CCategory* dragged = CategoryOf(m_hDragItem);
     const CCategory* under = CategoryOf(over);
@@ -352,9 +367,8 @@ BOOL CBlockRefInsertDialog::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* resu
         const auto* drag = reinterpret_cast<const NMTREEVIEW*>(lParam);
         m_hDragItem = drag->itemNew.hItem;
         m_Tree.SelectItem(m_hDragItem);
-        m_nDragSource = 0;
-        m_bDragging = 1;
-        SetCapture();
+        BeginDrag(0, m_Tree.CreateDragImage(m_hDragItem), CPoint(kTreeDragHotSpot, kTreeDragHotSpot), m_Tree,
+                  CPoint(drag->ptDrag));
         return TRUE;
       }
       case TVN_BEGINLABELEDIT:
@@ -379,11 +393,15 @@ BOOL CBlockRefInsertDialog::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* resu
   } else if (header->idFrom == UINT_PTR(kListId)) {
     switch (header->code) {
       case LVN_COLUMNCLICK: OnHeaderClick(reinterpret_cast<const NMLISTVIEW*>(lParam)->iSubItem); return TRUE;
-      case LVN_BEGINDRAG:
-        m_nDragSource = 1;
-        m_bDragging = 1;
-        SetCapture();
+      case LVN_BEGINDRAG: {
+        const auto* drag = reinterpret_cast<const NMLISTVIEW*>(lParam);
+        CPoint at(drag->ptAction);
+        m_List.ClientToScreen(&at);
+        ScreenToClient(&at);
+        BeginDrag(1, m_List.CreateDragImage(drag->iItem, nullptr), CPoint(CBlockTable::kThumbnailSide / 2, 0), *this,
+                  at);
         return TRUE;
+      }
       case LVN_BEGINLABELEDIT: m_bEditingLabel = 1; return TRUE;
       case LVN_ENDLABELEDIT: {
         m_bEditingLabel = 0;

@@ -4,6 +4,7 @@
 // model's block table: blocks are modified, deleted (those the model does not use), renamed,
 // exported and moved between categories by dragging; categories are made, renamed, deleted,
 // exported and dragged under others. In choice mode a double click or OK names the chosen block.
+#include <memory>
 #include <vector>
 
 #include "OstrelaBIM/Model/BlockInsertCommands.h"
@@ -54,6 +55,7 @@ class CBlockRefInsertDialog : public CDialog {
   std::vector<int> m_aUsedBlocks;
   int m_bDragging = 0;
   HTREEITEM m_hDragItem = nullptr, m_hDropItem = nullptr;
+  std::unique_ptr<CImageList> m_pDragImage;
   int m_nDragSource = 0;
 
   // The category of a tree item; null for none.
@@ -92,6 +94,8 @@ class CBlockRefInsertDialog : public CDialog {
   void CreateBars();
   void RunCommand(UINT id);
   void SortByName(bool descending);
+  // The drag starts from the tree (source 0) or the list (1), its picture following the mouse.
+  void BeginDrag(int source, CImageList* picture, CPoint hotSpot, CWnd& over, CPoint at);
   void EndDrag();
   std::vector<int> SelectedItems() const;
 };

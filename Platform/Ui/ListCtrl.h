@@ -122,6 +122,16 @@ class CImageList {
     return TRUE;
   }
 
+  // ---- Dragging, one drag at a time as the platform has it (DragImage.cpp): a picture of a list
+  // follows the mouse above every window from DragEnter until DragLeave or EndDrag. Points are
+  // in the client coordinates of the window DragEnter names; the hot spot is the picture's pixel
+  // under the mouse.
+  BOOL BeginDrag(int image, CPoint hotSpot);
+  static BOOL DragEnter(CWnd* lock, CPoint point);
+  static BOOL DragMove(CPoint point);
+  static BOOL DragLeave(CWnd* lock);
+  static void EndDrag();
+
  private:
   int m_cx = 16;
   int m_cy = 16;
@@ -171,6 +181,9 @@ class CListCtrl : public CWnd {
   BOOL SortItems(PFNLVCOMPARE compare, DWORD_PTR sortData);
   CImageList* SetImageList(CImageList* images, int kind);
   CImageList* GetImageList(int kind) const;
+  // A new list (the caller's) holding the item's picture of the normal list, to drag; upperLeft
+  // takes where the picture is shown. Null for an item without one.
+  CImageList* CreateDragImage(int item, LPPOINT upperLeft);
   COLORREF SetTextColor(COLORREF color);
   COLORREF SetTextBkColor(COLORREF color);
   BOOL SetBkColor(COLORREF color);

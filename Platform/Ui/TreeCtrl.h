@@ -136,6 +136,9 @@ class CTreeCtrl : public CWnd {
   BOOL EnsureVisible(HTREEITEM item);
   CImageList* SetImageList(CImageList* images, int kind);
   CImageList* GetImageList(int kind) const;
+  // A new list (the caller's) holding one picture of the item, its image and its text on the
+  // window colour, to drag; null for no item.
+  CImageList* CreateDragImage(HTREEITEM item);
   BOOL SortChildren(HTREEITEM item);
   // The item under a client point and where on it (TVHT_ flags); none without a widget.
   HTREEITEM HitTest(CPoint point, UINT* flags = nullptr) const;

@@ -1,5 +1,5 @@
 // The block dialogs on a real screen (bin/screenshots/block-*.png): the definition dialog's name
-// checks, the library's drags of categories, its question before leaving changes, the export of a
+// checks, the library's drags of categories and the picture they carry, its question before leaving changes, the export of a
 // category that reads back, and the commands its bars and menus enable and how its thumbnails turn.
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@
 #include "OstrelaBIM/Model/Category.h"
 #include "OstrelaBIM/Ui/BlockDefDialog.h"
 #include "OstrelaBIM/Ui/BlockLibraryDialog.h"
+#include "Platform/Ui/DragImage.h"
 #include "Platform/Ui/FileDialog.h"
 #include "Platform/Ui/Menu.h"
 #include "Platform/Ui/Messages.h"
@@ -131,6 +132,42 @@ TEST_F(GuiBlockDialogs, TheLibraryRefusesACategoryUnderItsChildAndAsksBeforeLosi
   EXPECT_TRUE(keptOpen) << "No keeps the library open";
   ASSERT_EQ(boxes.Texts().size(), 2u);
   EXPECT_NE(boxes.Texts()[0].Find("Ha modificado la librería de símbolos 3D."), -1);
+}
+
+TEST_F(GuiBlockDialogs, ACategorysDragCarriesItsPictureUntilLetGo) {
+  CBlockTable headers;
+  doc.m_blocks.CopyTo(headers);
+  CBlockRefInsertDialog dialog;
+  dialog.m_pDocTable = &doc.m_blocks;
+  dialog.m_pTable = &headers;
+  dialog.m_nCategory = outer;
+  bool follows = false, gone = false;
+  ModalHookScope hook([&](CWnd& shown) {
+    NMTREEVIEW drag{};
+    drag.hdr = {dialog.m_Tree.m_hWnd, UINT_PTR(CBlockRefInsertDialog::kTreeId), TVN_BEGINDRAG};
+    drag.itemNew.hItem = ItemOf(headers, inner);
+    drag.ptDrag = {20, 20};
+    shown.SendMessage(WM_NOTIFY, CBlockRefInsertDialog::kTreeId, reinterpret_cast<LPARAM>(&drag));
+    CRect before, after;
+    const bool started = kv::GetDragImageRect(before);
+    shown.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(60, 80));
+    ASSERT_TRUE(kv::WaitForIdle());
+    follows = started && kv::GetDragImageRect(after) && after.TopLeft() == before.TopLeft() + CSize(40, 60);
+    EXPECT_TRUE(kv::CaptureDragImage(kv::test::ScreenshotPath("block-library-drag.png")));
+    // Let go over the list, where no category takes it.
+    CRect list;
+    dialog.m_List.GetWindowRect(&list);
+    CPoint overList = list.CenterPoint();
+    shown.ScreenToClient(&overList);
+    shown.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(overList.x, overList.y));
+    shown.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(overList.x, overList.y));
+    gone = !kv::GetDragImageRect(after) && !dialog.m_bDragging;
+    shown.SendMessage(WM_COMMAND, IDCANCEL);
+  });
+  dialog.DoModal();
+  EXPECT_TRUE(follows) << "the picture moves with the mouse";
+  EXPECT_TRUE(gone);
+  EXPECT_FALSE(dialog.m_bModified) << "let go where no category takes it";
 }
 
 TEST_F(GuiBlockDialogs, AnExportedCategoryReadsBack) {
