@@ -4,7 +4,10 @@
 // with the point clouds. While entities are isolated only they are drawn.
 #include <GL/gl.h>
 
+#include <vector>
+
 #include "OstrelaBIM/Document/IGDoc.h"
+#include "OstrelaBIM/Geometry/ScreenNeighbourhood.h"
 #include "OstrelaBIM/Model/Block.h"
 #include "OstrelaBIM/Model/EntityVisitors.h"
 #include "OstrelaBIM/Render/IGView.h"
@@ -57,11 +60,18 @@ void CIGDoc::DrawNamed(CIGView& view, int pickKind) {
   DWORD options = ViewOptions(pane);
   const bool direct = (options & kPaneDirectPick) != 0;
   const bool isolated = !m_isolated.IsEmpty();
+  const CScreenNeighbourhood pickWindow = CScreenNeighbourhood::OfCurrentView();
   switch (pickKind) {
     case kEditable: {
       const EntityCallback visit = direct ? VisitPickVisible : VisitDrawNamedVisible;
-      isolated ? m_isolated.ForEach(visit, nullptr, &options, nullptr)
-               : m_layers.ForEachEditableEntity(visit, nullptr, &options, nullptr);
+      if (isolated) {
+        m_isolated.ForEach(visit, nullptr, &options, nullptr);
+        break;
+      }
+      // Only what the pick window may hold: a click on a large model draws a few entities.
+      std::vector<CEntity*> pickable;
+      m_snapIndex.CollectPickable(m_layers, pickWindow, pickable);
+      for (CEntity* entity : pickable) visit(nullptr, entity, &options, nullptr);
       break;
     }
     case kCalculation: {
@@ -88,5 +98,5 @@ void CIGDoc::DrawNamed(CIGView& view, int pickKind) {
       break;
     }
   }
-  m_selection.DrawMarkersForPicking();
+  m_selection.DrawMarkersForPicking(pickWindow);
 }

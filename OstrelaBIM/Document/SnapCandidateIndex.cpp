@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "OstrelaBIM/Document/SnapSearch.h"
+#include "OstrelaBIM/Geometry/ScreenNeighbourhood.h"
 #include "OstrelaBIM/Geometry/ScreenProjection.h"
 #include "OstrelaBIM/Model/DeletedEntities.h"
 #include "OstrelaBIM/Model/EntsGroup.h"
@@ -33,9 +34,11 @@ bool CSnapCandidateIndex::IsCurrentFor(const CLayerTable& layers) const {
 
 void CSnapCandidateIndex::Build(const CLayerTable& layers) {
   m_entries.clear();
+  m_pickedBeyondBox.clear();
   std::vector<CBoundingCube> boxes;
   for (const CLayer* layer : LayersOf(layers))
     layer->VisitEntities([&](CEntity* entity) {
+      if (!entity->IsPickedWithinBox()) m_pickedBeyondBox.push_back(int(m_entries.size()));
       m_entries.push_back({entity, layer});
       boxes.push_back(entity->GetBox());
       return true;
@@ -59,5 +62,19 @@ void CSnapCandidateIndex::Collect(const CLayerTable& layers, short pane, bool ca
     const Entry& entry = m_entries[std::size_t(index)];
     if (!entry.layer->IsVisible(pane) || (calculationOnly && !entry.layer->IsCalculationLayer())) continue;
     if (IsSnapCandidate(*entry.entity, point, pixels)) group.Add(entry.entity);
+  }
+}
+
+void CSnapCandidateIndex::CollectPickable(const CLayerTable& layers, const CScreenNeighbourhood& view,
+                                          std::vector<CEntity*>& out) {
+  if (!IsCurrentFor(layers)) Build(layers);
+  std::vector<int> pickable;
+  m_tree.FindNear(view, pickable);
+  pickable.insert(pickable.end(), m_pickedBeyondBox.begin(), m_pickedBeyondBox.end());
+  std::sort(pickable.begin(), pickable.end());
+  pickable.erase(std::unique(pickable.begin(), pickable.end()), pickable.end());
+  for (const int index : pickable) {
+    const Entry& entry = m_entries[std::size_t(index)];
+    if (entry.layer->IsVisible(0) && !entry.layer->IsLocked(0)) out.push_back(entry.entity);
   }
 }

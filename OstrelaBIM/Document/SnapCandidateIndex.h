@@ -1,7 +1,7 @@
 #pragma once
-// The entities of a layer table by their boxes, so that the snap search's near test looks only at
-// those near the cursor instead of every entity of the model. Made again at the first search after
-// the model changed: the document says when it changes, and entities added, removed or deleted
+// The entities of a layer table by their boxes, so that the snap search's near test and the click
+// pick look only at those near the cursor instead of every entity of the model. Made again at the
+// first search after the model changed: the document says when it changes, and entities added, removed or deleted
 // behind its back show in the layers' count and the process's count of deleted entities.
 #include <cstdint>
 #include <vector>
@@ -9,6 +9,7 @@
 #include "OstrelaBIM/Geometry/ScreenBoxTree.h"
 
 class CEntity;
+class CScreenNeighbourhood;
 class CEntsGroup;
 class CLayer;
 class CLayerTable;
@@ -21,6 +22,10 @@ class CSnapCandidateIndex {
   // CollectSnapCandidates gives them; the view's context is current.
   void Collect(const CLayerTable& layers, short pane, bool calculationOnly, POINT point, int pixels,
                CEntsGroup& group);
+  // The entities of the layers one may edit that a pick of the view (the pick window under the pick
+  // matrix) may hit, in the layers' order: those whose box may meet it and every one drawn beyond
+  // its box for picking (IsPickedWithinBox).
+  void CollectPickable(const CLayerTable& layers, const CScreenNeighbourhood& view, std::vector<CEntity*>& out);
 
  private:
   struct Entry {
@@ -32,6 +37,8 @@ class CSnapCandidateIndex {
 
   CScreenBoxTree m_tree;
   std::vector<Entry> m_entries;
+  // The entries drawn beyond their boxes for picking, in order.
+  std::vector<int> m_pickedBeyondBox;
   const CLayerTable* m_layers = nullptr;
   std::size_t m_entityCount = 0;
   std::uint64_t m_deletedEntities = 0;

@@ -1,81 +1,15 @@
 #include "OstrelaBIM/Geometry/ScreenBoxTree.h"
 
 #include <algorithm>
-#include <cmath>
 #include <numeric>
 
-#include "OstrelaBIM/Geometry/ScreenProjection.h"
+#include "OstrelaBIM/Geometry/ScreenNeighbourhood.h"
 
 namespace {
 
 constexpr int kLeafSize = 4;
-// Rounding of the window pixels, and of the sums below, never decides against a box.
-constexpr double kPixelSlack = 1.0;
-constexpr double kRelativeSlack = 1e-9;
 
 double Coordinate(const CVector& v, int axis) { return axis == 0 ? v.x : axis == 1 ? v.y : v.z; }
-
-// a * x + b * y + c * z + d over the model, a row of the projection's forms.
-struct Form {
-  double a, b, c, d;
-  Form operator-(const Form& o) const { return {a - o.a, b - o.b, c - o.c, d - o.d}; }
-  Form operator*(double s) const { return {a * s, b * s, c * s, d * s}; }
-  double At(const CVector& p) const { return a * p.x + b * p.y + c * p.z + d; }
-  double Spread(const CVector& half) const { return std::fabs(a) * half.x + std::fabs(b) * half.y + std::fabs(c) * half.z; }
-  double Scale(const CVector& centre, const CVector& half) const {
-    return std::fabs(a) * (std::fabs(centre.x) + half.x) + std::fabs(b) * (std::fabs(centre.y) + half.y) +
-           std::fabs(c) * (std::fabs(centre.z) + half.z) + std::fabs(d);
-  }
-};
-
-// The window neighbourhood of the point as four forms, each not negative on the side of one of its
-// edges where the neighbourhood lies, for points in front of the eye (w > 0); and w itself.
-struct Neighbourhood {
-  Form sides[4];
-  Form w;
-  bool culls = false;
-
-  Neighbourhood(POINT point, int pixels) {
-    const ScreenProjectionCache& cache = ProjectionCache();
-    const int* vp = cache.viewport;
-    if (vp[2] <= 0 || vp[3] <= 0) return;
-    // The rows of projection times model-view, both column-major.
-    double m[4][4];
-    for (int r = 0; r < 4; ++r)
-      for (int c = 0; c < 4; ++c) {
-        double sum = 0;
-        for (int k = 0; k < 4; ++k) sum += cache.projection[k * 4 + r] * cache.modelView[c * 4 + k];
-        m[r][c] = sum;
-      }
-    const auto row = [&m](int r) { return Form{m[r][0], m[r][1], m[r][2], m[r][3]}; };
-    w = row(3);
-    const double reach = pixels + kPixelSlack;
-    // Window x, and window y measured upwards as GL does, to normalised device coordinates.
-    const double glY = vp[3] + vp[1] - point.y;
-    const double left = 2 * (point.x - reach - vp[0]) / vp[2] - 1, right = 2 * (point.x + reach - vp[0]) / vp[2] - 1;
-    const double low = 2 * (glY - reach - vp[1]) / vp[3] - 1, high = 2 * (glY + reach - vp[1]) / vp[3] - 1;
-    sides[0] = row(0) - w * left;
-    sides[1] = w * right - row(0);
-    sides[2] = row(1) - w * low;
-    sides[3] = w * high - row(1);
-    culls = true;
-  }
-
-  // False only when the box surely misses the neighbourhood.
-  bool MayMeet(const CVector& centre, const CVector& half) const {
-    if (!culls) return true;
-    const double wCentre = w.At(centre), wSpread = w.Spread(half), wSlack = kRelativeSlack * w.Scale(centre, half);
-    double sign;
-    if (wCentre - wSpread > wSlack) sign = 1;
-    else if (wCentre + wSpread < -wSlack) sign = -1;  // wholly behind the eye: the window span is turned over
-    else return true;
-    for (const Form& side : sides) {
-      const double best = sign * side.At(centre) + side.Spread(half);
-      if (best < -kRelativeSlack * side.Scale(centre, half)) return false;
-    }
-    return true;
-  }
-};
 
 }  // namespace
 
@@ -133,8 +67,11 @@ int CScreenBoxTree::BuildRange(int first, int count) {
 }
 
 void CScreenBoxTree::FindNear(POINT point, int pixels, std::vector<int>& out) const {
+  FindNear(CScreenNeighbourhood(point, pixels), out);
+}
+
+void CScreenBoxTree::FindNear(const CScreenNeighbourhood& near, std::vector<int>& out) const {
   if (m_nodes.empty()) return;
-  const Neighbourhood near(point, pixels);
   std::vector<int> stack{0};
   while (!stack.empty()) {
     const Node& node = m_nodes[std::size_t(stack.back())];

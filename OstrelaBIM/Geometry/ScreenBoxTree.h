@@ -8,6 +8,8 @@
 
 #include "OstrelaBIM/Geometry/BoundingCube.h"
 
+class CScreenNeighbourhood;
+
 class CScreenBoxTree {
  public:
   // The tree of the boxes, each known by its index in the list.
@@ -16,6 +18,8 @@ class CScreenBoxTree {
   // The indexes of the boxes that may lie within the pixels of the window point, in no order;
   // ReadProjectionState has read the view's projection.
   void FindNear(POINT point, int pixels, std::vector<int>& out) const;
+  // The indexes of the boxes that may meet the neighbourhood, in no order.
+  void FindNear(const CScreenNeighbourhood& near, std::vector<int>& out) const;
 
  private:
   struct Extent {

@@ -530,6 +530,9 @@ class CEntity : public CObject {
   // Mesa's software renderers fall over display lists replayed in select mode: their picks draw
   // each entity itself. Process-wide, set by the views as their context is made.
   static void SetPicksCallDisplayLists(bool call);
+  // Whether what the pick passes draw of it (DrawNamed, DrawForPicking, its markers) stays within
+  // its box, so that a pick its box misses cannot hit it.
+  virtual bool IsPickedWithinBox() const { return false; }
 
   // Extrusions: a base and a top ring of equal count. The caller has begun GL_TRIANGLES.
   virtual int DrawExtrusion(const CVector* base, const CVector* top, int count, bool bothFaces) const;

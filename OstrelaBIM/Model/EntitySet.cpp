@@ -6,6 +6,7 @@
 
 #include "OstrelaBIM/Geometry/NumberText.h"
 #include "OstrelaBIM/Geometry/Plane.h"
+#include "OstrelaBIM/Geometry/ScreenNeighbourhood.h"
 #include "OstrelaBIM/Model/ColorTable.h"
 #include "OstrelaBIM/Model/ModelStrings.h"
 #include "OstrelaBIM/Model/ViewTextLists.h"
@@ -699,11 +700,11 @@ int CEntitySet::DrawMarkersStyled(const BYTE color[3]) const {
   return 1;
 }
 
-bool CEntitySet::DrawMarkersForPicking() const {
+bool CEntitySet::DrawMarkersForPicking(const CScreenNeighbourhood& pickWindow) const {
   if (m_entities.empty()) return false;
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   for (const auto& [handle, entity] : m_entities) {
-    if (!ShowsMovableMarker(entity)) continue;
+    if (!ShowsMovableMarker(entity) || (entity->IsPickedWithinBox() && !pickWindow.MayMeet(entity->GetBox()))) continue;
     glLoadName(GLuint(entity->GetHandle()));
     entity->DrawMarker(8, 8, 4.0f, 4.0f, kFullSquare, 0);
   }

@@ -15,6 +15,7 @@
 #include "OstrelaBIM/Model/EntsGroup.h"
 
 class CColorTable;
+class CScreenNeighbourhood;
 
 using CEntityVector = std::vector<CEntity*>;
 using CKindMap = std::map<std::uint64_t, std::vector<CEntity*>>;
@@ -149,7 +150,9 @@ class CEntitySet : public CObject {
   virtual int DrawMarkers(const BYTE color[3]) const;
   // 0 (nothing drawn) when no entity shows markers.
   virtual int DrawMarkersStyled(const BYTE color[3]) const;
-  virtual bool DrawMarkersForPicking() const;
+  // Under each entity's handle, the markers a pick of the window may hit: those of the entities
+  // whose box it may meet, and of every kind drawn beyond its box; false for an empty set.
+  virtual bool DrawMarkersForPicking(const CScreenNeighbourhood& pickWindow) const;
   virtual int DragMarkerAt(const CVector& point, const CVector& target, int argument, const int* options) const;
   // The labels of the visible nodes, with the view's bitmap font; extra nodes only when the
   // options' bit 0x10000 asks for all. Nothing when the set is hidden in the pane.

@@ -110,6 +110,7 @@ class CFace3D : public CEntity {
   void DrawSolidNoMatrix(DWORD viewOptions) override;
   // Under its handle: the filled triangles when drawn solid, else every edge.
   void DrawNamed(DWORD viewOptions) override;
+  bool IsPickedWithinBox() const override { return true; }
   void EmitEdgeLines() const override;
   void EmitTriangles() const override;
   int DrawMarker(int width, int height, float originX, float originY, const BYTE* bitmap, int which) const override;

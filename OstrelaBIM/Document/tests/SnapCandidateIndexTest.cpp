@@ -1,8 +1,10 @@
 // The snap search's index of entity boxes: the candidates it gives are those that testing every
 // entity of the visible layers gives, in the same order, and the search follows the model as the
-// document changes it and as entities come and go behind its back.
+// document changes it and as entities come and go behind its back. A click pick drawn through it
+// hits what drawing every entity of the layers one may edit hits.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "OstrelaBIM/Document/tests/SnapTestScene.h"
 #include "OstrelaBIM/Geometry/ScreenProjection.h"
 #include "OstrelaBIM/Model/Layer.h"
+#include "OstrelaBIM/Render/Zoom.h"
 
 namespace {
 
@@ -31,7 +34,80 @@ std::vector<CEntity*> EveryEntityTested(const CLayerTable& layers, bool calculat
   return out;
 }
 
+// A face that the picks may leave out where its box misses them, or not: with every face drawn,
+// what a pick hits is what it hits without the index.
+class CPickedFace : public CFace3D {
+ public:
+  using CFace3D::CFace3D;
+  bool IsPickedWithinBox() const override { return withinBox; }
+  static inline bool withinBox = true;
+};
+
+// A face whose box says nothing of where it is drawn, as a kind drawn beyond its box for picking.
+class CFaceBeyondItsBox : public CFace3D {
+ public:
+  using CFace3D::CFace3D;
+  bool IsPickedWithinBox() const override { return false; }
+};
+
+// The names of the hits of a pick pass 2 with an 8-pixel aperture, sorted.
+std::vector<unsigned> HitNames(CIGView& view, POINT point) {
+  std::vector<unsigned> buffer(1 << 16);
+  const int hits = view.PickEntities(buffer.data(), int(buffer.size()), point, 8, 8, 2);
+  std::vector<unsigned> names;
+  for (std::size_t at = 0, i = 0; i < std::size_t(std::max(hits, 0)); ++i, at += 3 + buffer[at])
+    names.insert(names.end(), buffer.begin() + std::ptrdiff_t(at + 3), buffer.begin() + std::ptrdiff_t(at + 3 + buffer[at]));
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
 }  // namespace
+
+TEST_F(CSnapScene, AClickPickHitsWhatDrawingEveryEditableEntityHits) {
+  m_doc.AddView(&m_view);
+  m_view.OnSize(0, 100, 100);
+  CZoom zoom;
+  zoom.m_centre = CVector(50, 50, 0);
+  zoom.m_height = 100;
+  m_doc.m_panes[0].SetCurrentZoom(zoom);
+  CLayer* layers[] = {m_doc.m_layers.GetCurrentLayer(),
+                      m_doc.m_layers.CreateLayer("Bloqueada", 7, layer_flags::kVisible | layer_flags::kLocked),
+                      m_doc.m_layers.CreateLayer("Oculta", 7, 0)};
+  const auto add = [&](CFace3D* face, CLayer* layer) {
+    face->SetHandle(m_doc.m_nextEntityHandle++);
+    layer->AddEntity(face);
+    face->SetOwner(layer);
+  };
+  std::mt19937 random(5);
+  std::uniform_real_distribution<double> place(0, 100), size(0, 6);
+  for (int i = 0; i < 600; ++i) {
+    const double x = place(random), y = place(random), x1 = x + size(random), y1 = y + size(random), z = place(random) / 10;
+    auto* face = new CPickedFace({x, y, z}, {x1, y, z}, {x1, y1, z}, {x, y1, z}, 0);
+    add(face, layers[i % 3]);
+    // Selected faces are picked by their markers too.
+    if (i % 9 == 0) m_doc.SelectEntity(face);
+  }
+  auto* beyond = new CFaceBeyondItsBox(CVector(40, 40, 0), CVector(44, 40, 0), CVector(44, 44, 0), CVector(40, 44, 0), 0);
+  add(beyond, layers[0]);
+  beyond->GetBoundingCube()->SetFromPoints(std::vector<CVector>{{90, 90, 0}, {95, 95, 0}}.data(), nullptr, 2);
+
+  std::vector<POINT> points{Pixel(40, 42), Pixel(42, 44)};
+  std::uniform_int_distribution<int> pixel(0, 99);
+  for (int sample = 0; sample < 60; ++sample) points.push_back({pixel(random), pixel(random)});
+  std::vector<std::vector<unsigned>> throughIndex;
+  for (const POINT& point : points) throughIndex.push_back(HitNames(m_view, point));
+  CPickedFace::withinBox = false;
+  m_doc.SetModifiedFlag();
+  for (std::size_t i = 0; i < points.size(); ++i)
+    EXPECT_EQ(throughIndex[i], HitNames(m_view, points[i])) << points[i].x << ", " << points[i].y;
+  CPickedFace::withinBox = true;
+  EXPECT_NE(std::find(throughIndex[0].begin(), throughIndex[0].end(), unsigned(beyond->GetHandle())),
+            throughIndex[0].end())
+      << "a kind drawn beyond its box is always drawn";
+  EXPECT_GT(std::count_if(throughIndex.begin(), throughIndex.end(), [](const auto& names) { return names.size() > 1; }), 5);
+  m_doc.ClearSelection(0);
+  m_doc.RemoveView(&m_view);
+}
 
 TEST_F(CSnapScene, TheIndexGivesWhatTestingEveryEntityGives) {
   CLayer* layers[] = {m_doc.m_layers.GetCurrentLayer(), m_doc.m_layers.CreateLayer("Dibujo", 7, layer_flags::kVisible),

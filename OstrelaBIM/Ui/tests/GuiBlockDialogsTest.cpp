@@ -152,7 +152,11 @@ TEST_F(GuiBlockDialogs, ACategorysDragCarriesItsPictureUntilLetGo) {
     const bool started = kv::GetDragImageRect(before);
     shown.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(60, 80));
     ASSERT_TRUE(kv::WaitForIdle());
-    follows = started && kv::GetDragImageRect(after) && after.TopLeft() == before.TopLeft() + CSize(40, 60);
+    // The hot spot, 4 pixels into the picture each way, under the mouse.
+    CPoint mouse(60, 80);
+    shown.ClientToScreen(&mouse);
+    follows = started && kv::GetDragImageRect(after) && after.TopLeft() == CPoint(mouse.x - 4, mouse.y - 4) &&
+              after.TopLeft() != before.TopLeft();
     EXPECT_TRUE(kv::CaptureDragImage(kv::test::ScreenshotPath("block-library-drag.png")));
     // Let go over the list, where no category takes it.
     CRect list;
