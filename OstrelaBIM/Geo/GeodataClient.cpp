@@ -7,6 +7,7 @@
 #include <fstream>
 #include <string>
 
+#include "OstrelaBIM/Geo/GeoStrings.h"
 #include "OstrelaBIM/Geo/Geodesy.h"
 #include "OstrelaBIM/Geo/XmlNodes.h"
 #include "OstrelaBIM/Ui/Helpers.h"
@@ -147,6 +148,18 @@ CString GeodataOrigin(GeodataHost host, const char* defaultScheme) {
     return value.Find("://") >= 0 ? value : CString(defaultScheme) + "://" + value;
   }
   return CString();
+}
+
+CString WmsServiceName(int service) {
+  CString name = GeoString(geo_ids::kFirstServiceName + service);
+  if (service == 7) {
+    CString host = GeodataOrigin(GeodataHost::OpenStreetMap, "https");
+    if (const int at = host.Find("://"); at >= 0) host = host.Mid(at + 3);
+    CString text;
+    text.Format(name, host.GetString());
+    name = text;
+  }
+  return name;
 }
 
 CDownload DownloadToFile(const CString& url, const CString& target, int timeoutMs, const char* refusedStart) {

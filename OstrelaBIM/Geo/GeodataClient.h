@@ -17,6 +17,8 @@ inline constexpr int kGeodataTimeoutMs = 8000;
 // The services' origins ("scheme://host[:port]"): the setting of that name when there is one.
 enum class GeodataHost { Cadastre, NationalMaps, PhotoLibrary, OpenStreetMap, Navarra, Elevation };
 CString GeodataOrigin(GeodataHost host, const char* defaultScheme);
+// The name of WMS service 1 to 9 as menus list it; the global one names its server.
+CString WmsServiceName(int service);
 
 // A download into a new file (an existing one is replaced): ok when a 2xx reply was read whole.
 // A reply that begins with refusedStart (a service's error report in place of the file) is

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "OstrelaBIM/Geo/GeoStrings.h"
+#include "OstrelaBIM/Geo/GeodataClient.h"
 #include "OstrelaBIM/Geo/Geodesy.h"
 #include "OstrelaBIM/Geo/WorldLocation.h"
 #include "OstrelaBIM/Geo/res/LocationResources.h"
@@ -76,18 +77,6 @@ CString WithoutBlanks(const CString& text) {
   CString result = text;
   result.Remove(' ');
   return result;
-}
-
-CString ServiceName(int service) {
-  CString name = GeoString(geo_ids::kFirstServiceName + service);
-  if (service == 7) {
-    CString host = GeodataOrigin(GeodataHost::OpenStreetMap, "https");
-    if (const int at = host.Find("://"); at >= 0) host = host.Mid(at + 3);
-    CString text;
-    text.Format(name, host.GetString());
-    name = text;
-  }
-  return name;
 }
 
 }  // namespace
@@ -180,7 +169,7 @@ BOOL CLocationMapDialog::OnInitDialog() {
   m_map.SubclassDlgItem(IDC_MAP, this);
   m_serviceCombo.SubclassDlgItem(IDC_SERVICE, this);
   for (int service = 1; service <= kServiceCount; ++service) {
-    const int item = m_serviceCombo.AddString(ServiceName(service));
+    const int item = m_serviceCombo.AddString(WmsServiceName(service));
     m_serviceCombo.SetItemData(item, DWORD_PTR(service));
     if (service == SelectedWmsService()) m_serviceCombo.SetCurSel(item);
   }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "OstrelaBIM/Geometry/EulerAngles.h"
 #include "OstrelaBIM/Geometry/GeometryStrings.h"
 #include "OstrelaBIM/Geometry/NumberText.h"
 #include "OstrelaBIM/Geometry/Quaternion.h"
@@ -253,9 +254,8 @@ void CMat4x4::MirrorAboutPlane(const CVector& p1, const CVector& p2, const CVect
 }
 
 void CMat4x4::SetEulerAngle(double value, int index) {
-  // A rotation composed of several products can hold a sine a rounding step past 1.
-  double angles[3] = {std::atan2(-m[2][1], m[2][2]), std::asin(std::clamp(m[2][0], -1.0, 1.0)),
-                      std::atan2(-m[1][0], m[0][0])};
+  double angles[3];
+  GetEulerAngles(*this, angles);
   if (index >= 0 && index < 3) angles[index] = value;
   const double cx = std::cos(angles[0]), sx = std::sin(angles[0]);
   const double cy = std::cos(angles[1]), sy = std::sin(angles[1]);

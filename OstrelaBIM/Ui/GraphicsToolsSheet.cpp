@@ -10,7 +10,7 @@ namespace {
 constexpr int kNavigationWidth = 100;
 // The pictures of strip 410 in tab order are commands 0, properties 1, layers 2, view 3 and
 // information 4; the panel's tabs take those of its pages.
-constexpr int kPagePictures[] = {0, 2, 4};
+constexpr int kPagePictures[] = {0, 1, 2, 4};
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CGraphicsToolsSheet, CMFCPropertySheet)
@@ -30,6 +30,7 @@ CGraphicsToolsSheet::CGraphicsToolsSheet() {
   m_psh.dwFlags |= PSH_NOAPPLYNOW;
   m_psh.dwFlags &= ~PSH_HASHELP;
   AddPage(&m_commands);
+  AddPage(&m_properties);
   AddPage(&m_layers);
   AddPage(&m_information);
 }
@@ -44,6 +45,7 @@ bool CGraphicsToolsSheet::Open(CWnd* host, CIGDoc& document) {
   m_commands.SetDocument(&document);
   m_layers.SetDocument(&document);
   m_information.SetDocument(&document);
+  m_properties.SetDocument(&document);
   if (!host || !Create(host, WS_CHILD | WS_VISIBLE)) return false;
   CRect client;
   GetClientRect(&client);
@@ -56,12 +58,14 @@ bool CGraphicsToolsSheet::Open(CWnd* host, CIGDoc& document) {
 void CGraphicsToolsSheet::MarkPages(DWORD pages) {
   if (pages & panel_pages::kCommands) m_commands.MarkPending();
   if (pages & panel_pages::kInformation) m_information.MarkPending();
+  if (pages & panel_pages::kProperties) m_properties.MarkPending();
 }
 
 void CGraphicsToolsSheet::Refresh(CIGDoc* document) {
   m_commands.Refresh(document);
   m_layers.Refill(document);
   m_information.Refresh(document);
+  m_properties.Refresh(document);
 }
 
 // The first time, the tabs lose their names to show their pictures alone and name their pages in

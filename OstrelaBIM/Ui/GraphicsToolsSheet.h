@@ -8,6 +8,7 @@
 #include "OstrelaBIM/Ui/GraphicsToolsPageCommands.h"
 #include "OstrelaBIM/Ui/GraphicsToolsPageInformation.h"
 #include "OstrelaBIM/Ui/GraphicsToolsPageLayers.h"
+#include "OstrelaBIM/Ui/GraphicsToolsPageProperties.h"
 #include "Platform/Ui/PropertySheet.h"
 
 class CIGDoc;
@@ -31,6 +32,7 @@ class CGraphicsToolsSheet : public CMFCPropertySheet {
   CGraphicsToolsPageCommands& CommandsPage() { return m_commands; }
   CGraphicsToolsPageLayers& LayersPage() { return m_layers; }
   CGraphicsToolsPageInformation& InformationPage() { return m_information; }
+  CGraphicsToolsPageProperties& PropertiesPage() { return m_properties; }
 
  protected:
   void OnSize(UINT type, int cx, int cy);
@@ -41,6 +43,7 @@ class CGraphicsToolsSheet : public CMFCPropertySheet {
   CGraphicsToolsPageCommands m_commands;
   CGraphicsToolsPageLayers m_layers;
   CGraphicsToolsPageInformation m_information;
+  CGraphicsToolsPageProperties m_properties;
   bool m_tabsShown = false;
   CImageList m_tabImages;
   std::vector<CString> m_names;  // the pages' names, the tabs' tips

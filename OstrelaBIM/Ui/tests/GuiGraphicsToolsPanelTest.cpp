@@ -1,14 +1,17 @@
 // The graphics-tools panel in a host window, over a document whose view draws off screen: its
 // commands page as a fresh profile opens it, the list's menu, clicks on allowed and greyed
 // commands, and the most used commands filled again at each refresh; its layers page's cell clicks
-// and mass changes. The screenshots are written for a person to look at
+// and mass changes; its properties page over no selection, clouds and a rotated entity. The screenshots are written for a person to look at
 // (bin/screenshots/graphics-tools-*.png).
 #include <gtest/gtest.h>
 
 #include "OstrelaBIM/Control/CommandsTable.h"
 #include "OstrelaBIM/Document/tests/BuildingFixture.h"
 #include "OstrelaBIM/Document/tests/DocumentTestSupport.h"
+#include "OstrelaBIM/Entities/BlockRef.h"
+#include "OstrelaBIM/Exchange/ScannerPointsCloud.h"
 #include "OstrelaBIM/Linear/Line.h"
+#include "OstrelaBIM/Model/Block.h"
 #include "Platform/Ui/MessageBox.h"
 #include "OstrelaBIM/Ui/GraphicsToolsSheet.h"
 #include "Platform/Ui/DialogTemplate.h"
@@ -196,7 +199,7 @@ class GuiGraphicsToolsLayers : public GuiGraphicsToolsPanel {
   }
   CGraphicsToolsPageLayers& OpenLayers() {
     Open();
-    panel->SetActivePage(1);
+    panel->SetActivePage(&panel->LayersPage());
     CGraphicsToolsPageLayers& page = panel->LayersPage();
     EXPECT_TRUE(page.List().m_hWnd);
     return page;
@@ -296,7 +299,7 @@ TEST_F(GuiGraphicsToolsLayers, InformationFollowsTheSelectionOrWaitsForRefreshNo
   doc.SelectEntity(line);
   panel->MarkPages(panel_pages::kInformation);
   panel->Refresh(&doc);
-  panel->SetActivePage(2);
+  panel->SetActivePage(&page);
   EXPECT_EQ(page.Tree().GetCount(), 0u);
   panel->Refresh(&doc);
   EXPECT_EQ(page.Tree().GetCount(), 0u) << "the mark went while hidden";
@@ -353,5 +356,117 @@ TEST_F(GuiGraphicsToolsPanel, TheInformationBarAnalysesTheSelectedSpaces) {
   EXPECT_TRUE(kv::CaptureWindow(host.m_hWnd, kv::test::ScreenshotPath("graphics-tools-analyses.png")));
 }
 
-}  // namespace
+class GuiGraphicsToolsProperties : public GuiGraphicsToolsPanel {
+ protected:
+  CGraphicsToolsPageProperties& OpenProperties() {
+    Open();
+    panel->SetActivePage(&panel->PropertiesPage());
+    return panel->PropertiesPage();
+  }
+  template <class Kind>
+  Kind* Add(std::unique_ptr<Kind> entity) {
+    Kind* kept = entity.get();
+    EXPECT_GT(doc.AddEntity(entity.release(), false, nullptr, 0), 0);
+    return kept;
+  }
+  CScannerPointsCloud* AddCloud(int representation) {
+    auto cloud = std::make_unique<CScannerPointsCloud>();
+    cloud->SetRepresentation(representation);
+    return Add(std::move(cloud));
+  }
+  // A reference to a block of one line, turned by the angles (degrees) about X, Y and Z.
+  CBlockRef* AddTurnedReference(const double (&degrees)[3]) {
+    CObArray contents;
+    contents.Add(new CLine(CVector(0, 0, 0), CVector(1, 0, 0)));
+    auto* block = new CBlock("Giro", "", 1000, contents, nullptr);
+    doc.m_blocks.AddBlock(block);
+    CMat4x4 turn;
+    for (int axis = 0; axis < 3; ++axis) turn.SetEulerAngle(degrees[axis] * M_PI / 180, axis);
+    return Add(std::make_unique<CBlockRef>(*block, turn));
+  }
+  void Show(CGraphicsToolsPageProperties& page, std::initializer_list<CEntity*> selected) {
+    doc.ClearSelection(0);
+    for (CEntity* entity : selected) doc.SelectEntity(entity);
+    page.MarkPending();
+    page.Refresh(&doc);
+  }
+};
 
+TEST_F(GuiGraphicsToolsProperties, NoSelectionShowsTheDefaultsWithCloudsAndAnglesOff) {
+  CGraphicsToolsPageProperties& page = OpenProperties();
+  doc.ClearSelection(0);
+  page.MarkPending();
+  page.Refresh(&doc);
+  CString caption;
+  page.Caption().GetLBText(page.Caption().GetCurSel(), caption);
+  EXPECT_EQ(caption, "Propiedades por defecto");
+  EXPECT_EQ(CString(page.Layer()->GetValueText()), doc.m_layers.GetCurrentLayer()->GetName());
+  EXPECT_FALSE(page.Clouds()->IsEnabled());
+  EXPECT_FALSE(page.Representation()->IsEnabled());
+  EXPECT_FALSE(page.Euler()->IsEnabled());
+  EXPECT_FALSE(page.EulerAngle(0)->IsEnabled());
+  ASSERT_TRUE(kv::WaitForIdle());
+  EXPECT_TRUE(kv::CaptureWindow(host.m_hWnd, kv::test::ScreenshotPath("graphics-tools-properties.png")));
+}
+
+TEST_F(GuiGraphicsToolsProperties, CloudsShowTheirCommonRepresentationAndAWmsChoiceShowsColor) {
+  CGraphicsToolsPageProperties& page = OpenProperties();
+  CScannerPointsCloud* intensity = AddCloud(1);
+  CScannerPointsCloud* alsoIntensity = AddCloud(1);
+  CScannerPointsCloud* height = AddCloud(2);
+  CLine* line = Add(std::make_unique<CLine>(CVector(0, 0, 0), CVector(0, 2, 0)));
+  const struct {
+    std::initializer_list<CEntity*> selected;
+    CString shown;
+  } cases[] = {
+      {{intensity, height}, ""},
+      {{line, intensity, alsoIntensity}, "Intensidad"},
+      {{height}, "Elevación"},
+  };
+  for (const auto& c : cases) {
+    Show(page, c.selected);
+    EXPECT_EQ(page.Representation()->FormatProperty(), c.shown);
+    EXPECT_TRUE(page.Clouds()->IsEnabled());
+    EXPECT_EQ(page.WmsService()->FormatProperty(), "--Seleccionar--");
+  }
+  Show(page, {intensity, height});
+  doc.ClearSelection(0);
+  page.WmsService()->SetValue(CComVariant(LONG(3)));
+  page.ApplyChange(*page.WmsService());
+  EXPECT_EQ(page.Representation()->FormatProperty(), "Color");
+}
+
+TEST_F(GuiGraphicsToolsProperties, EulerAnglesRoundHalfAwayFromZeroForOneEntity) {
+  CGraphicsToolsPageProperties& page = OpenProperties();
+  CBlockRef* turned = AddTurnedReference({89.5, -0.4, -179.5});
+  CLine* plain = Add(std::make_unique<CLine>(CVector(0, 0, 0), CVector(0, 2, 0)));
+  Show(page, {turned});
+  EXPECT_TRUE(page.Euler()->IsEnabled());
+  const LONG expected[] = {90, 0, -180};
+  for (int axis = 0; axis < 3; ++axis) EXPECT_EQ(page.EulerAngle(axis)->GetValue().Long(), expected[axis]) << axis;
+  Show(page, {turned, plain});
+  EXPECT_FALSE(page.Euler()->IsEnabled()) << "two entities";
+  Show(page, {plain});
+  EXPECT_FALSE(page.Euler()->IsEnabled()) << "a kind not placed by angles";
+}
+
+TEST_F(GuiGraphicsToolsProperties, CaptureChecksSetTheSnapBitsAndOptions) {
+  CGraphicsToolsPageProperties& page = OpenProperties();
+  const WORD bits[] = {1, 2, 4, 8, 16, 32, 128};
+  for (int i = 0; i < CGraphicsToolsPageProperties::kCaptures; ++i) {
+    for (const bool on : {true, false}) {
+      page.Capture(i)->SetChecked(on);
+      page.ApplyChange(*page.Capture(i));
+      EXPECT_EQ((doc.GetSnapTypes() & bits[i]) != 0, on) << i;
+    }
+  }
+  const DWORD options[] = {1, 2, 4};
+  for (int i = 0; i < CGraphicsToolsPageProperties::kOptions; ++i) {
+    page.Option(i)->SetChecked(!doc.HasRefPointOptions(options[i]));
+    const bool wanted = page.Option(i)->IsChecked();
+    page.ApplyChange(*page.Option(i));
+    EXPECT_EQ(doc.HasRefPointOptions(options[i]), wanted) << i;
+  }
+}
+
+}  // namespace
