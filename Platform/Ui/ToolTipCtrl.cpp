@@ -67,6 +67,9 @@ const CToolTipCtrl::Tool* CToolTipCtrl::FindTool(HWND window, UINT_PTR id) const
 void CToolTipCtrl::ShowTool(const Tool& tool) const { kv::SetToolTip(tool.window, m_active ? tool.text : CString()); }
 
 LRESULT CToolTipCtrl::OnActivate(WPARAM active, LPARAM) {
+  // Views deactivate their tip at every pointer move that shows none: only a change reaches the
+  // toolkit.
+  if (m_active == (active != 0)) return 0;
   m_active = active != 0;
   for (const Tool& tool : m_tools) ShowTool(tool);
   return 0;

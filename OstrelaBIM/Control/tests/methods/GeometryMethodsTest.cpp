@@ -7,18 +7,13 @@
 #include <vector>
 
 #include "OstrelaBIM/Control/OstrelaBIMCtrl.h"
+#include "OstrelaBIM/Control/tests/methods/WindowlessCall.h"
 
 namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-CComVariant Call(DISPID id, std::vector<CComVariant> args) {
-  COstrelaBIMCtrl control;
-  CComVariant result;
-  CString error;
-  EXPECT_EQ(control.Invoke(id, args, &result, &error), S_OK) << id << ": " << error.GetString();
-  return result;
-}
+constexpr auto Call = &bim::test::CallWithoutWindow;
 
 using Points = std::vector<double>;
 

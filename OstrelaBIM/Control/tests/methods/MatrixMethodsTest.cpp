@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "OstrelaBIM/Control/OstrelaBIMCtrl.h"
+#include "OstrelaBIM/Control/tests/methods/WindowlessCall.h"
 
 namespace {
 
@@ -13,13 +14,7 @@ using Values = std::vector<double>;
 
 const Values kIdentity{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
 
-CComVariant Call(DISPID id, std::vector<CComVariant> args) {
-  COstrelaBIMCtrl control;
-  CComVariant result;
-  CString error;
-  EXPECT_EQ(control.Invoke(id, args, &result, &error), S_OK) << id << ": " << error.GetString();
-  return result;
-}
+constexpr auto Call = &bim::test::CallWithoutWindow;
 
 void ExpectNear(const Values& got, const Values& expected, const char* what) {
   ASSERT_EQ(got.size(), expected.size()) << what;
