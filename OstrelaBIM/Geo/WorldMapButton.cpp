@@ -57,11 +57,12 @@ CWorldMapButton::~CWorldMapButton() = default;
 
 void CWorldMapButton::PreparePicture(const CRect& rect, bool disabled) {
   const bool fits = m_cache && m_cache->IsLoaded() && shownKind == requestedKind &&
-                    !(requestedKind == kOnlineMap && downloadFailed) && shownDisabled == int(disabled) &&
+                    !(requestedKind == kOnlineMap && (downloadFailed || positionChanged)) && shownDisabled == int(disabled) &&
                     std::abs(m_cache->GetHeight() - rect.Height()) <= 2 && std::abs(m_cache->GetWidth() - rect.Width()) < 3;
   if (fits) return;
   m_cache.reset();
   if (requestedKind == kOnlineMap) {
+    positionChanged = 0;
     CWaitCursor wait;
     BTCImageObject image;
     CString error;

@@ -27,6 +27,8 @@ class CWorldMapButton : public CButton {
   int requestedKind = kWorldPicture;
   int shownDisabled = 0;
   int downloadFailed = 0;
+  // The owner moved the site: an online map is fetched again at the next drawing.
+  int positionChanged = 0;
 
  protected:
   void OnLButtonDblClk(UINT flags, CPoint point);

@@ -9,7 +9,6 @@
 #include "OstrelaBIM/Ui/FloatingBarTabView.h"
 #include "OstrelaBIM/Ui/OwnerMenus.h"
 #include "OstrelaBIM/Ui/WindowHelpers.h"
-#include "Platform/Ui/Cursor.h"
 #include "Platform/Ui/DialogTemplate.h"
 
 namespace {
@@ -36,7 +35,10 @@ int PadIndex(UINT id) {
   return -1;
 }
 
-void ApplyPadMove(CIGView& view, const PadMove& move) {
+}  // namespace
+
+void MoveViewByPad(CIGView& view, UINT pad, CSize offset) {
+  const PadMove move = NavigationPadMove(pad, offset.cx, offset.cy);
   switch (move.call) {
     case PadMove::kTurnAndMoveForward:
       view.TurnAndMoveForward(move.first, move.second, move.third);
@@ -55,7 +57,22 @@ void ApplyPadMove(CIGView& view, const PadMove& move) {
   }
 }
 
-}  // namespace
+int ScrolledBarPosition(UINT code, UINT position, const CSliderCtrl& bar) {
+  switch (code) {
+    case SB_LINEUP:
+    case SB_LINEDOWN:
+    case SB_PAGEUP:
+    case SB_PAGEDOWN:
+      return bar.GetPos();
+    case SB_THUMBPOSITION:
+    case SB_THUMBTRACK:
+      return int(position);
+    default:
+      return -1;
+  }
+}
+
+double PitchOfBarPosition(int position) { return (position - kPitchMiddle) * std::numbers::pi / 180; }
 
 BEGIN_MESSAGE_MAP(CFloatingBarTabDynamicView, CDialog)
   ON_CONTROL_RANGE(BN_CLICKED, kPadR, kPadP, &CFloatingBarTabDynamicView::OnPad)
@@ -104,19 +121,14 @@ void CFloatingBarTabDynamicView::UpdatePads() {
 }
 
 // Each click, and each repeat while held, moves the camera by the cursor's offset from the centre.
-void CFloatingBarTabDynamicView::OnPad(UINT id) {
-  CPoint cursor;
-  ::GetCursorPos(&cursor);
-  ScreenToClient(&cursor);
-  PadClicked(id, cursor);
-}
+void CFloatingBarTabDynamicView::OnPad(UINT id) { PadClicked(id, CursorInClient(*this)); }
 
 void CFloatingBarTabDynamicView::PadClicked(UINT id, CPoint cursor) {
   const int index = PadIndex(id);
   CIGDoc* document = FloatingBarDocument();
   CIGView* view = document ? document->GetView() : nullptr;
   if (index < 0 || !view) return;
-  ApplyPadMove(*view, NavigationPadMove(id, cursor.x - m_centres[index].x, cursor.y - m_centres[index].y));
+  MoveViewByPad(*view, id, cursor - m_centres[index]);
 }
 
 void CFloatingBarTabDynamicView::OnPadDoubleClicked() {
@@ -128,14 +140,10 @@ void CFloatingBarTabDynamicView::OnVScroll(UINT code, UINT position, CScrollBar*
   // The scroll message names its slider as a window.
   const CWnd* bar = reinterpret_cast<CWnd*>(scrolled);
   if (!bar || bar->m_hWnd != m_pitch.m_hWnd) return;
-  if (code != SB_LINEUP && code != SB_LINEDOWN && code != SB_PAGEUP && code != SB_PAGEDOWN && code != SB_THUMBPOSITION &&
-      code != SB_THUMBTRACK)
-    return;
+  const int at = ScrolledBarPosition(code, position, m_pitch);
   CIGDoc* document = FloatingBarDocument();
   CIGView* view = document ? document->GetView() : nullptr;
-  if (!view) return;
-  const int at = code == SB_THUMBPOSITION || code == SB_THUMBTRACK ? int(position) : m_pitch.GetPos();
-  view->SetPitch((at - kPitchMiddle) * std::numbers::pi / 180);
+  if (at >= 0 && view) view->SetPitch(PitchOfBarPosition(at));
 }
 
 void CFloatingBarTabDynamicView::OnViewCommand(UINT id) { RunFloatingBarCommand(id); }

@@ -8,6 +8,16 @@
 #include "Platform/Ui/Controls.h"
 #include "Platform/Ui/ToolBar.h"
 
+class CIGView;
+
+// The view's camera moved by a click of the pad with the cursor at that offset from its centre.
+void MoveViewByPad(CIGView& view, UINT pad, CSize offset);
+// Where a vertical scroll of the bar asks to go: the bar's position for line and page steps, the
+// scroll position for the thumb; -1 for any other scroll.
+int ScrolledBarPosition(UINT code, UINT position, const CSliderCtrl& bar);
+// The pitch of a pitch bar's position (90 looks level), in radians.
+double PitchOfBarPosition(int position);
+
 class CFloatingBarTabDynamicView : public CDialog {
  public:
   static constexpr UINT kTemplateId = 116;

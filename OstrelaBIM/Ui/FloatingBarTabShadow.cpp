@@ -96,53 +96,23 @@ BOOL CFloatingBarTabShadow::OnInitDialog() {
 void CFloatingBarTabShadow::UpdateFromDocument() {
   if (!m_document || !m_date.m_hWnd) return;
   const CWorldLocation& site = m_document->GetWorldLocation();
-  m_date.SetTime(site.m_siteDate);
-  m_day.SetPos(CWorldLocation::GetDayOfYear(site.m_siteDate));
-  m_time.SetTime(site.m_solarTime);
-  m_seconds.SetPos(CWorldLocation::GetSecondsOfDay(site.m_solarTime));
+  m_moment.Show(site);
   ShowSiteCoordinates(m_latitude, m_longitude, site.m_latitude, site.m_longitude);
 }
 
-void CFloatingBarTabShadow::ApplyDate(const COleDateTime& date) {
-  if (m_document && !CWorldLocation::IsSameMoment(m_document->GetWorldLocation().m_siteDate, date))
-    m_document->SetDate(date);
-}
-
-void CFloatingBarTabShadow::ApplyTime(const COleDateTime& time) {
-  if (m_document && !CWorldLocation::IsSameMoment(m_document->GetWorldLocation().m_solarTime, time))
-    m_document->SetHour(time);
-}
-
 void CFloatingBarTabShadow::OnDatePicked(NMHDR*, LRESULT* result) {
-  COleDateTime picked;
-  m_date.GetTime(picked);
-  ApplyDate(picked);
+  m_moment.DatePicked(m_document);
   *result = 0;
 }
 
 void CFloatingBarTabShadow::OnTimePicked(NMHDR*, LRESULT* result) {
-  COleDateTime picked;
-  m_time.GetTime(picked);
-  ApplyTime(picked);
+  m_moment.TimePicked(m_document);
   *result = 0;
 }
 
-// A day of the year (no 29 February) in the picker's year, or the seconds of the day.
 void CFloatingBarTabShadow::OnHScroll(UINT, UINT, CScrollBar* scrolled) {
   // The scroll message names its slider as a window.
-  const CWnd* bar = reinterpret_cast<CWnd*>(scrolled);
-  if (!bar) return;
-  if (bar->m_hWnd == m_seconds.m_hWnd) {
-    const COleDateTime time = CWorldLocation::TimeOfSeconds(m_seconds.GetPos());
-    m_time.SetTime(time);
-    ApplyTime(time);
-  } else if (bar->m_hWnd == m_day.m_hWnd) {
-    COleDateTime present;
-    const int year = m_date.GetTime(present) ? present.GetYear() : -1;
-    const COleDateTime date = CWorldLocation::DateOfDayOfYear(year, m_day.GetPos());
-    m_date.SetTime(date);
-    ApplyDate(date);
-  }
+  if (const CWnd* bar = reinterpret_cast<CWnd*>(scrolled)) m_moment.BarScrolled(bar->m_hWnd, m_document);
 }
 
 void CFloatingBarTabShadow::OnSunCommand(UINT id) { RunFloatingBarCommand(id); }

@@ -3,6 +3,7 @@
 // a picker and a bar (day of the year, seconds of the day), the site's latitude and longitude shown
 // only, and the sun and location commands; every change goes at once to the bar's document.
 #include "OstrelaBIM/Ui/MaskedEdit.h"
+#include "OstrelaBIM/Ui/SunMomentControls.h"
 #include "Platform/Ui/DateTimeCtrl.h"
 #include "Platform/Ui/Dialog.h"
 #include "Platform/Ui/ListCtrl.h"
@@ -46,12 +47,10 @@ class CFloatingBarTabShadow : public CDialog {
   DECLARE_MESSAGE_MAP()
 
  private:
-  void ApplyDate(const COleDateTime& date);
-  void ApplyTime(const COleDateTime& time);
-
   CIGDoc* m_document;
   CDateTimeCtrl m_date, m_time;
   CSliderCtrl m_day, m_seconds;
+  SunMomentControls m_moment{m_date, m_day, m_time, m_seconds};
   CMaskedEdit m_latitude, m_longitude;
   CMFCDialogToolBar m_bar;
   CImageList m_images;

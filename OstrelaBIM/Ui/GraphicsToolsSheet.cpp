@@ -8,9 +8,8 @@
 
 namespace {
 constexpr int kNavigationWidth = 100;
-// The pictures of strip 410 in tab order are commands 0, properties 1, layers 2, view 3 and
-// information 4; the panel's tabs take those of its pages.
-constexpr int kPagePictures[] = {0, 1, 2, 4};
+// The pictures of strip 410 in tab order: commands, properties, layers, view and information.
+constexpr int kPagePictures[] = {0, 1, 2, 3, 4};
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CGraphicsToolsSheet, CMFCPropertySheet)
@@ -32,6 +31,7 @@ CGraphicsToolsSheet::CGraphicsToolsSheet() {
   AddPage(&m_commands);
   AddPage(&m_properties);
   AddPage(&m_layers);
+  AddPage(&m_view);
   AddPage(&m_information);
 }
 
@@ -44,6 +44,7 @@ bool CGraphicsToolsSheet::Open(CWnd* host, CIGDoc& document) {
   m_document = &document;
   m_commands.SetDocument(&document);
   m_layers.SetDocument(&document);
+  m_view.SetDocument(&document);
   m_information.SetDocument(&document);
   m_properties.SetDocument(&document);
   if (!host || !Create(host, WS_CHILD | WS_VISIBLE)) return false;
@@ -59,11 +60,13 @@ void CGraphicsToolsSheet::MarkPages(DWORD pages) {
   if (pages & panel_pages::kCommands) m_commands.MarkPending();
   if (pages & panel_pages::kInformation) m_information.MarkPending();
   if (pages & panel_pages::kProperties) m_properties.MarkPending();
+  if (pages & panel_pages::kView) m_view.MarkPending();
 }
 
 void CGraphicsToolsSheet::Refresh(CIGDoc* document) {
   m_commands.Refresh(document);
   m_layers.Refill(document);
+  m_view.Refresh(document);
   m_information.Refresh(document);
   m_properties.Refresh(document);
 }

@@ -9,6 +9,7 @@
 #include "OstrelaBIM/Ui/GraphicsToolsPageInformation.h"
 #include "OstrelaBIM/Ui/GraphicsToolsPageLayers.h"
 #include "OstrelaBIM/Ui/GraphicsToolsPageProperties.h"
+#include "OstrelaBIM/Ui/GraphicsToolsPageView.h"
 #include "Platform/Ui/PropertySheet.h"
 
 class CIGDoc;
@@ -33,6 +34,7 @@ class CGraphicsToolsSheet : public CMFCPropertySheet {
   CGraphicsToolsPageLayers& LayersPage() { return m_layers; }
   CGraphicsToolsPageInformation& InformationPage() { return m_information; }
   CGraphicsToolsPageProperties& PropertiesPage() { return m_properties; }
+  CGraphicsToolsPageView& ViewPage() { return m_view; }
 
  protected:
   void OnSize(UINT type, int cx, int cy);
@@ -42,6 +44,7 @@ class CGraphicsToolsSheet : public CMFCPropertySheet {
  private:
   CGraphicsToolsPageCommands m_commands;
   CGraphicsToolsPageLayers m_layers;
+  CGraphicsToolsPageView m_view;
   CGraphicsToolsPageInformation m_information;
   CGraphicsToolsPageProperties m_properties;
   bool m_tabsShown = false;

@@ -6,6 +6,7 @@
 #include "Platform/Gdi/DC.h"
 #include "Platform/Gdi/GdiObject.h"
 #include "Platform/Ui/App.h"
+#include "Platform/Ui/Cursor.h"
 #include "Platform/Ui/OwnerDraw.h"
 #include "Platform/Ui/SysColors.h"
 
@@ -89,6 +90,13 @@ PadMove NavigationPadMove(UINT pad, int dx, int dy) {
     default:
       return {};
   }
+}
+
+CPoint CursorInClient(CWnd& parent) {
+  CPoint cursor;
+  ::GetCursorPos(&cursor);
+  parent.ScreenToClient(&cursor);
+  return cursor;
 }
 
 PadPicture PadPictureOf(UINT pad) {

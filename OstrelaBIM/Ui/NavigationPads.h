@@ -5,6 +5,7 @@
 #include "OstrelaBIM/Ui/AutoRepeatButton.h"
 
 class CDC;
+class CWnd;
 
 // The pads by their control ids: R and C turn (rings), D and P move (arrow), Z zooms (lines).
 inline constexpr UINT kPadR = 548, kPadD = 553, kPadC = 555, kPadP = 556, kPadZ = 552;
@@ -17,6 +18,9 @@ struct PadMove {
 };
 // The move of a click of the pad with the cursor at offset (dx, dy) from the pad's centre.
 PadMove NavigationPadMove(UINT pad, int dx, int dy);
+
+// Where the pointer stands, in the client coordinates of the pads' parent.
+CPoint CursorInClient(CWnd& parent);
 
 enum class PadPicture { kRings, kArrow, kZoomLines };
 PadPicture PadPictureOf(UINT pad);

@@ -48,6 +48,8 @@ const kv::StringEntry kStrings[] = {
     {33004, "Importar SKP\nImportar SKP"},
     {33005, "Exportar SKP\nExportar SKP"},
     {33006, "Ver en Google Earth >>\nVer en Google Earth >>"},
+    {33007, "Visualiza el mapamundi\nVer mapamundi"},
+    {33008, "Visualiza el mapa de posición descargado de un servicio WEB\nVer mapa de posición WMS"},
     {33101, "Propiedades geométricas\nPropiedades geométricas"},
     {33102, "Desplaza las entidades seleccionadas\nMover"},
     {33103, "Girar en el plano\nGirar en el plano"},

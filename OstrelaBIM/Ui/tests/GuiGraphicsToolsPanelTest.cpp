@@ -1,8 +1,9 @@
 // The graphics-tools panel in a host window, over a document whose view draws off screen: its
 // commands page as a fresh profile opens it, the list's menu, clicks on allowed and greyed
 // commands, and the most used commands filled again at each refresh; its layers page's cell clicks
-// and mass changes; its properties page over no selection, clouds and a rotated entity. The screenshots are written for a person to look at
-// (bin/screenshots/graphics-tools-*.png).
+// and mass changes; its properties page over no selection, clouds and a rotated entity; its view
+// page's walk controls, sun and site controls and map. The screenshots are written for a person to
+// look at (bin/screenshots/graphics-tools-*.png).
 #include <gtest/gtest.h>
 
 #include "OstrelaBIM/Control/CommandsTable.h"
@@ -10,18 +11,23 @@
 #include "OstrelaBIM/Document/tests/DocumentTestSupport.h"
 #include "OstrelaBIM/Entities/BlockRef.h"
 #include "OstrelaBIM/Exchange/ScannerPointsCloud.h"
+#include "OstrelaBIM/Geo/WorldLocation.h"
+#include "OstrelaBIM/Geo/tests/GeodataTestServer.h"
 #include "OstrelaBIM/Linear/Line.h"
 #include "OstrelaBIM/Model/Block.h"
+#include "OstrelaBIM/Render/IGPane.h"
+#include "OstrelaBIM/Render/Scene.h"
 #include "Platform/Ui/MessageBox.h"
 #include "OstrelaBIM/Ui/GraphicsToolsSheet.h"
 #include "Platform/Ui/DialogTemplate.h"
 #include "Platform/Ui/Runtime.h"
 #include "Platform/Ui/WaitFor.h"
+#include "Platform/Imaging/tests/PngBytes.h"
 #include "Platform/Ui/tests/UiTestSupport.h"
 
 namespace {
 
-constexpr kv::DialogTemplate kHostTemplate{"Kelvora", 0, 0, 220, 300, DS_SETFONT | WS_POPUP | WS_CAPTION | WS_VISIBLE, 0,
+constexpr kv::DialogTemplate kHostTemplate{"Kelvora", 0, 0, 220, 340, DS_SETFONT | WS_POPUP | WS_CAPTION | WS_VISIBLE, 0,
                                            "MS Shell Dlg", 8, {}};
 constexpr UINT kGroupOverlayMask = 0x0F00;
 
@@ -467,6 +473,153 @@ TEST_F(GuiGraphicsToolsProperties, CaptureChecksSetTheSnapBitsAndOptions) {
     page.ApplyChange(*page.Option(i));
     EXPECT_EQ(doc.HasRefPointOptions(options[i]), wanted) << i;
   }
+}
+
+class GuiGraphicsToolsView : public GuiGraphicsToolsPanel {
+ protected:
+  CGraphicsToolsPageView& OpenView() {
+    Open();
+    panel->SetActivePage(&panel->ViewPage());
+    return panel->ViewPage();
+  }
+  static void Refresh(CGraphicsToolsPageView& page, CIGDoc& document) {
+    page.MarkPending();
+    page.Refresh(&document);
+  }
+  static void Scroll(CWnd& page, UINT message, CSliderCtrl& bar, UINT code, int position) {
+    bar.SetPos(position);
+    page.SendMessage(message, MAKEWPARAM(code, position), LPARAM(bar.m_hWnd));
+  }
+  // The radio mark an update handler of the page gives a command.
+  static bool Marked(CGraphicsToolsPageView& page, UINT id) {
+    struct Recorder : CCmdUI {
+      bool radio = false;
+      void SetRadio(BOOL on) override { radio = on != FALSE; }
+    } ui;
+    ui.m_nID = id;
+    ui.DoUpdate(&page, FALSE);
+    return ui.radio;
+  }
+};
+
+TEST_F(GuiGraphicsToolsView, WalkControlsActOnlyInFirstPerson) {
+  CGraphicsToolsPageView& page = OpenView();
+  CIGPane& pane = doc.m_panes[0];
+  pane.m_fieldOfView = 45;
+  doc.SetPaneFlagState(pane_flags::kPerspective, false, CIGDoc::kActivePane);
+  Refresh(page, doc);
+  for (CWnd* control : {static_cast<CWnd*>(&page.Pad(kPadR)), static_cast<CWnd*>(&page.Pad(kPadD)),
+                        static_cast<CWnd*>(&page.Pitch()), static_cast<CWnd*>(&page.Camera())})
+    EXPECT_FALSE(control->IsWindowEnabled());
+  const CVector observer = pane.m_observer;
+  Scroll(page, WM_VSCROLL, page.Camera(), SB_THUMBPOSITION, 100);
+  page.PadClicked(kPadR, page.Pad(kPadR).Centre() + CPoint(0, -30));
+  EXPECT_EQ(pane.m_fieldOfView, 45) << "deaf outside first person";
+  EXPECT_EQ(pane.m_observer.y, observer.y);
+
+  doc.SetPaneFlagState(pane_flags::kPerspective, true, CIGDoc::kActivePane);
+  Refresh(page, doc);
+  for (CWnd* control : {static_cast<CWnd*>(&page.Pad(kPadR)), static_cast<CWnd*>(&page.Pad(kPadD)),
+                        static_cast<CWnd*>(&page.Pitch()), static_cast<CWnd*>(&page.Camera())})
+    EXPECT_TRUE(control->IsWindowEnabled());
+  EXPECT_EQ(page.Camera().GetPos(), 45) << "the pane's camera value";
+  // A line step reads the bar, a thumb move the scroll position.
+  Scroll(page, WM_VSCROLL, page.Camera(), SB_LINEDOWN, 70);
+  EXPECT_EQ(pane.m_fieldOfView, 70);
+  Scroll(page, WM_VSCROLL, page.Camera(), SB_THUMBTRACK, 100);
+  EXPECT_EQ(pane.m_fieldOfView, 100);
+  const CQuaternion level = pane.m_orientation;
+  Scroll(page, WM_VSCROLL, page.Pitch(), SB_THUMBPOSITION, 120);
+  EXPECT_FALSE(pane.m_orientation.w == level.w && pane.m_orientation.x == level.x) << "the pitch moved";
+  const CVector before = pane.m_observer;
+  page.PadClicked(kPadR, page.Pad(kPadR).Centre() + CPoint(0, -50));
+  EXPECT_GT((pane.m_observer - before).Length(), 0.5);
+  ASSERT_TRUE(kv::WaitForIdle());
+  EXPECT_TRUE(kv::CaptureWindow(host.m_hWnd, kv::test::ScreenshotPath("graphics-tools-view-walking.png")));
+}
+
+TEST_F(GuiGraphicsToolsView, SunControlsFollowTheSunDisplaysOfThePane) {
+  CGraphicsToolsPageView& page = OpenView();
+  const DWORD sunDisplays = pane_flags::kShadows | pane_flags::kLocationSketch | pane_flags::kSunPath;
+  const struct {
+    DWORD shown;
+    bool enabled;
+  } cases[] = {{0, false}, {pane_flags::kShadows, true}, {pane_flags::kLocationSketch, true}, {pane_flags::kSunPath, true}};
+  for (const auto& c : cases) {
+    doc.SetPaneFlagState(sunDisplays, false, CIGDoc::kActivePane);
+    if (c.shown) doc.SetPaneFlagState(c.shown, true, CIGDoc::kActivePane);
+    Refresh(page, doc);
+    for (CWnd* control : {static_cast<CWnd*>(&page.DatePicker()), static_cast<CWnd*>(&page.TimePicker()),
+                          static_cast<CWnd*>(&page.DayBar()), static_cast<CWnd*>(&page.SecondsBar()),
+                          static_cast<CWnd*>(&page.North()), static_cast<CWnd*>(&page.Latitude()),
+                          static_cast<CWnd*>(&page.Longitude()), static_cast<CWnd*>(&page.Map())})
+      EXPECT_EQ(control->IsWindowEnabled() != FALSE, c.enabled) << std::hex << c.shown << " " << control->GetDlgCtrlID();
+  }
+  ASSERT_TRUE(kv::WaitForIdle());
+  EXPECT_TRUE(kv::CaptureWindow(host.m_hWnd, kv::test::ScreenshotPath("graphics-tools-view.png")));
+}
+
+TEST_F(GuiGraphicsToolsView, SiteBarsMoveTheSiteAndMarkTheMapMoved) {
+  CWorldLocation& site = doc.GetWorldLocation();
+  site.m_latitude = 40.41, site.m_longitude = -3.7, site.m_northAngle = 10;
+  site.m_siteDate = COleDateTime(2023, 6, 21, 0, 0, 0);
+  CGraphicsToolsPageView& page = OpenView();
+  doc.SetPaneFlagState(pane_flags::kShadows, true, CIGDoc::kActivePane);
+  Refresh(page, doc);
+  EXPECT_EQ(page.Latitude().GetPos(), 40);
+  EXPECT_EQ(page.Longitude().GetPos(), -4);
+  EXPECT_EQ(page.North().GetPos(), 10);
+  CString shown;
+  page.LatitudeEdit().GetWindowText(shown);
+  EXPECT_EQ(shown, "40° 24' 36''N");
+  EXPECT_FALSE(page.NorthEdit().IsWindowEnabled());
+  EXPECT_EQ(page.Map().latitude, 40.41);
+  EXPECT_EQ(page.Map().longitude, -3.7);
+
+  // The site where the map already stands leaves it unmarked; the latitude bar alone marks it.
+  page.Map().positionChanged = 0;
+  Refresh(page, doc);
+  EXPECT_EQ(page.Map().positionChanged, 0);
+  Scroll(page, WM_HSCROLL, page.Latitude(), SB_THUMBPOSITION, 41);
+  EXPECT_EQ(site.m_latitude, 41);
+  EXPECT_EQ(page.Map().latitude, 41);
+  EXPECT_EQ(page.Map().longitude, -3.7);
+  EXPECT_EQ(page.Map().positionChanged, 1);
+  Scroll(page, WM_HSCROLL, page.Longitude(), SB_PAGEUP, -9);
+  EXPECT_EQ(site.m_longitude, -9);
+  Scroll(page, WM_HSCROLL, page.North(), SB_LINEDOWN, 30);
+  EXPECT_EQ(site.m_northAngle, 30);
+  Scroll(page, WM_HSCROLL, page.DayBar(), SB_ENDSCROLL, 60);
+  EXPECT_EQ(site.m_siteDate.GetMonth(), 3);
+  EXPECT_EQ(site.m_siteDate.GetDay(), 1);
+
+  // A place picked on the map becomes the site's.
+  page.Map().latitude = 10, page.Map().longitude = 20;
+  page.SendMessage(WM_COMMAND, MAKEWPARAM(CGraphicsToolsPageView::kMapId, BN_CLICKED), LPARAM(page.Map().m_hWnd));
+  EXPECT_EQ(site.m_latitude, 10);
+  EXPECT_EQ(site.m_longitude, 20);
+}
+
+TEST_F(GuiGraphicsToolsView, EitherMapCommandTurnsToTheOtherMap) {
+  kv::net::TestHttpServer server;
+  kv::test::ServeGeodataFrom(server);
+  server.Respond({200, {{"Content-Type", "image/png"}}, kv::test::PngBytes(300, 200, {{0, 0, 300, 200, RGB(170, 210, 170)}})});
+  CGraphicsToolsPageView& page = OpenView();
+  doc.SetPaneFlagState(pane_flags::kShadows, true, CIGDoc::kActivePane);
+  Refresh(page, doc);
+  const UINT world = CGraphicsToolsPageView::kWorldMapCommand, wms = CGraphicsToolsPageView::kWmsMapCommand;
+  ASSERT_EQ(page.Map().requestedKind, CWorldMapButton::kWorldPicture);
+  EXPECT_TRUE(Marked(page, world));
+  EXPECT_FALSE(Marked(page, wms));
+  page.SendMessage(WM_COMMAND, world);
+  EXPECT_EQ(page.Map().requestedKind, CWorldMapButton::kOnlineMap) << "\"Ver mapamundi\" on the world map";
+  EXPECT_TRUE(Marked(page, wms));
+  EXPECT_FALSE(Marked(page, world));
+  ASSERT_TRUE(kv::WaitForIdle());
+  EXPECT_EQ(page.Map().shownKind, CWorldMapButton::kOnlineMap);
+  EXPECT_TRUE(kv::CaptureWindow(host.m_hWnd, kv::test::ScreenshotPath("graphics-tools-view-wms.png")));
+  page.SendMessage(WM_COMMAND, wms);
+  EXPECT_EQ(page.Map().requestedKind, CWorldMapButton::kWorldPicture);
 }
 
 }  // namespace
