@@ -22,7 +22,7 @@ struct NameCell {
 };
 
 // The value of a line of the program's own class is drawn by the line (OnDrawValue), and so is the
-// name of a line that draws its own (OnDrawName).
+// name of a line that draws its own (OnDrawName), in the grid's text colour (greyed when disabled).
 class LineRenderer : public wxPGDefaultRenderer {
  public:
   bool Render(wxDC& dc, const wxRect& rect, const wxPropertyGrid* grid, wxPGProperty* property, int column, int item,
@@ -52,7 +52,9 @@ class LineRenderer : public wxPGDefaultRenderer {
                                        line->OnDrawValue(&cdc, cell);
                                        return;
                                      }
-                                     const wxColour text = selected ? grid->GetSelectionForegroundColour() : grid->GetCellTextColour();
+                                     const wxColour text = selected              ? grid->GetSelectionForegroundColour()
+                                                           : line->IsEnabled() ? grid->GetCellTextColour()
+                                                                               : grid->GetCellDisabledTextColour();
                                      cdc.SetTextColor(RGB(text.Red(), text.Green(), text.Blue()));
                                      line->OnDrawName(&cdc, cell);
                                    }),

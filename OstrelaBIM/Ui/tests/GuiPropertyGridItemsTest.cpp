@@ -274,6 +274,35 @@ TEST_F(GuiPropertyGridItems, TheCheckBoxTicksByAClickOnItsBoxADoubleClickOrSpace
   EXPECT_EQ(owner.changed.size(), 3u);
 }
 
+TEST_F(GuiPropertyGridItems, ADisabledCheckBoxLineGreysItsName) {
+  if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
+  // Pixels of the grid's own text colour in the name cell past the box.
+  const auto textPixels = [&](const char* name) {
+    const std::string shot = kv::test::ScreenshotPath(name);
+    EXPECT_TRUE(kv::CaptureWindow(owner.m_hWnd, shot));
+    wxImage image(wxString::FromUTF8(shot), wxBITMAP_TYPE_PNG);
+    // Enabling makes the line's row anew.
+    wxPGProperty* shown = Shown(pg, "Sombra");
+    EXPECT_NE(shown, nullptr);
+    if (!image.IsOk() || !shown) return -1;
+    const wxColour text = pg->GetCellTextColour();
+    const wxPoint origin = pg->GetPosition();
+    const int top = pg->CalcScrolledPosition(wxPoint(0, shown->GetY())).y;
+    int count = 0;
+    for (int y = top; y < top + pg->GetRowHeight(); ++y)
+      for (int x = pg->GetMarginWidth() + check->Box().right + 2; x < pg->GetSplitterPosition(); ++x)
+        count += image.GetRed(origin.x + x, origin.y + y) == text.Red() &&
+                 image.GetGreen(origin.x + x, origin.y + y) == text.Green() &&
+                 image.GetBlue(origin.x + x, origin.y + y) == text.Blue();
+    return count;
+  };
+  EXPECT_GT(textPixels("bim-grid-items-check-enabled.png"), 0);
+  check->Enable(FALSE);
+  pg->Refresh();
+  kv::WaitForIdle();
+  EXPECT_EQ(textPixels("bim-grid-items-check-disabled.png"), 0) << "the name in the disabled text colour";
+}
+
 TEST_F(GuiPropertyGridItems, SettingTheBoxOrPickingAColourRepaintsTheGridAtOnce) {
   int drawn = check->draws;
   check->SetChecked(true);
