@@ -10,6 +10,7 @@
 
 #include "Platform/Core/Embedded.h"
 #include "Platform/Core/Module.h"
+#include "Platform/Ui/ModalOwner.h"
 #include "Platform/Core/Profile.h"
 #include "Platform/Ui/Runtime.h"
 #include "Platform/Ui/UiState.h"
@@ -248,3 +249,9 @@ void CWaitCursor::Restore() {
 namespace kv {
 int WaitCursorDepth() { return g_waitDepth; }
 }  // namespace kv
+
+CWnd* kv::DefaultModalOwner(const CWnd* modal) {
+  CWnd* main = AfxGetMainWnd();
+  if (!main || main == modal || !IsWindow(main->m_hWnd) || !main->IsWindowVisible()) return nullptr;
+  return main;
+}

@@ -5,6 +5,7 @@
 #include "Platform/Core/Module.h"
 #include "Platform/Ui/ControlColors.h"
 #include "Platform/Ui/Controls.h"
+#include "Platform/Ui/ModalOwner.h"
 #include "Platform/Ui/Peer.h"
 #include "Platform/Ui/UiState.h"
 
@@ -143,7 +144,7 @@ BOOL CDialog::CreateIndirect(const kv::DialogTemplate& t, CWnd* parent) {
 INT_PTR CDialog::DoModal() {
   const kv::DialogTemplate* t = FindTemplate();
   if (!t) return -1;
-  CWnd* owner = m_pParentWnd;
+  CWnd* owner = m_pParentWnd ? m_pParentWnd : kv::DefaultModalOwner(this);
   m_nModalResult = -1;
   m_running = true;
   if (!CreateFromTemplate(*t, owner, false)) {

@@ -4,6 +4,7 @@
 
 #include "Platform/Ui/App.h"
 #include "Platform/Ui/DataExchange.h"
+#include "Platform/Ui/ModalOwner.h"
 #include "Platform/Ui/UiState.h"
 
 namespace kv {
@@ -82,7 +83,8 @@ int MessageBox(HWND owner, LPCTSTR text, LPCTSTR caption, UINT type) {
 
 int AfxMessageBox(LPCTSTR text, UINT type, UINT helpId) {
   (void)helpId;
-  return MessageBox(nullptr, text, nullptr, type);
+  CWnd* owner = kv::DefaultModalOwner(nullptr);
+  return MessageBox(owner ? owner->m_hWnd : nullptr, text, nullptr, type);
 }
 
 int AfxMessageBox(UINT promptId, UINT type, UINT helpId) {

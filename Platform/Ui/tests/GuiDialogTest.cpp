@@ -7,6 +7,7 @@
 
 #include <filesystem>
 
+#include "Platform/Ui/App.h"
 #include "Platform/Ui/MessageBox.h"
 #include "Platform/Ui/Runtime.h"
 #include "Platform/Ui/WaitFor.h"
@@ -160,6 +161,24 @@ TEST(GuiDialogTest, TheModalLoopKicksTheDialogsIdleWork) {
   CKickedDialog dialog;
   EXPECT_EQ(dialog.DoModal(), IDOK);
   EXPECT_EQ(dialog.kicks, 3);
+}
+
+// A dialog given no parent belongs to the application's main window, as a start-up dialog over
+// the program's sheet does: the sheet takes no input while the dialog runs.
+TEST(GuiDialogTest, ADialogWithoutParentDisablesTheMainWindowWhileItRuns) {
+  CWinApp app("Prueba");
+  CWnd main;
+  ASSERT_TRUE(main.CreateEx(0, "Frame", "Principal", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 300, 200),
+                            nullptr, 0));
+  app.m_pMainWnd = &main;
+  CKickedDialog dialog;
+  bool mainEnabledInside = true;
+  ModalHookScope hook([&](CWnd&) { mainEnabledInside = main.IsWindowEnabled() != FALSE; });
+  EXPECT_EQ(dialog.DoModal(), IDOK);
+  EXPECT_FALSE(mainEnabledInside);
+  EXPECT_TRUE(main.IsWindowEnabled());
+  app.m_pMainWnd = nullptr;
+  main.DestroyWindow();
 }
 
 }  // namespace
