@@ -524,6 +524,7 @@ LRESULT SliderProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case TBM_SETTIC:
       if (int(lParam) < range.lower || int(lParam) > range.upper) return FALSE;
       range.tics.push_back(int(lParam));
+      RefreshPeer(hwnd);
       return TRUE;
     default: return GenericWindowProc(hwnd, message, wParam, lParam);
   }

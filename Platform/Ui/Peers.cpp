@@ -583,10 +583,24 @@ class SliderPeer : public WxPeer {
     m_slider->SetValue(range.pos);
     m_slider->SetLineSize(std::max(1, range.lineSize));
     m_slider->SetPageSize(std::max(1, range.pageSize < 0 ? (range.upper - range.lower) / 5 : range.pageSize));
+    ShowTics(range);
   }
 
  private:
+  // The ticks set and, with any, the two ends', as the platform's slider marks them; laid out anew
+  // only when they change.
+  void ShowTics(const RangeData& range) {
+    std::vector<int> tics;
+    if (!range.tics.empty()) tics = {range.lower, range.upper};
+    tics.insert(tics.end(), range.tics.begin(), range.tics.end());
+    if (tics == m_shownTics) return;
+    m_slider->ClearTicks();
+    for (int at : tics) m_slider->SetTick(at);
+    m_shownTics = std::move(tics);
+  }
+
   wxSlider* m_slider;
+  std::vector<int> m_shownTics;
 };
 
 // The platform clips the text of a check box or radio button at the control's edge; GTK will not
