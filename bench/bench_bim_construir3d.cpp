@@ -3,8 +3,8 @@
 // dispatch id and its arguments converted. The floor is the same document calls made directly: the
 // calls of one build, recorded with their arrays, run again straight into the control's methods.
 // Both start from the emptied document, so the handles are the same. And the 3D page's first
-// paint of that model (its set-up calls, then the first frame) against the same model's first
-// frame drawn by the view alone. Needs a display (run under tests/OwnDisplay.sh).
+// paint of that model (its set-up calls, then the first frame) against the same first frame drawn
+// by the view alone. Needs a display (run under tests/OwnDisplay.sh).
 #include <GL/gl.h>
 #include <benchmark/benchmark.h>
 
@@ -182,7 +182,9 @@ void BM_Construir3D(benchmark::State& state) {
 }
 BENCHMARK(BM_Construir3D)->Arg(1000)->Unit(benchmark::kMillisecond);
 
-// The first frame after a build: the view's lists are made then.
+// The first frame after a build, where the view makes its lists. The floor is the view alone
+// drawing that first frame of the same picture: the page's framing applied beforehand, untimed,
+// as the pane flags it sets (the model's edges among them) change what every frame draws.
 void BM_PrimerPintado3D(benchmark::State& state) {
   SitedNetwork network(int(state.range(0)));
   CIGView* view = network.sited ? network.control.PaneView(3) : nullptr;
@@ -195,21 +197,22 @@ void BM_PrimerPintado3D(benchmark::State& state) {
     view->DrawFrame(false);
     glFinish();
   };
-  const auto rebuilt = [&] {
+  const auto rebuilt = [&](bool framed) {
     state.PauseTiming();
     view->StopAnimation();
     network.Fresh();
     network.red.proyecto->Construir3D(network.wrapper);
+    if (framed) EncuadrarVista3D(network.wrapper);
     state.ResumeTiming();
   };
   CRatioToFloor ratio;
   for (auto _ : state) {
-    rebuilt();
+    rebuilt(false);
     ratio.Case([&] {
       EncuadrarVista3D(network.wrapper);
       frame();
     });
-    rebuilt();
+    rebuilt(true);
     ratio.Floor(state, frame);
   }
   view->StopAnimation();
