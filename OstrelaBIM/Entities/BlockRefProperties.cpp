@@ -4,7 +4,7 @@
 #include "OstrelaBIM/Entities/ParamTableSetDialog.h"
 #include "OstrelaBIM/Model/EntitySheet.h"
 
-bool CBlockRef::EditProperties(int colourArgument) {
+bool CBlockRef::EditProperties(int) {
   CParamTableSetDialog page;
   CParamTable working(m_params);
   CParamTableSetDialog::CurrentTable() = &working;
@@ -12,7 +12,6 @@ bool CBlockRef::EditProperties(int colourArgument) {
   EntitySheet sheet;
   sheet.pages = {&page};
   sheet.texturePage = false;
-  sheet.colourArgument = colourArgument;
   if (RunEntitySheet(*this, sheet) != IDOK) return false;
   m_params = working;
   BuildInstances();

@@ -279,7 +279,7 @@ bool CCircle::Invert() {
   return true;
 }
 
-bool CCircle::EditProperties(int colourArgument) {
+bool CCircle::EditProperties(int) {
   CDlgTabCircle page;
   page.m_direction = m_normal.CopyAsPoint();
   page.m_height = m_height;
@@ -289,7 +289,6 @@ bool CCircle::EditProperties(int colourArgument) {
   page.m_open = IsOpen();
   EntitySheet sheet;
   sheet.pages = {&page};
-  sheet.colourArgument = colourArgument;
   if (RunEntitySheet(*this, sheet) != IDOK) return false;
   CVector normal = page.m_direction;
   // A null direction keeps the world system, as a null normal does everywhere.

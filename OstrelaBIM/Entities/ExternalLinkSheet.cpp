@@ -15,11 +15,10 @@ bool SamePath(CString a, CString b) {
 
 }  // namespace
 
-bool CExternalLink::EditProperties(int colourArgument) {
+bool CExternalLink::EditProperties(int) {
   CDlgTabExternalModel page;
   EntitySheet sheet;
   sheet.texturePage = false;
-  sheet.colourArgument = colourArgument;
   if (m_pModel) sheet.pages = {&page};
   page.m_pDocument = m_document;
   page.m_pModel = m_pModel.get();

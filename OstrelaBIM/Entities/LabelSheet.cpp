@@ -3,7 +3,7 @@
 #include "OstrelaBIM/Entities/Label.h"
 #include "OstrelaBIM/Model/EntitySheet.h"
 
-bool CQ4Label::EditProperties(int colourArgument) {
+bool CQ4Label::EditProperties(int) {
   CDlgTabQ4LabelTexts page;
   page.m_nImage = m_iconIndex + 1;
   page.m_strTitle = m_title;
@@ -18,7 +18,6 @@ bool CQ4Label::EditProperties(int colourArgument) {
   EntitySheet sheet;
   sheet.pages = {&page};
   sheet.texturePage = false;
-  sheet.colourArgument = colourArgument;
   if (RunEntitySheet(*this, sheet) != IDOK) return false;
   m_iconIndex = page.m_nImage - 1;
   m_title = page.m_strTitle;

@@ -67,9 +67,8 @@ class TParametric : public Base {
   // ---- Shared operations
   bool IsParametricKind() const override { return true; }
   // The sheet of RunPropertySheet; the document regenerates the entity afterwards.
-  bool EditProperties(int colourArgument) override {
+  bool EditProperties(int) override {
     EntitySheet sheet;
-    sheet.colourArgument = colourArgument;
     std::unique_ptr<CPropertyPage> geometry = MakeGeometryPage(sheet);
     if (!parametric::RunPropertySheet(*this, sheet, geometry.get(), m_tableKey)) return false;
     if (geometry && TakeGeometryPage(*geometry)) ResetEditMatrix();

@@ -27,11 +27,10 @@ void TakeConnection(const CDlgTabSphere& page, CSphere& sphere) {
 
 }  // namespace
 
-bool CSphere::EditProperties(int colourArgument) {
+bool CSphere::EditProperties(int) {
   CDlgTabSphere page(false);
   EntitySheet sheet;
   sheet.pages = {&page};
-  sheet.colourArgument = colourArgument;
   page.m_origin = m_centre;
   page.m_radius = GetRadius();
   LoadConnection(page, *this, sheet);

@@ -193,13 +193,12 @@ int CText::SetHeight(double height) {
   return 1;
 }
 
-bool CText::EditProperties(int colourArgument) {
+bool CText::EditProperties(int) {
   CDlgTabText page;
   page.m_text = m_text;
   page.m_height = m_height;
   EntitySheet sheet;
   sheet.pages = {&page};
-  sheet.colourArgument = colourArgument;
   sheet.openOnSecondPage = true;
   if (RunEntitySheet(*this, sheet) != IDOK) return false;
   m_text = page.m_text;

@@ -5,13 +5,12 @@
 #include "OstrelaBIM/Geometry/Tolerance.h"
 #include "OstrelaBIM/Model/EntitySheet.h"
 
-bool CTorus::EditProperties(int colourArgument) {
+bool CTorus::EditProperties(int) {
   CDlgTabTorus page(false);
   page.m_shape = {m_centre,    m_axis,        m_torusRadius, m_outerRadius, m_innerRadius, m_startAngle * 180 / kPi,
                   m_endAngle * 180 / kPi, m_ringCount, m_divisions};
   EntitySheet sheet;
   sheet.pages = {&page};
-  sheet.colourArgument = colourArgument;
   if (RunEntitySheet(*this, sheet) != IDOK) return false;
   Shape shape = page.m_shape;
   shape.startAngle *= kPi / 180;

@@ -20,7 +20,7 @@ struct FlagCheck {
 
 }  // namespace
 
-bool CPointsCloud::EditProperties(int colourArgument) {
+bool CPointsCloud::EditProperties(int) {
   CPointsCloud working;
   working.Copy(*this);
   working.CopySettings(*this);
@@ -46,7 +46,6 @@ bool CPointsCloud::EditProperties(int colourArgument) {
   curves.m_pCloud = &working;
   EntitySheet sheet;
   sheet.pages = {&points, &triangles, &curves};
-  sheet.colourArgument = colourArgument;
   if (RunEntitySheet(working, sheet) != IDOK) return false;
   for (const FlagCheck& c : checks) *c.check ? working.AddCloudFlags(c.flag) : working.RemoveCloudFlags(c.flag);
   working.SetValuesRange(triangles.m_minimum, triangles.m_maximum);

@@ -276,14 +276,13 @@ InfoTreeItem CScannerPointsCloud::GetInfoText(IInfoTreeSink& tree, InfoTreeItem 
   return item;
 }
 
-bool CScannerPointsCloud::EditProperties(int colourArgument) {
+bool CScannerPointsCloud::EditProperties(int) {
   CDlgTabScannerPointsCloud page;
   page.m_colourMode = m_colourMode;
   page.m_pointSize = m_pointSize;
   EntitySheet sheet;
   sheet.pages = {&page};
   sheet.texturePage = false;
-  sheet.colourArgument = colourArgument;
   if (RunEntitySheet(*this, sheet) != IDOK) return false;
   m_colourMode = page.m_colourMode;
   m_pointSize = page.m_pointSize;

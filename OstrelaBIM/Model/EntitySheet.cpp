@@ -5,9 +5,6 @@
 #include "Platform/Ui/Messages.h"
 
 namespace {
-// The colour chooser of the entity dialog counts its entries from here.
-constexpr int kColourChooserBase = 704;
-
 EntityDialog& RegisteredEntityDialog() {
   static EntityDialog dialog;
   return dialog;
@@ -21,7 +18,6 @@ int RunEntitySheet(CEntity& entity, EntitySheet& sheet) {
   if (!dialog) return IDCANCEL;
   entity.ExchangeGeneralData(sheet.general, false);
   if (sheet.texturePage) entity.ExchangeTextureData(sheet.texture, false);
-  sheet.colourArgument += kColourChooserBase;
   const int code = dialog(sheet);
   if (code != IDOK && code != kSheetRunCode) return code;
   entity.ExchangeGeneralData(sheet.general, true);
@@ -29,8 +25,7 @@ int RunEntitySheet(CEntity& entity, EntitySheet& sheet) {
   return code;
 }
 
-bool CEntity::EditProperties(int colourArgument) {
+bool CEntity::EditProperties(int) {
   EntitySheet sheet;
-  sheet.colourArgument = colourArgument;
   return RunEntitySheet(*this, sheet) == IDOK;
 }

@@ -19,8 +19,6 @@ struct EntitySheet {
   bool texturePage = true;
   // The kind's pages, in order, between the General and the Texture page; the caller's own.
   std::vector<CPropertyPage*> pages;
-  // The General page's colour chooser counts its entries from this.
-  int colourArgument = 0;
   // Set by the sheet while it runs: gives its General page a colour index (a page that chooses
   // what the colour stands for).
   std::function<void(short)> setGeneralColour;

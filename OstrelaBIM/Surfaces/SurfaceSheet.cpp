@@ -55,10 +55,9 @@ void ReadPage(const Page& page, CSpiral::Parameters& p) {
 
 }  // namespace
 
-bool CSurface::EditProperties(int colourArgument) {
+bool CSurface::EditProperties(int) {
   Page page;
   EntitySheet sheet;
-  sheet.colourArgument = colourArgument;
   if (m_pSpiral) {
     FillPage(m_pSpiral->GetParameters(), page);
     sheet.pages = {&page};

@@ -8,14 +8,13 @@
 #include "OstrelaBIM/Walls/WallOpening.h"
 #include "Platform/Ui/Messages.h"
 
-bool CWall::EditProperties(int colourArgument) {
+bool CWall::EditProperties(int) {
   CDlgTabWall page;
   page.m_height = m_height;
   page.m_thickness = m_thickness;
   page.m_eccentricity = m_eccentricity;
   EntitySheet sheet;
   sheet.pages = {&page};
-  sheet.colourArgument = colourArgument;
   if (RunEntitySheet(*this, sheet) != IDOK) return false;
   SetThickness(page.m_thickness);
   SetEccentricity(page.m_eccentricity);
@@ -23,7 +22,7 @@ bool CWall::EditProperties(int colourArgument) {
   return true;
 }
 
-bool CWallOpening::EditProperties(int colourArgument) {
+bool CWallOpening::EditProperties(int) {
   IModelDocument* document = GetDocument();
   CDlgTabWallOpeningGeometry page;
   page.m_height = m_height;
@@ -34,7 +33,6 @@ bool CWallOpening::EditProperties(int colourArgument) {
   page.m_pBlocks = document ? const_cast<CBlockTable*>(document->GetBlockTable()) : nullptr;
   EntitySheet sheet;
   sheet.pages = {&page};
-  sheet.colourArgument = colourArgument;
   if (RunEntitySheet(*this, sheet) != IDOK) return false;
   SetHeight(page.m_height);
   SetWidth(page.m_width);

@@ -351,10 +351,8 @@ TEST(EntityQueries, PropertiesDialogWritesBackOnlyOnOk) {
   entity.SetLabel("antes");
   entity.SetTexture(100);
   EXPECT_FALSE(entity.EditProperties(3));  // no dialog registered
-  int colourArgument = 0;
   bool confirm = false;
   const EntityDialog previous = SetEntityDialog([&](EntitySheet& sheet) {
-    colourArgument = sheet.colourArgument;
     EXPECT_EQ(sheet.general.label, "antes");
     EXPECT_EQ(sheet.general.entity, &entity);
     EXPECT_EQ(sheet.texture.texture, 100);
@@ -366,7 +364,6 @@ TEST(EntityQueries, PropertiesDialogWritesBackOnlyOnOk) {
     return confirm ? IDOK : IDCANCEL;
   });
   EXPECT_FALSE(entity.EditProperties(3));
-  EXPECT_EQ(colourArgument, 707);
   EXPECT_EQ(*entity.GetLabel(), "antes");  // cancelled: nothing changes
   confirm = true;
   EXPECT_TRUE(entity.EditProperties(3));
