@@ -12,6 +12,7 @@
 #include "OstrelaBIM/Linear/Node.h"
 #include "OstrelaBIM/Model/Layer.h"
 #include "Platform/Com/Dispatch.h"
+#include "bench/NodeBars.h"
 #include "bench/RatioToFloor.h"
 
 namespace {
@@ -42,15 +43,7 @@ struct Frame {
           doc.AddEntity(node, false, nodeLayer, 0);
           nodes.push_back(node);
         }
-    const auto bar = [&](CNode* a, CNode* b) {
-      auto* line = new CLine(a->GetPositionRef(), b->GetPositionRef());
-      doc.AddEntity(line, false, layer, 0);
-      line->SetEndNode(0, a->GetHandle());
-      line->SetEndNode(1, b->GetHandle());
-      a->AddElement(line->GetHandle());
-      b->AddElement(line->GetHandle());
-      bars.push_back(line);
-    };
+    const auto bar = [&](CNode* a, CNode* b) { bars.push_back(AddNodeBar(doc, layer, a, b)); };
     for (int k = 1; k <= kStoreys; ++k)
       for (int j = 0; j < kGrid; ++j)
         for (int i = 0; i < kGrid; ++i) {

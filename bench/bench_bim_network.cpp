@@ -16,6 +16,7 @@
 #include "OstrelaBIM/Document/IGDoc.h"
 #include "OstrelaBIM/Linear/Line.h"
 #include "OstrelaBIM/Linear/Node.h"
+#include "bench/NodeBars.h"
 #include "bench/RatioToFloor.h"
 
 namespace {
@@ -43,14 +44,7 @@ struct Grid {
         nodes.push_back(doc.CreateNode(CVector(x, y, 0)));
         doc.AddEntity(nodes.back(), false, doc.m_layers.GetNodeLayer(), 0);
       }
-    const auto bar = [&](CNode* a, CNode* b) {
-      auto* line = new CLine(a->GetPositionRef(), b->GetPositionRef());
-      doc.AddEntity(line, false, layer, 0);
-      line->SetEndNode(0, a->GetHandle());
-      line->SetEndNode(1, b->GetHandle());
-      a->AddElement(line->GetHandle());
-      b->AddElement(line->GetHandle());
-    };
+    const auto bar = [&](CNode* a, CNode* b) { AddNodeBar(doc, layer, a, b); };
     for (int y = 0; y < kSide; ++y)
       for (int x = 0; x < kSide; ++x) {
         if (x + 1 < kSide) bar(nodes[y * kSide + x], nodes[y * kSide + x + 1]);

@@ -15,6 +15,7 @@
 #include "OstrelaBIM/Render/Primitives/SharedTessellators.h"
 #include "Platform/Gl/OffscreenContext.h"
 #include "bench/RatioToFloor.h"
+#include "bench/TriangleArrays.h"
 
 namespace {
 
@@ -51,37 +52,19 @@ struct Scene {
     prism.BuildRenderPoints(nullptr);
     const CVector* b = prism.GetBaseOutline();
     const CVector* t = prism.GetTopOutline();
-    const auto quad = [&](const CVector& p0, const CVector& p1, const CVector& p2, const CVector& p3) {
-      const CVector n = (p1 - p0).CrossProduct(p2 - p0);
-      for (const CVector* p : {&p0, &p1, &p2, &p0, &p2, &p3}) {
-        vertices.insert(vertices.end(), {float(p->x), float(p->y), float(p->z)});
-        normals.insert(normals.end(), {float(n.x), float(n.y), float(n.z)});
-      }
-    };
-    for (int i = 0; i < 4; ++i) quad(b[i], b[(i + 1) % 4], t[(i + 1) % 4], t[i]);
-    quad(t[0], t[1], t[2], t[3]);
-    quad(b[3], b[2], b[1], b[0]);
+    for (int i = 0; i < 4; ++i) triangles.AddQuad(b[i], b[(i + 1) % 4], t[(i + 1) % 4], t[i]);
+    triangles.AddQuad(t[0], t[1], t[2], t[3]);
+    triangles.AddQuad(b[3], b[2], b[1], b[0]);
   }
   void DrawLists() const {
     for (const auto& prism : prisms) glCallList(prism->GetDisplayList());
-  }
-  void DrawArrays() const {
-    glPushAttrib(GL_CURRENT_BIT);
-    glEnableClientState(GL_VERTEX_ARRAY);
-    glEnableClientState(GL_NORMAL_ARRAY);
-    glVertexPointer(3, GL_FLOAT, 0, vertices.data());
-    glNormalPointer(GL_FLOAT, 0, normals.data());
-    glDrawArrays(GL_TRIANGLES, 0, GLsizei(vertices.size() / 3));
-    glDisableClientState(GL_NORMAL_ARRAY);
-    glDisableClientState(GL_VERTEX_ARRAY);
-    glPopAttrib();
   }
 
   kv::gl::COffscreenContext context;
   CColorTable colours;
   CLayer layer{"Prismas"};
   std::vector<std::unique_ptr<CPrism>> prisms;
-  std::vector<float> vertices, normals;
+  CTriangleArrays triangles;
 };
 
 Scene& TheScene() {
@@ -104,7 +87,7 @@ void BM_ShadedPrismsThroughDisplayLists(benchmark::State& state) {
   };
   const auto arrays = [&] {
     ratio.Floor(state, [&] {
-      scene.DrawArrays();
+      scene.triangles.Draw();
       glFinish();
     });
   };

@@ -17,6 +17,7 @@
 #include "OstrelaBIM/Render/Primitives/SharedTessellators.h"
 #include "Platform/Gl/OffscreenContext.h"
 #include "bench/RatioToFloor.h"
+#include "bench/TriangleArrays.h"
 
 namespace {
 
@@ -53,19 +54,12 @@ struct Scene {
     const CVector* b = a + n;
     const CVector* c = bore.GetStartRing();
     const CVector* d = bore.GetEndRing();
-    const auto quad = [&](const CVector& p0, const CVector& p1, const CVector& p2, const CVector& p3) {
-      const CVector normal = (p1 - p0).CrossProduct(p2 - p0);
-      for (const CVector* p : {&p0, &p1, &p2, &p0, &p2, &p3}) {
-        vertices.insert(vertices.end(), {float(p->x), float(p->y), float(p->z)});
-        normals.insert(normals.end(), {float(normal.x), float(normal.y), float(normal.z)});
-      }
-    };
     for (int i = 0; i < n; ++i) {
       const int k = (i + 1) % n;
-      quad(a[i], a[k], b[k], b[i]);
-      quad(c[i], c[k], d[k], d[i]);
-      quad(a[k], a[i], c[n - 1 - i], c[n - 1 - k]);
-      quad(b[i], b[k], d[n - 1 - k], d[n - 1 - i]);
+      triangles.AddQuad(a[i], a[k], b[k], b[i]);
+      triangles.AddQuad(c[i], c[k], d[k], d[i]);
+      triangles.AddQuad(a[k], a[i], c[n - 1 - i], c[n - 1 - k]);
+      triangles.AddQuad(b[i], b[k], d[n - 1 - k], d[n - 1 - i]);
     }
   }
   void SetCompileAndDraw(int pass) {
@@ -74,23 +68,12 @@ struct Scene {
       tube->CallDisplayList(kViewSolid, nullptr);
     }
   }
-  void DrawArrays() const {
-    glPushAttrib(GL_CURRENT_BIT);
-    glEnableClientState(GL_VERTEX_ARRAY);
-    glEnableClientState(GL_NORMAL_ARRAY);
-    glVertexPointer(3, GL_FLOAT, 0, vertices.data());
-    glNormalPointer(GL_FLOAT, 0, normals.data());
-    glDrawArrays(GL_TRIANGLES, 0, GLsizei(vertices.size() / 3));
-    glDisableClientState(GL_NORMAL_ARRAY);
-    glDisableClientState(GL_VERTEX_ARRAY);
-    glPopAttrib();
-  }
 
   kv::gl::COffscreenContext context;
   CColorTable colours;
   CLayer layer{"Tuberias"};
   std::vector<std::unique_ptr<CLine>> tubes;
-  std::vector<float> vertices, normals;
+  CTriangleArrays triangles;
 };
 
 Scene& TheScene() {
@@ -114,7 +97,7 @@ void BM_TubesSetCompiledAndDrawn(benchmark::State& state) {
   };
   const auto arrays = [&] {
     ratio.Floor(state, [&] {
-      scene.DrawArrays();
+      scene.triangles.Draw();
       glFinish();
     });
   };
