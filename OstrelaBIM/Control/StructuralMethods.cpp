@@ -1,6 +1,6 @@
 // The automation methods of the structural analysis: regenerating the members from the bars, the
-// queries about one bar at one of its nodes, super-bars, extra nodes where block references meet
-// and the projection of the members' cages; all on the active document.
+// queries about one bar at one of its nodes, a member's spans between supports, super-bars, extra nodes
+// where block references meet and the projection of the members' cages; all on the active document.
 #include "OstrelaBIM/Control/MethodFamilies.h"
 #include "OstrelaBIM/Control/MethodHelpers.h"
 #include "OstrelaBIM/Control/OstrelaBIMCtrl.h"
@@ -100,6 +100,43 @@ LONG FindSupport(COstrelaBIMCtrl& control, LONG hNode, double fAngle, LONG* hSup
   return count;
 }
 
+// The member's next span between supports; the outputs are written only when there is one, the
+// eccentricities when asked.
+BOOL StructuralSegment(COstrelaBIMCtrl& control, SHORT nAxes, LONG hGroup, SHORT nIndexFirstBar, SHORT* nIndexLastBar,
+                       double* fDistance, LONG* hFirstNode, LONG* hLastNode, double* fd1, double* fd2, double* fE1,
+                       double* fE2, double fMaxAngVigas, double fMaxIncVigas, double fMaxAngArrEje) {
+  CIGDoc* document = control.ActiveDocument();
+  CStructuralSegment segment;
+  if (!document || !nIndexLastBar || !fDistance || !hFirstNode || !hLastNode || !fd1 || !fd2 ||
+      !document->GetStructuralSegment(hGroup, nAxes, nIndexFirstBar, segment, fMaxAngVigas, fMaxIncVigas,
+                                      fMaxAngArrEje))
+    return FALSE;
+  *nIndexLastBar = SHORT(segment.lastIndex);
+  *fDistance = segment.length;
+  *hFirstNode = segment.startNode;
+  *hLastNode = segment.endNode;
+  *fd1 = segment.startValue;
+  *fd2 = segment.endValue;
+  if (fE1) *fE1 = segment.startExtra;
+  if (fE2) *fE2 = segment.endExtra;
+  return TRUE;
+}
+
+BOOL GetSBEx(COstrelaBIMCtrl& control, SHORT nAxes, LONG hGroup, SHORT nIndexFirstBar, SHORT* nIndexLastBar,
+             double* fDistance, LONG* hFirstNode, LONG* hLastNode, double* fd1, double* fd2, double* fE1, double* fE2,
+             double fMaxAngVigas, double fMaxIncVigas, double fMaxAngArrEje) {
+  if (!fE1 || !fE2) return FALSE;
+  return StructuralSegment(control, nAxes, hGroup, nIndexFirstBar, nIndexLastBar, fDistance, hFirstNode, hLastNode,
+                           fd1, fd2, fE1, fE2, fMaxAngVigas, fMaxIncVigas, fMaxAngArrEje);
+}
+
+BOOL GetSB(COstrelaBIMCtrl& control, SHORT nAxes, LONG hGroup, SHORT nIndexFirstBar, SHORT* nIndexLastBar,
+           double* fDistance, LONG* hFirstNode, LONG* hLastNode, double* fd1, double* fd2, double fMaxAngVigas,
+           double fMaxIncVigas, double fMaxAngArrEje) {
+  return StructuralSegment(control, nAxes, hGroup, nIndexFirstBar, nIndexLastBar, fDistance, hFirstNode, hLastNode,
+                           fd1, fd2, nullptr, nullptr, fMaxAngVigas, fMaxIncVigas, fMaxAngArrEje);
+}
+
 BOOL ComputeProjectionArmElmsCons(COstrelaBIMCtrl& control, LONG* hGroups, LONG nCount, double* fQuat) {
   CIGDoc* document = control.ActiveDocument();
   if (!document || !fQuat || (nCount > 0 && !hGroups)) return FALSE;
@@ -111,6 +148,7 @@ const bim::MethodBinding kMethods[] = {
     BIM_METHOD(159, FindSuperBarExtremes),
     BIM_METHOD(163, FindSupport),
     BIM_METHOD(217, RegeneraElmsConsLineales),
+    BIM_METHOD(218, GetSB),
     BIM_METHOD(224, ComputeConnectedBars),
     BIM_METHOD(225, IsNudoCoaccionado),
     BIM_METHOD(226, HayArriostramiento),
@@ -119,6 +157,7 @@ const bim::MethodBinding kMethods[] = {
     BIM_METHOD(241, ComputeProjectionArmElmsCons),
     BIM_METHOD(260, GetDistanciaApoyo),
     BIM_METHOD(267, GetExcentricidadApoyo),
+    BIM_METHOD(268, GetSBEx),
     BIM_METHOD(280, GetAnPilar),
     BIM_METHOD(292, GetDistanciaApoyoTrans),
     BIM_METHOD(441, ComputeBlockRefExtraNodes),

@@ -1,16 +1,18 @@
 // The automation methods of block-definition parameters by block name, the sun (date, hour,
-// position, the year's positions, shadow factors), sectors measured as prisms, walls and their
-// openings, connected surfaces, a surface's temporary lines, the nodes of block references, the
-// entities synchronised from an associated document, the text the host passes back, and the
-// distance between two places.
+// position, the year's positions, shadow factors), sectors measured as prisms and against what
+// closes them, walls and their openings, connected surfaces, a surface's temporary lines, the
+// nodes of block references, the entities synchronised from an associated document, the text the
+// host passes back, and the distance between two places.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
+#include <vector>
 
 #include "OstrelaBIM/Control/MethodFamilies.h"
 #include "OstrelaBIM/Control/MethodHelpers.h"
 #include "OstrelaBIM/Control/OstrelaBIMCtrl.h"
+#include "OstrelaBIM/Entities/Prism.h"
 #include "OstrelaBIM/Linear/SLoad.h"
 #include "OstrelaBIM/Model/Block.h"
 #include "OstrelaBIM/Model/EntityKinds.h"
@@ -110,6 +112,11 @@ LONG FindWallConnections(COstrelaBIMCtrl& control, LONG hWall, double dPrec, dou
 
 // ---- Surfaces
 
+BOOL IsEntityIntoSurfaceBorder(COstrelaBIMCtrl& control, LONG hEnt) {
+  CIGDoc* document = control.ActiveDocument();
+  return document && document->IsEntityIntoSurfaceBorder(hEnt);
+}
+
 short ComputeSurfaceVectorFromBorderToInside(COstrelaBIMCtrl& control, LONG hSurface, double* dP, double* vR) {
   const auto* surface = bim::FindEntityOf<CSurface>(control, hSurface);
   if (!surface || !dP || !vR) return 0;
@@ -157,6 +164,51 @@ template <double (CEntity::*Measure)() const>
 double SectorMeasure(COstrelaBIMCtrl& control, LONG hSector) {
   const CEntity* sector = bim::FindEntity(control, hSector);
   return sector ? (sector->*Measure)() : 0;
+}
+
+LONG IsEntitySectorAreaCierre(COstrelaBIMCtrl& control, LONG hEnt, LONG hSector, LONG nTipoCierre) {
+  CIGDoc* document = control.ActiveDocument();
+  return document ? document->IsEntitySectorAreaCierre(hEnt, hSector, nTipoCierre) : 0;
+}
+
+// A contact into the host's room: its normal, then its area.
+void StoreContact(const CPrism::Contact& contact, double* out) {
+  bim::StorePoint(contact.normal, out);
+  out[3] = contact.area;
+}
+
+// The sector and the entity of the kind, with a spacing that is a length (a sampling at none
+// would not end) and room for the answer.
+template <typename Kind>
+bool ContactArguments(COstrelaBIMCtrl& control, LONG hSector, LONG hEnt, double dPrec, const double* pRet,
+                      const CPrism*& sector, Kind*& entity) {
+  sector = bim::FindEntityOf<CPrism>(control, hSector);
+  entity = bim::FindEntityOf<Kind>(control, hEnt);
+  return sector && entity && pRet && std::isfinite(dPrec) && dPrec > 0;
+}
+
+// The surface's, or the opening's, contact with the sector into pRet (normal and area): 1.
+template <typename Kind>
+LONG FaceContact(COstrelaBIMCtrl& control, LONG hSector, LONG hEnt, double dPrec, double dSearchDistance,
+                 double* pRet) {
+  const CPrism* sector = nullptr;
+  Kind* entity = nullptr;
+  if (!ContactArguments(control, hSector, hEnt, dPrec, pRet, sector, entity)) return 0;
+  StoreContact(sector->ComputeSurfaceContact(*entity, dPrec, dSearchDistance), pRet);
+  return 1;
+}
+
+// Each panel's contact with the sector into pRet, four values a panel: the number of panels, 0
+// when the wall is not near the sector.
+LONG GetSectorAreaCerramiento(COstrelaBIMCtrl& control, LONG hSector, LONG hWall, double dPrec,
+                              double dSearchDistance, double* pRet) {
+  const CPrism* sector = nullptr;
+  CWall* wall = nullptr;
+  if (!ContactArguments(control, hSector, hWall, dPrec, pRet, sector, wall)) return 0;
+  std::vector<CPrism::Contact> contacts;
+  const int parts = sector->ComputePartsContact(*wall, dPrec, dSearchDistance, contacts);
+  for (std::size_t i = 0; i < contacts.size(); ++i) StoreContact(contacts[i], pRet + 4 * i);
+  return parts;
 }
 
 // ---- The sun
@@ -284,6 +336,7 @@ std::span<const MethodBinding> SunSectorMethods() {
       BIM_METHOD(327, GetBlockDefParamExpresion),
       BIM_METHOD(328, GetBlockDefParamValue),
       BIM_METHOD(334, GetSLoadLinkedSurface),
+      BIM_METHOD(351, IsEntityIntoSurfaceBorder),
       BIM_METHOD(357, SetDate),
       BIM_METHOD(362, SetHour),
       BIM_METHOD(363, GetSunPosition),
@@ -295,10 +348,14 @@ std::span<const MethodBinding> SunSectorMethods() {
       BIM_METHOD(384, SectorMeasure<&CEntity::GetSectorVolumen>),
       BIM_METHOD(385, SectorMeasure<&CEntity::GetSectorAlturaMaxima>),
       BIM_METHOD(386, GetSectorAlturaMediaSuperficie),
+      BIM_METHOD(388, IsEntitySectorAreaCierre),
+      BIM_METHOD(389, FaceContact<CSurface>),
       BIM_METHOD(390, SetStringBuffer),
       BIM_METHOD(393, ComputeTempSurfaceLines),
+      BIM_METHOD(394, GetSectorAreaCerramiento),
       BIM_METHOD(392, LocationDialog),
       BIM_METHOD(400, ComputeWallOpenings),
+      BIM_METHOD(414, FaceContact<CWallOpening>),
       BIM_METHOD(418, ComputeSurfaceVectorFromBorderToInside),
       BIM_METHOD(423, FindFirstNodeOfBlockRef),
       BIM_METHOD(424, FindNextNodeOfBlockRef),

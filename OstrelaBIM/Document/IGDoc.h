@@ -1486,6 +1486,11 @@ class CIGDoc : public CViewDocument,
   double GetSectorAlturaMediaSuperficie(int sector, int target, double spacing);
   // Event 36 for the line: whether the host leaves the answer set.
   bool IsLineAcceptedByHost(int handle);
+  // A line lying on an edge of a surface of the calculation layers.
+  bool IsEntityIntoSurfaceBorder(int handle) const;
+  // 1 when the surface, the line or one of the wall's surfaces touches the sector (a prism) and
+  // lies on a face of it of the orientation class (1 floor, 2 ceiling, 4 wall); else 0.
+  int IsEntitySectorAreaCierre(int handle, int sector, int orientation) const;
 
   // ---- Thumbnails (IGDocThumbnails.cpp)
   enum ThumbnailFlags : DWORD {
@@ -2045,6 +2050,10 @@ class CIGDoc : public CViewDocument,
   // The bars of the first selected bar's member in its segments of the kind (2, else 1) that hold
   // it become the selection.
   void TraceSuperBars(int spanKind);
+  // The member's next segment of the kind (1 or 2) from bar start on, its bracing and supports
+  // asked with the three angles; false for an unknown member or no segment left.
+  bool GetStructuralSegment(int memberHandle, int kind, int start, CStructuralSegment& segment, double x, double y,
+                            double z);
   // ---- One bar at one of its nodes (IGDocBarQueries.cpp); the angles are radians.
   // Braced at the node: the host's role of the bar (event 31), slabs (event 47), elements about
   // perpendicular to the bar, and for kind 1 or 2 the bar's axis and the node's restraints;

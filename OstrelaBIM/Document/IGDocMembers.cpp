@@ -290,6 +290,13 @@ class CMemberDocument : public IGroupDocument {
 
 }  // namespace
 
+bool CIGDoc::GetStructuralSegment(int memberHandle, int kind, int start, CStructuralSegment& segment, double x,
+                                  double y, double z) {
+  const CGroup* member = m_groups.FindGroup(memberHandle);
+  CMemberDocument queries(*this);
+  return member && member->GetStructuralSegment(kind, start, segment, queries, x, y, z);
+}
+
 void CIGDoc::TraceSuperBars(int spanKind) {
   CPtrArray selection;
   m_selection.GetEntities(selection);

@@ -1,11 +1,13 @@
 // The host's questions about slabs and the bars and nodes that meet them, answered by the
 // surfaces of the calculation layers themselves (list answers go to the collected group), and the
-// mean level of a sector over a slab or a wall.
+// mean level of a sector over a slab or a wall, and what closes a sector.
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "OstrelaBIM/Document/IGDoc.h"
 #include "OstrelaBIM/Entities/Prism.h"
+#include "OstrelaBIM/Linear/Line.h"
 #include "OstrelaBIM/Linear/LineSurface.h"
 #include "OstrelaBIM/Model/EntityKinds.h"
 #include "OstrelaBIM/Model/Layer.h"
@@ -103,4 +105,29 @@ double CIGDoc::GetSectorAlturaMediaSuperficie(int sector, int target, double spa
     area += panelArea;
   }
   return std::fabs(area) <= 1e-8 ? 0 : weighted / area;
+}
+
+bool CIGDoc::IsEntityIntoSurfaceBorder(int handle) const {
+  const auto* line = dynamic_cast<const CLine*>(m_layers.FindEntity(handle));
+  if (!line) return false;
+  const std::vector<CSurface*> surfaces = CalculationSurfaces(m_layers);
+  return std::any_of(surfaces.begin(), surfaces.end(),
+                     [line](const CSurface* surface) { return line->LiesOnSurfaceEdge(*surface); });
+}
+
+int CIGDoc::IsEntitySectorAreaCierre(int handle, int sector, int orientation) const {
+  const CEntity* entity = m_layers.FindEntity(handle);
+  const auto* prism = dynamic_cast<const CPrism*>(m_layers.FindEntity(sector));
+  if (!entity || !prism) return 0;
+  const auto closes = [&](const CEntity& surface) {
+    return surface.IntersectsEntity(*prism) && prism->HasFaceOnPlaneOf(surface, orientation);
+  };
+  if (dynamic_cast<const CSurface*>(entity)) return closes(*entity) ? 1 : 0;
+  if (dynamic_cast<const CLine*>(entity))
+    return entity->IntersectsEntity(*prism) && prism->HasFaceContainingSegment(*entity, orientation) ? 1 : 0;
+  if (const auto* wall = dynamic_cast<const CWall*>(entity)) {
+    for (int i = 0; i < wall->GetSurfaceModelCount(); ++i)
+      if (const CSurface* model = wall->GetSurfaceModel(i); model && closes(*model)) return 1;
+  }
+  return 0;
 }

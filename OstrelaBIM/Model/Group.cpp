@@ -267,7 +267,10 @@ int CGroup::WriteReinforcementSKP(CSKP& skp, int drawMode, const int* main, cons
 bool CGroup::GetStructuralSegment(int kind, int start, CStructuralSegment& segment, IGroupDocument& document,
                                   double x, double y, double z) const {
   const int n = int(m_members.size());
-  if (start >= n || (kind != 1 && kind != 2)) return false;
+  if (start < 0 || start >= n || (kind != 1 && kind != 2)) return false;
+  // A member not yet chained through its nodes, or with a bar gone, has no segments to walk.
+  if (!HasFullChain() || std::any_of(m_members.begin(), m_members.end(), [&](int bar) { return !Find(bar); }))
+    return false;
   segment.startValue = segment.endValue = segment.length = 0;
   segment.lastIndex = 0;
   for (int i = start; i < n; ++i) {

@@ -14,6 +14,8 @@
 #include "OstrelaBIM/Model/Block.h"
 #include "OstrelaBIM/Model/tests/SquareBlocksLibrary.h"
 #include "OstrelaBIM/Surfaces/Surface.h"
+#include "OstrelaBIM/Walls/Wall.h"
+#include "OstrelaBIM/Walls/WallOpening.h"
 
 namespace {
 
@@ -133,8 +135,120 @@ TEST_F(SunSectorMethods, ASectorsMeanLevelOverASlab) {
   EXPECT_EQ(CallDouble(386, {CComVariant(slab), CComVariant(sector), CComVariant(0.5)}), 0) << "a slab is no sector";
 }
 
+// A room 10 x 10 x 6 on a calculation layer, its floor, ceiling and facade (a wall with a door)
+// against it, and a slab halfway up that closes nothing.
+class SectorClosures : public bim::test::SitedControl {
+ protected:
+  void SetUp() override {
+    SitedControl::SetUp();
+    CurrentLayer("Calculo", 0x10000 | 0x1);
+    const double base[] = {0, 0, 10, 0, 10, 10, 0, 10};
+    auto* prism = new CPrism(base, 4, 0, 6);
+    prism->AddFlags(CPrism::kClosed);
+    sector = Document().AddEntity(prism, false, nullptr, 0);
+    floor = AddSurface(0, 0, 10, 10, 0);
+    ceiling = AddSurface(0, 0, 10, 10, 6);
+    halfway = AddSurface(0, 0, 10, 10, 2);
+    elsewhere = AddSurface(20, 20, 30, 30, 0);
+    edge = AddLine({0, 0, 0}, {10, 0, 0});
+    std::vector<double> axis{0, 0, 0, 10, 0, 0}, up{0, 0, 1};
+    facade = CallLong(2601, {CComVariant(LONG(2)), CComVariant(axis.data()), CComVariant::Bool(false),
+                             CComVariant(up.data()), CComVariant(6.0), CComVariant(0.2), CComVariant(0.0),
+                             CComVariant(LONG(0)), CComVariant(LONG(0)), CComVariant::Bool(false)});
+    auto* wall = dynamic_cast<CWall*>(Document().FindEntity(facade));
+    ASSERT_NE(wall, nullptr);
+    auto* opening = new CWallOpeningDoor;
+    opening->PlaceOnWall(wall, 0, CVector(2, 0, 0));
+    opening->AttachToWall(wall, 0);
+    door = Document().AddEntity(opening, false, nullptr, 0);
+    // The facade laid out in surface models of 3 x 5.
+    ASSERT_TRUE(CallBool(458, {CComVariant(facade), CComVariant(3.0), CComVariant(5.0), CComVariant(0.0),
+                               CComVariant(LONG(0))}));
+    ASSERT_GT(CallLong(459, {CComVariant(facade)}), 0);
+  }
+  // A contact method's answer and the four values it wrote (normal, area).
+  LONG Contact(DISPID id, LONG entity, std::vector<double>& out, double spacing = 0.5) {
+    out.assign(8, -7);
+    return CallLong(id, {CComVariant(sector), CComVariant(entity), CComVariant(spacing), CComVariant(0.2),
+                         CComVariant(out.data())});
+  }
+
+  LONG sector = 0, floor = 0, ceiling = 0, halfway = 0, elsewhere = 0, edge = 0, facade = 0, door = 0;
+};
+
+TEST_F(SectorClosures, TheFacesOfTheirOrientationCloseASectorWhereTheyTouchIt) {
+  constexpr LONG kFloor = 1, kCeiling = 2, kSide = 4;
+  const struct {
+    LONG entity, orientation, closes;
+  } cases[] = {
+      {floor, kFloor, 1},     {floor, kCeiling, 0}, {ceiling, kCeiling, 1}, {halfway, kFloor, 0},
+      {edge, kFloor, 1},      {edge, kSide, 1},     {edge, kCeiling, 0},    {facade, kSide, 1},
+      {facade, kFloor, 0},    {elsewhere, kFloor, 0},  // in the floor's plane, but away from the room
+      {sector, kFloor, 0},    {kUnknown, kFloor, 0},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(CallLong(388, {CComVariant(c.entity), CComVariant(sector), CComVariant(c.orientation)}), c.closes)
+        << c.entity << " " << c.orientation;
+  EXPECT_EQ(CallLong(388, {CComVariant(floor), CComVariant(ceiling), CComVariant(kFloor)}), 0) << "a slab is no sector";
+}
+
+TEST_F(SectorClosures, TheAreasASectorSharesComeWithTheNormalPointingOutOfIt) {
+  constexpr double kDoor = 0.92 * 2.2;
+  const struct {
+    DISPID id;
+    LONG entity;
+    LONG answer;
+    double area;
+  } cases[] = {
+      {389, floor, 1, 100},
+      {389, elsewhere, 1, 0},
+      {394, facade, 1, 60 - kDoor},  // one panel, the door's cells left out
+      {414, door, 1, kDoor},
+  };
+  for (const auto& c : cases) {
+    std::vector<double> out;
+    ASSERT_EQ(Contact(c.id, c.entity, out), c.answer) << c.id;
+    EXPECT_NEAR(out[3], c.area, 1e-9) << c.id;
+    EXPECT_EQ(out[4], -7) << c.id << ": one record";
+  }
+  std::vector<double> out;
+  Contact(389, floor, out);
+  EXPECT_TRUE(CVector(out[0], out[1], out[2]).IsEqual(CVector(0, 0, -1), 1e-9));
+  Contact(394, facade, out);
+  EXPECT_TRUE(CVector(out[0], out[1], out[2]).IsEqual(CVector(0, -1, 0), 1e-9));
+  Contact(414, door, out);
+  EXPECT_TRUE(CVector(out[0], out[1], out[2]).IsEqual(CVector(0, -1, 0), 1e-9));
+
+  // Entities of another kind, no room for the answer, a spacing that is no length: 0, nothing written.
+  const struct {
+    DISPID id;
+    LONG entity;
+    double spacing;
+  } refused[] = {{389, facade, 0.5}, {394, floor, 0.5}, {414, facade, 0.5}, {389, floor, 0}, {394, facade, -1}};
+  for (const auto& r : refused) {
+    EXPECT_EQ(Contact(r.id, r.entity, out, r.spacing), 0) << r.id;
+    EXPECT_EQ(out[0], -7);
+  }
+  EXPECT_EQ(CallLong(389, {CComVariant(sector), CComVariant(floor), CComVariant(0.5), CComVariant(0.2),
+                           CComVariant(static_cast<double*>(nullptr))}),
+            0);
+}
+
+TEST_F(SectorClosures, ALineOnTheEdgeOfACalculationSlabLiesOnItsBorder) {
+  const LONG across = AddLine({1, 5, 0}, {9, 5, 0});
+  CurrentLayer("Dibujo", 0x1);
+  AddSurface(20, 0, 30, 10, 0);
+  const LONG drawn = AddLine({20, 0, 0}, {30, 0, 0});
+  const struct {
+    LONG entity;
+    bool onBorder;
+  } cases[] = {{edge, true}, {across, false}, {drawn, false}, {floor, false}, {kUnknown, false}};
+  for (const auto& c : cases) EXPECT_EQ(CallBool(351, {CComVariant(c.entity)}), c.onBorder) << c.entity;
+}
+
 TEST_F(SunSectorMethods, AMissingEntityGivesEachMethodsFailureValue) {
-  const DISPID ids[] = {334, 379, 380, 381, 382, 383, 384, 385, 386, 393, 400, 418, 423, 424, 425, 426, 450, 466};
+  const DISPID ids[] = {334, 351, 379, 380, 381, 382, 383, 384, 385, 386, 388, 389,
+                        393, 394, 400, 414, 418, 423, 424, 425, 426, 450, 466};
   bim::test::ExpectFailureValues(*m_control, ids);
   const DISPID minusOne[] = {506};  // no room for an answer
   bim::test::ExpectFailureValues(*m_control, minusOne, minusOne);
