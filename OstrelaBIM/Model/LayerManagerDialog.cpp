@@ -90,6 +90,46 @@ bool LoadLayerPictures(CImageList& images) {
 
 COLORREF CLayersListCtrl::OnGetCellTextColor(int, int) { return ::GetSysColor(COLOR_WINDOWTEXT); }
 
+void CLayersListCtrl::DrawNameCell(CImageList& images, CDC& dc, int row, int image, const CString& name, bool visible,
+                                   bool selected, bool showName) const {
+  CRect cell, icon, label;
+  if (!GetSubItemRect(row, 0, LVIR_BOUNDS, cell)) return;
+  GetSubItemRect(row, 0, LVIR_ICON, icon);
+  GetSubItemRect(row, 0, LVIR_LABEL, label);
+  label.left += 4;
+  dc.FillSolidRect(&cell, ::GetSysColor(COLOR_WINDOW));
+  dc.FillSolidRect(&label, ::GetSysColor(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
+  if (showName) {
+    const int colour = selected ? COLOR_HIGHLIGHTTEXT : visible ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT;
+    const COLORREF previous = dc.SetTextColor(::GetSysColor(colour));
+    const int mode = dc.SetBkMode(TRANSPARENT);
+    CFont* font = dc.SelectObject(GetFont());
+    dc.DrawText(name, -1, &label, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    dc.SelectObject(font);
+    dc.SetBkMode(mode);
+    dc.SetTextColor(previous);
+  }
+  images.Draw(&dc, image, CPoint(icon.left, icon.top + (icon.Height() - images.GetImageSize().cy) / 2), ILD_TRANSPARENT);
+}
+
+void CLayersListCtrl::DrawFlagCell(CImageList& images, CDC& dc, int row, int column, int image) const {
+  CRect cell;
+  if (!GetSubItemRect(row, column, LVIR_BOUNDS, cell)) return;
+  dc.FillSolidRect(&cell, ::GetSysColor(COLOR_WINDOW));
+  if (image < 0) return;
+  const CPoint centre = cell.CenterPoint();
+  const CSize side = images.GetImageSize();
+  images.Draw(&dc, image, CPoint(centre.x - side.cx / 2, centre.y - side.cy / 2), ILD_TRANSPARENT);
+}
+
+void CLayersListCtrl::DrawColorCell(CDC& dc, int row, int column, COLORREF colour) const {
+  CRect cell;
+  if (!GetSubItemRect(row, column, LVIR_BOUNDS, cell)) return;
+  dc.FillSolidRect(&cell, ::GetSysColor(COLOR_WINDOW));
+  cell.DeflateRect(2, 2);
+  dc.FillSolidRect(&cell, colour);
+}
+
 BEGIN_MESSAGE_MAP(CLayerManagerDialog, CDialog)
   ON_WM_SIZE()
   ON_WM_GETMINMAXINFO()
@@ -246,50 +286,19 @@ void CLayerManagerDialog::OnDrawItem(int control, LPDRAWITEMSTRUCT item) {
   const CLayer* layer = LayerOfItem(row);
   CDC* dc = CDC::FromHandle(item->hDC);
   if (!layer || !dc) return;
-  DrawName(*dc, row, *layer, item->itemState & ODS_SELECTED);
+  m_list.DrawNameCell(m_listImages, *dc, row, LayerImage(*layer), layer->GetName(), layer->IsVisible(0),
+                      item->itemState & ODS_SELECTED, row != m_editedItem);
   struct StateColumn {
     DWORD flag;
     int image;
   };
   constexpr StateColumn kStates[4] = {{kCurrent, kImageCurrent}, {kVisible, kImageVisible}, {kLocked, kImageLocked},
                                       {kCalculation, kImageCalculation}};
-  const COLORREF window = ::GetSysColor(COLOR_WINDOW);
-  CRect cell;
   for (int column = 1; column <= 4; ++column) {
-    if (!m_list.GetSubItemRect(row, column, LVIR_BOUNDS, cell)) continue;
-    dc->FillSolidRect(&cell, window);
     const StateColumn& state = kStates[column - 1];
-    if (!layer->TestFlags(state.flag, m_pane)) continue;
-    const CPoint centre = cell.CenterPoint();
-    m_listImages.Draw(dc, state.image, CPoint(centre.x - kImageSide / 2, centre.y - kImageSide / 2), ILD_TRANSPARENT);
+    m_list.DrawFlagCell(m_listImages, *dc, row, column, layer->TestFlags(state.flag, m_pane) ? state.image : -1);
   }
-  if (m_list.GetSubItemRect(row, 5, LVIR_BOUNDS, cell)) {
-    dc->FillSolidRect(&cell, window);
-    cell.DeflateRect(2, 2);
-    dc->FillSolidRect(&cell, m_colours.GetRGB(layer->GetColor()));
-  }
-}
-
-void CLayerManagerDialog::DrawName(CDC& dc, int item, const CLayer& layer, bool selected) {
-  CRect cell, icon, label;
-  if (!m_list.GetSubItemRect(item, 0, LVIR_BOUNDS, cell)) return;
-  m_list.GetSubItemRect(item, 0, LVIR_ICON, icon);
-  m_list.GetSubItemRect(item, 0, LVIR_LABEL, label);
-  label.left += 4;
-  dc.FillSolidRect(&cell, ::GetSysColor(COLOR_WINDOW));
-  dc.FillSolidRect(&label, ::GetSysColor(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
-  if (item != m_editedItem) {
-    const int colour = selected ? COLOR_HIGHLIGHTTEXT : layer.IsVisible(0) ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT;
-    const COLORREF previous = dc.SetTextColor(::GetSysColor(colour));
-    const int mode = dc.SetBkMode(TRANSPARENT);
-    CFont* font = dc.SelectObject(m_list.GetFont());
-    dc.DrawText(layer.GetName(), -1, &label, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-    dc.SelectObject(font);
-    dc.SetBkMode(mode);
-    dc.SetTextColor(previous);
-  }
-  m_listImages.Draw(&dc, LayerImage(layer), CPoint(icon.left, icon.top + (icon.Height() - kImageSide) / 2),
-                    ILD_TRANSPARENT);
+  m_list.DrawColorCell(*dc, row, 5, m_colours.GetRGB(layer->GetColor()));
 }
 
 void CLayerManagerDialog::NewLayer() {

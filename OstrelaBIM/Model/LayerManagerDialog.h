@@ -30,10 +30,20 @@ class ILayerManagerHost {
 
 namespace bim {
 
-// The layers list: every cell in the list's own text colour, sorted by the texts of a column.
+// The layers list: every cell in the list's own text colour, sorted by the texts of a column. An
+// owner-drawn one draws its rows' cells with the pictures of strip 415.
 class CLayersListCtrl : public CMFCListCtrl {
  public:
   COLORREF OnGetCellTextColor(int row, int column) override;
+
+  // The layer's picture and name; the name greyed while the layer is hidden, in the selection's
+  // colours while selected, and left out while it is being renamed.
+  void DrawNameCell(CImageList& images, CDC& dc, int row, int image, const CString& name, bool visible, bool selected,
+                    bool showName = true) const;
+  // A state column's picture (-1: none), centred in its cell.
+  void DrawFlagCell(CImageList& images, CDC& dc, int row, int column, int image) const;
+  // The layer's colour filling its cell but for two pixels.
+  void DrawColorCell(CDC& dc, int row, int column, COLORREF colour) const;
 };
 
 class CLayerManagerDialog : public CDialog {
@@ -101,7 +111,6 @@ class CLayerManagerDialog : public CDialog {
   // How many of the selected layers have the flag in the dialog's pane.
   int CountSelectedWith(DWORD flag) const;
   int LayerImage(const CLayer& layer) const;
-  void DrawName(CDC& dc, int item, const CLayer& layer, bool selected);
 
   CLayerTable& m_working;
   const CLayerTable& m_model;

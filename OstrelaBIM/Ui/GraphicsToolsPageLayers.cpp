@@ -1,13 +1,17 @@
 #include "OstrelaBIM/Ui/GraphicsToolsPageLayers.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "OstrelaBIM/Document/IGDoc.h"
 #include "OstrelaBIM/Model/Layer.h"
 #include "OstrelaBIM/Render/ViewLists.h"
 #include "OstrelaBIM/Ui/WindowHelpers.h"
+#include "Platform/Gdi/DC.h"
 #include "Platform/Ui/Cursor.h"
 #include "Platform/Ui/DialogTemplate.h"
+#include "Platform/Ui/HeaderCtrl.h"
+#include "Platform/Ui/ListInfoTip.h"
 #include "Platform/Ui/Menu.h"
 #include "Platform/Ui/MessageBox.h"
 #include "Platform/Ui/SystemMetrics.h"
@@ -47,8 +51,8 @@ constexpr kv::MenuItemTemplate kListItems[] = {
 constexpr kv::MenuItemTemplate kMenu[] = {{"Capas", 0, 0, kListItems}};
 
 constexpr kv::DialogItem kItems[] = {
-    kv::Control("", CGraphicsToolsPageLayers::kListId, WC_LISTVIEW, LVS_REPORT | LVS_SHOWSELALWAYS | WS_BORDER | WS_TABSTOP,
-                0, 0, 150, 220),
+    kv::Control("", CGraphicsToolsPageLayers::kListId, WC_LISTVIEW,
+                LVS_REPORT | LVS_OWNERDRAWFIXED | LVS_SHOWSELALWAYS | WS_BORDER | WS_TABSTOP, 0, 0, 150, 220),
 };
 constexpr kv::DialogTemplate kTemplate{"Capas", 0, 0, 150, 220, DS_SETFONT | WS_CHILD, 0, "MS Shell Dlg", 8, kItems};
 
@@ -57,8 +61,10 @@ constexpr kv::DialogTemplate kTemplate{"Capas", 0, 0, 150, 220, DS_SETFONT | WS_
 BEGIN_MESSAGE_MAP(CGraphicsToolsPageLayers, CMFCPropertyPage)
   ON_WM_SIZE()
   ON_WM_CONTEXTMENU()
+  ON_WM_DRAWITEM()
   ON_MESSAGE(WM_INITMENUPOPUP, &CGraphicsToolsPageLayers::OnInitMenuPopup)
   ON_NOTIFY(NM_CLICK, CGraphicsToolsPageLayers::kListId, &CGraphicsToolsPageLayers::OnClick)
+  ON_NOTIFY(LVN_GETINFOTIP, CGraphicsToolsPageLayers::kListId, &CGraphicsToolsPageLayers::OnGetInfoTip)
   ON_COMMAND_RANGE(kOnlyFull, kSelectEntities, &CGraphicsToolsPageLayers::OnMenuCommand)
   ON_UPDATE_COMMAND_UI_RANGE(kOnlyFull, kSelectEntities, &CGraphicsToolsPageLayers::OnUpdateMenuCommand)
 END_MESSAGE_MAP()
@@ -72,16 +78,25 @@ void CGraphicsToolsPageLayers::DoDataExchange(CDataExchange* dx) {
 
 BOOL CGraphicsToolsPageLayers::OnInitDialog() {
   CMFCPropertyPage::OnInitDialog();
-  m_list.SetExtendedStyle(m_list.GetExtendedStyle() | LVS_EX_HEADERDRAGDROP | LVS_EX_GRIDLINES |
+  m_list.SetExtendedStyle(m_list.GetExtendedStyle() | LVS_EX_INFOTIP | LVS_EX_HEADERDRAGDROP | LVS_EX_GRIDLINES |
                           LVS_EX_FULLROWSELECT);
   LoadImageListFromBitmap(m_images, "OstrelaBIMUi", kLayerImagesId);
+  LoadImageListFromBitmap(m_headerImages, "OstrelaBIMUi", kLayerImagesId);
   m_list.SetImageList(&m_images, LVSIL_SMALL);
+  m_list.GetHeaderCtrl()->SetImageList(&m_headerImages);
   CRect client;
   m_list.GetClientRect(&client);
   const int width = client.Width() - ::GetSystemMetrics(SM_CXVSCROLL);
   m_list.InsertColumn(kNameColumn, "Capa", LVCFMT_LEFT, width * 70 / 100);
-  for (int column = kCurrentColumn; column <= kColourColumn; ++column)
+  // The state and colour columns are named by pictures 4 to 8 alone.
+  for (int column = kCurrentColumn; column <= kColourColumn; ++column) {
     m_list.InsertColumn(column, "", LVCFMT_CENTER, width * 10 / 100);
+    HDITEM item{};
+    item.mask = HDI_IMAGE | HDI_FORMAT;
+    item.fmt = HDF_CENTER | HDF_IMAGE;
+    item.iImage = kFirstFlagPicture + column - kCurrentColumn;
+    m_list.GetHeaderCtrl()->SetItem(column, &item);
+  }
   m_pending = true;
   Refill(m_document);
   return TRUE;
@@ -124,6 +139,30 @@ void CGraphicsToolsPageLayers::UpdateLayerRow(int handle) {
   if (!layer || !m_list.m_hWnd || row < 0) return;
   layer->UpdateListCtrlItem(m_list, row, layer_columns::kAllButName, kPane);
   ShowRowPictures(row);
+}
+
+// Over a layer's name: the layer's name, entity count and size.
+void CGraphicsToolsPageLayers::OnGetInfoTip(NMHDR* header, LRESULT* result) {
+  *result = 0;
+  auto* tip = reinterpret_cast<NMLVGETINFOTIP*>(header);
+  const CLayer* layer = tip->iSubItem == kNameColumn ? LayerOfRow(tip->iItem) : nullptr;
+  if (!layer || !tip->pszText || tip->cchTextMax <= 0) return;
+  CString text;
+  layer->AppendInfoText(text);
+  std::snprintf(tip->pszText, std::size_t(tip->cchTextMax), "%s", text.GetString());
+}
+
+void CGraphicsToolsPageLayers::OnDrawItem(int control, LPDRAWITEMSTRUCT item) {
+  if (control != kListId || item->CtlType != ODT_LISTVIEW) return;
+  const int row = int(item->itemID);
+  const CLayer* layer = LayerOfRow(row);
+  CDC* dc = CDC::FromHandle(item->hDC);
+  if (!layer || !dc) return;
+  m_list.DrawNameCell(m_images, *dc, row, layer->GetListImage(), layer->GetName(), layer->IsVisible(kPane),
+                      item->itemState & ODS_SELECTED);
+  for (int column = kCurrentColumn; column <= kCalculationColumn; ++column)
+    m_list.DrawFlagCell(m_images, *dc, row, column, m_list.GetSubItemImage(row, column));
+  m_list.DrawColorCell(*dc, row, kColourColumn, m_document->m_colours.GetRGB(layer->GetColor()));
 }
 
 // The flag columns show the strip's pictures 4 to 7 in place of the table's marks.

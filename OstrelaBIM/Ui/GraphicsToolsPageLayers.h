@@ -38,7 +38,10 @@ class CGraphicsToolsPageLayers : public CMFCPropertyPage {
   BOOL OnInitDialog() override;
   void OnSize(UINT type, int cx, int cy);
   void OnClick(NMHDR*, LRESULT* result);
+  void OnGetInfoTip(NMHDR* header, LRESULT* result);
   void OnContextMenu(CWnd* window, CPoint point);
+  // The rows are drawn here: name, state pictures and colour swatch.
+  void OnDrawItem(int control, LPDRAWITEMSTRUCT item);
   LRESULT OnInitMenuPopup(WPARAM wParam, LPARAM);
   void OnMenuCommand(UINT id);
   void OnUpdateMenuCommand(CCmdUI* ui);
@@ -60,7 +63,7 @@ class CGraphicsToolsPageLayers : public CMFCPropertyPage {
 
   CIGDoc* m_document = nullptr;
   bim::CLayersListCtrl m_list;
-  CImageList m_images;
+  CImageList m_images, m_headerImages;
   bool m_pending = false;
   bool m_onlyNonEmpty = false;
 };

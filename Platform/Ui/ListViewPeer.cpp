@@ -19,6 +19,7 @@
 #include "Platform/Ui/ListCells.h"
 #include "Platform/Ui/ListCtrl.h"
 #include "Platform/Ui/ListGroupHeader.h"
+#include "Platform/Ui/ListInfoTip.h"
 #include "Platform/Ui/OwnerDraw.h"
 #include "Platform/Ui/SysColors.h"
 #include "Platform/Ui/WxPeer.h"
@@ -222,6 +223,10 @@ class ListViewPeer : public WxPeer {
         header.iItem = e.GetColumn();
         if (::SendMessage(m_hwnd, WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&header))) e.Veto();
       });
+    });
+    rows->Bind(wxEVT_MOTION, [this, rows](wxMouseEvent& e) {
+      e.Skip();
+      Guarded([&] { ShowInfoTip(rows, e.GetPosition()); });
     });
     if (OwnerDrawn()) rows->SetBackgroundStyle(wxBG_STYLE_PAINT);
     // Rows are painted here when their owner draws them or a cell has a colour of its own (the
@@ -550,6 +555,41 @@ class ListViewPeer : public WxPeer {
       m_list->SetItemBackgroundColour(row, hasBack ? ToColour(back) : m_list->GetBackgroundColour());
   }
 
+  // The mouse at a point of the rows of an info-tip report list: the tip its parent gives the cell
+  // there, shown while it stays the same.
+  void ShowInfoTip(wxWindow* rows, const wxPoint& at) {
+    if (!IsWindow(m_hwnd) || !m_list->InReportView()) return;
+    const ListViewData& data = ListViewStateOf(m_hwnd);
+    if (!(data.extendedStyle & LVS_EX_INFOTIP)) return;
+    int hit = 0;
+    const long row = m_list->HitTest(at, hit);
+    const int item = row >= 0 ? ItemAt(row) : -1;
+    int column = -1, right = 0;
+    m_list->CalcScrolledPosition(0, 0, &right, nullptr);
+    for (int c = 0; item >= 0 && column < 0 && c < m_list->GetColumnCount(); ++c)
+      if (at.x < (right += m_list->GetColumnWidth(c))) column = c;
+    wxString text;
+    if (column >= 0) {
+      char buffer[INFOTIPSIZE] = "";
+      NMLVGETINFOTIP tip{};
+      tip.hdr.code = LVN_GETINFOTIP;
+      tip.pszText = buffer;
+      tip.cchTextMax = INFOTIPSIZE;
+      tip.iItem = item;
+      tip.iSubItem = column;
+      tip.lParam = data.items[std::size_t(item)].data;
+      NotifyParent(m_hwnd, tip.hdr);
+      buffer[INFOTIPSIZE - 1] = '\0';
+      // Tips break lines the Windows way; the toolkit's tooltips take a plain line feed.
+      if (tip.pszText) text = ToWx(CString(tip.pszText));
+      text.Replace("\r\n", "\n");
+    }
+    if (text == m_infoTip) return;
+    m_infoTip = text;
+    if (text.empty()) rows->UnsetToolTip();
+    else rows->SetToolTip(text);
+  }
+
   bool OwnerDrawn() const {
     const WindowRecord* record = FindRecord(m_hwnd);
     return record && (record->style & LVS_OWNERDRAWFIXED) && m_list->InReportView();
@@ -752,6 +792,7 @@ class ListViewPeer : public WxPeer {
   wxTimer m_selectAlone;
   ShownLook m_look;
   std::vector<ListViewColumn> m_columns;
+  wxString m_infoTip;  // the tip shown over the rows
   std::vector<ListViewItem> m_items;  // what the widget shows
   std::vector<ListViewGroup> m_groups;
   std::vector<ListViewRow> m_rows;    // the widget's rows

@@ -23,6 +23,8 @@
 #include "Platform/Ui/Runtime.h"
 #include "Platform/Ui/WaitFor.h"
 #include "Platform/Imaging/tests/PngBytes.h"
+#include "Platform/Ui/WxPch.h"
+#include "Platform/Ui/WxText.h"
 #include "Platform/Ui/tests/UiTestSupport.h"
 
 namespace {
@@ -266,6 +268,39 @@ TEST_F(GuiGraphicsToolsLayers, ACellClickActsOnlyOnItsSelectedRow) {
 
   ASSERT_TRUE(kv::WaitForIdle());
   EXPECT_TRUE(kv::CaptureWindow(host.m_hWnd, kv::test::ScreenshotPath("graphics-tools-layers.png")));
+}
+
+TEST_F(GuiGraphicsToolsLayers, RowsShowTheLayersColourAndTheNameTellsTheLayersContents) {
+  CGraphicsToolsPageLayers& page = OpenLayers();
+  using Column = CGraphicsToolsPageLayers::Column;
+  ASSERT_TRUE(kv::WaitForIdle());
+  const std::string shot = kv::test::ScreenshotPath("graphics-tools-layers-colours.png");
+  ASSERT_TRUE(kv::CaptureWindow(page.List().m_hWnd, shot));
+  if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
+  wxImage image(wxString::FromUTF8(shot), wxBITMAP_TYPE_PNG);
+  ASSERT_TRUE(image.IsOk());
+  for (const CLayer* layer : {walls, fixed}) {
+    const CPoint swatch = Cell(page, layer, Column::kColourColumn);
+    EXPECT_EQ(RGB(image.GetRed(swatch.x, swatch.y), image.GetGreen(swatch.x, swatch.y), image.GetBlue(swatch.x, swatch.y)),
+              doc.m_colours.GetRGB(layer->GetColor()))
+        << layer->GetName();
+  }
+
+  // The rows' window shows the tip its parent gives for the cell under the mouse: the name's only.
+  auto* widget = dynamic_cast<wxListCtrl*>(page.List().GetWidget());
+  ASSERT_NE(widget, nullptr);
+  wxWindow* rows = widget->GetTargetWindow();
+  const auto tipAt = [&](CPoint point) {
+    wxMouseEvent move(wxEVT_MOTION);
+    move.SetPosition(wxPoint(point.x, point.y) - rows->GetPosition());
+    move.SetEventObject(rows);
+    rows->GetEventHandler()->ProcessEvent(move);
+    return kv::FromWx(rows->GetToolTipText());
+  };
+  const CString tip = tipAt(Cell(page, walls, Column::kNameColumn));
+  EXPECT_NE(tip.Find("Muros"), -1) << tip.GetString();
+  EXPECT_NE(tip.Find("1 entidades"), -1) << tip.GetString();
+  EXPECT_EQ(tipAt(Cell(page, walls, Column::kVisibleColumn)), "");
 }
 
 TEST_F(GuiGraphicsToolsLayers, MassChangesLeaveFixedLayersAlone) {
