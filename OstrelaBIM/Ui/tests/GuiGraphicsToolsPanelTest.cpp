@@ -635,7 +635,7 @@ TEST_F(GuiGraphicsToolsView, SiteBarsMoveTheSiteAndMarkTheMapMoved) {
   EXPECT_EQ(site.m_longitude, 20);
 }
 
-TEST_F(GuiGraphicsToolsView, EitherMapCommandTurnsToTheOtherMap) {
+TEST_F(GuiGraphicsToolsView, EitherMapCommandTurnsToTheOtherMapAndAMovedSiteFetchesItAgain) {
   kv::net::TestHttpServer server;
   kv::test::ServeGeodataFrom(server);
   server.Respond({200, {{"Content-Type", "image/png"}}, kv::test::PngBytes(300, 200, {{0, 0, 300, 200, RGB(170, 210, 170)}})});
@@ -653,6 +653,12 @@ TEST_F(GuiGraphicsToolsView, EitherMapCommandTurnsToTheOtherMap) {
   ASSERT_TRUE(kv::WaitForIdle());
   EXPECT_EQ(page.Map().shownKind, CWorldMapButton::kOnlineMap);
   EXPECT_TRUE(kv::CaptureWindow(host.m_hWnd, kv::test::ScreenshotPath("graphics-tools-view-wms.png")));
+  // A site moved by its bar fetches the position map again.
+  const std::size_t fetched = server.Requests().size();
+  Scroll(page, WM_HSCROLL, page.Latitude(), SB_THUMBPOSITION, page.Latitude().GetPos() + 5);
+  ASSERT_TRUE(kv::WaitForIdle());
+  EXPECT_EQ(page.Map().positionChanged, 0);
+  EXPECT_GT(server.Requests().size(), fetched);
   page.SendMessage(WM_COMMAND, wms);
   EXPECT_EQ(page.Map().requestedKind, CWorldMapButton::kWorldPicture);
 }
