@@ -337,6 +337,9 @@ class CIGDoc : public CViewDocument,
   // The casters' volumes, this document's and the associated documents' shown in the pane,
   // recorded into their list when the casters changed.
   void DrawShadowVolumes(CIGView& view, const CVector& light) override;
+  // The spheres at the connection points of the block references of the visible layers, or of
+  // the isolated entities.
+  void DrawConnectionPoints(CIGView& view, DWORD paneFlags) override;
   int CountAllShadowCasters(short pane);
   // The document's background, the colour table's and the contrast palette's.
   void ApplyBackgroundColor(COLORREF colour);
@@ -418,9 +421,11 @@ class CIGDoc : public CViewDocument,
   // The snap of the mode's kind: 0 not active, 1 found (the screen point moved onto it), 2 nothing
   // within reach, 3 found on the cursor point itself when checkSame > 0.
   int FindRefPoint(CIGView& view, const CVector& cursor, POINT& screenPoint, CVector& out, int checkSame);
-  // The automatic search while no snap is active: the kind found (mode number) or 0; the found
-  // entity's reference in `entity` when given. With rejectCursor a point on the cursor is none.
-  int FindAutoRefPoint(CIGView& view, const CVector& cursor, POINT& screenPoint, CVector& out, void** entity,
+  // The automatic search while no snap is active: the kind found (mode number) or 0. `handle`,
+  // when given, brings the handle of the entity under the cursor (0 none) and takes back the value
+  // offered with the point found (a connection point's id, else 0). With rejectCursor a point on
+  // the cursor is none.
+  int FindAutoRefPoint(CIGView& view, const CVector& cursor, POINT& screenPoint, CVector& out, int* handle,
                        bool rejectCursor);
   // The kind the automatic search found last, for the tools (process-wide).
   static WORD LastAutoRefKind();
@@ -657,9 +662,10 @@ class CIGDoc : public CViewDocument,
   void SetSiteMoment(COleDateTime& present, const COleDateTime& value);
   void AfterSiteChange();
   void SaveRefPointSettings() const;
-  // The search both snaps share: the kind found, 0 for none.
+  // The search both snaps share: the kind found, 0 for none; the value offered with the point in
+  // `extra` when given.
   WORD SearchRefPoint(CIGView& view, WORD kinds, POINT screenPoint, const CVector& cursor, bool explicitSearch,
-                      CVector& out, void** entity);
+                      CVector& out, int underCursor = 0, int* extra = nullptr);
   // Isolating in another document than the site's: the site's storey entities.
   void AddSiteStoreyCandidates(CFindRefPoint& finder, short paneIndex, bool calculationOnly);
   CVector ComputeDisplacementCentre(bool fromSelection);

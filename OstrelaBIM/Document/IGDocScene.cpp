@@ -11,6 +11,7 @@
 #include "OstrelaBIM/Document/RedrawBits.h"
 #include "OstrelaBIM/Render/IGView.h"
 #include "OstrelaBIM/Render/Primitives/ArrowPrimitives.h"
+#include "OstrelaBIM/Render/Quadric.h"
 #include "OstrelaBIM/Render/Scene.h"
 #include "OstrelaBIM/Render/ViewLists.h"
 #include "OstrelaBIM/Render/WorkPlane.h"
@@ -193,6 +194,25 @@ void CIGDoc::DrawEntityLabels(DWORD) {
     live->PlaceLabelObject();
     live->DrawLabelObject();
   }
+}
+
+// ---- Connection points
+
+void CIGDoc::DrawConnectionPoints(CIGView& view, DWORD) {
+  const QuadricPtr quadric = NewQuadric();
+  if (!quadric) return;
+  gluQuadricDrawStyle(quadric.get(), GLU_FILL);
+  const auto draw = [&](const CEntity* entity) {
+    if (entity->IsBlockRef() && entity->IsVisible()) entity->DrawConnectionSpheres(quadric.get());
+    return true;
+  };
+  if (!m_isolated.IsEmpty()) {
+    m_isolated.VisitEntities(draw);
+    return;
+  }
+  const short pane = view.PaneIndex();
+  for (const CLayer* layer : m_layers.GetLayersInOrder())
+    if (layer->IsVisible(pane)) layer->VisitEntities(draw);
 }
 
 // ---- Shadows

@@ -2,6 +2,7 @@
 // one kind and the automatic search of several, over the model's (or the isolated) entities, the
 // associated documents and the site's storeys; and the user's view settings kept aside and back.
 #include <algorithm>
+#include <utility>
 
 #include "OstrelaBIM/Document/DocumentDialogs.h"
 #include "OstrelaBIM/Document/DocumentWindows.h"
@@ -129,7 +130,7 @@ bool CIGDoc::ConfigAutRefPointsDialog(CWnd* parent) {
 WORD CIGDoc::LastAutoRefKind() { return LastAutoRefKindValue(); }
 
 WORD CIGDoc::SearchRefPoint(CIGView& view, WORD kinds, POINT screenPoint, const CVector& cursor, bool explicitSearch,
-                            CVector& out, void** entity) {
+                            CVector& out, int underCursor, int* extra) {
   if (IsMainDocument() && m_currentTool) kinds = FilterSnapKindsByTool(kinds, *m_currentTool);
   CIGPane* pane = view.Pane();
   if (!kinds || !pane) return 0;
@@ -141,6 +142,7 @@ WORD CIGDoc::SearchRefPoint(CIGView& view, WORD kinds, POINT screenPoint, const 
 
   CFindRefPoint finder(kinds, screenPoint, m_snapDistance, cursor, SnapModeWord(options, explicitSearch), paneFlags);
   finder.m_bestPoint = out;
+  finder.m_entityHandle = underCursor;
   CIGDoc* main = GetMainDocument();
   const CIGView* activeView = main ? main->GetView() : nullptr;
   const CIGPane* workPane = activeView && activeView->Pane() ? activeView->Pane() : pane;
@@ -170,7 +172,7 @@ WORD CIGDoc::SearchRefPoint(CIGView& view, WORD kinds, POINT screenPoint, const 
 
   if (finder.m_bestKind == kRefNone) return 0;
   out = finder.m_bestPoint;
-  if (entity) *entity = finder.m_bestObject;
+  if (extra) *extra = finder.m_extra;
   return finder.m_bestKind;
 }
 
@@ -189,23 +191,26 @@ void CIGDoc::AddSiteStoreyCandidates(CFindRefPoint& finder, short paneIndex, boo
 int CIGDoc::FindRefPoint(CIGView& view, const CVector& cursor, POINT& screenPoint, CVector& out, int checkSame) {
   if (!IsSnapActive() || m_snapMode < 1 || m_snapMode > kSnapModes) return 0;
   const WORD kind = WORD(m_snapBits[std::size_t(m_snapMode - 1)]);
-  if (SearchRefPoint(view, kind, screenPoint, cursor, true, out, nullptr) != WORD(m_snapMode)) return 2;
+  if (SearchRefPoint(view, kind, screenPoint, cursor, true, out) != WORD(m_snapMode)) return 2;
   if (checkSame > 0 && out.IsEqual(cursor, kEpsilon)) return 3;
   screenPoint = WindowPointOf(view, out);
   return 1;
 }
 
-int CIGDoc::FindAutoRefPoint(CIGView& view, const CVector& cursor, POINT& screenPoint, CVector& out, void** entity,
+int CIGDoc::FindAutoRefPoint(CIGView& view, const CVector& cursor, POINT& screenPoint, CVector& out, int* handle,
                              bool rejectCursor) {
+  const int underCursor = handle ? std::exchange(*handle, 0) : 0;
   if (IsSnapActive()) return 0;
   CVector found = out;
-  const WORD kind = SearchRefPoint(view, WORD(m_autoRefTypes), screenPoint, cursor, false, found, entity);
+  int extra = 0;
+  const WORD kind = SearchRefPoint(view, WORD(m_autoRefTypes), screenPoint, cursor, false, found, underCursor, &extra);
   if (kind == kRefNone) return 0;
   if (rejectCursor) {
     const CWorkPlane* plane = view.Pane() ? &view.Pane()->m_workPlane : nullptr;
     const bool projected = plane && (plane->m_flags & CWorkPlane::kProjectPoints);
     if (IsSnapOnCursor(found, cursor, projected ? plane : nullptr)) return 0;
   }
+  if (handle) *handle = extra;
   LastAutoRefKindValue() = kind;
   out = found;
   screenPoint = WindowPointOf(view, found);

@@ -311,9 +311,7 @@ int CIGDoc::TransformSelectionInPlace(short tool, const CMat4x4& operation, int 
   std::vector<CEntity*> placed;
   for (INT_PTR i = 0; i < selected.GetSize(); ++i) {
     auto* entity = static_cast<CEntity*>(selected[i]);
-    const bool ownPlacement = entity->IsArc() || entity->IsBlockRef() || entity->IsRasterImage() || entity->IsText() ||
-                              entity->IsTorus();
-    if (ownPlacement && !entity->TestFlags(entity_flags::kReadOnly) && !entity->IsSynchronised())
+    if (entity->CanRotateInPlace() && !entity->TestFlags(entity_flags::kReadOnly) && !entity->IsSynchronised())
       placed.push_back(entity);
   }
   if (placed.empty()) return 1;
@@ -324,8 +322,14 @@ int CIGDoc::TransformSelectionInPlace(short tool, const CMat4x4& operation, int 
     if (!entity->GetReferencePoint(insertion)) continue;
     // Turning about X or Y does not apply to arcs and tori.
     if (tool == kRotateTool && axis != 2 && (entity->IsArc() || entity->IsTorus())) continue;
+    // Its own axes; a kind without them (an arc) turns and scales about its insertion point.
     CMat4x4 placement;
-    entity->GetLocalToGlobalMatrix(0, 0, placement);
+    if (!entity->GetLocalAxes(placement)) {
+      placement = CMat4x4();
+      placement.m[3][0] = insertion.x;
+      placement.m[3][1] = insertion.y;
+      placement.m[3][2] = insertion.z;
+    }
     const CMat4x4 m = placement.GetInverse() * operation * placement;
     bim::RecordInCurrentAction(m_actions, *entity, bim::CItemAction::kChangedEntities);
     entity->Transform(m);

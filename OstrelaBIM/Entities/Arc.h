@@ -42,6 +42,7 @@ class CArc : public CEntity {
   int GetImageIndex() const override { return 97; }
   CString GetTypeName() const override { return "Arco"; }
   bool IsArc() const override { return true; }
+  int CanRotateInPlace() const override { return 1; }
   bool IsCurved() const override { return true; }
   bool IsDegenerate() const override;
   double GetThickness() const override { return m_thickness; }

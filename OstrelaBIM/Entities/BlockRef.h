@@ -164,6 +164,13 @@ class CBlockRef : public CEntity, public IPointSymbol, public IBlockRefNodes {
   void DrawEdges(DWORD viewOptions) const override;
   void BuildDisplayList() override;
   void CallDisplayList(DWORD viewOptions, const int* context) override;
+  // The selection's grips are the connection points (kind as the block's bitmaps take it).
+  int HasMarker() const override { return 1; }
+  int DrawMarker(int width, int height, float originX, float originY, const BYTE* bitmap, int kind) const override;
+  void DrawConnectionMarkers() const override;
+  void DrawConnectionLabels(int highlight) const override;
+  void DrawConnectionSpheres(GLUquadric* quadric) const override;
+  int CanRotateInPlace() const override { return 1; }
 
   // The first connection point whose window position lies in the rectangle.
   int FindPointInRect(CVector& point, const RECT& rect) const override;

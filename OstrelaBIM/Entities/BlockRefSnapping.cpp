@@ -1,7 +1,9 @@
-// The block reference's snap points: its insertion and connection points, and inside it the points
-// of its instances or of the block's entities placed by it.
+// The block reference's snap points: its insertion and connection points, each offered with its
+// connection id, and inside it the points of its instances or of the block's entities placed by it.
+// Under the cursor a reference offers only the connection points whose ids its document accepts.
 #include "OstrelaBIM/Entities/BlockRef.h"
 #include "OstrelaBIM/Model/Block.h"
+#include "OstrelaBIM/Model/BlockDocument.h"
 #include "OstrelaBIM/Render/Primitives/FindRefPoint.h"
 
 namespace {
@@ -15,10 +17,16 @@ int CBlockRef::CollectReferencePoints(void* context) const {
   auto* self = const_cast<CBlockRef*>(this);
   CVector point;
   int key = 0;
+  if (finder.m_entityHandle != 0 && finder.m_entityHandle == GetHandle() && (finder.m_snapFlags & kConnectionBit)) {
+    IBlockDocument* document = m_block->GetBlockDocument();
+    for (int i = 0; GetConnectionPoint(i, point, key); ++i)
+      if (document && document->IsValidChapterItem(key)) finder.TestPoint(point, kRefConnection, self, key);
+    return 1;
+  }
   if ((finder.m_snapFlags & kInsertionBit) && GetConnectionPoint(0, point, key))
     finder.TestPoint(point, kRefInsertion, self);
   if (finder.m_snapFlags & kConnectionBit)
-    for (int i = 0; GetConnectionPoint(i, point, key); ++i) finder.TestPoint(point, kRefConnection, self);
+    for (int i = 0; GetConnectionPoint(i, point, key); ++i) finder.TestPoint(point, kRefConnection, self, key);
   if (!(finder.m_modeBits & kInsideBlocks)) return 1;
   if (!m_instances.empty()) {
     for (const auto& instance : m_instances) instance->CollectReferencePoints(&finder);

@@ -68,6 +68,7 @@ class CRasterImage : public CEntity {
   int GetImageIndex() const override { return 124; }
   CString GetTypeName() const override { return "Imagen"; }
   bool IsRasterImage() const override { return true; }
+  int CanRotateInPlace() const override { return 1; }
   bool IsClosed() const override { return true; }
   int GetPointCount() const override { return 4; }
   bool GetPoint(int index, CVector& out) const override;

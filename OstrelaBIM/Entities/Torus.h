@@ -71,6 +71,7 @@ class CTorus : public CEntity {
   int GetImageIndex() const override { return 108; }
   CString GetTypeName() const override { return "Toro"; }
   bool IsTorus() const override { return true; }
+  int CanRotateInPlace() const override { return 1; }
   bool IsDegenerate() const override { return IsNearZero(m_torusRadius) || m_ringCount < 4; }
   bool IsWire() const { return IsNearZero(m_outerRadius); }
   int GetReferencePoint(CVector& out) const override;

@@ -33,6 +33,7 @@ struct PrismParameters;
 class IDrawBatch;
 class ISkyFaceSink;
 struct ObstacleView;
+struct GLUquadric;
 
 using CColorMap = CMap<short, short, short, short>;
 
@@ -492,6 +493,11 @@ class CEntity : public CObject {
   virtual void DrawLocalAxes();
   virtual void DrawLabelObject();
   virtual int DrawMarker(int width, int height, float originX, float originY, const BYTE* bitmap, int kind) const;
+  // A block reference's connection points: their markers, the icons of their kinds (with the
+  // markers too when highlight is not 0) and their spheres (none without a quadric).
+  virtual void DrawConnectionMarkers() const {}
+  virtual void DrawConnectionLabels(int /*highlight*/) const {}
+  virtual void DrawConnectionSpheres(GLUquadric* /*quadric*/) const {}
 
   // Colours: key -1 (or 0 and 256) takes the owner's; a colour with bit 0x8000 is the entity's own.
   virtual short GetEffectiveColor(short defaultColor) const;
@@ -651,6 +657,8 @@ class CEntity : public CObject {
   // ---- Transformation and editing
   virtual int Transform(const CMat4x4& m);
   virtual int HasMarker() const { return 0; }
+  // Has a placement of its own, so the selection's in-place turns and scalings act on it.
+  virtual int CanRotateInPlace() const { return 0; }
   // The first defining point whose window projection lies in the rectangle, copied out.
   virtual int FindPointInRect(CVector& point, const RECT& rect) const;
   virtual int MovePoint(const CVector& point, const CVector& target);

@@ -1,9 +1,14 @@
 // Editing the selected entities: the host's entities go to the host, others open their own sheet;
-// the caption of the properties page.
+// the caption of the properties page; the in-place scaling of the selection.
 #include <gtest/gtest.h>
 
 #include "OstrelaBIM/Document/HostEvents.h"
 #include "OstrelaBIM/Document/tests/DocumentTestSupport.h"
+#include "OstrelaBIM/Entities/Arc.h"
+#include "OstrelaBIM/Entities/BlockRef.h"
+#include "OstrelaBIM/Entities/Circle.h"
+#include "OstrelaBIM/Geometry/Tolerance.h"
+#include "OstrelaBIM/Model/Block.h"
 #include "OstrelaBIM/Model/EntitySheet.h"
 #include "OstrelaBIM/Model/Face3D.h"
 
@@ -91,6 +96,38 @@ TEST_F(EditingTest, ThePropertiesCaptionCountsTheSelection) {
   int count = 2;
   doc.SelectEntities(handles, &count, nullptr);
   EXPECT_EQ(doc.PropertiesCaption(), "Propiedades de 3 entidades");
+}
+
+}  // namespace
+
+namespace {
+
+// The selection's in-place scaling: an arc and a block reference have a placement of their own
+// and grow about their own points, the reference along its own axes; a circle has none and stays.
+TEST_F(DocumentTest, InPlaceScalingActsOnlyOnTheKindsWithAPlacementOfTheirOwn) {
+  CObArray none;
+  auto* block = new CBlock("Toma", "", 0, none, nullptr);
+  block->AddConnectionPoint(CVector(1, 0, 0));
+  doc.m_blocks.AddBlock(block);
+  CMat4x4 placement;
+  placement.SetRotationZ(kPi / 2);
+  placement.m[3][1] = 5;
+  auto* reference = new CBlockRef(*block, placement);
+  auto* arc = new CArc(CVector(5, 0, 0), 1, 0, kPi, CVector(0, 0, 1), 0);
+  auto* circle = new CCircle(CVector(0, -5, 0), 1, CVector(0, 0, 1), 0, 16);
+  for (CEntity* entity : std::initializer_list<CEntity*>{reference, arc, circle}) {
+    ASSERT_NE(doc.AddEntity(entity, false, plain, 0), 0);
+    doc.m_selection.AddEntity(entity);
+  }
+  EXPECT_EQ(doc.ScaleSelectionInPlace(2), 1);
+  EXPECT_NEAR(arc->GetRadius(), 2, 1e-9);
+  EXPECT_TRUE(arc->GetCentre().IsEqual(CVector(5, 0, 0), 1e-9)) << "about its own centre";
+  CVector point;
+  int key = 0;
+  ASSERT_TRUE(reference->GetConnectionPoint(0, point, key));
+  EXPECT_TRUE(point.IsEqual(CVector(0, 7, 0), 1e-9)) << "twice as far from its insertion point, turned with it";
+  EXPECT_NEAR(circle->GetRadius(), 1, 1e-9);
+  doc.m_selection.Clear();
 }
 
 }  // namespace

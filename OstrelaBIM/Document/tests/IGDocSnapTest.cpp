@@ -13,6 +13,9 @@
 #include "OstrelaBIM/Document/tests/DocumentTestSupport.h"
 #include "OstrelaBIM/Document/SnapSearch.h"
 #include "OstrelaBIM/Document/Tool.h"
+#include "OstrelaBIM/Entities/BlockRef.h"
+#include "OstrelaBIM/Entities/Sphere.h"
+#include "OstrelaBIM/Model/Block.h"
 #include "OstrelaBIM/Render/Primitives/FindRefPoint.h"
 #include "OstrelaBIM/Render/tests/ViewTestDocument.h"
 #include "SnapTestScene.h"
@@ -250,12 +253,54 @@ TEST_F(CSnapScene, InAParallelPaneOnlyTheExplicitSnapReachesFarPoints) {
   EXPECT_EQ(m_doc.FindAutoRefPoint(m_view, cursor, screen, out, nullptr, false), 0);
   // Near a corner the automatic search takes it and moves the screen point onto it.
   screen = Pixel(14, 52);
-  void* entity = this;
-  EXPECT_EQ(m_doc.FindAutoRefPoint(m_view, CVector(14, 52, 0), screen, out, &entity, false), 1);
+  int handle = 5;
+  EXPECT_EQ(m_doc.FindAutoRefPoint(m_view, CVector(14, 52, 0), screen, out, &handle, false), 1);
   EXPECT_EQ(out, CVector(10, 49.5, 0));
   EXPECT_EQ(screen.x, 10);
   EXPECT_EQ(CIGDoc::LastAutoRefKind(), 1);
-  EXPECT_EQ(entity, nullptr) << "the finder's reference";
+  EXPECT_EQ(handle, 0) << "a corner comes with no value";
+}
+
+TEST_F(CSnapScene, TheReferenceUnderTheCursorOffersOnlyTheConnectionsTheDocumentAccepts) {
+  // A socket of a chapter the document does not know on the cursor, one of its own chapter two
+  // units aside.
+  const int foreign = CSphere::PackConnectionCode(3, 2, 5), own = CSphere::PackConnectionCode(1, 2, 6);
+  CObArray entities;
+  for (const auto& [x, key] : {std::pair{0.0, foreign}, std::pair{2.0, own}}) {
+    auto* socket = new CSphere(CVector(x, 0, 0), CVector(x + 0.1, 0, 0));
+    socket->SetConnectionCode(key);
+    socket->AddFlags(kConnectorFlag);
+    entities.Add(socket);
+  }
+  CBlock block("Toma", "", 0, entities, nullptr);
+  block.AddConnectionPoint(CVector(30, 0, 0));
+  block.RebuildConnectors();
+  block.SetDocument(&m_doc);
+  m_doc.m_chapterKind = 1;
+  CMat4x4 placement;
+  placement.m[3][0] = placement.m[3][1] = 50;
+  auto* reference = new CBlockRef(block, placement);
+  reference->SetHandle(m_doc.m_nextEntityHandle++);
+  m_doc.m_layers.GetCurrentLayer()->AddEntity(reference);
+  m_doc.m_autoRefTypes = 1 << (kRefConnection - 1);
+  const struct {
+    int underCursor;
+    CVector found;
+    int key;
+  } cases[] = {
+      {0, CVector(50, 50, 0), foreign},  // nothing under the cursor: the nearest connection
+      {reference->GetHandle(), CVector(52, 50, 0), own},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.underCursor);
+    POINT screen = Pixel(50, 50);
+    CVector out;
+    int handle = c.underCursor;
+    EXPECT_EQ(m_doc.FindAutoRefPoint(m_view, CVector(50, 50, 0), screen, out, &handle, false), kRefConnection);
+    EXPECT_TRUE(out.IsEqual(c.found, 1e-9));
+    EXPECT_EQ(handle, c.key) << "the connection's id comes back for its icon";
+  }
+  m_doc.m_layers.GetCurrentLayer()->RemoveEntity(reference);
 }
 
 TEST_F(CSnapScene, TheAutomaticSearchRunsOnlyWithoutASnapMode) {

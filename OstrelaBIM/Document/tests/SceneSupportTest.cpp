@@ -14,8 +14,11 @@
 #include "OstrelaBIM/Document/tests/DocumentTestSupport.h"
 #include "OstrelaBIM/Document/tests/SceneRenderTest.h"
 #include "OstrelaBIM/Document/Tool.h"
+#include "OstrelaBIM/Entities/BlockRef.h"
 #include "OstrelaBIM/Entities/Label.h"
 #include "OstrelaBIM/Entities/Prism.h"
+#include "OstrelaBIM/Geometry/tests/OrthoView.h"
+#include "OstrelaBIM/Model/Block.h"
 #include "OstrelaBIM/Model/Face3D.h"
 #include "OstrelaBIM/Render/Scene.h"
 #include "OstrelaBIM/Render/Selection.h"
@@ -249,6 +252,51 @@ TEST_F(SceneRenderTest, IsolationDrawsOnlyTheIsolatedEntitiesAndHidingLeavesOutT
   doc.SelectEntity(boxes[0]);
   doc.HideSelection();
   EXPECT_EQ(ColoursShown("scene-isolation-hidden.png"), (std::vector<bool>{false, true, true}));
+}
+
+// The spheres at the block references' connection points: the references of the visible layers,
+// or only the isolated ones while isolating. A reference at the origin and one 0.06 to its right,
+// seen through a window 0.2 wide.
+TEST_F(SceneRenderTest, ConnectionPointsShowAsSpheresOfTheVisibleOrIsolatedReferences) {
+  CObArray none;
+  auto* block = new CBlock("Toma", "", 0, none, nullptr);
+  block->AddConnectionPoint(CVector(0, 0, 0));
+  doc.m_blocks.AddBlock(block);
+  CLayer* layer = doc.m_layers.GetCurrentLayer();
+  CMat4x4 aside;
+  aside.m[3][0] = 0.06;
+  auto* left = new CBlockRef(*block, CMat4x4());
+  auto* right = new CBlockRef(*block, aside);
+  ASSERT_NE(doc.AddEntity(left, false, layer, 0), 0);
+  ASSERT_NE(doc.AddEntity(right, false, layer, 0), 0);
+  const auto spheresAt = [&] {
+    LoadOrthoView(100, -0.1, 0.1, -0.1, 0.1, -1, 1);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    doc.DrawConnectionPoints(view, 0);
+    std::vector<bool> shown;
+    for (int x : {50, 80}) {
+      BYTE rgba[4] = {};
+      glReadPixels(x, 50, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+      shown.push_back(rgba[0] > 200 && rgba[1] < 50 && rgba[2] < 50);  // the first point's red
+    }
+    return shown;
+  };
+  EXPECT_EQ(spheresAt(), (std::vector<bool>{true, true}));
+  // The whole frame with the pass on, for a person to look at.
+  doc.m_panes[0].SetFlag(0x100000, true);
+  const CVector eye(0.03, -0.2, 0.2), target(0.03, 0, 0);
+  ASSERT_TRUE(doc.SetViewPoint(eye, target - eye, CVector(0, 0, 1), (target - eye).Length(), 0, &view));
+  ASSERT_NE(Render("scene-connection-points.png"), nullptr);
+  doc.m_panes[0].SetFlag(0x100000, false);
+  layer->SetFlags(layer_flags::kVisible, false, 0);
+  EXPECT_EQ(spheresAt(), (std::vector<bool>{false, false})) << "a hidden layer shows none";
+  layer->SetFlags(layer_flags::kVisible, true, 0);
+  doc.SelectEntity(right);
+  doc.IsolateSelection();
+  doc.ClearSelection(0);
+  EXPECT_EQ(spheresAt(), (std::vector<bool>{false, true})) << "only the isolated reference";
+  doc.IsolateSelection();
 }
 
 // While the model's entities are isolated the site shows only the storeys the building lists.

@@ -26,7 +26,9 @@
 #include "OstrelaBIM/Entities/tests/OutputPictures.h"
 #include "OstrelaBIM/Geometry/tests/OrthoView.h"
 #include "OstrelaBIM/Render/Primitives/FindRefPoint.h"
+#include "OstrelaBIM/Render/Quadric.h"
 #include "OstrelaBIM/Render/Primitives/SharedTessellators.h"
+#include "OstrelaBIM/Render/Primitives/tests/GlCapture.h"
 #include "Platform/Gl/OffscreenContext.h"
 #include "Platform/Core/tests/ArchiveBytes.h"
 
@@ -164,6 +166,84 @@ TEST(BlockRef, SnapsToItsInsertionAndConnectionPointsAndInsideToItsParts) {
   CFindRefPoint unbound(0x1FF, POINT{50, 50}, 5, CVector(), 4, 0);
   EXPECT_EQ(CBlockRef().CollectReferencePoints(&unbound), 0) << "without a block nothing";
   kv::gl::COffscreenContext::ReleaseCurrent();
+}
+
+// A plain block whose fixed connection point lies at (3, 0, 0) and whose connector sphere, with
+// the key, at its origin.
+std::unique_ptr<CBlock> SocketBlock(int key) {
+  CObArray entities;
+  auto* socket = new CSphere(CVector(0, 0, 0), CVector(0.1, 0, 0));
+  socket->SetConnectionCode(key);
+  socket->AddFlags(kConnectorFlag);
+  entities.Add(socket);
+  auto block = std::make_unique<CBlock>("Toma", "", 0, entities, nullptr);
+  block->AddConnectionPoint(CVector(3, 0, 0));
+  block->RebuildConnectors();
+  return block;
+}
+
+TEST(BlockRef, ConnectionPointsComeWithTheirIdsAndUnderTheCursorOnlyWhenTheDocumentAcceptsThem) {
+  kv::gl::COffscreenContext context;
+  if (!context.Create(100, 100)) GTEST_SKIP() << "no off-screen GL: " << context.LastError();
+  LoadOrthoView(100, 0, 100, 0, 100, -100, 100);
+  const int key = CSphere::PackConnectionCode(1, 2, 5);
+  auto block = SocketBlock(key);
+  CBlockRef reference(*block, Moved(50, 49.5, 0));
+  reference.SetHandle(7);
+  const WORD connection = 1 << (kRefConnection - 1);
+  const struct {
+    int underCursor;
+    WORD found;
+    int extra;
+  } cases[] = {
+      {0, kRefConnection, key},  // the connector's point on the ray, with its id
+      {8, kRefConnection, key},  // another entity under the cursor changes nothing
+      {7, kRefNone, 0},          // under the cursor, but no document accepts the id
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.underCursor);
+    CFindRefPoint finder(connection, POINT{50, 50}, 5, CVector(), 0, 0);
+    finder.m_plane[2] = 1;
+    finder.m_entityHandle = c.underCursor;
+    EXPECT_EQ(reference.CollectReferencePoints(&finder), 1);
+    EXPECT_EQ(finder.m_bestKind, c.found);
+    EXPECT_EQ(finder.m_extra, c.extra);
+  }
+  kv::gl::COffscreenContext::ReleaseCurrent();
+}
+
+TEST(BlockRef, ItsConnectionPointsAreDrawnWhereTheReferencePlacesThem) {
+  if (!EnsureGlContext()) GTEST_SKIP() << "no off-screen GL";
+  auto block = SocketBlock(CSphere::PackConnectionCode(1, 2, 5));
+  const CBlockRef reference(*block, Moved(1, 2, 0));
+  EXPECT_EQ(reference.HasMarker(), 1);
+  EXPECT_EQ(reference.CanRotateInPlace(), 1);
+  const BYTE dot[4] = {0xFF, 0xFF, 0xFF, 0xFF};
+  const auto bitmapsAt = [&](int mode) {
+    std::vector<CVector> at;
+    for (const auto& p : CaptureDrawing([&] { reference.DrawMarker(2, 2, 1, 1, dot, mode); }))
+      if (p.token == GL_BITMAP_TOKEN) at.emplace_back(p.vertices[0].x, p.vertices[0].y, p.vertices[0].z);
+    return at;
+  };
+  const struct {
+    int mode;
+    std::vector<CVector> at;
+  } cases[] = {
+      {0, {CVector(4, 2, 0), CVector(1, 2, 0)}},  // the fixed point, then the connector's
+      {1, {CVector(4, 2, 0)}},
+      {2, {}},  // no second fixed point
+      {3, {CVector(1, 2, 0)}},
+  };
+  for (const auto& c : cases) {
+    const std::vector<CVector> at = bitmapsAt(c.mode);
+    ASSERT_EQ(at.size(), c.at.size()) << "mode " << c.mode;
+    for (std::size_t i = 0; i < at.size(); ++i) EXPECT_TRUE(at[i].IsEqual(c.at[i], 1e-4)) << "mode " << c.mode;
+  }
+  const QuadricPtr quadric = NewQuadric();
+  EXPECT_GT(CountPolygons(CaptureDrawing([&] { reference.DrawConnectionSpheres(quadric.get()); })), 0);
+  EXPECT_TRUE(CaptureDrawing([&] { reference.DrawConnectionSpheres(nullptr); }).empty()) << "no quadric, no spheres";
+  EXPECT_TRUE(CaptureDrawing([&] { CBlockRef().DrawConnectionSpheres(quadric.get()); }).empty());
+  EXPECT_EQ(CBlockRef().DrawMarker(2, 2, 1, 1, dot, 0), 0) << "without a block nothing";
 }
 
 TEST(BlockRef, APlainBlockAnswersForItsReferences) {

@@ -73,7 +73,8 @@ CFindRefPoint::CFindRefPoint(const CFindRefPoint& outer, const CMat4x4& m)
       m_paneFlags(outer.m_paneFlags),
       m_tolerance(outer.m_tolerance),
       m_bestPoint(outer.m_bestPoint),
-      m_extra(outer.m_extra) {
+      m_extra(outer.m_extra),
+      m_entityHandle(outer.m_entityHandle) {
   CMat4x4 placement = m;
   if (IsNearZero(placement.m[3][3])) placement.m[3][3] = 1;
   const CMat4x4 n = placement.GetInverse();
@@ -124,11 +125,12 @@ double CFindRefPoint::PlaneDistance(const CVector& p) const {
   return s * s / n2;
 }
 
-void CFindRefPoint::Keep(const CVector& p, double distance, WORD kind, void* object) {
+void CFindRefPoint::Keep(const CVector& p, double distance, WORD kind, void* object, int extra) {
   m_bestDistance = distance;
   m_bestPoint = p;
   m_bestKind = kind;
   m_bestObject = object;
+  m_extra = extra;
 }
 
 bool CFindRefPoint::IsPreferredKind(WORD k) const {
@@ -137,17 +139,18 @@ bool CFindRefPoint::IsPreferredKind(WORD k) const {
   return k == kRefInsertion || k == kRefConnection || k < b;
 }
 
-void CFindRefPoint::TestPoint(const CVector& p, WORD kind, void* object) {
+void CFindRefPoint::TestPoint(const CVector& p, WORD kind, void* object, int extra) {
   double d = 0;
   if (!Measure(p, d)) return;
   if (d < m_bestDistance - kEpsilon) {
-    Keep(p, d, kind, object);
+    Keep(p, d, kind, object, extra);
     return;
   }
   // Ties in a perspective view keep the first candidate; along the ray the plane decides, then the kind.
   if (IsScreenMode() || !IsWithin(d, m_bestDistance, kEpsilon)) return;
   const double mine = PlaneDistance(p), best = PlaneDistance(m_bestPoint);
-  if (mine < best - kEpsilon || (IsWithin(mine, best, kEpsilon) && IsPreferredKind(kind))) Keep(p, d, kind, object);
+  if (mine < best - kEpsilon || (IsWithin(mine, best, kEpsilon) && IsPreferredKind(kind)))
+    Keep(p, d, kind, object, extra);
 }
 
 void CFindRefPoint::TakeResultFrom(const CFindRefPoint& inner, const CMat4x4& m) {
@@ -156,8 +159,7 @@ void CFindRefPoint::TakeResultFrom(const CFindRefPoint& inner, const CMat4x4& m)
   p.TransformPoint(m);
   double d = 0;
   if (!Measure(p, d) || !(d < m_bestDistance - kEpsilon)) return;
-  Keep(p, d, inner.m_bestKind, inner.m_bestObject);
-  m_extra = inner.m_extra;
+  Keep(p, d, inner.m_bestKind, inner.m_bestObject, inner.m_extra);
 }
 
 void CFindRefPoint::TestPoints(const CVector* points, int count) {

@@ -36,8 +36,8 @@ class CFindRefPoint {
 
   // The winner of a block's finder, placed by m, when it beats this finder's best.
   void TakeResultFrom(const CFindRefPoint& inner, const CMat4x4& m);
-  // Keeps the point when it beats the best.
-  void TestPoint(const CVector& p, WORD kind, void* object);
+  // Keeps the point, and the value offered with it (a connection point's id), when it beats the best.
+  void TestPoint(const CVector& p, WORD kind, void* object, int extra = 0);
   // Each point as an end point.
   void TestPoints(const CVector* points, int count);
   // The perpendicular foot from the reference point, when the segment passes near the cursor.
@@ -73,7 +73,10 @@ class CFindRefPoint {
   CVector m_bestPoint;
   WORD m_bestKind = kRefNone;
   void* m_bestObject = nullptr;
+  // The value offered with the best point.
   int m_extra = 0;
+  // The entity under the cursor, 0 when none: its own points may answer otherwise.
+  int m_entityHandle = 0;
 
  private:
   bool IsScreenMode() const;
@@ -81,5 +84,5 @@ class CFindRefPoint {
   // projects behind the far plane, or not at all).
   bool Measure(const CVector& p, double& distance) const;
   double PlaneDistance(const CVector& p) const;
-  void Keep(const CVector& p, double distance, WORD kind, void* object);
+  void Keep(const CVector& p, double distance, WORD kind, void* object, int extra);
 };

@@ -61,6 +61,17 @@ TEST_F(FindRefPointTest, TiesGoByPlaneThenKind) {
   EXPECT_NEAR(nearer.m_bestDistance, 0.25, 1e-4);  // the GL matrices are floats
 }
 
+TEST_F(FindRefPointTest, TheValueOfferedWithAPointGoesWithTheBest) {
+  CFindRefPoint finder = Finder();
+  finder.TestPoint(kOnRay + CVector(1, 0, 0), kRefConnection, nullptr, 0x1010001);
+  EXPECT_EQ(finder.m_extra, 0x1010001);
+  finder.TestPoint(kOnRay + CVector(2, 0, 0), kRefConnection, nullptr, 5);
+  EXPECT_EQ(finder.m_extra, 0x1010001) << "a farther point leaves the best's value";
+  finder.TestPoints(&kOnRay, 1);
+  EXPECT_EQ(finder.m_bestKind, kRefEnd);
+  EXPECT_EQ(finder.m_extra, 0) << "a point offered without one clears it";
+}
+
 TEST_F(FindRefPointTest, PixelsInPerspectiveViews) {
   CFindRefPoint finder = Finder(0x1FF, kPerspective);
   finder.TestPoint(CVector(52, 50, 0), kRefMid, nullptr);
@@ -143,10 +154,11 @@ TEST_F(FindRefPointTest, BlockFinderCarriesItsWinnerOut) {
   CFindRefPoint inner(outer, place);
   EXPECT_EQ(inner.m_snapFlags, 0x7);  // no insertion or connection points inside
   EXPECT_TRUE(inner.m_hasBlockMatrix);
-  inner.TestPoint(CVector(-50, 49.5, 2), kRefEnd, nullptr);
+  inner.TestPoint(CVector(-50, 49.5, 2), kRefEnd, nullptr, 7);
   ASSERT_EQ(inner.m_bestKind, kRefEnd);
   outer.TakeResultFrom(inner, place);
   EXPECT_EQ(outer.m_bestKind, kRefEnd);
+  EXPECT_EQ(outer.m_extra, 7) << "the value offered with the point comes out with it";
   EXPECT_TRUE(outer.m_bestPoint == CVector(50, 49.5, 2));
   EXPECT_NEAR(outer.m_bestDistance, 0, 1e-9);
 
