@@ -7,6 +7,7 @@
 #include <unordered_set>
 
 #include "OstrelaBIM/Document/BarAtNode.h"
+#include "OstrelaBIM/Document/HostEventCatalogue.h"
 #include "OstrelaBIM/Document/HostQuestion.h"
 #include "OstrelaBIM/Document/IGDoc.h"
 #include "OstrelaBIM/Linear/Node.h"
@@ -97,7 +98,9 @@ CLine* CIGDoc::NextSpanBar(const CLine& current, int node, const double plane[4]
   for (CLine* element : LinkedStraightBars(node, &current)) {
     if (!side.Holds(*element)) continue;
     if (supportCheck && IsVerticalFor(*element, angle) && ReachesRunEnd(*element, node, angle)) return nullptr;
-    if (!AskHostShort(*this, kContinueSpan, {LONG(current.GetHandle()), LONG(element->GetHandle())}, 1)) continue;
+    // A host that does not answer lets no span go on.
+    const SHORT start = SHORT(host_event::Preset(kContinueSpan));
+    if (!AskHostShort(*this, kContinueSpan, {LONG(current.GetHandle()), LONG(element->GetHandle())}, start)) continue;
     const CVector far = Orient(*element, node).farPoint;
     const double deviation = Deviation(incoming, far);
     if (AtMost(deviation, kHalfPi)) best.Offer(element, deviation, far.z);

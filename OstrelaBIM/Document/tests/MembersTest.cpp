@@ -127,6 +127,47 @@ TEST_F(MembersTest, ABracedJointStopsAColumnWhenAsked) {
   EXPECT_NE(MemberOf(column.bars[0]), MemberOf(column.bars[1])) << "two perpendicular beams brace the joint";
 }
 
+TEST_F(MembersTest, TracingSelectsTheBracedSegmentOfTheSelectedBar) {
+  // One beam member of four bars, braced at its middle node by a beam and a column.
+  const Run beam = Chain({{0, 0, 3}, {1, 0, 3}, {2, 0, 3}, {3, 0, 3}, {4, 0, 3}});
+  Bar(beam.nodes[2], Node({2, 4, 3}));
+  Bar(beam.nodes[2], Node({2, 0, 0}));
+  Regenerate();
+  ASSERT_EQ(MemberBars(MemberOf(beam.bars[0])).size(), 4u);
+  const auto handles = [](std::vector<const CEntity*> entities) {
+    std::set<int> found;
+    for (const CEntity* entity : entities) found.insert(entity->GetHandle());
+    return found;
+  };
+  const auto selected = [&] {
+    CPtrArray entities;
+    doc.m_selection.GetEntities(entities);
+    std::vector<const CEntity*> list;
+    for (int i = 0; i < entities.GetSize(); ++i) list.push_back(static_cast<const CEntity*>(entities[i]));
+    return handles(list);
+  };
+  const std::vector<CLine*>& b = beam.bars;
+  struct Case {
+    const char* name;
+    const CEntity* pick;  // none: nothing selected
+    int kind;
+    std::set<int> expected;
+  } const cases[] = {
+      {"first segment", b[0], 1, handles({b[0], b[1]})},
+      {"second segment, kind 2", b[3], 2, handles({b[2], b[3]})},
+      {"any other kind counts as 1", b[2], 7, handles({b[2], b[3]})},
+      {"a node is in no member", beam.nodes[1], 1, handles({beam.nodes[1]})},
+      {"nothing selected", nullptr, 1, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    doc.ClearSelection(0);
+    if (c.pick) doc.SelectEntity(const_cast<CEntity*>(c.pick));
+    doc.TraceSuperBars(c.kind);
+    EXPECT_EQ(selected(), c.expected);
+  }
+}
+
 TEST_F(MembersTest, ExtraNodesAreMadeOnceAtAPlace) {
   CNode* existing = Node({1, 1, 1});
   scripted.calls.clear();

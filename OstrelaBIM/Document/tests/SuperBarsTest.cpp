@@ -1,14 +1,25 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "OstrelaBIM/Document/tests/NetworkTestSupport.h"
+#include "OstrelaBIM/Document/tests/ScriptedHost.h"
 
 namespace {
 
 constexpr short kRunShape = 410, kEndShape = 401;
 constexpr double kAngle = 0.1;
+constexpr DISPID kContinueSpan = 17;
 
+// A host that lets a span go on into every element but the ones it refuses.
 class SuperBarsTest : public NetworkTest {
  protected:
+  SuperBarsTest() {
+    doc.SetEventSink(&scripted);
+    scripted.answers[kContinueSpan] = [this](std::span<const CComVariant> args) {
+      *CScriptedHost::Ref<SHORT>(args, 2) = refused.count(int(args[1].Long())) ? 0 : 1;
+    };
+  }
   // Nodes through which a run goes on; the others end it.
   static void Continue(const std::vector<CNode*>& nodes) {
     for (CNode* node : nodes) node->SetShape(kRunShape);
@@ -16,11 +27,9 @@ class SuperBarsTest : public NetworkTest {
   static void End(const std::vector<CNode*>& nodes) {
     for (CNode* node : nodes) node->SetShape(kEndShape);
   }
-  std::vector<int> Collected() const {
-    std::vector<int> handles;
-    for (const CEntity* entity : doc.m_collected.Entities()) handles.push_back(entity->GetHandle());
-    return handles;
-  }
+
+  CScriptedHost scripted;
+  std::set<int> refused;
 };
 
 TEST_F(SuperBarsTest, ASpanRunsThroughContinuingNodesToTheEnds) {
@@ -43,6 +52,27 @@ TEST_F(SuperBarsTest, ASpanRunsThroughContinuingNodesToTheEnds) {
   EXPECT_EQ(doc.FindSuperBarSpan(beam.bars[1]->GetHandle(), kAngle, first, second), 2);
   EXPECT_EQ(first, beam.nodes[1]->GetHandle());
   EXPECT_EQ(doc.FindSuperBarSpan(-1, kAngle, first, second), 0);
+}
+
+TEST_F(SuperBarsTest, TheHostDecidesWhichElementsASpanGoesInto) {
+  const Run beam = Chain({{0, 0, 3}, {1, 0, 3}, {2, 0, 3}, {3, 0, 3}});
+  Continue(beam.nodes);
+  const int middle = beam.bars[1]->GetHandle();
+  int first = 0, second = 0;
+  refused = {beam.bars[2]->GetHandle()};
+  EXPECT_EQ(doc.FindSuperBarSpan(middle, kAngle, first, second), 2);
+  EXPECT_EQ(first, beam.nodes[0]->GetHandle());
+  EXPECT_EQ(second, beam.nodes[2]->GetHandle()) << "a refused element ends the span before it";
+  const std::vector<CScriptedCall> asked = scripted.CallsOf(kContinueSpan);
+  ASSERT_FALSE(asked.empty());
+  EXPECT_EQ(asked.front().values, (std::vector<double>{double(middle), double(beam.bars[0]->GetHandle())}));
+
+  scripted.answers.erase(kContinueSpan);
+  scripted.calls.clear();
+  EXPECT_EQ(doc.FindSuperBarSpan(middle, kAngle, first, second), 1) << "a silent host lets no span go on";
+  EXPECT_EQ(first, beam.nodes[1]->GetHandle());
+  EXPECT_EQ(second, beam.nodes[2]->GetHandle());
+  for (const CScriptedCall& call : scripted.CallsOf(kContinueSpan)) EXPECT_EQ(call.starts, std::vector<SHORT>{0});
 }
 
 TEST_F(SuperBarsTest, ExtremesStopWhereAnElementTurnsOff) {
