@@ -64,7 +64,8 @@ class CDrawingWalk {
         return;
     }
     m_capture.SetLayer(layer);
-    entity.AddToProjection(m_capture, transform);
+    // The drawing takes the entities as a solid view shows them.
+    entity.AddToProjection(m_capture, transform, kViewSolid);
   }
 
  private:

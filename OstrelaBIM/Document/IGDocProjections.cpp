@@ -88,7 +88,8 @@ std::vector<CEntity*> CIGDoc::ProjectedEntities(const int* handles, int count) c
 int CIGDoc::ComputeProjection(const int* handles, int count, const CQuaternion& rotation, int a, int b, int c) {
   CPolygonsList& engine = PrepareProjection();
   const CMat4x4 view = ProjectionViewMatrix(rotation);
-  for (const CEntity* entity : ProjectedEntities(handles, count)) entity->AddToProjection(engine, &view);
+  const DWORD paneFlags = GetPaneFlags(kActivePane);
+  for (const CEntity* entity : ProjectedEntities(handles, count)) entity->AddToProjection(engine, &view, paneFlags);
   return engine.CalculateSegments(a, b, c);
 }
 
@@ -110,6 +111,7 @@ int CIGDoc::CreateProjectionInDrawingFiles(const int* handles, int count, const 
                                            BOOL dwg, short version) {
   CPolygonsList& engine = PrepareProjection();
   const CMat4x4 view = ProjectionViewMatrix(rotation);
+  const DWORD paneFlags = GetPaneFlags(kActivePane);
   // Nodes first, then block references, straight bars with a rendering, and the rest.
   std::vector<CEntity*> lists[4];
   for (CEntity* entity : ProjectedEntities(handles, count)) {
@@ -118,7 +120,7 @@ int CIGDoc::CreateProjectionInDrawingFiles(const int* handles, int count, const 
     lists[entity->IsNode() ? 0 : entity->IsBlockRef() ? 1 : renderedBar ? 2 : 3].push_back(entity);
   }
   for (const std::vector<CEntity*>& list : lists)
-    for (const CEntity* entity : list) entity->AddToProjection(engine, &view);
+    for (const CEntity* entity : list) entity->AddToProjection(engine, &view, paneFlags);
   const int fileVersion = version;
   return engine.WriteDrawingFiles(first.path, &first.color, &first.style, second.path, &second.color, &second.style,
                                   &option, &dwg, &fileVersion);

@@ -71,7 +71,7 @@ class CArc : public CEntity {
   // Both polylines open, with the rungs when it has a thickness.
   void DrawToDC(CDC* dc, int mode, const CMat4x4* m) const override;
   // With a thickness its strip's faces, else a line per segment.
-  int AddToProjection(IHiddenLineProjector& projector, const CMat4x4* m) const override;
+  int AddToProjection(IHiddenLineProjector& projector, const CMat4x4* m, DWORD viewOptions) const override;
   // With a thickness its base as edges in its colour; 0 without points.
   int WriteSKP(CSKP& skp, const CMat4x4* m) const override;
   // The drawing takes closed outlines only: an arc gives it nothing. 1.

@@ -28,7 +28,7 @@ void CArc::DrawToDC(CDC* dc, int, const CMat4x4* m) const {
   else DrawProjectedPolylineOnDC(*dc, base.data(), n, 0);
 }
 
-int CArc::AddToProjection(IHiddenLineProjector& projector, const CMat4x4* m) const {
+int CArc::AddToProjection(IHiddenLineProjector& projector, const CMat4x4* m, DWORD) const {
   Ring base, top;
   const int n = ComputePoints(m, base.data(), top.data());
   if (HasAnyThickness()) {

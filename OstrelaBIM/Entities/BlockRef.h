@@ -198,7 +198,7 @@ class CBlockRef : public CEntity, public IPointSymbol, public IBlockRefNodes {
   int WriteKML(CKmlWriter& file, const CMat4x4* m) const override;
   void CollectKMLStyles(CKmlStyles& styles) const override;
   // Its parts' polygons under its own handle and colour; those left out of projections skipped.
-  int AddToProjection(IHiddenLineProjector& projector, const CMat4x4* m) const override;
+  int AddToProjection(IHiddenLineProjector& projector, const CMat4x4* m, DWORD viewOptions) const override;
   InfoTreeItem GetInfoText(IInfoTreeSink& tree, InfoTreeItem parent) const override;
 
  private:

@@ -82,14 +82,14 @@ void CBlockRef::CollectKMLStyles(CKmlStyles& styles) const {
   ForEachPlacedInColour([&](CEntity& part) { part.CollectKMLStyles(styles); });
 }
 
-int CBlockRef::AddToProjection(IHiddenLineProjector& projector, const CMat4x4* m) const {
+int CBlockRef::AddToProjection(IHiddenLineProjector& projector, const CMat4x4* m, DWORD viewOptions) const {
   if (!m_block) return 0;
   ForEachPlacedInColour([&](CEntity& part) {
     if (!part.IsUsedInProjectionDetails()) return;
     // The projected lines belong to the reference.
     const int own = part.GetHandle();
     part.SetHandle(m_handle);
-    part.AddToProjection(projector, m);
+    part.AddToProjection(projector, m, viewOptions);
     part.SetHandle(own);
   });
   return 1;

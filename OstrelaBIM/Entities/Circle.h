@@ -92,7 +92,7 @@ class CCircle : public CEntity {
   // Shaded, capped and of a height or faceted: its caps through the collecting tessellator. 1.
   int ExportGeometry(bim::COpenDWG* target, int options, int argument) const override;
   // With a height its faces (no caps when open), else a line per side.
-  int AddToProjection(IHiddenLineProjector& projector, const CMat4x4* m) const override;
+  int AddToProjection(IHiddenLineProjector& projector, const CMat4x4* m, DWORD viewOptions) const override;
   // Shaded: a capped cylinder's silhouette, an open one's every side face.
   int DrawAsShadowCaster(const CVector& light, DWORD viewOptions, const CMat4x4* m) override;
   // The closed polygon, or the cylinder's two polygons and its sides.

@@ -35,7 +35,7 @@ int CCircle::ExportGeometry(bim::COpenDWG*, int options, int) const {
   return 1;
 }
 
-int CCircle::AddToProjection(IHiddenLineProjector& projector, const CMat4x4* m) const {
+int CCircle::AddToProjection(IHiddenLineProjector& projector, const CMat4x4* m, DWORD) const {
   const int n = m_divisions;
   const auto [base, top] = ComputeRings(m);
   if (!HasAnyHeight()) {

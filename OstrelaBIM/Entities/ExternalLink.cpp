@@ -389,7 +389,7 @@ int CExternalLink::WriteSKP(CSKP& skp, const CMat4x4* m) const {
   return m_pModel ? m_pModel->WriteSKP(skp, 0, GetModelColours(), PlacementThrough(m)) : 0;
 }
 
-int CExternalLink::AddToProjection(IHiddenLineProjector& projector, const CMat4x4* m) const {
+int CExternalLink::AddToProjection(IHiddenLineProjector& projector, const CMat4x4* m, DWORD) const {
   return m_pModel ? m_pModel->AddToProjection(projector, GetModelColours(), PlacementThrough(m)) : 0;
 }
 

@@ -119,7 +119,7 @@ class CExternalLink : public CEntity {
   // Nothing goes to a drawing (what a link should write there is open).
   int ExportGeometry(bim::COpenDWG*, int, int) const override { return 0; }
   int WriteSKP(CSKP& skp, const CMat4x4* m) const override;
-  int AddToProjection(IHiddenLineProjector& projector, const CMat4x4* m) const override;
+  int AddToProjection(IHiddenLineProjector& projector, const CMat4x4* m, DWORD viewOptions) const override;
   int DrawMarker(int width, int height, float originX, float originY, const BYTE* bitmap, int kind) const override;
   int HasMarker() const override { return 1; }
   void BuildDisplayList() override;

@@ -68,7 +68,7 @@ class CPolygonMesh : public CEntity {
   int WriteKML(CKmlWriter& file, const CMat4x4* m) const override;
   void CollectKMLStyles(CKmlStyles& styles) const override;
   // Every quad a face.
-  int AddToProjection(IHiddenLineProjector& projector, const CMat4x4* m) const override;
+  int AddToProjection(IHiddenLineProjector& projector, const CMat4x4* m, DWORD viewOptions) const override;
   // Its grid: every row, then every column, each round when closed that way.
   void DrawToDC(CDC* dc, int mode, const CMat4x4* m) const override;
   int Transform(const CMat4x4& m) override;

@@ -30,7 +30,7 @@ void CPolygonMesh::CollectKMLStyles(CKmlStyles& styles) const {
   AddStyleKey(facets::ResolvedColour(*this), IsTransparent() ? kTransparentFaceStyle : kFaceStyle, styles);
 }
 
-int CPolygonMesh::AddToProjection(IHiddenLineProjector& projector, const CMat4x4* m) const {
+int CPolygonMesh::AddToProjection(IHiddenLineProjector& projector, const CMat4x4* m, DWORD) const {
   const short colour = facets::ResolvedColour(*this);
   const int transparent = IsTransparent() ? 1 : 0;
   for (const auto& quad : GetQuadsUnder(m))

@@ -291,7 +291,7 @@ class CPrism : public CEntity {
   // Its usage bits 3 (lines and polygons), 7 when transparent.
   void CollectKMLStyles(CKmlStyles& styles) const override;
   // The faces under m: base, top and sides (a flat prism: its base polygon).
-  int AddToProjection(IHiddenLineProjector& projector, const CMat4x4* m) const override;
+  int AddToProjection(IHiddenLineProjector& projector, const CMat4x4* m, DWORD viewOptions) const override;
   // Every base and top vertex projects into the window rectangle.
   bool IsInsideRect(int argument, const RECT& rect) const override;
   // The first vertex in the rectangle, its base point before its top point.

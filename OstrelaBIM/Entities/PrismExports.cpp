@@ -55,7 +55,7 @@ void CPrism::CollectKMLStyles(CKmlStyles& styles) const {
   AddStyleKey(facets::ResolvedColour(*this), kLinesAndPolygons | (IsTransparent() ? kTransparentStyle : 0), styles);
 }
 
-int CPrism::AddToProjection(IHiddenLineProjector& projector, const CMat4x4* m) const {
+int CPrism::AddToProjection(IHiddenLineProjector& projector, const CMat4x4* m, DWORD) const {
   const int n = GetVertexCount();
   if (n < 3) return 0;
   auto [base, top] = ComputeRings(m);

@@ -255,7 +255,7 @@ int CPyramid::CollectReferencePoints(void* context) const {
   return 1;
 }
 
-int CPyramid::AddToProjection(IHiddenLineProjector& projector, const CMat4x4* m) const {
+int CPyramid::AddToProjection(IHiddenLineProjector& projector, const CMat4x4* m, DWORD) const {
   const int n = GetVertexCount();
   if (n < 3) return 0;
   const auto [base, top] = ComputeRings(m);

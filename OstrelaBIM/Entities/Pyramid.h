@@ -78,7 +78,7 @@ class CPyramid : public CEntity {
   int CollectReferencePoints(void* context) const override;
   // The base points as x, y, z; false unless maximum is the vertex count.
   bool GetPoints(double* xyz, int maximum) const override;
-  int AddToProjection(IHiddenLineProjector& projector, const CMat4x4* m) const override;
+  int AddToProjection(IHiddenLineProjector& projector, const CMat4x4* m, DWORD viewOptions) const override;
 
  private:
   void AssignPyramid(const CPyramid& other);

@@ -205,6 +205,6 @@ int CSphere::WriteKML(CKmlWriter& file, const CMat4x4* m) const {
   return IsShown() ? facets::WriteKML(*this, Walk(), file, m) : 1;
 }
 
-int CSphere::AddToProjection(IHiddenLineProjector& projector, const CMat4x4* m) const {
+int CSphere::AddToProjection(IHiddenLineProjector& projector, const CMat4x4* m, DWORD) const {
   return IsShown() ? facets::AddToProjection(*this, Walk(), projector, m) : 1;
 }

@@ -83,7 +83,7 @@ class CSphere : public CEntity {
   // dropped on the centre is refused (it would leave no sphere).
   int MovePoint(const CVector& point, const CVector& target) override;
   int CollectReferencePoints(void* context) const override;
-  int AddToProjection(IHiddenLineProjector& projector, const CMat4x4* m) const override;
+  int AddToProjection(IHiddenLineProjector& projector, const CMat4x4* m, DWORD viewOptions) const override;
   InfoTreeItem GetInfoText(IInfoTreeSink& tree, InfoTreeItem parent) const override;
   // The sheet with the sphere's page: the radius is kept in the direction it had.
   bool EditProperties(int colourArgument) override;

@@ -110,7 +110,7 @@ class CTorus : public CEntity {
   int GetLocalAxes(CMat4x4& out) const override;
   // The sheet with the torus's page, its angles in degrees there; the axis is taken as typed.
   bool EditProperties(int colourArgument) override;
-  int AddToProjection(IHiddenLineProjector& projector, const CMat4x4* m) const override {
+  int AddToProjection(IHiddenLineProjector& projector, const CMat4x4* m, DWORD) const override {
     return facets::AddToProjection(*this, Walk(), projector, m);
   }
 

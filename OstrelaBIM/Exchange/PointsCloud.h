@@ -101,7 +101,7 @@ class CPointsCloud : public CEntity {
   // Its triangles as faces (unless hidden) and, with levels shown, their strips as polylines.
   int Explode(CObArray& out) const override;
   int CollectReferencePoints(void* context) const override;
-  int AddToProjection(IHiddenLineProjector& projector, const CMat4x4* m) const override;
+  int AddToProjection(IHiddenLineProjector& projector, const CMat4x4* m, DWORD viewOptions) const override;
   int ExportGeometry(bim::COpenDWG* target, int options, int argument) const override;
   int WriteKML(CKmlWriter& file, const CMat4x4* m) const override;
   InfoTreeItem GetInfoText(IInfoTreeSink& tree, InfoTreeItem parent) const override;

@@ -95,7 +95,7 @@ int CPointsCloud::CollectReferencePoints(void* context) const {
   return 1;
 }
 
-int CPointsCloud::AddToProjection(IHiddenLineProjector& projector, const CMat4x4* m) const {
+int CPointsCloud::AddToProjection(IHiddenLineProjector& projector, const CMat4x4* m, DWORD) const {
   const short colour = m_owner ? m_owner->ResolveColor(m_color) : m_color;
   const DWORD options = m_document ? m_document->GetViewOptions(m_document->GetActivePane()) : kViewSolid;
   if (IsDrawnSolid(options)) {

@@ -352,7 +352,7 @@ class CLine : public CEntity, public IElementEnds, public ILinearElement {
   int ExportGeometry(bim::COpenDWG* target, int options, int argument) const override;
   // The hidden-line projection: a wire element's segments as lines in its resolved colour; an
   // element whose trims eat it adds nothing. Answers 1.
-  int AddToProjection(IHiddenLineProjector& projector, const CMat4x4* m) const override;
+  int AddToProjection(IHiddenLineProjector& projector, const CMat4x4* m, DWORD viewOptions) const override;
   // A rendered two-vertex element's solid through the matrix, appended to the list; with a clip
   // box only when the box's faces cut the element. 0 for other elements and missed boxes, 1 for
   // an element its trims eat (nothing appended), else whether a solid was appended.

@@ -115,9 +115,9 @@ void CLine::AddSolidToProjection(IHiddenLineProjector& projector, const CMat4x4*
   }
 }
 
-int CLine::AddToProjection(IHiddenLineProjector& projector, const CMat4x4* m) const {
+int CLine::AddToProjection(IHiddenLineProjector& projector, const CMat4x4* m, DWORD viewOptions) const {
   if (GetRenderedLength() <= kEpsilon) return 1;
-  if (GoesOutAsSection(*this)) {
+  if (IsLine() && IsDrawnSolid(viewOptions)) {
     AddSolidToProjection(projector, m);
     return 1;
   }

@@ -156,9 +156,9 @@ int CNode::GetMemorySize() const {
 
 CString CNode::GetTypeName() const { return "Nudo"; }
 
-int CNode::AddToProjection(IHiddenLineProjector& projector, const CMat4x4* m) const {
+int CNode::AddToProjection(IHiddenLineProjector& projector, const CMat4x4* m, DWORD viewOptions) const {
   const CEntity* symbol = GetBlockRef();
-  return symbol ? symbol->AddToProjection(projector, m) : 0;
+  return symbol ? symbol->AddToProjection(projector, m, viewOptions) : 0;
 }
 
 InfoTreeItem CNode::GetInfoText(IInfoTreeSink& tree, InfoTreeItem parent) const {

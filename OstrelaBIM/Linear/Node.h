@@ -67,7 +67,7 @@ class CNode : public CPoint3D, public INodeEntity, public INodeElements {
   int NodeQuery8() const override { return GetConnectionsCount(); }
   int NodeQuery9(int index) const override { return m_connections[std::size_t(index)]; }
   bool NodeQuery13(const CEntity& element) const override { return IsConnectedAt(element); }
-  int AddToProjection(IHiddenLineProjector& projector, const CMat4x4* m) const override;
+  int AddToProjection(IHiddenLineProjector& projector, const CMat4x4* m, DWORD viewOptions) const override;
   InfoTreeItem GetInfoText(IInfoTreeSink& tree, InfoTreeItem parent) const override;
 
  private:

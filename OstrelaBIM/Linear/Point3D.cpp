@@ -430,8 +430,10 @@ void CPoint3D::DrawToDC(CDC* dc, int mode, const CMat4x4* m) const {
       });
 }
 
-int CPoint3D::AddToProjection(IHiddenLineProjector& projector, const CMat4x4* m) const {
-  return m_symbol && !TestFlags(kMarkerOverSymbol) ? m_symbol->AddToProjection(projector, m) : 0;
+int CPoint3D::AddToProjection(IHiddenLineProjector& projector, const CMat4x4* m, DWORD viewOptions) const {
+  // A solid view shows the symbol even under the marker.
+  const bool symbolShown = (viewOptions & kViewSolid) || !TestFlags(kMarkerOverSymbol);
+  return m_symbol && symbolShown ? m_symbol->AddToProjection(projector, m, viewOptions) : 0;
 }
 
 // ---- Editing

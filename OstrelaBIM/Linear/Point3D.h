@@ -119,7 +119,7 @@ class CPoint3D : public CEntity {
   // The symbol recomputed from its parameters; one left without extent is dropped for the marker.
   bool ComputeFromParams(IModelDocument* document) override;
   int WriteKML(CKmlWriter& file, const CMat4x4* m) const override;
-  int AddToProjection(IHiddenLineProjector& projector, const CMat4x4* m) const override;
+  int AddToProjection(IHiddenLineProjector& projector, const CMat4x4* m, DWORD viewOptions) const override;
   // The position as a snap point of kind 1, or 1 and 4, for the modes 0x1 and 0x10.
   int CollectReferencePoints(void* context) const override;
   InfoTreeItem GetInfoText(IInfoTreeSink& tree, InfoTreeItem parent) const override;

@@ -181,7 +181,7 @@ class CBlock : public CEntitySet {
   // Applies the parameters (the block's own when none) only when applyParams is set.
   int ForwardLayerPass(void* context, int options, const CParamTable* params, int applyParams);
   // The entities that take part in projections, each under the block's handle for the call.
-  int ForwardProjection(IHiddenLineProjector* projection, const CParamTable* params, short colour);
+  int ForwardProjection(IHiddenLineProjector* projection, const CParamTable* params, short colour, DWORD viewOptions);
   int ForwardDrawingExport(bim::COpenDWG* target, int options, int argument, const CParamTable* params);
   int ExportToDrawing(bim::COpenDWG* target, int options, int argument, const CParamTable* params);
   int ForwardDrawingOutput(void* output, const CMat4x4* m, int placement, const CParamTable* params);

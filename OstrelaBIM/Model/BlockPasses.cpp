@@ -37,13 +37,14 @@ int CBlock::ForwardLayerPass(void* context, int options, const CParamTable* para
   return 1;
 }
 
-int CBlock::ForwardProjection(IHiddenLineProjector* projection, const CParamTable* params, short colour) {
+int CBlock::ForwardProjection(IHiddenLineProjector* projection, const CParamTable* params, short colour,
+                              DWORD viewOptions) {
   ForwardToEntities({PassParams::kOwnWhenNone, true, true}, params, colour, [&](CEntity& entity) {
     if (!entity.TakesPartInProjection()) return;
     // The projection reports what it hides by the handle of the reference's block.
     const int own = entity.GetHandle();
     entity.SetHandle(GetHandle());
-    if (projection) entity.AddToProjection(*projection, nullptr);
+    if (projection) entity.AddToProjection(*projection, nullptr, viewOptions);
     entity.SetHandle(own);
   });
   return 1;

@@ -816,7 +816,9 @@ class CEntity : public CObject {
   virtual int KindQuery59() const { return 0; }
   virtual int KindQuery60() const { return 0; }
   // Adds its polygons to the document's hidden-line projection.
-  virtual int AddToProjection(IHiddenLineProjector& /*projector*/, const CMat4x4* /*m*/) const { return 0; }
+  virtual int AddToProjection(IHiddenLineProjector& /*projector*/, const CMat4x4* /*m*/, DWORD /*viewOptions*/) const {
+    return 0;
+  }
   // Its faces as triangles into the sink (walls and their openings); 0 for the kinds that give none.
   virtual int Tessellate(ITriangleSink& /*sink*/, DWORD /*viewOptions*/, const CMat4x4* /*m*/) { return 0; }
 

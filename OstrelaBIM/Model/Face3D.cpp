@@ -433,7 +433,7 @@ void CFace3D::CollectKMLStyles(CKmlStyles& styles) const {
   AddStyleKey(m_owner ? m_owner->ResolveColor(m_color) : m_color, IsTransparent() ? 6 : 2, styles);
 }
 
-int CFace3D::AddToProjection(IHiddenLineProjector& projector, const CMat4x4* m) const {
+int CFace3D::AddToProjection(IHiddenLineProjector& projector, const CMat4x4* m, DWORD) const {
   const short colour = m_owner ? m_owner->ResolveColor(m_color) : m_color;
   CVector corners[4];
   for (int i = 0; i < 4; ++i) {

@@ -82,7 +82,7 @@ class CFace3D : public CEntity {
   // That colour with bits 2, or 6 when transparent.
   void CollectKMLStyles(CKmlStyles& styles) const override;
   // One polygon, or two triangles when warped, in the colour the owner resolves.
-  int AddToProjection(IHiddenLineProjector& projector, const CMat4x4* m) const override;
+  int AddToProjection(IHiddenLineProjector& projector, const CMat4x4* m, DWORD viewOptions) const override;
   // The corners, their edges' middles and the edges, as the search's snap flags ask.
   int CollectReferencePoints(void* context) const override;
   // The crossings of this face's edges with another face's; a bar answers for itself.

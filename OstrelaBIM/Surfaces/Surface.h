@@ -383,7 +383,7 @@ class CSurface : public CEntity, public ILoadSurface, public ISegmentOnSurface {
                      const CMat4x4* /*m*/) const override {
     return 1;
   }
-  int AddToProjection(IHiddenLineProjector& projector, const CMat4x4* m) const override;
+  int AddToProjection(IHiddenLineProjector& projector, const CMat4x4* m, DWORD viewOptions) const override;
   // As an obstacle of the sun-path chart: the slab's bottom, top and side faces when it is drawn
   // solid, else its face on the plane; holes leave no gap in an obstacle.
   int ProjectAsObstacle(const ObstacleView& view, int argument) override;

@@ -152,7 +152,7 @@ class CSurfaceContainedAbacus : public CSurfaceContained {
   // In the slab's colour when attached.
   int WriteKML(CKmlWriter& file, const CMat4x4* m) const override;
   void CollectKMLStyles(CKmlStyles& styles) const override;
-  int AddToProjection(IHiddenLineProjector& projector, const CMat4x4* m) const override;
+  int AddToProjection(IHiddenLineProjector& projector, const CMat4x4* m, DWORD viewOptions) const override;
   // A transform other than the identity, or a vertex moved, makes it a user panel.
   int Transform(const CMat4x4& m) override;
   int MovePoint(const CVector& grip, const CVector& to) override;

@@ -227,7 +227,7 @@ void CSurfaceContainedAbacus::CollectKMLStyles(CKmlStyles& styles) const {
   AddStyleKey(OutputColour(), IsTransparent() ? 6 : 2, styles);
 }
 
-int CSurfaceContainedAbacus::AddToProjection(IHiddenLineProjector& projector, const CMat4x4* m) const {
+int CSurfaceContainedAbacus::AddToProjection(IHiddenLineProjector& projector, const CMat4x4* m, DWORD) const {
   const int n = const_cast<CSurfaceContainedAbacus&>(*this).BuildPrismRenderPoints(m);
   const short colour = CEntity::m_owner ? CEntity::m_owner->ResolveColor(m_color) : m_color;
   const int flag = IsTransparent() ? 1 : 0;

@@ -213,10 +213,10 @@ int CSurface::ExportToDrawing(ITriangleSink& writer, DWORD viewOptions, const CM
   return 1;
 }
 
-int CSurface::AddToProjection(IHiddenLineProjector& projector, const CMat4x4* m) const {
+int CSurface::AddToProjection(IHiddenLineProjector& projector, const CMat4x4* m, DWORD viewOptions) const {
   if (m_pSpiral && IsRenderable()) {
     // The pipes stand for the floor.
-    for (const auto& pipe : MakePipeEntities()) pipe->AddToProjection(projector, m);
+    for (const auto& pipe : MakePipeEntities()) pipe->AddToProjection(projector, m, viewOptions);
     return 1;
   }
   // Ribs below the lower face hide it: only the ribs go out.

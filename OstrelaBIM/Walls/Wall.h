@@ -279,7 +279,7 @@ class CWall : public CEntity, public IWallAdjacency {
   int ExportGeometry(bim::COpenDWG* target, int options, int argument) const override;
   // A wall writes no footprint: 1.
   int WriteFootprint(bim::COpenDWG& writer, const CString& storey, int options, const CMat4x4* m) const override;
-  int AddToProjection(IHiddenLineProjector& projector, const CMat4x4* m) const override;
+  int AddToProjection(IHiddenLineProjector& projector, const CMat4x4* m, DWORD viewOptions) const override;
   // The outline through the current GL matrices: a closed wall's two rings at the base and the top.
   void DrawToDC(CDC* dc, int mode, const CMat4x4* m) const override;
 

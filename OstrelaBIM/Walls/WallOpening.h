@@ -132,7 +132,7 @@ class CWallOpening : public CEntity {
   // display gives the rectangle to the picture and the sink, nothing to the files.
   void DrawToDC(CDC* dc, int mode, const CMat4x4* m) const override;
   int Tessellate(ITriangleSink& sink, DWORD viewOptions, const CMat4x4* m) override;
-  int AddToProjection(IHiddenLineProjector& projector, const CMat4x4* m) const override;
+  int AddToProjection(IHiddenLineProjector& projector, const CMat4x4* m, DWORD viewOptions) const override;
   int ExportGeometry(bim::COpenDWG* target, int options, int argument) const override;
   int WriteSKP(CSKP& skp, const CMat4x4* m) const override;
   // A door or a window writes no footprint and answers 1; a plain opening answers as any entity.

@@ -77,10 +77,10 @@ int CWallOpening::Tessellate(ITriangleSink& sink, DWORD viewOptions, const CMat4
   return 1;
 }
 
-int CWallOpening::AddToProjection(IHiddenLineProjector& projector, const CMat4x4* m) const {
-  if (!IsDrawnSolid(kExportViewOptions)) {
+int CWallOpening::AddToProjection(IHiddenLineProjector& projector, const CMat4x4* m, DWORD viewOptions) const {
+  if (!IsDrawnSolid(viewOptions)) {
     CMat4x4 offset;
-    if (m_blockRef) m_blockRef->AddToProjection(projector, GetBlockOffsetMatrix(offset, m) ? &offset : m);
+    if (m_blockRef) m_blockRef->AddToProjection(projector, GetBlockOffsetMatrix(offset, m) ? &offset : m, viewOptions);
     return 1;
   }
   Rebuildable(*this).BuildSolid(m);
@@ -88,7 +88,7 @@ int CWallOpening::AddToProjection(IHiddenLineProjector& projector, const CMat4x4
   for (const auto& quad : GetRevealQuads())
     projector.AddPolygon(m_handle, quad.data(), 4, FaceNormal(quad[0], quad[1], quad[2]), colour,
                          IsTransparent() ? 1 : 0);
-  if (m_blockRef) m_blockRef->AddToProjection(projector, m);
+  if (m_blockRef) m_blockRef->AddToProjection(projector, m, viewOptions);
   return 1;
 }
 

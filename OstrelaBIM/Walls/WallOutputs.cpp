@@ -142,11 +142,11 @@ int CWall::ExportGeometry(bim::COpenDWG*, int options, int) const {
 
 int CWall::WriteFootprint(bim::COpenDWG&, const CString&, int, const CMat4x4*) const { return 1; }
 
-int CWall::AddToProjection(IHiddenLineProjector& projector, const CMat4x4* m) const {
+int CWall::AddToProjection(IHiddenLineProjector& projector, const CMat4x4* m, DWORD viewOptions) const {
   CWall& self = Rebuildable(*this);
   const short colour = m_owner ? m_owner->ResolveColor(m_color) : m_color;
   const int flag = IsTransparent() ? 1 : 0;
-  const bool solid = IsDrawnSolid(kExportViewOptions);
+  const bool solid = IsDrawnSolid(viewOptions);
   if (!HasOpenings() && !IsClosed()) {
     const int count = solid ? self.BuildSolid(m) : self.BuildAxis(m);
     if (count == 0) return 1;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "OstrelaBIM/Document/tests/DocumentTestSupport.h"
@@ -13,16 +14,18 @@
 
 namespace {
 
-// A unit square facing the viewer, noting each projection it is added to.
+// A unit square facing the viewer, noting each projection it is added to and the view's options.
 class CProjectedSquare : public CTestKind {
  public:
-  int AddToProjection(IHiddenLineProjector& projector, const CMat4x4*) const override {
+  int AddToProjection(IHiddenLineProjector& projector, const CMat4x4*, DWORD viewOptions) const override {
     ++added;
+    view = viewOptions;
     const CVector corners[4] = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}};
     projector.AddPolygon(GetHandle(), corners, 4, CVector(0, 0, 1), 1, 0);
     return 1;
   }
   mutable int added = 0;
+  mutable DWORD view = 0;
 };
 
 // A kind whose footprint is its outline in plan.
@@ -61,6 +64,27 @@ TEST_F(ProjectionsTest, EntitiesFlaggedOutOfProjectionsAreLeftOut) {
   EXPECT_EQ(out->added, 0);
   ASSERT_NE(doc.m_polygons, nullptr);
   EXPECT_EQ(doc.m_polygons->GetPolygonCount(), 1);
+}
+
+TEST_F(ProjectionsTest, EntitiesProjectUnderTheActivePanesFlags) {
+  CProjectedSquare* square = Square(false);
+  const int handles[] = {square->GetHandle()};
+  const CString folder = std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp";
+  const CIGDoc::CProjectionFile first{folder + "/vista-visible.dxf"}, second{folder + "/vista-oculta.dxf"};
+  const std::function<void()> projections[] = {
+      [&] { doc.ComputeProjection(handles, 1, CQuaternion(0, 0, 0, 1), 1, 1, 0); },
+      [&] { doc.CreateProjectionInDrawingFiles(handles, 1, CQuaternion(0, 0, 0, 1), first, second, 0, FALSE, 0); },
+  };
+  for (const DWORD flags : {DWORD(0), DWORD(kViewSolid | 0x1000)}) {
+    doc.m_panes[0].SetFlags(flags);
+    for (const auto& project : projections) {
+      square->view = ~flags;
+      project();
+      EXPECT_EQ(square->view, flags);
+    }
+  }
+  std::remove(first.path.GetString());
+  std::remove(second.path.GetString());
 }
 
 TEST_F(ProjectionsTest, TheViewIsTheInverseOfTheQuaternionsRotation) {

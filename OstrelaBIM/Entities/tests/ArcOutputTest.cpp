@@ -60,7 +60,7 @@ TEST_F(ArcOutputs, LineRunProjectionAndSketchUp) {
     EXPECT_TRUE(arc.EmitsLineSegments());
     EXPECT_EQ(CountLines(CaptureInside(GL_LINES, [&] { arc.EmitEdgeLines(); }, 100)), c.lines);
     Projected projected;
-    EXPECT_EQ(arc.AddToProjection(projected, nullptr), 1);
+    EXPECT_EQ(arc.AddToProjection(projected, nullptr, kViewSolid), 1);
     EXPECT_EQ(int(projected.lines.size()), c.projectedLines);
     EXPECT_EQ(int(projected.faces.size()), c.faces);
     for (const int handle : projected.lines) EXPECT_EQ(handle, 8);

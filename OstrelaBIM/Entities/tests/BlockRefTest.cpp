@@ -702,7 +702,7 @@ TEST(BlockRef, ProjectedPartsBelongToTheReferenceWhetherInstancedOrNot) {
     reference.SetHandle(77);
     reference.SetColor(33);
     CProjectionRecorder projector;
-    EXPECT_EQ(reference.AddToProjection(projector, nullptr), 1);
+    EXPECT_EQ(reference.AddToProjection(projector, nullptr, kViewSolid), 1);
     ASSERT_FALSE(projector.handles.empty());
     for (std::size_t i = 0; i < projector.handles.size(); ++i) {
       EXPECT_EQ(projector.handles[i], 77);
@@ -711,7 +711,7 @@ TEST(BlockRef, ProjectedPartsBelongToTheReferenceWhetherInstancedOrNot) {
     EXPECT_NEAR(projector.lowest, 9, 0.05) << "placed by the insertion matrix";
   }
   CProjectionRecorder none;
-  EXPECT_EQ(CBlockRef().AddToProjection(none, nullptr), 0);
+  EXPECT_EQ(CBlockRef().AddToProjection(none, nullptr, kViewSolid), 0);
 }
 
 // A block of one closed unit box in the block's colour, with a sized box when instanced, placed at z 10.

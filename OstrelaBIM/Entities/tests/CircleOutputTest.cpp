@@ -64,7 +64,7 @@ TEST_F(CircleOutputs, LineRunProjectionAndDrawingExport) {
     const auto emitted = [](GLenum mode, const std::function<void()>& emit) { return CaptureInside(mode, emit, 100); };
     EXPECT_EQ(CountLines(emitted(GL_LINES, [&] { circle.EmitEdgeLines(); })), c.lines);
     Projected projected;
-    EXPECT_EQ(circle.AddToProjection(projected, nullptr), 1);
+    EXPECT_EQ(circle.AddToProjection(projected, nullptr, kViewSolid), 1);
     EXPECT_EQ(projected.lines, c.projectedLines);
     EXPECT_EQ(projected.faces, c.faces);
     EXPECT_EQ(CountPolygons(emitted(GL_TRIANGLES, [&] { circle.ExportGeometry(nullptr, int(kViewSolid), 0); })),

@@ -96,7 +96,7 @@ TEST(ExternalLinkContent, EveryOutputGoesThroughThePlacement) {
     std::function<int(CExternalLink&, const CMat4x4*)> output;
   } outputs[] = {
       {"SketchUp", [&](CExternalLink& l, const CMat4x4* m) { return l.WriteSKP(skp, m); }},
-      {"projection", [&](CExternalLink& l, const CMat4x4* m) { return l.AddToProjection(projector, m); }},
+      {"projection", [&](CExternalLink& l, const CMat4x4* m) { return l.AddToProjection(projector, m, kViewSolid); }},
       {"shadow", [&](CExternalLink& l, const CMat4x4* m) { return l.DrawAsShadowCaster(CVector(0, 0, 1), 0, m); }},
       {"solids", [&](CExternalLink& l, const CMat4x4* m) { return l.AddToCSG(solids, nullptr, m); }},
       {"footprint", [&](CExternalLink& l, const CMat4x4* m) { return l.WriteFootprint(writer, "storey", 0, m); }},

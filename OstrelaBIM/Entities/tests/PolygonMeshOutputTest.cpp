@@ -68,7 +68,7 @@ TEST(PolygonMeshOutput, KmlPolygonsAndProjectedQuads) {
   EXPECT_EQ(kml_test::Count(text, "<Placemark"), 8) << "a placemark a quad";
   EXPECT_EQ(kml_test::Count(text, "<Polygon>"), 8);
   Projected projected;
-  EXPECT_EQ(mesh.AddToProjection(projected, nullptr), 1);
+  EXPECT_EQ(mesh.AddToProjection(projected, nullptr, kViewSolid), 1);
   EXPECT_EQ(projected.counts, std::vector<int>(8, 4));
   EXPECT_EQ(projected.handles, std::vector<int>(8, 5));
 }

@@ -109,7 +109,7 @@ TEST(PrismOutput, ProjectionFaces) {
     prism.SetColor(5);
     prism.SetHandle(42);
     CRecordingProjector projector;
-    EXPECT_EQ(prism.AddToProjection(projector, nullptr), c.result);
+    EXPECT_EQ(prism.AddToProjection(projector, nullptr, kViewSolid), c.result);
     ASSERT_EQ(projector.polygons.size(), c.polygons);
     for (const auto& polygon : projector.polygons) {
       EXPECT_EQ(polygon.handle, 42);
@@ -131,7 +131,7 @@ TEST(PrismOutput, ProjectionUnderTheMatrix) {
   CMat4x4 shift;
   shift.m[3][0] = 10;
   CRecordingProjector projector;
-  prism.AddToProjection(projector, &shift);
+  prism.AddToProjection(projector, &shift, kViewSolid);
   ASSERT_FALSE(projector.polygons.empty());
   for (const CVector& p : projector.polygons[0].points) EXPECT_GE(p.x, 10);
 }

@@ -108,7 +108,7 @@ TEST(Sphere, FacesEdgesAndOutputs) {
   EXPECT_DOUBLE_EQ(skp.spheres[0].radius, 2);
   EXPECT_EQ(skp.spheres[0].divisions, 20);
   CRecordingProjector projector;
-  sphere.AddToProjection(projector, nullptr);
+  sphere.AddToProjection(projector, nullptr, kViewSolid);
   EXPECT_EQ(projector.polygons.size(), 112u);
 }
 
@@ -121,7 +121,7 @@ TEST(Sphere, ConnectionPointInABlockShowsNothing) {
   EXPECT_EQ(sphere.WriteSKP(skp, nullptr), 1);
   EXPECT_TRUE(skp.spheres.empty());
   CRecordingProjector projector;
-  sphere.AddToProjection(projector, nullptr);
+  sphere.AddToProjection(projector, nullptr, kViewSolid);
   EXPECT_TRUE(projector.polygons.empty());
   CObArray faces;
   sphere.Explode(faces);

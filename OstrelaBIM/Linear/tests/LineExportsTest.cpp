@@ -183,22 +183,29 @@ TEST_F(LineExports, WireElementsGoToTheProjectionAsOneLinePerSegment) {
   wireBar->SetColor(kColorByLayer);
   wireBar->SetDuctRenderInfo(Duct());
   wireBar->SetFlags(entity_flags::kAlwaysWireframe, true);
+  auto inWireView = Bar();
+  inWireView->SetColor(kColorByLayer);
+  inWireView->SetDuctRenderInfo(Duct());
   auto square = Path({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}}, true);
   square->SetOwner(&layer);
   square->SetColor(kColorByLayer);
   const struct {
     const char* what;
     std::unique_ptr<CLine> line;
+    DWORD view;  // the view's options the projection is made under
     std::size_t lines;
     int lastEnd;  // the vertex the last line ends at
-  } cases[] = {{"closed square", std::move(square), 4, 0}, {"closed polyline", Polyline(true), 3, 0},
-               {"open polyline", Polyline(false), 2, 2}, {"rendered bar drawn as wire", std::move(wireBar), 1, 1}};
+  } cases[] = {{"closed square", std::move(square), kViewSolid, 4, 0},
+               {"closed polyline", Polyline(true), kViewSolid, 3, 0},
+               {"open polyline", Polyline(false), kViewSolid, 2, 2},
+               {"rendered bar drawn as wire", std::move(wireBar), kViewSolid, 1, 1},
+               {"rendered bar in a wire view", std::move(inWireView), 0, 1, 1}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     CRecordingProjector projector;
     CMat4x4 shift;
     shift.m[3][1] = 1;
-    EXPECT_EQ(c.line->AddToProjection(projector, &shift), 1);
+    EXPECT_EQ(c.line->AddToProjection(projector, &shift, c.view), 1);
     ASSERT_EQ(projector.lines.size(), c.lines);
     EXPECT_TRUE(projector.polygons.empty());
     EXPECT_EQ(projector.lines[0].handle, c.line->GetHandle());
@@ -217,7 +224,7 @@ TEST_F(LineExports, AnEatenBarAddsNothingToTheProjection) {
     bar->SetFlags(entity_flags::kAlwaysWireframe, wire);
     ASSERT_EQ(bar->SetRenderOffsets(2, 1.5), 1);
     CRecordingProjector projector;
-    EXPECT_EQ(bar->AddToProjection(projector, nullptr), 1);
+    EXPECT_EQ(bar->AddToProjection(projector, nullptr, kViewSolid), 1);
     EXPECT_TRUE(projector.lines.empty());
     EXPECT_TRUE(projector.polygons.empty());
   }

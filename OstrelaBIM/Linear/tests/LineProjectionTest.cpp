@@ -101,7 +101,7 @@ TEST(LineProjection, OnlyTheCapFacingTheViewerIsHandedOver) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     CFaceRecorder projector;
-    EXPECT_EQ(c.line->AddToProjection(projector, nullptr), 1);
+    EXPECT_EQ(c.line->AddToProjection(projector, nullptr, kViewSolid), 1);
     const bool capped = c.capPoints != 0;
     ASSERT_EQ(projector.faces.size(), c.sides + (capped ? 1 : 0));
     EXPECT_TRUE(projector.lines.empty());
@@ -120,8 +120,8 @@ TEST(LineProjection, OnlyTheCapFacingTheViewerIsHandedOver) {
 
 TEST(LineProjection, RoundSidesDrawOnlyTheirRingEdgesAndFlatSidesEveryEdge) {
   CFaceRecorder round, flat;
-  Tube(CVector(0, 0, 0), CVector(3, 0, 0), 0)->AddToProjection(round, nullptr);
-  Beam(CVector(0, 0, 0), CVector(3, 0, 0))->AddToProjection(flat, nullptr);
+  Tube(CVector(0, 0, 0), CVector(3, 0, 0), 0)->AddToProjection(round, nullptr, kViewSolid);
+  Beam(CVector(0, 0, 0), CVector(3, 0, 0))->AddToProjection(flat, nullptr, kViewSolid);
   for (const auto& f : round.faces) {
     EXPECT_EQ(f.edges, (std::vector<int>{1, 0, 1, 0}));
     EXPECT_NEAR(f.normal.x, 0, 1e-12) << "a side faces across the axis";
@@ -140,7 +140,7 @@ TEST(LineProjection, ADuctWithItsHoleHandsFourAnnulusQuadsAtTheEndFacingTheViewe
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     CFaceRecorder projector;
-    Duct(c.a, c.b, 0.01)->AddToProjection(projector, nullptr);
+    Duct(c.a, c.b, 0.01)->AddToProjection(projector, nullptr, kViewSolid);
     ASSERT_EQ(projector.faces.size(), 4u + 4u + 4u) << "outer sides, hole sides, annulus";
     for (std::size_t i = 8; i < projector.faces.size(); ++i) {
       const Face& q = projector.faces[i];
@@ -166,7 +166,7 @@ TEST(LineProjection, APolygonalHoleIsCutOutOfTessellatedCaps) {
   ASSERT_TRUE(bar->SetSectionRenderInfo(4, outer, 3, triangle, 0, 9));
   bar->SetFlags(entity_flags::kTransparent, true);
   CFaceRecorder projector;
-  bar->AddToProjection(projector, nullptr);
+  bar->AddToProjection(projector, nullptr, kViewSolid);
   DeleteSharedTessellators();
   std::size_t triangles = 0;
   double area = 0;
@@ -212,7 +212,7 @@ TEST(LineProjection, MarksShowOnElementsLongerThanTheirLengthUnlessTheDocumentLe
     tube->SetPipeRenderInfo(pipe);
     if (c.inDocument) tube->SetDocument(&document);
     CFaceRecorder projector;
-    tube->AddToProjection(projector, nullptr);
+    tube->AddToProjection(projector, nullptr, kViewSolid);
     EXPECT_EQ(projector.faces.size(), kDivisions + c.bands) << "the sides always";
     ASSERT_EQ(projector.lines.size(), c.lines);
     for (std::size_t i = kDivisions; i < projector.faces.size(); ++i) {
@@ -235,7 +235,7 @@ TEST(LineProjection, FaceBandAndStiffenerPlatesFollowTheSolid) {
   member->SetColor(3);
   ASSERT_TRUE(member->SetRenderStiffeners(2, 0.01, 3, 0, 0));
   CFaceRecorder projector;
-  member->AddToProjection(projector, nullptr);
+  member->AddToProjection(projector, nullptr, kViewSolid);
   std::size_t band = 0, plates = 0;
   for (std::size_t i = 4; i < projector.faces.size(); ++i) {
     const Face& f = projector.faces[i];

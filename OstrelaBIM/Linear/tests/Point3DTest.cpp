@@ -14,6 +14,7 @@
 #include "OstrelaBIM/Linear/PointSymbol.h"
 #include "OstrelaBIM/Model/Block.h"
 #include "OstrelaBIM/Model/BlockTable.h"
+#include "OstrelaBIM/Model/HiddenLineProjector.h"
 #include "OstrelaBIM/Geometry/Tolerance.h"
 #include "OstrelaBIM/Render/ViewLists.h"
 #include "Platform/Core/tests/ArchiveBytes.h"
@@ -205,8 +206,13 @@ class CSymbolDouble : public CEntity, public IPointSymbol {
   }
   CVector corners[2];
   void SetMatrix(const CMat4x4& m) override { placement = m; }
+  int AddToProjection(IHiddenLineProjector&, const CMat4x4*, DWORD viewOptions) const override {
+    projectedUnder.push_back(viewOptions);
+    return 1;
+  }
   CString name;
   CMat4x4 placement;
+  mutable std::vector<DWORD> projectedUnder;
 };
 
 class Point3DSymbols : public ::testing::Test {
@@ -258,6 +264,29 @@ TEST_F(Point3DSymbols, TheSameBlockKeepsItsSymbolAndAnUnknownOneRemovesIt) {
   ASSERT_TRUE(point.HasAttachedSymbol());
   EXPECT_TRUE(point.ComputeFromParams(&document));
   EXPECT_FALSE(point.HasAttachedSymbol());
+}
+
+TEST_F(Point3DSymbols, ASolidViewProjectsTheSymbolEvenUnderTheMarker) {
+  struct NoProjection : IHiddenLineProjector {
+    void AddPolygon(int, const CVector*, int, const CVector&, short, int) override {}
+  } projector;
+  const struct {
+    const char* what;
+    bool markerOver;
+    DWORD view;
+    bool projected;
+  } cases[] = {{"symbol shown, wire view", false, 0, true},
+               {"marker over the symbol, wire view", true, 0, false},
+               {"marker over the symbol, solid view", true, kViewSolid | 0x1000, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    CPoint3D point(CVector(1, 2, 3), 403);
+    ASSERT_EQ(point.SetSymbolByNormal(&document, "Soporte", CVector(0, 0, 1), 0), 1);
+    point.SetFlags(CPoint3D::kMarkerOverSymbol, c.markerOver);
+    point.AddToProjection(projector, nullptr, c.view);
+    const auto& symbol = *static_cast<const CSymbolDouble*>(point.GetBlockRef());
+    EXPECT_EQ(symbol.projectedUnder, c.projected ? std::vector<DWORD>{c.view} : std::vector<DWORD>{});
+  }
 }
 
 // A container of the unit cube: a prism, a surface or neither, counting the points it holds.

@@ -43,7 +43,7 @@ class CLoggedPiece : public CEntity {
   int AddToSunStudy(void*) override { return Note("sun"), 1; }
   int LayerPass(void*, int) override { return Note("layer"), 1; }
   bool TakesPartInProjection() const override { return !face; }
-  int AddToProjection(IHiddenLineProjector&, const CMat4x4*) const override {
+  int AddToProjection(IHiddenLineProjector&, const CMat4x4*, DWORD) const override {
     return Note("projection " + std::to_string(GetHandle())), 1;
   }
   int ExportGeometry(bim::COpenDWG*, int, int) const override { return Note("export"), 1; }
@@ -152,7 +152,7 @@ TEST_F(BlockDrawing, ForwardedPassesApplyTheirRules) {
       {"document output", [&] { block.ForwardDocumentOutput(nullptr, 0, nullptr); }, {"f output 0", "l output 5"}, nullptr},
       {"sun study", [&] { block.ForwardSunStudy(nullptr, nullptr); }, {"f sun 0", "l sun 5"}, nullptr},
       {"layer pass", [&] { block.ForwardLayerPass(nullptr, 0, nullptr, 1); }, {"f layer 0", "l layer 5"}, own},
-      {"projection", [&] { block.ForwardProjection(&projector, nullptr, 9); }, {"l projection 4321 5"}, own},
+      {"projection", [&] { block.ForwardProjection(&projector, nullptr, 9, kViewSolid); }, {"l projection 4321 5"}, own},
       {"drawing export", [&] { block.ForwardDrawingExport(nullptr, 0, 0, nullptr); }, {"f export 0", "l export 5"}, own},
       {"export to drawing", [&] { EXPECT_EQ(block.ExportToDrawing(nullptr, 0, 0, nullptr), 1); },
        {"f export 0", "l export 5"}, own},

@@ -268,7 +268,7 @@ TEST(Entity, FamilySlotsAnswerThatNothingApplies) {
       {"Explode", double(entity.Explode(pieces)), 0},
       {"CollectEdgeLines", double(entity.CollectEdgeLines(pieces)), 0},
       {"WriteSKP", double(entity.WriteSKP(skp, nullptr)), 0},
-      {"AddToProjection", double(entity.AddToProjection(projector, nullptr)), 0},
+      {"AddToProjection", double(entity.AddToProjection(projector, nullptr, kViewSolid)), 0},
   };
   for (const Case& c : cases) EXPECT_EQ(c.answer, c.expected) << c.slot;
   EXPECT_FALSE(entity.NodeQuery12());

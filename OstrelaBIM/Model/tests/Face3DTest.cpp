@@ -487,7 +487,7 @@ TEST(Face3D, ProjectionTakesPolygonsInTheOwnersColour) {
   warped.SetHandle(31);
   warped.SetColor(kColorByLayer);
   CRecordingProjector loose;
-  EXPECT_EQ(warped.AddToProjection(loose, &shift), 1);
+  EXPECT_EQ(warped.AddToProjection(loose, &shift, kViewSolid), 1);
   ASSERT_EQ(loose.polygons.size(), 2u);
   EXPECT_EQ(loose.polygons[0].handle, 31);
   EXPECT_EQ(loose.polygons[0].colour, kColorByLayer) << "no owner: the index itself";
@@ -499,9 +499,9 @@ TEST(Face3D, ProjectionTakesPolygonsInTheOwnersColour) {
   owner.SetColor(3);
   warped.SetOwner(&owner);
   CRecordingProjector owned;
-  Square().AddToProjection(owned, nullptr);
+  Square().AddToProjection(owned, nullptr, kViewSolid);
   EXPECT_EQ(owned.polygons.size(), 1u);
-  warped.AddToProjection(owned, nullptr);
+  warped.AddToProjection(owned, nullptr, kViewSolid);
   EXPECT_EQ(owned.polygons.back().colour, owner.ResolveColor(kColorByLayer));
   warped.SetOwner(nullptr);
 }

@@ -166,7 +166,7 @@ struct CRecordingProjector : IHiddenLineProjector {
 
 TEST_F(DropPanel, ProjectionOfItsFacesAndWalls) {
   CRecordingProjector projector;
-  EXPECT_EQ(panel.AddToProjection(projector, nullptr), 1);
+  EXPECT_EQ(panel.AddToProjection(projector, nullptr, kViewSolid), 1);
   EXPECT_NEAR(projector.area[0], 4, 1e-9);
   EXPECT_NEAR(projector.area[1], 4, 1e-9);
   EXPECT_NEAR(projector.area[2], 8 * 0.4, 1e-9);

@@ -175,7 +175,7 @@ TEST(SurfaceOutput, ProjectionOfASlabWithAShaft) {
   ASSERT_TRUE(EnsureGlContext());
   CreateSharedTessellators();
   CRecordingProjector projector;
-  SquareWithShaft(true)->AddToProjection(projector, nullptr);
+  SquareWithShaft(true)->AddToProjection(projector, nullptr, kViewSolid);
   DeleteSharedTessellators();
   EXPECT_NEAR(projector.area[0], 96, 1e-9);
   EXPECT_NEAR(projector.area[1], 96, 1e-9);
@@ -240,7 +240,7 @@ TEST(SurfaceOutput, ProjectionOfRibsCellsAndPipes) {
   };
   const auto polygons = [](const CSurface& surface) {
     CPolygons projector;
-    EXPECT_EQ(surface.AddToProjection(projector, nullptr), 1);
+    EXPECT_EQ(surface.AddToProjection(projector, nullptr, kViewSolid), 1);
     return projector.count;
   };
   const std::vector<double> contour = surface_test::Rectangle(0, 0, 6, 4);

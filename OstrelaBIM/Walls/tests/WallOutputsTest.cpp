@@ -169,19 +169,19 @@ TEST_F(WallOutputs, HiddenLineProjection) {
   CWall& wall = Straight();
   wall.SetColor(4);
   CRecordingProjector plain;
-  EXPECT_EQ(wall.AddToProjection(plain, nullptr), 1);
+  EXPECT_EQ(wall.AddToProjection(plain, nullptr, kViewSolid), 1);
   EXPECT_EQ(plain.polygons, 6) << "base, top and the four sides of the footprint";
   EXPECT_NEAR(plain.area, 2 * 12 + 2 * 0.8 + 2 * 0.6, 1e-9);
   EXPECT_EQ(plain.lastColour, 4);
   document.PlaceOpening<CWallOpeningDoor>(wall, 2);
   CRecordingProjector holed;
-  wall.AddToProjection(holed, nullptr);
+  wall.AddToProjection(holed, nullptr, kViewSolid);
   EXPECT_NEAR(holed.area, 2 * 12 + 2 * 0.8 + 2 * 0.6 - 2 * kDoor - 0.92 * 0.2, 1e-9) << "the door cut as triangles";
   EXPECT_EQ(holed.last, wall.GetHandle());
   CWall& sheet = Straight();
   sheet.AddFlags(entity_flags::kAlwaysWireframe);
   CRecordingProjector quads;
-  sheet.AddToProjection(quads, nullptr);
+  sheet.AddToProjection(quads, nullptr, kViewSolid);
   EXPECT_EQ(quads.polygons, 1);
   EXPECT_NEAR(quads.area, 12, 1e-9);
 }
@@ -245,7 +245,7 @@ TEST_F(WallOutputs, AnOpeningGivesItsRevealsWithoutAFilling) {
   door.Tessellate(axis, 0, nullptr);
   EXPECT_NEAR(axis.area, kDoor, 1e-9) << "the rectangle of an opening without a filling";
   CRecordingProjector projector;
-  EXPECT_EQ(door.AddToProjection(projector, nullptr), 1);
+  EXPECT_EQ(door.AddToProjection(projector, nullptr, kViewSolid), 1);
   EXPECT_EQ(projector.polygons, 3);
   EXPECT_NEAR(projector.area, reveals, 1e-9);
   CRecordingSKP skp;
