@@ -4,6 +4,7 @@
 
 #include "OstrelaBIM/Document/IGDoc.h"
 #include "OstrelaBIM/Document/ShownEntities.h"
+#include "OstrelaBIM/Geo/Geodesy.h"
 #include "OstrelaBIM/Geometry/Mat4x4.h"
 #include "OstrelaBIM/Model/KmlWriter.h"
 #include "OstrelaBIM/Model/ModelStrings.h"
@@ -19,17 +20,17 @@ namespace {
 constexpr int kLineStyle = 1, kPolygonStyle = 2;
 constexpr const char* kNoViewer = "No hay ninguna aplicación asociada con el fichero '%s'";
 
+// The site's UTM place is worked out once for the whole file.
 class CKmlSite : public IKmlSiteLocation {
  public:
-  explicit CKmlSite(const CWorldLocation& site) : m_site(site) {}
+  explicit CKmlSite(const CWorldLocation& site) : m_origin(site.m_latitude, site.m_longitude) {}
   void ModelToGeographic(const CVector& point, double& longitude, double& latitude, double& height) const override {
-    CVector out;
-    m_site.ModelToGeographic(point, out);
-    longitude = out.x, latitude = out.y, height = out.z;
+    m_origin.ToLatLong(point.x, point.y, latitude, longitude);
+    height = point.z;
   }
 
  private:
-  const CWorldLocation& m_site;
+  const CUtmOrigin m_origin;
 };
 
 // The lower-case accented vowels of the folder names as plain ones.

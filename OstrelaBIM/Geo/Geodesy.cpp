@@ -122,6 +122,14 @@ void UtmToLatLong(double& latitude, double& longitude, double northing, double e
                   kDegreesPerRadian;
 }
 
+CUtmOrigin::CUtmOrigin(double latitude, double longitude) {
+  LatLongToUtm(m_easting, m_zone, latitude, longitude, m_northing);
+}
+
+void CUtmOrigin::ToLatLong(double east, double north, double& latitude, double& longitude) const {
+  UtmToLatLong(latitude, longitude, m_northing + north, m_easting + east, m_zone);
+}
+
 char GetUtmBandLetter(double latitude) {
   static constexpr char kBands[] = "CDEFGHJKLMNPQRSTUVWX";
   if (!(latitude >= -80 && latitude <= 84)) return 'Z';

@@ -9,6 +9,18 @@
 void LatLongToUtm(double& easting, CString& zone, double latitude, double longitude, double& northing);
 // The zone text's number, and its band letter's hemisphere (above 'M' north, else south).
 void UtmToLatLong(double& latitude, double& longitude, double northing, double easting, const char* zone);
+
+// The UTM place of an origin, worked out once for the many points converted around it.
+class CUtmOrigin {
+ public:
+  CUtmOrigin(double latitude, double longitude);
+  // A point east and north of the origin (metres) in degrees.
+  void ToLatLong(double east, double north, double& latitude, double& longitude) const;
+
+ private:
+  double m_easting = 0, m_northing = 0;
+  CString m_zone;
+};
 // C to X by bands of 8 degrees (X up to 84 included); Z outside -80 to 84.
 char GetUtmBandLetter(double latitude);
 // Seconds of 59.999 or more carry into the minutes, and 60 minutes into the degrees; returns 1.

@@ -313,11 +313,8 @@ void CWorldLocation::GetOfficialTime(COleDateTime& out) const {
 // ---- Geography and directions
 
 void CWorldLocation::ModelToGeographic(const CVector& point, CVector& out) const {
-  double easting = 0, northing = 0;
-  CString zone;
-  LatLongToUtm(easting, zone, m_latitude, m_longitude, northing);
   double latitude = 0, longitude = 0;
-  UtmToLatLong(latitude, longitude, northing + point.y, easting + point.x, zone);
+  CUtmOrigin(m_latitude, m_longitude).ToLatLong(point.x, point.y, latitude, longitude);
   out = CVector(longitude, latitude, point.z);
 }
 

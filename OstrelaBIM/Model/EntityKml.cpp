@@ -1,5 +1,5 @@
 #include <algorithm>
-#include <cstdio>
+#include <charconv>
 
 #include "OstrelaBIM/Model/Entity.h"
 #include "OstrelaBIM/Model/EntityQueries.h"
@@ -36,11 +36,12 @@ void CEntity::AddStyleKey(int key, int bits, CKmlStyles& styles) {
 
 void CEntity::WriteKMLPlacemarkBegin(CKmlWriter& file, bool styleFlag, short colour) const {
   file.Open("Placemark");
-  char text[48];
-  std::snprintf(text, sizeof text, "%d", m_handle);
-  file.TextElement("name", text);
-  std::snprintf(text, sizeof text, "#ostrela_%d%s", int(colour), styleFlag ? "S" : "");
-  file.TextElement("styleUrl", text);
+  char handle[16];
+  file.TextElement("name", std::string_view(handle, std::to_chars(handle, handle + sizeof handle, m_handle).ptr));
+  char style[32] = "#ostrela_";
+  char* end = std::to_chars(style + 9, style + sizeof style - 1, int(colour)).ptr;
+  if (styleFlag) *end++ = 'S';
+  file.TextElement("styleUrl", std::string_view(style, end));
   file.Open("MultiGeometry");
 }
 

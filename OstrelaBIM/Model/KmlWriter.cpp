@@ -1,12 +1,18 @@
 #include "OstrelaBIM/Model/KmlWriter.h"
 
-#include <charconv>
-
 #include "OstrelaBIM/Geometry/Vector.h"
 #include "Platform/Core/Archive.h"
 #include "Platform/Core/Encoding.h"
 
 namespace {
+
+constexpr int kCoordinateDecimals = 15;
+
+bool NeedsEscapeOrConversion(std::string_view text) {
+  for (const char c : text)
+    if (c == '<' || c == '>' || c == '&' || c == '"' || c == '\'' || static_cast<unsigned char>(c) >= 0x80) return true;
+  return false;
+}
 
 std::string Escaped(std::string_view text) {
   std::string out;
@@ -26,12 +32,6 @@ std::string Escaped(std::string_view text) {
 
 }  // namespace
 
-std::string FormatFixedC(double value, int decimals) {
-  char text[400];
-  const auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
-  return result.ec == std::errc() ? std::string(text, result.ptr) : std::string("0");
-}
-
 void CKmlWriter::Write(std::string_view bytes) { m_file.Write(bytes.data(), UINT(bytes.size())); }
 
 void CKmlWriter::Open(const char* name) {
@@ -50,7 +50,8 @@ void CKmlWriter::TextElement(const char* name, std::string_view text) {
   Write("<");
   Write(name);
   Write(">");
-  Write(Escaped(text));
+  if (NeedsEscapeOrConversion(text)) Write(Escaped(text));
+  else Write(text);
   Close(name);
 }
 
@@ -59,8 +60,16 @@ int WriteKMLCoordinate(CKmlWriter& file, const CVector& point) {
   if (!site) return 0;
   double longitude = 0, latitude = 0, height = 0;
   site->ModelToGeographic(point, longitude, latitude, height);
-  file.Write("     " + FormatFixedC(longitude, 15) + "," + FormatFixedC(latitude, 15) + "," + FormatFixedC(height, 15) +
-             "\r\n");
+  char line[3 * kFixedCMaxChars + 8] = "     ";
+  char* const last = line + sizeof line;
+  char* out = WriteFixedC(line + 5, last, longitude, kCoordinateDecimals);
+  *out++ = ',';
+  out = WriteFixedC(out, last, latitude, kCoordinateDecimals);
+  *out++ = ',';
+  out = WriteFixedC(out, last, height, kCoordinateDecimals);
+  *out++ = '\r';
+  *out++ = '\n';
+  file.Write(std::string_view(line, std::size_t(out - line)));
   return 1;
 }
 

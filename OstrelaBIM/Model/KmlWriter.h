@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "OstrelaBIM/Model/FixedDecimals.h"
+
 class CArchive;
 class CVector;
 
@@ -39,9 +41,6 @@ struct CKmlStyles {
   std::vector<int> keys;
   std::vector<int> flags;
 };
-
-// The number with the decimals in the C format whatever the user's locale (a point, no grouping).
-std::string FormatFixedC(double value, int decimals);
 
 // One coordinate line; 0, and nothing written, without a site location.
 int WriteKMLCoordinate(CKmlWriter& file, const CVector& point);

@@ -212,6 +212,37 @@ TEST_F(Import, APointCloudIsCentredInPlanAndStandsOnZero) {
   SetImportLogMaker(previous);
 }
 
+TEST_F(Import, ACloudOfMoreThanTwoAndAHalfMillionPointsIsSplitIntoTiles) {
+  CRecordedLog recorded;
+  const ImportLogMaker previous = SetImportLogMaker(RecordInto(recorded));
+  // The model's clouds and the points they hold.
+  const auto clouds = [&] {
+    CEntsGroup found;
+    doc.m_layers.CollectEntitiesOfClass(found, RUNTIME_CLASS(CScannerPointsCloud));
+    std::uint64_t held = 0;
+    for (const CEntity* cloud : found.Entities()) held += static_cast<const CScannerPointsCloud*>(cloud)->GetPointCount64();
+    return std::pair{found.GetSize(), held};
+  };
+  for (const std::uint64_t points : {std::uint64_t(2500000), std::uint64_t(2500001)}) {
+    const fs::path file = folder / "grande.pts";
+    {
+      std::ofstream out(file);
+      out << points << '\n';
+      for (std::uint64_t i = 0; i < points; ++i) out << i % 2000 << ' ' << i / 2000 << " 0\n";
+    }
+    recorded = CRecordedLog();
+    const auto [cloudsBefore, pointsBefore] = clouds();
+    EXPECT_TRUE(doc.Import(file.c_str(), 2, nullptr)) << points;
+    const auto [cloudsAfter, pointsAfter] = clouds();
+    EXPECT_EQ(pointsAfter - pointsBefore, points) << "no point lost or doubled";
+    const bool split = points > 2500000;
+    EXPECT_EQ(recorded.Has("Descomponiendo...\r\n"), split) << points;
+    if (split) EXPECT_GT(cloudsAfter - cloudsBefore, 1) << points;
+    else EXPECT_EQ(cloudsAfter - cloudsBefore, 1) << points;
+  }
+  SetImportLogMaker(previous);
+}
+
 TEST_F(Import, IntoALayerNeedsTheLayerAndEmptiesItWhenAsked) {
   kv::FileDialogHook previous = kv::SetFileDialogHook([](CFileDialog&) -> INT_PTR {
     ADD_FAILURE() << "no dialog for an unknown layer";
