@@ -97,6 +97,7 @@ class CFace3D;
 class CNode;
 struct CVisitedEntities;
 namespace kv {
+class CProgressDlg;
 class IEventSink;
 }
 
@@ -598,16 +599,19 @@ class CIGDoc : public CViewDocument,
     CLayer* layer = nullptr;
     CBlock* block = nullptr;
     const CMat4x4* blockTransform = nullptr;
+    kv::CProgressDlg* progress = nullptr;  // shown by the walk, with the parent as its owner
+    CWnd* parent = nullptr;
   };
   // The layer definitions (layer "0" first where there is one), the blocks used, the entities
   // and the viewing direction handed to the writer.
   BOOL ExportToDrawing(bim::COpenDWG& writer, const DrawingExportRequest& request);
   // The drawing file of an export type: the DXF versions are written, the others report that
   // their format is not available and give FALSE.
-  BOOL ExportDrawingFile(const CString& path, int type, CLayer* layer, CBlock* block, const CMat4x4* transform);
+  BOOL ExportDrawingFile(const CString& path, int type, CLayer* layer, CBlock* block, const CMat4x4* transform,
+                         CWnd* parent = nullptr);
   // The model's layers shown in the first view projected along the view's direction on a PDF
   // page, then opened in the desktop's viewer; FALSE for a model without entities.
-  BOOL ExportPDFFile(const CString& path);
+  BOOL ExportPDFFile(const CString& path, CWnd* parent = nullptr);
   // The path's PDF, or the file chosen in the export dialog (FALSE when cancelled).
   BOOL ExportPDF(const CString& path, CWnd* parent);
 

@@ -15,6 +15,8 @@
 #include "OstrelaBIM/Render/IGView.h"
 #include "Platform/Core/Shell.h"
 #include "Platform/Ui/MessageBox.h"
+#include "Platform/Ui/ProgressDlg.h"
+#include "Platform/Ui/Runtime.h"
 #include "Platform/Ui/SelectExportFile.h"
 
 namespace {
@@ -74,6 +76,16 @@ class CDrawingWalk {
   const CBlockTable& m_blocks;
 };
 
+// The walk's progress dialog up with its owner, from 0 to 100 by steps of 1; false without a
+// running toolkit.
+bool ShowWalkProgress(kv::CProgressDlg& dialog, CWnd* parent) {
+  if (!kv::ToolkitRunning() || !dialog.Create(parent)) return false;
+  dialog.SetRange(0, 100);
+  dialog.SetPos(0);
+  dialog.SetStep(1);
+  return true;
+}
+
 }  // namespace
 
 BOOL CIGDoc::ExportToDrawing(bim::COpenDWG& writer, const DrawingExportRequest& request) {
@@ -81,6 +93,12 @@ BOOL CIGDoc::ExportToDrawing(bim::COpenDWG& writer, const DrawingExportRequest& 
   if (request.mayExportSelection && !request.layer && !request.block && !m_selection.IsEmpty())
     selectionOnly = AfxMessageBox(exchange_text::kExportSelectionOnly, MB_YESNO | MB_ICONQUESTION) == IDYES;
 
+  // A host driving projections keeps the walk without a dialog.
+  const bool shown = request.progress && !HasDocFlags(kDocProjectionKeepOptions) &&
+                     ShowWalkProgress(*request.progress, request.parent);
+  const auto advance = [&](int percent) {
+    if (shown) request.progress->SetPos(percent);
+  };
   CDrawingWalk walk(writer, m_blocks);
   CLayer* defaultLayer = m_layers.FindLayerByName(kDefaultLayer);
   std::vector<CString> blockNames;
@@ -123,6 +141,7 @@ BOOL CIGDoc::ExportToDrawing(bim::COpenDWG& writer, const DrawingExportRequest& 
       for (INT_PTR i = 0; i < layers.GetSize(); ++i) {
         const auto* layer = static_cast<const CLayer*>(layers[i]);
         walk.DefineLayer(layer);
+        advance(int(10 * (i + 1) / layers.GetSize()));
         if (request.visibleLayersOnly && !(layer->GetFlags(0) & kVisibleInFirstView)) continue;
         layer->VisitEntities([&](const CEntity* entity) {
           entities.push_back(entity);
@@ -132,9 +151,11 @@ BOOL CIGDoc::ExportToDrawing(bim::COpenDWG& writer, const DrawingExportRequest& 
     }
     for (const CEntity* entity : entities) AddUsedBlocks(*entity, blockNames, seen);
     if (!blockNames.empty()) walk.DefineBlocks(blockNames, nullptr);
-    for (const CEntity* entity : entities) {
-      const auto* owner = dynamic_cast<const CLayer*>(entity->GetOwner());
-      walk.WriteEntity(*entity, owner ? owner->GetName() : CString(kDefaultLayer));
+    if (!selectionOnly) advance(50);
+    for (std::size_t i = 0; i < entities.size(); ++i) {
+      const auto* owner = dynamic_cast<const CLayer*>(entities[i]->GetOwner());
+      walk.WriteEntity(*entities[i], owner ? owner->GetName() : CString(kDefaultLayer));
+      if (!selectionOnly) advance(50 + int(50 * (i + 1) / entities.size()));
     }
   }
   CVector direction(0, 0, -1);
@@ -144,7 +165,8 @@ BOOL CIGDoc::ExportToDrawing(bim::COpenDWG& writer, const DrawingExportRequest& 
   return TRUE;
 }
 
-BOOL CIGDoc::ExportDrawingFile(const CString& path, int type, CLayer* layer, CBlock* block, const CMat4x4* transform) {
+BOOL CIGDoc::ExportDrawingFile(const CString& path, int type, CLayer* layer, CBlock* block, const CMat4x4* transform,
+                               CWnd* parent) {
   std::unique_ptr<bim::COpenDWG> writer = CreateDrawingWriter(path, type);
   if (!writer) {
     AfxMessageBox(exchange_text::kFormatNotAvailable, MB_OK | MB_ICONEXCLAMATION);
@@ -155,14 +177,20 @@ BOOL CIGDoc::ExportDrawingFile(const CString& path, int type, CLayer* layer, CBl
   request.layer = layer;
   request.block = block;
   request.blockTransform = transform;
+  kv::CProgressDlg progress;
+  request.progress = &progress;
+  request.parent = parent;
   return ExportToDrawing(*writer, request) && writer->Save();
 }
 
-BOOL CIGDoc::ExportPDFFile(const CString& path) {
+BOOL CIGDoc::ExportPDFFile(const CString& path, CWnd* parent) {
   if (m_layers.GetEntityCount() == 0) return FALSE;
   CPdfDrawingWriter writer(path, [this](short colour) { return m_colours.GetRGB(colour); });
   DrawingExportRequest request;
   request.visibleLayersOnly = true;
+  kv::CProgressDlg progress;
+  request.progress = &progress;
+  request.parent = parent;
   if (!ExportToDrawing(writer, request) || !writer.Save()) return FALSE;
   kv::OpenWithDesktop(path);  // a missing viewer does not undo the export
   return TRUE;
@@ -172,5 +200,5 @@ BOOL CIGDoc::ExportPDF(const CString& path, CWnd* parent) {
   CString target = path;
   int type = kv::kTipoPDF;
   if (!ChooseExportFile(parent, kv::kFamiliaPDF, target, type)) return FALSE;
-  return ExportPDFFile(target);
+  return ExportPDFFile(target, parent);
 }

@@ -59,14 +59,15 @@ BOOL CIGDoc::ExportCommand(const CString& path, CWnd* parent) {
   return ExportByType(parent, target, type, nullptr, nullptr, nullptr);
 }
 
-BOOL CIGDoc::ExportByType(CWnd*, const CString& path, int type, CLayer* layer, CBlock* block,
+BOOL CIGDoc::ExportByType(CWnd* parent, const CString& path, int type, CLayer* layer, CBlock* block,
                           const CMat4x4* transform) {
-  if (type >= kv::kTipoPrimerDWG && type <= kv::kTipoUltimoDXF) return ExportDrawingFile(path, type, layer, block, transform);
+  if (type >= kv::kTipoPrimerDWG && type <= kv::kTipoUltimoDXF)
+    return ExportDrawingFile(path, type, layer, block, transform, parent);
   if (type == kv::kTipoWMF) return ExportWMF(path);
   if (type == kv::kTipoSB3) return m_blocks.ExportBlocks(path) != 0;
   if (type == kv::kTipoKML) return WriteKML(path);
-  if (type == kv::kTipoPDF) return ExportPDFFile(path);
-  if (type == kv::kTipoDAE) return ExportDrawingFile(path, type, nullptr, nullptr, nullptr);
+  if (type == kv::kTipoPDF) return ExportPDFFile(path, parent);
+  if (type == kv::kTipoDAE) return ExportDrawingFile(path, type, nullptr, nullptr, nullptr, parent);
   if (type >= kv::kTipoPrimerSKP && type <= kv::kTipoUltimoSKP)
     return ExportSKPFile(path, kSketchUpVersions[type - kv::kTipoPrimerSKP]);
   AfxMessageBox(exchange_text::kUnreadableFile, MB_OK);

@@ -6,6 +6,8 @@
 #include "OstrelaBIM/Document/ShownEntities.h"
 #include "OstrelaBIM/Exchange/ExchangeTexts.h"
 #include "OstrelaBIM/Exchange/SKPContext.h"
+#include "OstrelaBIM/Render/IGView.h"
+#include "OstrelaBIM/Render/Scene.h"
 #include "Platform/Ui/MessageBox.h"
 #include "Platform/Ui/ProgressDlg.h"
 
@@ -35,8 +37,9 @@ class CSketchUpExportDocument : public ISKPExportDocument {
 
 BOOL CIGDoc::WriteEntitiesToSKP(CSKPContext& context) {
   std::vector<CEntity*> entities;
-  if (!m_selection.IsEmpty() &&
-      AfxMessageBox(exchange_text::kExportSelectionOnly, MB_YESNO | MB_ICONQUESTION) == IDYES) {
+  const bool selectionOnly = !m_selection.IsEmpty() &&
+                             AfxMessageBox(exchange_text::kExportSelectionOnly, MB_YESNO | MB_ICONQUESTION) == IDYES;
+  if (selectionOnly) {
     for (const int handle : m_selection.GetSelectionOrder())
       if (CEntity* entity = m_layers.FindEntity(handle)) entities.push_back(entity);
   } else {
@@ -51,6 +54,15 @@ BOOL CIGDoc::WriteEntitiesToSKP(CSKPContext& context) {
     if (context.m_bCancel) break;
     if (entity->IsVisible()) entity->WriteSKP(context, nullptr);
     context.CheckCancel();
+  }
+  // The members' cages shown in the pane, also after a cancel: the main ones with one flag, the
+  // skin ones with the other.
+  const CIGView* view = GetView();
+  const DWORD flags = m_panes[std::size_t(view ? view->PaneIndex() : 0)].GetFlags();
+  if (m_groups.GetCount() > 0 && (flags & (pane_flags::kGroupsFirst | pane_flags::kGroupsSecond))) {
+    const int main = (flags & pane_flags::kGroupsFirst) != 0, skin = (flags & pane_flags::kGroupsSecond) != 0;
+    const int selected = selectionOnly;
+    m_groups.WriteReinforcementSKP(context, int(flags), &main, &skin, &selected);
   }
   return TRUE;
 }

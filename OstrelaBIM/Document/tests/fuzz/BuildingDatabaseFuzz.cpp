@@ -8,6 +8,7 @@
 #include "OstrelaBIM/Document/XMLBuildingDatabaseReader.h"
 #include "Platform/Core/tests/ArchiveBytes.h"
 #include "Platform/Core/tests/FuzzInput.h"
+#include "Platform/Ui/MessageBox.h"
 
 namespace {
 
@@ -25,6 +26,9 @@ class CQuietLog : public IImportLog {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
+  // A file that is no XML at all is told in a message box.
+  static const auto quiet = kv::SetMessageBoxHook([](const kv::MessageBoxRequest&) { return IDOK; });
+  (void)quiet;
   const std::string path = kv::fuzz::WriteFile("building.xml", data, size);
   return kv::fuzz::RunInput([&] {
     CIGDoc doc;
