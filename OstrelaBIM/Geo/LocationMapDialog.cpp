@@ -19,6 +19,7 @@
 #include "Platform/Gdi/DC.h"
 #include "Platform/Imaging/ImageData.h"
 #include "Platform/Ui/App.h"
+#include "Platform/Ui/Cursor.h"
 #include "Platform/Ui/DataExchange.h"
 #include "Platform/Ui/FileDialog.h"
 #include "Platform/Ui/MessageBox.h"
@@ -435,12 +436,12 @@ void CLocationMapDialog::OnLButtonDown(UINT flags, CPoint point) {
 
 BOOL CLocationMapDialog::OnSetCursor(CWnd* window, UINT hitTest, UINT message) {
   if (busy) {
-    ::SetCursor(AfxGetApp()->LoadStandardCursor(IDC_WAIT));
+    ::SetCursor(StandardCursor(IDC_WAIT));
     return TRUE;
   }
   if (window == &m_map) {
     const bool turning = (GetKeyState(VK_SHIFT) | GetKeyState(VK_CONTROL)) & 0x8000;
-    ::SetCursor(AfxGetApp()->LoadStandardCursor(turning ? IDC_SIZEALL : IDC_CROSS));
+    ::SetCursor(StandardCursor(turning ? IDC_SIZEALL : IDC_CROSS));
     return TRUE;
   }
   return CDialog::OnSetCursor(window, hitTest, message);

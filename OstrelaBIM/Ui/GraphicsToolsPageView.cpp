@@ -87,6 +87,7 @@ BEGIN_MESSAGE_MAP(CGraphicsToolsPageView, CMFCPropertyPage)
   ON_BN_CLICKED(CGraphicsToolsPageView::kMapId, &CGraphicsToolsPageView::OnMapClicked)
   ON_WM_VSCROLL()
   ON_WM_HSCROLL()
+  ON_WM_SETCURSOR()
   ON_NOTIFY(DTN_DATETIMECHANGE, CGraphicsToolsPageView::kDateId, &CGraphicsToolsPageView::OnDatePicked)
   ON_NOTIFY(DTN_DATETIMECHANGE, CGraphicsToolsPageView::kTimeId, &CGraphicsToolsPageView::OnTimePicked)
   ON_COMMAND_RANGE(kSiteFirst, kSiteLast, &CGraphicsToolsPageView::OnDocumentCommand)
@@ -275,6 +276,11 @@ void CGraphicsToolsPageView::OnMapClicked() {
   if (!m_document) return;
   m_document->SetLatitude(m_map.latitude, true);
   m_document->SetLongitude(m_map.longitude, true);
+}
+
+BOOL CGraphicsToolsPageView::OnSetCursor(CWnd* window, UINT hitTest, UINT message) {
+  if (window == &m_pitch || window == &m_camera || window == &m_map) return ShowNavigationCursor();
+  return CMFCPropertyPage::OnSetCursor(window, hitTest, message);
 }
 
 void CGraphicsToolsPageView::OnDocumentCommand(UINT id) {

@@ -62,6 +62,7 @@ class CGraphicsToolsPageView : public CMFCPropertyPage {
   void OnDatePicked(NMHDR*, LRESULT* result);
   void OnTimePicked(NMHDR*, LRESULT* result);
   void OnMapClicked();
+  BOOL OnSetCursor(CWnd* window, UINT hitTest, UINT message);
   void OnDocumentCommand(UINT id);
   void OnUpdateDocumentCommand(CCmdUI* ui);
   void OnMapCommand(UINT id);

@@ -145,10 +145,12 @@ void CNavigationPad::DrawItem(DRAWITEMSTRUCT* drawItem) {
                     enabled ? kDark : kDisabledDark);
 }
 
-BOOL CNavigationPad::OnSetCursor(CWnd*, UINT, UINT) {
-  ::SetCursor(AfxGetApp() ? AfxGetApp()->LoadStandardCursor(IDC_CROSS) : nullptr);
+BOOL ShowNavigationCursor() {
+  ::SetCursor(StandardCursor(IDC_CROSS));
   return TRUE;
 }
+
+BOOL CNavigationPad::OnSetCursor(CWnd*, UINT, UINT) { return ShowNavigationCursor(); }
 
 void CNavigationPad::OnLButtonDblClk(UINT, CPoint) {
   if (CWnd* parent = GetParent())

@@ -22,6 +22,9 @@ PadMove NavigationPadMove(UINT pad, int dx, int dy);
 // Where the pointer stands, in the client coordinates of the pads' parent.
 CPoint CursorInClient(CWnd& parent);
 
+// The cursor of the pads and of the walk controls beside them; TRUE, as a window that set its own.
+BOOL ShowNavigationCursor();
+
 enum class PadPicture { kRings, kArrow, kZoomLines };
 PadPicture PadPictureOf(UINT pad);
 // The pad's picture over the rectangle in the two colours and the grey pen.

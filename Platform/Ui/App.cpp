@@ -12,6 +12,7 @@
 #include "Platform/Core/Module.h"
 #include "Platform/Ui/ModalOwner.h"
 #include "Platform/Core/Profile.h"
+#include "Platform/Core/SharedState.h"
 #include "Platform/Ui/Runtime.h"
 #include "Platform/Ui/UiState.h"
 #include "Platform/Ui/WxPch.h"
@@ -135,12 +136,14 @@ BOOL CWinApp::WriteProfileBinary(LPCTSTR section, LPCTSTR entry, const BYTE* dat
   return kv::Profile(m_registryKey, m_profileName).WriteProfileBinary(section, entry, value);
 }
 
-HCURSOR CWinApp::LoadStandardCursor(LPCTSTR name) const {
+HCURSOR StandardCursor(LPCTSTR name) {
   const auto id = reinterpret_cast<UINT_PTR>(name);
   for (const CursorEntry& entry : kCursors)
     if (entry.id == id) return CursorHandle(entry);
   return CursorHandle(kCursors[0]);
 }
+
+HCURSOR CWinApp::LoadStandardCursor(LPCTSTR name) const { return StandardCursor(name); }
 
 HCURSOR CWinApp::LoadCursor(UINT id) const { return LoadStandardCursor(reinterpret_cast<LPCTSTR>(UINT_PTR(id))); }
 
@@ -177,11 +180,47 @@ int AfxWinMain(int argc, char** argv) {
   return code;
 }
 
+namespace {
+
+// The cursor the toolkit shows over every window, shared by the libraries: windows are told to set
+// theirs before each mouse message, so the toolkit is asked only when it changes. Unknown while a
+// wait cursor is up, which the toolkit shows by itself.
+struct ShownCursor {
+  bool known = false;
+  wxStockCursor stock = wxCURSOR_NONE;  // with no picture: wxCURSOR_NONE for each widget's own
+  const wxImage* picture = nullptr;
+};
+
+ShownCursor& Shown() { return kv::SharedState<ShownCursor>("shownCursor"); }
+
+// Whether the toolkit already shows this cursor; otherwise it is noted as shown.
+bool AlreadyShown(wxStockCursor stock, const wxImage* picture) {
+  ShownCursor& shown = Shown();
+  if (wxIsBusy()) {
+    shown.known = false;
+    return false;
+  }
+  if (shown.known && shown.stock == stock && shown.picture == picture) return true;
+  shown = ShownCursor{true, stock, picture};
+  return false;
+}
+
+}  // namespace
+
+namespace kv {
+void ShowClassCursor() {
+  g_cursor = nullptr;
+  if (!kv::ToolkitRunning() || wxIsBusy() || AlreadyShown(wxCURSOR_NONE, nullptr)) return;
+  wxSetCursor(wxNullCursor);
+}
+}  // namespace kv
+
 HCURSOR SetCursor(HCURSOR cursor) {
   const HCURSOR previous = g_cursor;
   g_cursor = cursor;
   if (cursor && kv::ToolkitRunning()) {
     const auto* entry = reinterpret_cast<const CursorEntry*>(cursor);
+    if (AlreadyShown(entry->stock, entry->picture)) return previous;
     if (!entry->picture) {
       wxSetCursor(wxCursor(entry->stock));
     } else {

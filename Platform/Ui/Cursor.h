@@ -7,6 +7,10 @@
 #include "Platform/Core/Geometry.h"
 #include "Platform/Ui/Messages.h"
 
+// A standard cursor by its name (IDC_CROSS...), which needs no application object; the arrow for
+// an unknown name.
+HCURSOR StandardCursor(LPCTSTR name);
+
 // Null when the bytes are not a picture.
 HCURSOR CreateCursorFromPng(std::span<const unsigned char> png, POINT hotSpot);
 // The cursor of the picture "res/cursors/<id>.png" that a module embeds, made at its first use;
@@ -25,3 +29,9 @@ BOOL GetIconInfo(HCURSOR cursor, ICONINFO* info);
 BOOL GetCursorPos(LPPOINT point);
 // The window under a point of the screen (the innermost one); null for none or without a display.
 HWND WindowFromPoint(POINT point);
+
+namespace kv {
+// What a window whose handlers set no cursor shows over its client area (its class cursor): each
+// widget's own, as the toolkit draws it (the arrow, the text cursor over an edit).
+void ShowClassCursor();
+}  // namespace kv

@@ -31,16 +31,28 @@ UINT MouseMessage(wxEventType type) {
   return 0;
 }
 
+constexpr UINT kHitClient = 1;  // the hit-test code of a window's client area
+
+// Before each mouse message the window under the pointer chooses the cursor, unless a window holds
+// the mouse: the wheel goes to the focus, not to the window under the pointer.
+void AskForCursor(HWND hwnd, UINT message) {
+  if (message == WM_MOUSEWHEEL || State().capture || wxWindow::GetCapture()) return;
+  ::SendMessage(hwnd, WM_SETCURSOR, WPARAM(hwnd), MAKELPARAM(WORD(kHitClient), WORD(message)));
+}
+
 class MouseFilter : public wxEventFilter {
  public:
   int FilterEvent(wxEvent& event) override {
-    const UINT message = MouseMessage(event.GetEventType());
+    const bool moved = event.GetEventType() == wxEVT_MOTION;
+    const UINT message = moved ? WM_MOUSEMOVE : MouseMessage(event.GetEventType());
     auto* widget = dynamic_cast<wxWindow*>(event.GetEventObject());
     if (!message || !widget) return Event_Skip;
     bool taken = false;
     Guarded([&] {
       const HWND hwnd = WindowOfWidget(widget);
       if (!hwnd) return;
+      AskForCursor(hwnd, message);
+      if (moved || !IsWindow(hwnd)) return;  // moves are not pre-translated
       auto& mouse = static_cast<wxMouseEvent&>(event);
       MSG msg{hwnd, message, MouseFlags(mouse), 0, 0, {0, 0}};
       if (message == WM_MOUSEWHEEL) {

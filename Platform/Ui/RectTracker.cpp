@@ -7,6 +7,7 @@
 
 #include "Platform/Gdi/DC.h"
 #include "Platform/Ui/App.h"
+#include "Platform/Ui/Cursor.h"
 #include "Platform/Ui/UiState.h"
 #include "Platform/Ui/Window.h"
 
@@ -132,7 +133,7 @@ BOOL CRectTracker::SetCursor(CWnd* wnd, UINT hitTest) const {
   wnd->ScreenToClient(&punto);
   const int hit = HitTest(punto);
   if (hit == hitNothing) return FALSE;
-  ::SetCursor(AfxGetApp() ? AfxGetApp()->LoadStandardCursor(TrackerHitCursor(hit)) : nullptr);
+  ::SetCursor(StandardCursor(TrackerHitCursor(hit)));
   return TRUE;
 }
 

@@ -6,6 +6,7 @@
 
 #include "Platform/Ui/ControlFonts.h"
 #include "Platform/Ui/Controls.h"
+#include "Platform/Ui/Cursor.h"
 #include "Platform/Ui/DataExchange.h"
 #include "Platform/Ui/ErrorReport.h"
 #include "Platform/Ui/HtmlHelp.h"
@@ -170,6 +171,12 @@ LRESULT GenericWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
       return 0;
     case WM_ERASEBKGND:
       return 1;
+    case WM_SETCURSOR:
+      // The parent may keep a cursor of its own over its children; otherwise the class cursor.
+      if ((record->style & WS_CHILD) && record->parent && ::SendMessage(record->parent, message, wParam, lParam))
+        return TRUE;
+      kv::ShowClassCursor();
+      return FALSE;
     default:
       return 0;
   }

@@ -6,6 +6,8 @@
 // look at (bin/screenshots/graphics-tools-*.png).
 #include <gtest/gtest.h>
 
+#include <wx/uiaction.h>
+
 #include "OstrelaBIM/Control/CommandsTable.h"
 #include "OstrelaBIM/Document/tests/BuildingFixture.h"
 #include "OstrelaBIM/Document/tests/DocumentTestSupport.h"
@@ -25,6 +27,9 @@
 #include "Platform/Imaging/tests/PngBytes.h"
 #include "Platform/Ui/WxPch.h"
 #include "Platform/Ui/WxText.h"
+#include "Platform/Ui/App.h"
+#include "Platform/Ui/Cursor.h"
+#include "Platform/Ui/tests/CursorOnDisplay.h"
 #include "Platform/Ui/tests/UiTestSupport.h"
 
 namespace {
@@ -571,6 +576,32 @@ TEST_F(GuiGraphicsToolsView, WalkControlsActOnlyInFirstPerson) {
   EXPECT_GT((pane.m_observer - before).Length(), 0.5);
   ASSERT_TRUE(kv::WaitForIdle());
   EXPECT_TRUE(kv::CaptureWindow(host.m_hWnd, kv::test::ScreenshotPath("graphics-tools-view-walking.png")));
+}
+
+// Each control is asked as the platform asks the window under the pointer before a mouse message.
+TEST_F(GuiGraphicsToolsView, TheCrossShowsOverThePadsTheWalkBarsAndTheMap) {
+  CGraphicsToolsPageView& page = OpenView();
+  doc.SetPaneFlagState(pane_flags::kPerspective | pane_flags::kShadows, true, CIGDoc::kActivePane);
+  Refresh(page, doc);
+  CRect onScreen;
+  page.GetWindowRect(&onScreen);
+  wxUIActionSimulator().MouseMove(onScreen.CenterPoint().x, onScreen.CenterPoint().y);  // the display shows our cursors
+  ASSERT_TRUE(kv::WaitForIdle());
+  ::SetCursor(StandardCursor(IDC_CROSS));
+  const kv::test::ShownCursor cross = kv::test::CursorOnDisplay();
+  const struct {
+    CWnd* control;
+    bool crossed;
+  } cases[] = {{&page.Pad(kPadR), true}, {&page.Pad(kPadD), true}, {&page.Pitch(), true},   {&page.North(), false},
+               {&page.Camera(), true},   {&page.Map(), true},      {&page.DayBar(), false}};
+  for (const auto& c : cases) {
+    c.control->SendMessage(WM_SETCURSOR, WPARAM(c.control->m_hWnd), MAKELPARAM(1, WM_MOUSEMOVE));
+    ASSERT_TRUE(kv::WaitForIdle());
+    const kv::test::ShownCursor shown = kv::test::CursorOnDisplay();
+    EXPECT_EQ(shown == cross, c.crossed) << c.control->GetDlgCtrlID();
+    if (c.control == &page.Map()) kv::test::SaveCursorPicture(shown, "graphics-tools-view-map-cursor.png");
+    if (c.control == &page.North()) kv::test::SaveCursorPicture(shown, "graphics-tools-view-north-cursor.png");
+  }
 }
 
 TEST_F(GuiGraphicsToolsView, SunControlsFollowTheSunDisplaysOfThePane) {
