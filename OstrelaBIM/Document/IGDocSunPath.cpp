@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "OstrelaBIM/Document/IGDoc.h"
+#include "OstrelaBIM/Entities/BlockRef.h"
 #include "OstrelaBIM/Entities/Prism.h"
+#include "OstrelaBIM/Geometry/Geometry3D.h"
 #include "OstrelaBIM/Geo/WorldLocation.h"
 #include "OstrelaBIM/Model/EntityQueries.h"
 #include "OstrelaBIM/Render/IGPane.h"
@@ -37,6 +39,25 @@ bool AddsFacing(const CEntity& entity) {
   if (!entity.IsSurface()) return false;
   CVector normal;
   return !entity.GetNormal(0, normal) || !normal.IsEqual(CVector(0, 0, 1), kEpsilon);
+}
+
+// The panel face a block reference carries; false for any other entity or a reference without one.
+bool PanelFaceOf(const CEntity& entity, CBlockRef::CPanelFace& face) {
+  const auto* reference = entity.IsBlockRef() ? dynamic_cast<const CBlockRef*>(&entity) : nullptr;
+  return reference && reference->GetPanelFace(face) && !face.bottom.empty();
+}
+
+CVector PanelCentre(const CBlockRef::CPanelFace& face) {
+  CVector sum(0, 0, 0);
+  for (const auto* level : {&face.bottom, &face.top})
+    for (const CVector& vertex : *level) sum = sum + vertex;
+  return sum / double(2 * face.bottom.size());
+}
+
+CVector PanelFacing(const CBlockRef::CPanelFace& face) {
+  CVector facing = GetPointsNormal(face.bottom.data(), int(face.bottom.size()));
+  CIGDoc::GetHorizontalFacing(facing);
+  return facing;
 }
 
 }  // namespace
@@ -99,26 +120,40 @@ void CIGDoc::DrawSelectionSunPathChart(CIGView& view) {
     std::vector<CEntity*> selected;
     for (int handle : m_selection.GetSelectionOrder())
       if (CEntity* entity = m_layers.FindEntity(handle)) selected.push_back(entity);
-    CBoundingCube box;
-    if (m_selection.GetBoundingCube(box)) centre = box.GetCenter();
-    if (selected.size() == 1) selected.front()->GetCenterPoint(centre);
-    CVector sum(0, 0, 0);
-    int facings = 0;
-    for (CEntity* entity : selected) {
+    const auto leaveObstacles = [&](const CEntity* entity) {
       obstacles.erase(std::remove(obstacles.begin(), obstacles.end(), entity), obstacles.end());
-      CVector normal;
-      if (auto* prism = dynamic_cast<CPrism*>(entity)) {
-        direction = prism->GetNormalRef();
-        GetHorizontalFacing(direction);
-      } else if (AddsFacing(*entity) && entity->GetNormal(0, normal)) {
-        GetHorizontalFacing(normal);
-        sum = sum + normal;
-        ++facings;
+    };
+    CBlockRef::CPanelFace panel;
+    if (selected.size() == 1 && PanelFaceOf(*selected.front(), panel)) {
+      // The chart stands on the panel and faces where it does.
+      leaveObstacles(selected.front());
+      centre = PanelCentre(panel);
+      direction = PanelFacing(panel);
+    } else {
+      CBoundingCube box;
+      if (m_selection.GetBoundingCube(box)) centre = box.GetCenter();
+      if (selected.size() == 1) selected.front()->GetCenterPoint(centre);
+      CVector sum(0, 0, 0);
+      int facings = 0;
+      for (CEntity* entity : selected) {
+        leaveObstacles(entity);
+        CVector normal;
+        if (auto* prism = dynamic_cast<CPrism*>(entity)) {
+          direction = prism->GetNormalRef();
+          GetHorizontalFacing(direction);
+        } else if (AddsFacing(*entity) && entity->GetNormal(0, normal)) {
+          GetHorizontalFacing(normal);
+          sum = sum + normal;
+          ++facings;
+        } else if (PanelFaceOf(*entity, panel)) {
+          sum = sum + PanelFacing(panel);
+          ++facings;
+        }
       }
-    }
-    if (facings > 0) {
-      direction = sum / double(facings);
-      if (!IsNearZero(direction.Length())) direction.Normalize();
+      if (facings > 0) {
+        direction = sum / double(facings);
+        if (!IsNearZero(direction.Length())) direction.Normalize();
+      }
     }
   }
   if (IsNearZero(direction.x) && IsNearZero(direction.y)) GetWorldLocation().GetEquatorDirection(direction);

@@ -86,6 +86,13 @@ class CBlockRef : public CEntity, public IPointSymbol, public IBlockRefNodes {
   // The prism among the instances that stands for a solar collector: the one labelled "Captador",
   // else the largest; null when there is none.
   CPrism* GetCollector() const;
+  // The collector's face in place: its base and top vertices and its area.
+  struct CPanelFace {
+    std::vector<CVector> bottom, top;
+    double area = 0;
+  };
+  // False without a collector.
+  bool GetPanelFace(CPanelFace& face) const;
   // A vertex of one of the instances labelled so (case-sensitive): the one numbered which / 2 among
   // them in instance order, at its base (which even) or its top; false when there is none.
   bool GetLabelledVertexAtLevel(const CString& label, int vertex, int which, CVector& point) const;

@@ -156,6 +156,20 @@ CPrism* CBlockRef::GetCollector() const {
   return m_collector = largest;
 }
 
+bool CBlockRef::GetPanelFace(CPanelFace& face) const {
+  const CPrism* collector = GetCollector();
+  if (!collector) return false;
+  const int n = collector->GetVertexCount();
+  face.bottom.assign(std::size_t(n), CVector());
+  face.top.assign(std::size_t(n), CVector());
+  for (int i = 0; i < n; ++i) {
+    collector->GetVertexAtLevel(i, false, face.bottom[std::size_t(i)]);
+    collector->GetVertexAtLevel(i, true, face.top[std::size_t(i)]);
+  }
+  face.area = collector->GetArea();
+  return true;
+}
+
 int CBlockRef::Discretize(int, double spacing, std::vector<CVector*>& points, CVector& normal, bool& borrowed,
                           int option) {
   CPrism* collector = m_block ? GetCollector() : nullptr;

@@ -8,7 +8,9 @@
 #include <functional>
 
 #include "OstrelaBIM/Document/tests/BuildingFixture.h"
+#include "OstrelaBIM/Entities/BlockRef.h"
 #include "OstrelaBIM/Geo/WorldLocation.h"
+#include "OstrelaBIM/Model/Block.h"
 #include "OstrelaBIM/Model/EntityQueries.h"
 #include "OstrelaXML/OstrelaXML.h"
 
@@ -62,6 +64,40 @@ class CChartDocument : public CIGDoc {
   CChartSite site;
 };
 
+// A part that makes every reference of its block build its own placed copies.
+class CParametricPart : public CPrism {
+ public:
+  CParametricPart() : CPrism(kSquare, 4, 0, 1) {}
+  bool IsParametricKind() const override { return true; }
+
+ private:
+  static constexpr double kSquare[8] = {0, 0, 1, 0, 1, 1, 0, 1};
+};
+
+// A pane of the chart document shown by a view, and a calculation layer to put entities in.
+class LiveChart : public ::testing::Test {
+ protected:
+  LiveChart() {
+    doc.m_layers.Reset();
+    layer = doc.m_layers.CreateLayer("Calculo", 7, layer_flags::kVisible | layer_flags::kCalculation);
+    view.SetPane(&doc.m_panes[0], 0);
+    doc.m_panes[0].m_target = CVector(1, 2, 3);
+    doc.site.GetEquatorDirection(equator);
+  }
+  int Add(CEntity* entity) { return doc.AddEntity(entity, false, layer, 0); }
+  void DrawWithSelected(std::vector<int> handles) {
+    doc.ClearSelection();
+    for (const int& handle : handles) doc.SelectEntityByHandle(&handle);
+    doc.DrawSelectionSunPathChart(view);
+  }
+
+  CTempConfigHome home;
+  CChartDocument doc;
+  CLayer* layer = nullptr;
+  CIGView view;
+  CVector equator;
+};
+
 }  // namespace
 
 TEST_F(SunPath, DiagramOfAPointAsXml) {
@@ -106,22 +142,12 @@ TEST_F(SunPath, DiagramOfAPointAsADrawing) {
   EXPECT_FALSE(doc.CreateSunPathDiagram("", 0, 0, 40, 0, nullptr, second, 1, 2, 8));
 }
 
-TEST(SunPathChart, PlacedOnTheSelection) {
-  CTempConfigHome home;
-  CChartDocument doc;
-  doc.m_layers.Reset();
-  CLayer* layer = doc.m_layers.CreateLayer("Calculo", 7, layer_flags::kVisible | layer_flags::kCalculation);
-  CIGView view;
-  view.SetPane(&doc.m_panes[0], 0);
-  doc.m_panes[0].m_target = CVector(1, 2, 3);
-  CVector equator;
-  doc.site.GetEquatorDirection(equator);
-  const auto add = [&](CEntity* entity) { return doc.AddEntity(entity, false, layer, 0); };
-  const int roof = add(new CSurface({CVector(0, 0, 3), CVector(4, 0, 3), CVector(4, 4, 3), CVector(0, 4, 3)}));
+TEST_F(LiveChart, PlacedOnTheSelection) {
+  const int roof = Add(new CSurface({CVector(0, 0, 3), CVector(4, 0, 3), CVector(4, 4, 3), CVector(0, 4, 3)}));
   const double base[8] = {0, 0, 4, 0, 4, 4, 0, 4};
-  const int space = add(new CPrism(base, 4, 0, 3));
-  const int single = add(new CWall({CVector(0, 0, 0), CVector(4, 0, 0)}, 0, CVector(0, 0, 1), 3, 0.2, 0));
-  const int bent = add(new CWall({CVector(10, 0, 0), CVector(14, 0, 0), CVector(14, 4, 0)}, 0, CVector(0, 0, 1), 3, 0.2, 0));
+  const int space = Add(new CPrism(base, 4, 0, 3));
+  const int single = Add(new CWall({CVector(0, 0, 0), CVector(4, 0, 0)}, 0, CVector(0, 0, 1), 3, 0.2, 0));
+  const int bent = Add(new CWall({CVector(10, 0, 0), CVector(14, 0, 0), CVector(14, 4, 0)}, 0, CVector(0, 0, 1), 3, 0.2, 0));
   CVector wallNormal;
   doc.m_layers.FindEntity(single)->GetNormal(0, wallNormal);
   CIGDoc::GetHorizontalFacing(wallNormal);
@@ -144,13 +170,44 @@ TEST(SunPathChart, PlacedOnTheSelection) {
       {"a wall of two panels", bent, equator},
   };
   for (const Case& c : cases) {
-    doc.ClearSelection();
-    doc.SelectEntityByHandle(&c.handle);
-    doc.DrawSelectionSunPathChart(view);
+    DrawWithSelected({c.handle});
     EXPECT_TRUE(doc.site.facing.IsEqual(c.facing, 1e-12)) << c.what;
     EXPECT_TRUE(doc.site.arrow) << c.what;
     EXPECT_EQ(doc.site.obstacleCount, 3) << c.what << ": itself not an obstacle";
   }
+}
+
+TEST_F(LiveChart, StandsOnASelectedCollectorPanelAndFacesWithIt) {
+  // A 2 x 1 panel 0.1 thick, stood up facing +x at x = 5.
+  CObArray parts;
+  const double side[8] = {0, 0, 2, 0, 2, 1, 0, 1};
+  auto* panel = new CPrism(side, 4, 0, 0.1);
+  panel->AddFlags(CPrism::kClosed);
+  panel->SetLabel("Captador");
+  parts.Add(panel);
+  parts.Add(new CParametricPart);
+  const CParamTableSet tables;
+  CBlock block("Captador", "", 0, parts, &tables);
+  CMat4x4 standing;
+  standing.m[0][0] = 0, standing.m[0][2] = -1, standing.m[2][0] = 1, standing.m[2][2] = 0, standing.m[3][0] = 5;
+  const int collector = Add(new CBlockRef(block, standing));
+  const int wall = Add(new CWall({CVector(0, 0, 0), CVector(4, 0, 0)}, 0, CVector(0, 0, 1), 3, 0.2, 0));
+  CVector wallFacing;
+  doc.m_layers.FindEntity(wall)->GetNormal(0, wallFacing);
+  CIGDoc::GetHorizontalFacing(wallFacing);
+  std::vector<CEntity*> obstacles;
+  doc.CollectObstacleEntities(14, obstacles);
+
+  DrawWithSelected({collector});
+  EXPECT_TRUE(doc.site.centre.IsEqual(CVector(5.05, 0.5, -1), 1e-12)) << "the middle of the panel";
+  EXPECT_TRUE(doc.site.facing.IsEqual(CVector(1, 0, 0), 1e-12));
+  EXPECT_EQ(doc.site.obstacleCount, int(obstacles.size()) - 1) << "the panel is no obstacle of its own chart";
+
+  DrawWithSelected({collector, wall});
+  CVector both = CVector(1, 0, 0) + wallFacing;
+  both.Normalize();
+  EXPECT_TRUE(doc.site.facing.IsEqual(both, 1e-12)) << "the mean of the panel's and the wall's facings";
+  EXPECT_EQ(doc.site.obstacleCount, int(obstacles.size()) - 2);
 }
 
 TEST(SunPathChart, HorizontalFacing) {
