@@ -70,6 +70,25 @@ TEST_F(AnalysisMethods, FlanksBridgesAndPoints) {
   EXPECT_GT(CallLong(2424, {L(0), L(0), L(0), L(roomA), L(0), D(0.1), L(0)}), 0);
 }
 
+// The yearly factors fill as many hours as the host's buffer says, day after day: 48 values are
+// the first two days, night hours fully shaded, and nothing past them is written.
+TEST_F(AnalysisMethods, TheYearlyShadowFactorsFillOnlyTheHoursAsked) {
+  constexpr LONG kTwoDays = 48;
+  Values factors(kTwoDays + 12, -7);
+  EXPECT_EQ(CallLong(2419, {L(roomA), L(facade), L(0), L(0), D(1), D(0.05), L(8), D(40), D(0),
+                            CComVariant(factors.data()), L(kTwoDays)}),
+            12);
+  for (LONG day = 0; day < 2; ++day) {
+    EXPECT_EQ(factors[std::size_t(24 * day)], 100) << "midnight of day " << day + 1;
+    EXPECT_LT(factors[std::size_t(24 * day + 12)], 100) << "the winter sun on the south facade at noon, day " << day + 1;
+  }
+  for (std::size_t i = 0; i < std::size_t(kTwoDays); ++i) {
+    EXPECT_GE(factors[i], 0) << i;
+    EXPECT_LE(factors[i], 100) << i;
+  }
+  for (std::size_t i = kTwoDays; i < factors.size(); ++i) EXPECT_EQ(factors[i], -7) << "written past the buffer: " << i;
+}
+
 TEST_F(AnalysisMethods, SunPathDiagrams) {
   const std::filesystem::path file = std::filesystem::path(std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp") / "methods_sunpath.xml";
   Values point{2, 2, 1}, second{2, 3, 1};

@@ -1,13 +1,18 @@
-// The model through a host's file descriptor, undo actions and associated documents through the
-// dispatch table of a sited control.
+// The model through a host's file descriptor, undo actions, associated documents and the imports
+// of building databases, IFC models and scanner clouds through the dispatch table of a sited control.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 
 #include "OstrelaBIM/Control/tests/methods/SitedControl.h"
+#include "OstrelaBIM/Document/tests/RecordedImportLog.h"
+#include "Platform/Ui/FileDialog.h"
 
 namespace {
 
@@ -110,4 +115,77 @@ TEST_F(FileMethods, SettingsChaptersAndPaths) {
   double offset[3] = {}, scale[3] = {1, 1, 1};
   EXPECT_FALSE(CallBool(1005, {CComVariant("/no/such.dxf"), CComVariant(LONG(987654)), CComVariant(offset),
                                CComVariant(scale), CComVariant(LONG(0))}));
+}
+
+// A given file is read by its row's kind into the document and announced to the host before and
+// after; an empty path asks through the row's own dialog, and a cancelled one brings nothing.
+TEST_F(FileMethods, DatabasesIfcModelsAndCloudsComeInThroughTheirRows) {
+  namespace fs = std::filesystem;
+  const fs::path folder = fs::temp_directory_path() / "methods_imports";
+  fs::create_directories(folder);
+  std::ofstream(folder / "casa.xml") << "<OSTRELAXMLDataBase><LayersTable><Layer Id=\"1\" Name=\"Planta\"/>"
+                                        "</LayersTable></OSTRELAXMLDataBase>";
+  std::ofstream(folder / "convertido.xml") << "<OSTRELAXMLDataBase><LayersTable><Layer Id=\"1\" Name=\"IFC\"/>"
+                                              "</LayersTable></OSTRELAXMLDataBase>";
+  std::ofstream(folder / "casa.ifc") << "ISO-10303-21;";
+  std::ofstream(folder / "nube.pts") << "3\n10 20 5 0\n14 20 7 0\n12 26 6 0\n";
+  const fs::path converter = folder / "convertidor";
+  std::ofstream(converter) << "#!/bin/sh\ncp '" << (folder / "convertido.xml").string() << "' \"$2\"\n";
+  fs::permissions(converter, fs::perms::owner_all);
+  Document().m_profile.WriteProfileString("Settings", "IFCConverter", converter.c_str());
+  CRecordedLog log;
+  const ImportLogMaker previousLog = SetImportLogMaker(RecordInto(log));
+
+  const struct {
+    const char* what;
+    DISPID id;
+    const char* file;
+    bool takesOptions;
+    LONG kind;
+    const char* filter;
+    std::function<bool()> brought;
+  } cases[] = {
+      {"building database", 1012, "casa.xml", false, 1, "Ostrela (*.xml)",
+       [&] { return Document().m_layers.FindLayerByName("Planta") != nullptr; }},
+      {"IFC model", 1007, "casa.ifc", true, 3, "Modelo del edificio IFC (*.ifc;*.ifx)",
+       [&] { return Document().m_layers.FindLayerByName("IFC") != nullptr; }},
+      {"scanner cloud", 1016, "nube.pts", true, 5, "Todos los formatos (*.pts;*.ptx;*.las)",
+       [&] { return Document().AreThereEntities() != FALSE; }},
+  };
+  for (const auto& c : cases) {
+    const CString path = (folder / c.file).c_str();
+    const auto import = [&](const CString& given) {
+      std::vector<CComVariant> args{CComVariant(given)};
+      if (c.takesOptions) args.emplace_back(LONG(0));
+      return CallBool(c.id, std::move(args));
+    };
+    EXPECT_TRUE(CallBool(1021, {}));
+    ASSERT_FALSE(c.brought()) << c.what;
+    m_events.events.clear();
+    EXPECT_TRUE(import(path)) << c.what;
+    EXPECT_TRUE(c.brought()) << c.what;
+    std::vector<std::vector<LONG>> phases;
+    for (const auto& event : m_events.events) {
+      if (event.id != 45) continue;
+      EXPECT_EQ(event.args[0].Text(), path) << c.what;
+      phases.push_back({event.args[1].Long(), event.args[2].Long()});
+    }
+    EXPECT_EQ(phases, (std::vector<std::vector<LONG>>{{c.kind, 1}, {c.kind, 2}})) << c.what;
+
+    for (const bool confirmed : {true, false}) {
+      EXPECT_TRUE(CallBool(1021, {}));
+      CString offered;
+      kv::FileDialogHook previous = kv::SetFileDialogHook([&](CFileDialog& dialog) -> INT_PTR {
+        if (!dialog.Filters().empty()) offered = dialog.Filters().front().description;
+        dialog.SetChosenPaths({path});
+        return confirmed ? IDOK : IDCANCEL;
+      });
+      EXPECT_EQ(import(CString()), confirmed) << c.what;
+      kv::SetFileDialogHook(previous);
+      EXPECT_EQ(offered, c.filter) << c.what;
+      EXPECT_EQ(c.brought(), confirmed) << c.what << (confirmed ? ": chosen" : ": cancelled");
+    }
+  }
+  SetImportLogMaker(previousLog);
+  fs::remove_all(folder);
 }
