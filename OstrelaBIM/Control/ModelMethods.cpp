@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "OstrelaBIM/Control/HostBitmaps.h"
 #include "OstrelaBIM/Control/OstrelaBIMCtrl.h"
 #include "OstrelaBIM/Document/IGDoc.h"
 #include "OstrelaBIM/Entities/BlockRef.h"
@@ -206,28 +207,32 @@ LONG COstrelaBIMCtrl::CreateSurface(LONG nPts, double* pPts, LONG nToolData, BOO
   return handle;
 }
 
+// The view's two popup menus belong to the main document, whichever document is active.
 BOOL COstrelaBIMCtrl::ResetPopupMenu(SHORT nMenu) {
-  CIGDoc* document = ActiveDocument();
+  CIGDoc* document = MainDocument();
   return document && document->ResetPopupMenu(nMenu);
 }
 
 BOOL COstrelaBIMCtrl::SetPopupMenuName(SHORT nMenu, const CString& strName) {
-  CIGDoc* document = ActiveDocument();
+  CIGDoc* document = MainDocument();
   return document && document->SetPopupMenuName(nMenu, strName);
 }
 
 BOOL COstrelaBIMCtrl::SetPopupMenuOptions(SHORT nMenu, LONG nOptions) {
-  CIGDoc* document = ActiveDocument();
+  CIGDoc* document = MainDocument();
   return document && document->SetPopupMenuOptions(nMenu, int(nOptions));
 }
 
+// The item's image list crosses as an id of the host pictures' table (0: none); an id the table
+// never gave is refused.
 BOOL COstrelaBIMCtrl::AddPopupMenuItem(SHORT nMenu, SHORT nData1, LONG nData2, const CString& strText, LONG nData3,
                                        LONG nData4) {
-  CIGDoc* document = ActiveDocument();
+  CIGDoc* document = MainDocument();
+  if (nData3 != 0 && !bim::HostBitmaps().Find(nData3)) return FALSE;
   return document && document->AddPopupMenuItem(nMenu, nData1, int(nData2), strText, int(nData3), int(nData4));
 }
 
 BOOL COstrelaBIMCtrl::AddPopupMenuSeparator(SHORT nMenu) {
-  CIGDoc* document = ActiveDocument();
+  CIGDoc* document = MainDocument();
   return document && document->AddPopupMenuSeparator(nMenu);
 }

@@ -348,15 +348,8 @@ class CIGDoc : public CViewDocument,
   void SetBkColor(COLORREF colour);
 
   // ---- The view's menus (IGDocViewMenus.cpp): the model's commands, the snap options, the host's
-  // command records, the block categories and the current tool's commands, one table of ranges.
+  // menu items, the block categories and the current tool's commands, one table of ranges.
   bool RouteViewCommand(CIGView& view, UINT id, CCmdUI* state, bool probe) override;
-  // A command 35000 to 35200 the host defined: the tool it starts with its data and name.
-  struct CommandRecord {
-    short tool = 0;
-    int data = 0;
-    CString text;
-  };
-  const CommandRecord* FindCommandRecord(UINT id) const;
   // ---- Editing (IGDocEditing.cpp)
   // The selected entities the host edits (its kinds on calculation layers) go to it: event 12
   // with them, or event 27 with their groups unless the selection is one by one; true. Without
@@ -370,7 +363,6 @@ class CIGDoc : public CViewDocument,
   // "Propiedades de %d entidad%s" for the selection, "Propiedades por defecto" without one.
   CString PropertiesCaption() const;
   void GetPropertiesCaption(CComboBox& combo) const;
-  void SetCommandRecord(UINT id, const CommandRecord& record) { m_commandRecords[id] = record; }
   // The category new block references go in; false when no category has the name. An empty name
   // sets no category (0).
   bool SetDefaultBlockCategoryByName(const CString& name);
@@ -1027,8 +1019,8 @@ class CIGDoc : public CViewDocument,
 
   // ---- Predefined views and isolation
   // Kinds 0 to 17 fixed directions (animated when asked), 18 to 25 the site's cardinal views, 26
-  // square to the pane's work plane: 1. Kind 27 looks square to the selection's plane (the camera
-  // stays without one), marks the document modified and answers 0; other kinds 0.
+  // square to the pane's work plane: 1. Kind 27 looks square to the selection's plane and marks the
+  // document modified: 1, or 0 without a plane (the camera stays); other kinds 0.
   int SetPredefinedView(UINT kind, short pane, bool animate);
   // The view's hover over the view-point icon.
   void SetPredefinedView(int paneIndex, int view, int options) override;
@@ -1206,7 +1198,6 @@ class CIGDoc : public CViewDocument,
 
   IDocumentWindows* m_windows = nullptr;
   std::vector<unsigned> m_pickWords;
-  std::map<UINT, CommandRecord> m_commandRecords;
 
  public:
   // ==== Registration and host reports, change notification, removal, undo replay

@@ -55,10 +55,10 @@ int CIGDoc::SetPredefinedView(UINT kind, short pane, bool animate) {
   if (kind == kSelectionPlaneView) {
     // Without a plane of the selection the camera stays as it is.
     double plane[4] = {0, 0, 0, 0};
-    if (m_selection.GetPlane(plane) && CVector(plane[0], plane[1], plane[2]).Length() > kEpsilon)
-      view->ViewAlongNormal(CVector(plane[0], plane[1], plane[2]));
+    const bool square = m_selection.GetPlane(plane) && CVector(plane[0], plane[1], plane[2]).Length() > kEpsilon;
+    if (square) view->ViewAlongNormal(CVector(plane[0], plane[1], plane[2]));
     SetModifiedFlag();
-    return 0;
+    return square ? 1 : 0;
   }
   return 0;
 }

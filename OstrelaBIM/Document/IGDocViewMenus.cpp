@@ -79,20 +79,21 @@ void UpdateSearchOption(const Command& c, CCmdUI& ui) {
 }
 
 // ---- The host's command records start their tools; block categories start the insertion.
+// The host's menu items: each starts its tool with the item's data and text.
 void RunCommandRecord(const Command& c) {
-  const CIGDoc::CommandRecord* record = c.document.FindCommandRecord(c.id);
-  CTool* tool = record ? c.document.GetTool(record->tool) : nullptr;
+  const CItemMenuDef* item = c.document.FindPopupMenuItem(c.id);
+  CTool* tool = item ? c.document.GetTool(item->m_nData1) : nullptr;
   if (!tool) return;
-  tool->SetToolData(record->data);
-  tool->SetName(record->text);
-  if (record->tool == kBlockInsertionTool) c.document.SetDefaultBlockCategoryByName(tool->GetName());
-  c.document.SetCurrentTool(record->tool, 1);
+  tool->SetToolData(item->m_nData2);
+  tool->SetName(item->m_strText);
+  if (item->m_nData1 == kBlockInsertionTool) c.document.SetDefaultBlockCategoryByName(tool->GetName());
+  c.document.SetCurrentTool(item->m_nData1, 1);
 }
 void UpdateCommandRecord(const Command& c, CCmdUI& ui) {
-  const CIGDoc::CommandRecord* record = c.document.FindCommandRecord(c.id);
-  if (!record) return ui.Enable(FALSE);
-  if (record->tool == tool_ids::kUser) return Enable(ui, c.document.CanSelectUserTool(record->data));
-  Enable(ui, c.document.CanSelectTool(record->tool));
+  const CItemMenuDef* item = c.document.FindPopupMenuItem(c.id);
+  if (!item) return ui.Enable(FALSE);
+  if (item->m_nData1 == tool_ids::kUser) return Enable(ui, c.document.CanSelectUserTool(item->m_nData2));
+  Enable(ui, c.document.CanSelectTool(item->m_nData1));
 }
 
 void RunBlockCategory(const Command& c) {
@@ -269,11 +270,6 @@ bool CIGDoc::RouteViewCommand(CIGView& view, UINT id, CCmdUI* state, bool probe)
   if (!row->update) return false;
   row->update(command, *state);
   return true;
-}
-
-const CIGDoc::CommandRecord* CIGDoc::FindCommandRecord(UINT id) const {
-  const auto found = m_commandRecords.find(id);
-  return found == m_commandRecords.end() ? nullptr : &found->second;
 }
 
 bool CIGDoc::SetDefaultBlockCategoryByName(const CString& name) {

@@ -252,25 +252,29 @@ TEST_F(ViewMenusTest, ResultsNeedASelectionAndResultsUpToDate) {
   EXPECT_EQ(State(32206).enabled, 0);
 }
 
-// A tool-60 record is offered only while the host's event 20 answers more than 0; running a record
-// gives its tool the data and the name and makes it current.
-TEST_F(ViewMenusTest, CommandRecordsStartTheirToolsAndTheUserToolAsksTheHost) {
-  doc.SetCommandRecord(35010, {tool_ids::kUser, 77, "Herramienta propia"});
-  doc.SetCommandRecord(35011, {3, 5, "Polilínea"});
+// The host's menu items are the commands from 35000 + 100 n: a tool-60 item is offered only while
+// the host's event 20 answers more than 0; running an item gives its tool the data and the name
+// and makes it current.
+TEST_F(ViewMenusTest, TheHostsMenuItemsStartTheirToolsAndTheUserToolAsksTheHost) {
+  ASSERT_TRUE(doc.ResetPopupMenu(1));
+  ASSERT_TRUE(doc.AddPopupMenuItem(1, tool_ids::kUser, 77, "Herramienta propia", 0, -1));
+  ASSERT_TRUE(doc.AddPopupMenuSeparator(1));
+  ASSERT_TRUE(doc.AddPopupMenuItem(1, 3, 5, "Polilínea", 0, -1));
   for (SHORT answer : {0, 1, -1, 2}) {
     host.answers[host_event::kCanSelectUserTool] = answer;
     host.ids.clear();
-    EXPECT_EQ(State(35010).enabled, answer > 0 ? 1 : 0) << answer;
+    EXPECT_EQ(State(35100).enabled, answer > 0 ? 1 : 0) << answer;
     ASSERT_EQ(host.ids, std::vector<DISPID>{host_event::kCanSelectUserTool});
     EXPECT_EQ(host.arguments.back().front(), 77);
   }
-  EXPECT_EQ(State(35011).enabled, 1);
-  EXPECT_EQ(State(35012).enabled, 0) << "no record";
-  Send(35011);
+  EXPECT_EQ(State(35101).enabled, 1) << "the separator takes no command";
+  EXPECT_EQ(State(35102).enabled, 0) << "no item";
+  EXPECT_EQ(State(35000).enabled, 0) << "menu 0 is empty";
+  Send(35101);
   EXPECT_EQ(doc.m_currentToolId, 3);
   EXPECT_EQ(doc.GetTool(3)->GetToolData(), 5);
   EXPECT_EQ(doc.GetTool(3)->GetName(), "Polilínea");
-  Send(35012);  // no record: nothing happens
+  Send(35102);  // no item: nothing happens
   EXPECT_EQ(doc.m_currentToolId, 3);
 }
 

@@ -54,12 +54,13 @@ inline bool DrawnSinceAsked(void* widget) {
   if (widget != seen.widget) {
     seen = {widget, false};
     using OnDraw = int (*)(void*, void*, void*);
-    const OnDraw note = [](void*, void*, void* drawn) {
-      *static_cast<bool*>(drawn) = true;
+    // A widget asked about before stays connected: only the one asked about now counts.
+    const OnDraw note = [](void* drawnWidget, void*, void*) {
+      if (drawnWidget == seen.widget) seen.drawn = true;
       return 0;
     };
     constexpr int kAfter = 1;  // G_CONNECT_AFTER
-    connect(widget, "draw", reinterpret_cast<void (*)()>(note), &seen.drawn, nullptr, kAfter);
+    connect(widget, "draw", reinterpret_cast<void (*)()>(note), nullptr, nullptr, kAfter);
     queueDraw(widget);
   }
   return seen.drawn;

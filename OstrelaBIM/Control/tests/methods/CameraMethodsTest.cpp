@@ -1,5 +1,8 @@
 // The background and the pane cameras through the dispatch table of a sited control.
+#include <unistd.h>
+
 #include <cmath>
+#include <cstdio>
 #include <vector>
 
 #include "OstrelaBIM/Control/tests/methods/SitedControl.h"
@@ -44,6 +47,45 @@ TEST_F(CameraMethods, BackgroundColour) {
   Call(1202, {CComVariant(LONG(0x1E140A))});
   EXPECT_EQ(CallLong(1201, {}), 0x1E140A);
   EXPECT_EQ(Document().GetBackgroundColour(), COLORREF(0x1E140A));
+}
+
+TEST_F(CameraMethods, TheBackgroundReachesTheAssociatedDocuments) {
+  FILE* file = std::tmpfile();
+  ASSERT_NE(file, nullptr);
+  const LONG fd = fileno(file);
+  ASSERT_TRUE(CallBool(1022, {CComVariant(fd), CComVariant(LONG(0))}));
+  ::lseek(fd, 0, SEEK_SET);
+  ASSERT_TRUE(CallBool(1050, {CComVariant(LONG(7)), CComVariant(fd), CComVariant(LONG(0)), CComVariant(LONG(0)),
+                              CComVariant(LONG(4)), CComVariant(LONG(2)), CComVariant("Planta")}));
+  std::fclose(file);
+  Call(1202, {CComVariant(LONG(0x1E140A))});
+  CIGDoc* associated = Document().FindAssociatedDoc(7);
+  ASSERT_NE(associated, nullptr);
+  EXPECT_EQ(associated->GetBackgroundColour(), COLORREF(0x1E140A));
+}
+
+// The site's views and the work plane's turn the camera without a zoom; 27 turns it square to the
+// selection's plane and answers whether there was one.
+TEST_F(CameraMethods, SiteWorkPlaneAndSelectionViews) {
+  AddLine({0, 0, 0}, {10, 0, 0});
+  for (LONG view = 18; view <= 26; ++view) {
+    const Camera before = ReadCamera();
+    EXPECT_TRUE(CallBool(1207, {CComVariant(view), CComVariant(LONG(3))})) << view;
+    WaitForTurn();
+    EXPECT_DOUBLE_EQ(ReadCamera().field, before.field) << "no zoom after view " << view;
+  }
+  Values plan(4, 7);
+  ASSERT_TRUE(CallBool(1206, {CComVariant(LONG(0)), CComVariant(plan.data())}));
+  ASSERT_TRUE(CallBool(1207, {CComVariant(LONG(1)), CComVariant(LONG(3))}));
+  WaitForTurn();
+  Document().SetModifiedFlag(FALSE);
+  EXPECT_FALSE(CallBool(1207, {CComVariant(LONG(27)), CComVariant(LONG(3))})) << "nothing selected";
+  EXPECT_TRUE(Document().IsModified());
+  Call(1305, {CComVariant(AddSurface(0, 0, 2, 2))});
+  EXPECT_TRUE(CallBool(1207, {CComVariant(LONG(27)), CComVariant(LONG(3))}));
+  WaitForTurn();
+  ExpectNear(Orientation(), plan, "square to the slab", 1e-6);
+  EXPECT_FALSE(CallBool(1207, {CComVariant(LONG(28)), CComVariant(LONG(3))}));
 }
 
 TEST_F(CameraMethods, PredefinedQuaternionTurnsAsThePredefinedViewWithoutZoom) {
@@ -102,6 +144,23 @@ TEST_F(CameraMethods, ViewPointRoundTripInPerspective) {
   Values none{0, 0, 0};
   EXPECT_FALSE(CallBool(1214, {CComVariant(eye.data()), CComVariant(none.data()), CComVariant(up.data()),
                                CComVariant(45.0), CComVariant(LONG(0)), CComVariant(LONG(3))}));
+}
+
+// In parallel projection the camera turns, then zooms to a window of the width given centred on the
+// point; it reads back as the point under the window's centre and the width shown, which keeps the
+// zoom window's margin of a twentieth.
+TEST_F(CameraMethods, ViewPointInParallelProjection) {
+  Values centre{5, 5, 0}, down{0, 0, -1}, north{0, 1, 0};
+  ASSERT_TRUE(CallBool(1214, {CComVariant(centre.data()), CComVariant(down.data()), CComVariant(north.data()),
+                              CComVariant(20.0), CComVariant(LONG(1)), CComVariant(LONG(3))}));
+  WaitForTurn();
+  const Camera c = ReadCamera();
+  EXPECT_EQ(c.kind, 1);
+  ExpectNear(c.direction, down, "direction");
+  ExpectNear(c.up, north, "up");
+  EXPECT_NEAR(c.eye[0], 5, 1e-6);
+  EXPECT_NEAR(c.eye[1], 5, 1e-6);
+  EXPECT_NEAR(c.field, 20 * 1.05, 1e-6);
 }
 
 TEST_F(CameraMethods, PaneRotationAboutAPoint) {

@@ -1,13 +1,59 @@
-// Tools, popup menus and commands through the dispatch table of a sited control.
+// Tools, popup menus and commands through the dispatch table of a sited control. The view's context
+// menu with the host's two menus opens for real: bin/screenshots/methods-host-menu-0.png and
+// methods-host-menu-1.png are for a person to look at.
 #include <gtest/gtest.h>
 
+#include <wx/uiaction.h>
+
+#include <optional>
+
 #include "OstrelaBIM/Control/tests/methods/SitedControl.h"
+#include "OstrelaBIM/Render/IGFrame.h"
+#include "OstrelaBIM/Render/IGView.h"
+#include "Platform/Ui/WaitFor.h"
+#include "Platform/Ui/tests/PopupMenuOnScreen.h"
 
 namespace {
 
 using bim::test::SitedControl;
 
-class ToolMethods : public SitedControl {};
+class ToolMethods : public SitedControl {
+ protected:
+  // Right-clicks the middle of the view, opens its submenu of that name with the keyboard and, once
+  // that submenu is drawn, saves the screen around the host window, then chooses the submenu's
+  // first item or closes the menu.
+  void OpenSubmenu(const char* name, const char* screenshot, bool chooseFirst) {
+    CIGView* view = m_control->Frame()->MainView();
+    CRect client, host;
+    view->GetClientRect(&client);
+    m_host.GetWindowRect(&host);
+    wxUIActionSimulator input;
+    input.MouseMove(host.right + 400, host.bottom + 300);  // the pointer highlights nothing
+    void* menu = nullptr;
+    bool found = false;
+    std::optional<kv::test::ActWhen> inSubmenu;
+    kv::test::ActInPopupMenu inMenu([&] {
+      menu = kv::test::CurrentPopupMenu();
+      found = kv::test::SelectPopupMenuItem(menu, name);
+      if (!found) return kv::test::CancelPopupMenu(menu);
+      input.Char(WXK_RIGHT);
+      inSubmenu.emplace(
+          [&] {
+            void* shown = kv::test::CurrentPopupMenu();
+            return shown && shown != menu && kv::test::DrawnSinceAsked(shown);
+          },
+          [&] {
+            EXPECT_TRUE(kv::test::SaveScreenArea(wxPoint(host.left, host.top),
+                                                 wxSize(host.Width() + 360, host.Height()), screenshot));
+            if (chooseFirst) input.Char(WXK_RETURN);
+            else kv::test::CancelPopupMenu(menu);
+          });
+    });
+    view->OnRButtonDown(MK_RBUTTON, client.CenterPoint());
+    EXPECT_NE(menu, nullptr) << "the context menu opened";
+    EXPECT_TRUE(found) << name;
+  }
+};
 
 }  // namespace
 
@@ -73,10 +119,56 @@ TEST_F(ToolMethods, PopupMenuItemsCountFromTheMenusBase) {
   EXPECT_EQ(items[0]->m_nId, 35100);
   EXPECT_EQ(items[1]->m_nId, 35101);
   EXPECT_FALSE(CallBool(1151, {CComVariant(SHORT(2))}));
+
+  // An item's image list is an id of the host pictures' table: one it never gave is refused.
+  const auto addWithImages = [&](LONG images) {
+    return CallBool(1154, {CComVariant(SHORT(1)), CComVariant(SHORT(60)), CComVariant(LONG(6)), CComVariant("Tercero"),
+                           CComVariant(images), CComVariant(LONG(0))});
+  };
+  EXPECT_FALSE(addWithImages(424242));
+  EXPECT_EQ(items.size(), 2u);
+  LONG handles[] = {AddLine({0, 0, 0}, {1, 0, 0})};
+  const LONG strip = CallLong(2024, {CComVariant(LONG(16)), CComVariant(LONG(16)), CComVariant(LONG(0xFFFFFF)),
+                                     CComVariant(1.0), CComVariant(0.0), CComVariant(0.0), CComVariant(LONG(1)),
+                                     CComVariant(handles), CComVariant(static_cast<SHORT*>(nullptr)),
+                                     CComVariant(LONG(0))});
+  ASSERT_NE(strip, 0);
+  EXPECT_TRUE(addWithImages(strip));
+  EXPECT_EQ(items.size(), 3u);
 }
 
 TEST_F(ToolMethods, CommandsRunTestAndCheck) {
   AddSurface(0, 0, 1, 1);
   EXPECT_TRUE(CallBool(1162, {CComVariant(LONG(33120)), CComVariant(LONG(3))}));
   EXPECT_FALSE(CallBool(1163, {CComVariant(LONG(33120)), CComVariant(LONG(3))}));
+}
+
+// The host's menus come first in the selection tool's menu, under their names; the second only
+// while something is selected. An item chosen starts its tool with the item's text and data.
+TEST_F(ToolMethods, TheHostsMenusOpenInTheViewsContextMenu) {
+  struct Item {
+    SHORT menu;
+    LONG tool, data;
+    const char* text;
+  } const items[] = {{0, 4, 7, "Trazar tubería"}, {0, 0, 0, nullptr}, {0, 3, 8, "Situar consumidor"},
+                     {1, 20, 9, "Mover tramo"},   {1, 21, 10, "Copiar tramo"}};
+  for (SHORT menu : {0, 1}) {
+    ASSERT_TRUE(CallBool(1151, {CComVariant(menu)}));
+    ASSERT_TRUE(CallBool(1152, {CComVariant(menu), CComVariant(menu == 0 ? "Red de aire" : "Tramo seleccionado")}));
+  }
+  for (const Item& item : items)
+    ASSERT_TRUE(item.text ? CallBool(1154, {CComVariant(item.menu), CComVariant(SHORT(item.tool)), CComVariant(item.data),
+                                            CComVariant(item.text), CComVariant(LONG(0)), CComVariant(LONG(-1))})
+                          : CallBool(1155, {CComVariant(item.menu)}));
+  Call(130, {CComVariant(LONG(0x1 | 0x2)), CComVariant(SHORT(1))});
+  // A slab, not a bar: the listings pick their entities in the renderer's selection mode, where the
+  // software renderer of the test display crashes on the nodes' markers.
+  Call(1305, {CComVariant(AddSurface(-1, -1, 1, 1))});
+
+  OpenSubmenu("Tramo seleccionado", "methods-host-menu-1.png", false);
+  EXPECT_EQ(CallLong(1102, {}), 0) << "closed without a choice";
+  OpenSubmenu("Red de aire", "methods-host-menu-0.png", true);
+  EXPECT_TRUE(kv::WaitUntil([&] { return CallLong(1102, {}) == 4; })) << "the item's tool";
+  EXPECT_EQ(CallLong(1106, {CComVariant(LONG(4))}), 7);
+  EXPECT_EQ(CallText(1104, {CComVariant(LONG(4))}), "Trazar tubería");
 }
