@@ -1,8 +1,11 @@
-// The properties of single entities through the dispatch table of a sited control.
+// The properties of single entities through the dispatch table of a sited control. A thumbnail is
+// written to bin/screenshots/methods-thumbnail.png for a person to look at.
 #include <gtest/gtest.h>
 
 #include "OstrelaBIM/Control/HostBitmaps.h"
 #include "OstrelaBIM/Control/tests/methods/SitedControl.h"
+#include "Platform/Imaging/ImageData.h"
+#include "Platform/Ui/tests/UiTestSupport.h"
 
 namespace {
 
@@ -150,4 +153,52 @@ TEST_F(EntityPropertyMethods, ThumbnailsCrossAsTableIds) {
   EXPECT_EQ(info.bmWidth, 64);
   EXPECT_EQ(info.bmHeight, 48);
   EXPECT_EQ(bim::HostBitmaps().Find(id + 1000), nullptr);
+}
+
+// A slab seen in plan, in the colour the host gives it, fills the middle of the picture and leaves
+// the margins in the background colour.
+TEST_F(EntityPropertyMethods, AThumbnailDrawsTheEntitiesInTheirColoursOnTheBackground) {
+  constexpr LONG kWidth = 64, kHeight = 48, kPlan = 0x4;
+  constexpr COLORREF kBackground = RGB(40, 90, 160);
+  LONG handles[] = {AddSurface(0, 0, 4, 4)};
+  SHORT red[] = {1};
+  const LONG id = CallLong(2024, {CComVariant(kWidth), CComVariant(kHeight), CComVariant(LONG(kBackground)),
+                                  CComVariant(1.0), CComVariant(0.0), CComVariant(0.0), CComVariant(LONG(1)),
+                                  CComVariant(handles), CComVariant(red), CComVariant(kPlan)});
+  std::unique_ptr<BTCImageData> picture = BTCImageData::FromHandle(bim::HostBitmaps().Find(id));
+  ASSERT_TRUE(picture && picture->IsLoaded());
+  ASSERT_EQ(picture->GetWidth(), kWidth);
+  ASSERT_EQ(picture->GetHeight(), kHeight);
+  BTCImageObject shown;
+  shown.Attach(std::make_unique<BTCImageData>(*picture));
+  shown.Save(kv::test::ScreenshotPath("methods-thumbnail.png").c_str(), BTCODEC_PNG);
+
+  // Pixels of a region, as counts of those in the background colour and of those mostly red.
+  const auto count = [&](int left, int top, int right, int bottom) {
+    std::pair<int, int> found{0, 0};
+    for (int y = top; y < bottom; ++y)
+      for (int x = left; x < right; ++x) {
+        COLORREF colour = 0;
+        picture->GetColorFromPixel(x, y, colour);
+        if (colour == kBackground) ++found.first;
+        if (GetRValue(colour) > 2 * GetGValue(colour) + 40 && GetRValue(colour) > 2 * GetBValue(colour) + 40)
+          ++found.second;
+      }
+    return found;
+  };
+  const struct {
+    const char* region;
+    int left, top, right, bottom;
+    bool background;
+  } regions[] = {
+      {"left margin", 0, 0, 10, kHeight, true},
+      {"right margin", kWidth - 10, 0, kWidth, kHeight, true},
+      {"middle", kWidth / 2 - 8, kHeight / 2 - 8, kWidth / 2 + 8, kHeight / 2 + 8, false},
+  };
+  for (const auto& r : regions) {
+    const int pixels = (r.right - r.left) * (r.bottom - r.top);
+    const auto [background, reddish] = count(r.left, r.top, r.right, r.bottom);
+    EXPECT_EQ(background, r.background ? pixels : 0) << r.region;
+    EXPECT_EQ(reddish, r.background ? 0 : pixels) << r.region;
+  }
 }
