@@ -2,6 +2,8 @@
 #include <GL/gl.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
 
 #include "OstrelaBIM/Control/OstrelaBIMCtrl.h"
 #include "OstrelaBIM/Control/res/ControlStrings.h"
@@ -175,9 +177,10 @@ LONG COstrelaBIMCtrl::LoadTexture3(BYTE* pImage, const CComVariant& pBMIH, const
   CIGDoc* document = ActiveDocument();
   if (!document) return -1;
   if (const int id = document->m_textures.GetIdByName(strName); id != -1) return id;
-  constexpr LONG kLargestSide = 16384;
+  constexpr std::int64_t kLargestSide = 16384;
   const BITMAPINFOHEADER& header = info.bmiHeader;
-  const LONG height = header.biHeight < 0 ? -header.biHeight : header.biHeight;
+  // Wide enough for the lowest height: a top-down picture's height is negative.
+  const std::int64_t height = std::abs(std::int64_t(header.biHeight));
   if (!pImage || header.biWidth < 1 || header.biWidth > kLargestSide || height < 1 || height > kLargestSide ||
       (header.biBitCount != 24 && header.biBitCount != 32))
     return -1;

@@ -231,7 +231,8 @@ int CTextureTable::AddFromDIB(const void* bits, const BITMAPINFO* information, c
   if (const CTexture* existing = FindByName(name)) return existing->GetId();
   if (!information) return -1;
   const std::vector<BYTE> file = kv::BitmapFileOfDib(*information, bits);
-  return AddFromPicture(Decode24(file.data(), file.size()), name, attributes);
+  std::unique_ptr<BTCImageData> picture = Decode24(file.data(), file.size());
+  return picture ? AddFromPicture(std::move(picture), name, attributes) : -1;
 }
 
 int CTextureTable::AddFromResource(UINT resource, const CString& name, DWORD attributes) {

@@ -56,7 +56,7 @@ class CTextureTable : public CObject {
   virtual int AddFromFile(const CString& path, const CString& name, DWORD attributes);
   virtual int AddFromBitmap(HBITMAP bitmap, const CString& name, DWORD attributes);
   virtual int AddFromPicture(std::unique_ptr<BTCImageData> picture, const CString& name, DWORD attributes);
-  // A header with its colour table and its rows, as the automation interface passes them.
+  // A header, its colour table and its rows as the automation interface passes them; -1 for no picture.
   virtual int AddFromDIB(const void* bits, const BITMAPINFO* information, const CString& name, DWORD attributes);
   // The host program's bitmap or icon of that number, else the current module's picture; -1 when
   // none of them exists.

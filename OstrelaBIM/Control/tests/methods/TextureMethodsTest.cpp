@@ -2,6 +2,7 @@
 // control. Writes bin/screenshots/methods-texture-manager.png for a person to look at.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <filesystem>
 
 #include "OstrelaBIM/Control/HostBitmaps.h"
@@ -31,11 +32,12 @@ class TextureMethods : public bim::test::SitedControl {
     return CallLong(1602, {CComVariant(path.c_str()), CComVariant(name), CComVariant(LONG(0))});
   }
   // LoadTexture3 with a BITMAPINFO of the size and depth over enough pixel bytes.
-  CComVariant LoadPixels(LONG width, LONG height, WORD bits, const char* name, HRESULT& hr) {
+  CComVariant LoadPixels(LONG width, LONG height, WORD bits, const char* name, HRESULT& hr, DWORD compression = 0) {
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
     info.bmiHeader.biWidth = width, info.bmiHeader.biHeight = height;
     info.bmiHeader.biPlanes = 1, info.bmiHeader.biBitCount = bits;
+    info.bmiHeader.biCompression = compression;
     std::vector<BYTE> pixels(4096, 128);
     std::vector<CComVariant> args{CComVariant(pixels.data()), CComVariant::HostPointer(&info), CComVariant(name),
                                   CComVariant(LONG(0))};
@@ -64,17 +66,20 @@ TEST_F(TextureMethods, ANameIsLoadedOnce) {
 
 TEST_F(TextureMethods, PixelsAreLoadedAfterTheirHeaderIsChecked) {
   HRESULT hr = S_OK;
+  constexpr DWORD kRunLength = 1;
   const struct {
     LONG width, height;
     WORD bits;
     bool loads;
+    DWORD compression = 0;
   } cases[] = {
-      {4, 4, 24, true}, {4, -4, 32, true}, {0, 4, 24, false}, {16385, 1, 24, false}, {4, 4, 8, false}, {4, 0, 24, false},
+      {4, 4, 24, true},   {4, -4, 32, true},       {0, 4, 24, false},        {16385, 1, 24, false},
+      {4, 4, 8, false},   {4, 0, 24, false},       {4, INT_MIN, 24, false},  {4, 4, 24, false, kRunLength},
   };
   int n = 0;
   for (const auto& c : cases) {
     const CString name = CString("Pixeles") + char('A' + n++);
-    const LONG id = LoadPixels(c.width, c.height, c.bits, name, hr).Long();
+    const LONG id = LoadPixels(c.width, c.height, c.bits, name, hr, c.compression).Long();
     EXPECT_EQ(hr, S_OK);
     EXPECT_EQ(id > 0, c.loads) << c.width << "x" << c.height << "x" << c.bits;
   }
