@@ -25,6 +25,7 @@
 
 #include "OstrelaBIM/Control/MethodFamilies.h"
 #include "OstrelaBIM/Control/OstrelaBIMCtrl.h"
+#include "OstrelaBIM/Control/tests/fuzz/FuzzSitedControl.h"
 #include "OstrelaBIM/Document/IGDoc.h"
 #include "Platform/Ui/Runtime.h"
 #include "Platform/Core/tests/FuzzInput.h"
@@ -146,24 +147,6 @@ std::vector<const kv::DispatchEntry*> FamilyRows(const COstrelaBIMCtrl& control)
   return rows;
 }
 
-// The control sited once for the whole run; null without a display.
-COstrelaBIMCtrl* SitedControl() {
-  static std::unique_ptr<CWnd> host;
-  static std::unique_ptr<COstrelaBIMCtrl> control;
-  static bool tried = false;
-  if (!tried) {
-    tried = true;
-    kv::StartToolkit();
-    host = std::make_unique<CWnd>();
-    auto sited = std::make_unique<COstrelaBIMCtrl>();
-    CRect client(0, 0, 320, 240);
-    if (host->CreateEx(0, "Host", "Fuzz", WS_OVERLAPPEDWINDOW, 0, 0, 320, 240, nullptr, nullptr) &&
-        sited->CreateControlWindow(host.get(), client, 102))
-      control = std::move(sited);
-  }
-  return control.get();
-}
-
 // A fresh small model; the handles of its entities and its group.
 std::vector<LONG> MakeModel(COstrelaBIMCtrl& control) {
   control.ResetDocument();
@@ -193,7 +176,7 @@ std::vector<LONG> MakeModel(COstrelaBIMCtrl& control) {
 }
 
 void CallSitedMethods(Bytes& in) {
-  COstrelaBIMCtrl* control = SitedControl();
+  COstrelaBIMCtrl* control = bim::fuzz::SitedControl();
   if (!control) return;
   const std::vector<LONG> handles = MakeModel(*control);
   const std::vector<const kv::DispatchEntry*> rows = FamilyRows(*control);
