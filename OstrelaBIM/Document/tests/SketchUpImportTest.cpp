@@ -8,7 +8,9 @@
 #include "OstrelaBIM/Exchange/SKPOptionImportDialog.h"
 #include "OstrelaBIM/Exchange/tests/SketchUpRecorder.h"
 #include "OstrelaBIM/Linear/Line.h"
+#include "OstrelaBIM/Model/Face3D.h"
 #include "OstrelaBIM/Model/Layer.h"
+#include "OstrelaBIM/Render/ViewAnimation.h"
 #include "Platform/Ui/MessageBox.h"
 
 namespace {
@@ -57,6 +59,59 @@ TEST_F(SketchUpImport, AsABlockTheModelWaitsForTheInsertionTool) {
   EXPECT_EQ(block->GetDescription(), CString("Naves"));
   ASSERT_EQ(Import(0), TRUE);
   EXPECT_NE(doc.m_blocks.FindBlockByName("SKP_01"), nullptr) << "the next free number";
+}
+
+// The import shown by an off-screen view of the document.
+class SketchUpImportInView : public OffScreenViewTest {
+ protected:
+  SketchUpImportInView() : OffScreenViewTest(200, 100) {}
+  void SetUp() override {
+    OffScreenViewTest::SetUp();
+    if (!IsSkipped()) doc.AddView(&view);
+  }
+  void TearDown() override {
+    doc.RemoveView(&view);
+    OffScreenViewTest::TearDown();
+  }
+  sketchup_test::Recorder recorder;
+};
+
+TEST_F(SketchUpImportInView, TheViewsShowTheImportedModelWholeWhenTheDocumentWasEmpty) {
+  const struct {
+    const char* what;
+    int mode;
+    bool modelBefore;
+    bool zooms;
+  } cases[] = {{"into an empty document", 2, false, true},
+               {"beside a model", 2, true, false},
+               {"as a block", 0, false, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    doc.ResetDocument();
+    doc.SetModifiedFlag(FALSE);
+    view.SetPane(&doc.m_panes[0], 0);
+    if (c.modelBefore) {
+      auto* face = new CFace3D({-1, -1, 0}, {-0.5, -1, 0}, {-0.5, -0.5, 0}, {-1, -0.5, 0}, 0);
+      doc.AddEntity(face, false, nullptr, 0);
+    }
+    recorder.served.root.edges = {{Inches(0, 0, 0), Inches(20, 0, 0)}, {Inches(20, 0, 0), Inches(20, 30, 0)}};
+    const CZoom before = *doc.m_panes[0].CurrentZoom();
+    RememberedSKPImportOptions() = {c.mode, 0};
+    CSKPContext context;
+    context.m_chooseOptions = [](CSKPOptionImportDialog&) { return true; };
+    ASSERT_EQ(doc.ImportSKPFile("/datos/Naves.skp", &context), TRUE);
+    EXPECT_TRUE(doc.IsModified());
+    ASSERT_EQ(view.AnimationTimer() == kZoomTimer, c.zooms);
+    // The zoom moves a step at each tick of its timer, to the end.
+    while (view.AnimationTimer() == kZoomTimer) view.OnTimer(kZoomTimer);
+    if (!c.zooms) {
+      EXPECT_DOUBLE_EQ(doc.m_panes[0].CurrentZoom()->m_height, before.m_height) << "the view stays";
+      continue;
+    }
+    EXPECT_NE(doc.m_panes[0].CurrentZoom()->m_height, before.m_height);
+    view.DoZoom(2);
+    EXPECT_EQ(view.AnimationTimer(), 0u) << "the view already shows the whole model";
+  }
 }
 
 TEST(SketchUpImportProduct, WithoutASketchUpLibraryTheImportSaysSoAndFails) {
