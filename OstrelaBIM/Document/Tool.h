@@ -74,6 +74,8 @@ struct ToolIdentity {
 struct ToolSharedState {
   WORD snapKind = 0, previousSnapKind = 0;
   CVector snapPoint;
+  // The id of the connection point snapped to (its kind's icon shows beside the glyph), else 0.
+  int snapKey = 0;
   POINT snapWindowPoint{0, 0};
   bool snappedThisMove = false;
   double navigationSpeed = 1.0;
@@ -250,7 +252,7 @@ class CTool : public IViewTool {
                            COLORREF fillRight, BYTE alpha, COLORREF outlineLeft, COLORREF outlineRight,
                            const COLORREF* outline) const;
   static void DrawAxisLines(const CVector& origin, const CVector& x, const CVector& y, const CVector& z, double length);
-  static void DrawSnapGlyph(WORD kind, const CVector& cursor, const CVector& snap, COLORREF colour);
+  static void DrawSnapGlyph(WORD kind, const CVector& cursor, const CVector& snap, COLORREF colour, int connectionKey);
   static void DrawDashedLine(const CVector& a, const CVector& b);
   static void DrawStippledLine(const CVector& a, const CVector& b, WORD pattern, COLORREF colour, float width = 1);
   static void DrawColouredDashedLine(const CVector& a, const CVector& b, COLORREF colour);

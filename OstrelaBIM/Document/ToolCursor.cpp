@@ -139,12 +139,16 @@ void CTool::ApplyCursorRules(CIGView& view, UINT flags, const double plane[4], b
   // A reference-point kind chosen in the menu (Shift lets the grid and ortho act again).
   const bool explicitMode = m_document && m_document->IsSnapActive();
   shared.snapKind = 0;
+  shared.snapKey = 0;
   if (m_document && m_document->GetSnapTypes() != 0 && UsesReferencePoints() && !explicitMode) {
     POINT window = m_cursorWindow;
     CVector found = m_cursorPoint;
-    const int kind = m_document->FindAutoRefPoint(view, m_basePoint, window, found, nullptr, RejectsSnapAtBasePoint());
+    // The entity under the cursor goes in; the id of the connection point found comes back.
+    int handle = m_hoverEntity;
+    const int kind = m_document->FindAutoRefPoint(view, m_basePoint, window, found, &handle, RejectsSnapAtBasePoint());
     if (kind > 0) {
       shared.snapKind = WORD(kind);
+      shared.snapKey = handle;
       if (shared.previousSnapKind == 0 || shared.snapWindowPoint.x != m_cursorWindow.x ||
           shared.snapWindowPoint.y != m_cursorWindow.y) {
         shared.snapWindowPoint = m_cursorWindow;

@@ -10,6 +10,7 @@
 #include "OstrelaBIM/Document/Tool.h"
 #include "OstrelaBIM/Document/ToolPicture.h"
 #include "OstrelaBIM/Entities/Label.h"
+#include "OstrelaBIM/Model/ConnectionKinds.h"
 #include "OstrelaBIM/Render/IGView.h"
 #include "OstrelaBIM/Render/MakeCurrent.h"
 #include "OstrelaBIM/Render/Primitives/ClipPlanes.h"
@@ -76,7 +77,7 @@ void CTool::DrawOverlay(CIGView& view) {
 
 void CTool::DrawSnapMarker(CIGView&, COLORREF colour) {
   const ToolSharedState& shared = ToolShared();
-  if (shared.snapKind > 0) DrawSnapGlyph(shared.snapKind, m_cursorPoint, shared.snapPoint, colour);
+  if (shared.snapKind > 0) DrawSnapGlyph(shared.snapKind, m_cursorPoint, shared.snapPoint, colour, shared.snapKey);
 }
 
 void CTool::DrawCursorLines(CIGView& view) {
@@ -177,7 +178,7 @@ void CTool::DrawAxisLines(const CVector& origin, const CVector& x, const CVector
   glPopAttrib();
 }
 
-void CTool::DrawSnapGlyph(WORD kind, const CVector& cursor, const CVector& snap, COLORREF colour) {
+void CTool::DrawSnapGlyph(WORD kind, const CVector& cursor, const CVector& snap, COLORREF colour, int connectionKey) {
   if (kind < 1 || kind > kCursorMarkerGlyph) return;
   glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT | GL_COLOR_BUFFER_BIT);
   glDisable(GL_DEPTH_TEST);
@@ -196,6 +197,7 @@ void CTool::DrawSnapGlyph(WORD kind, const CVector& cursor, const CVector& snap,
   }
   if (kind == kInsertionSnap || kind == kConnectionSnap) {
     DrawToolPicture(SnapPictures()[0], snap, 0, 0);
+    DrawConnectionKindIcon(snap, connectionKey, 1);
   } else if (kind == kPerpendicularSnap) {
     const ToolPicture& foot = SnapPictures()[1];
     DrawToolPicture(foot, snap, -foot.width / 2, 0);

@@ -4,10 +4,14 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
+#include "OstrelaBIM/Document/BlockSheetKinds.h"
 #include "OstrelaBIM/Document/IGDoc.h"
 #include "OstrelaBIM/Document/Tool.h"
 #include "OstrelaBIM/Model/EntityDrawing.h"
+#include "OstrelaBIM/Model/FaceEdgeSmoothing.h"
+#include "OstrelaBIM/Model/Layer.h"
 #include "OstrelaBIM/Render/IGPane.h"
 #include "OstrelaBIM/Render/IGView.h"
 #include "OstrelaBIM/Ui/SmallInputDialogs.h"
@@ -19,7 +23,9 @@ constexpr double kDegree = std::numbers::pi / 180;
 constexpr DWORD kPaneEdges = 0x400000, kPaneVisibleEdges = 0x8000000, kPaneClipOutline = 0x80000,
                 kPaneGlobe = 0x1000000, kPanePlanets = 0x4000000;
 constexpr UINT kRepaintTimer = 1006, kPlanetTimer = 1007, kAnimationTick = 10;
-constexpr UINT kKeyF11 = VK_F1 + 10;
+constexpr UINT kKeyF10 = VK_F1 + 9, kKeyF11 = VK_F1 + 10;
+// How far a bar may turn off a run of bars and still continue it.
+constexpr double kRunDeviation = 30 * kDegree;
 
 bool Held(int key) { return GetKeyState(key) < 0; }
 // The digits of the numeric pad follow its 0.
@@ -140,9 +146,70 @@ void UpDown(const Key& k) {
     k.view.MoveForward(step);
 }
 
-void SplitSelectedLine(const Key& k) {
+// The handle of the one selected entity, 0 for none or several.
+int SelectedHandle(const Key& k) {
   const std::vector<int> order = k.doc.m_selection.GetSelectionOrder();
-  if (order.size() == 1) k.doc.SplitLine(order.front(), 0, 0, int(k.key - '0'));
+  return order.size() == 1 ? order.front() : 0;
+}
+
+// The 3D faces of the selection, then those of the blocks its references use, show an edge they
+// share only where they meet at more than the angle; the references of those blocks are built
+// again with the faces.
+void SetFaceEdgesByAngle(const Key& k) {
+  const double angle = (k.shift ? 85 : k.ctrl ? -5 : 5) * kDegree, tolerance = 0.001;
+  const int rebuildLists = 1;
+  CPtrArray selected;
+  k.doc.m_selection.GetEntities(selected);
+  CEntsGroup faces;
+  std::vector<CEntitySet*> blocks;
+  for (INT_PTR i = 0; i < selected.GetSize(); ++i) {
+    auto* entity = static_cast<CEntity*>(selected[i]);
+    CEntitySet* block = entity->IsBlockRef() ? entity->GetBlockDefinition() : nullptr;
+    if (entity->IsFace3D())
+      faces.Add(entity);
+    else if (block && std::find(blocks.begin(), blocks.end(), block) == blocks.end())
+      blocks.push_back(block);
+  }
+  SmoothFaceEdges(&rebuildLists, faces, &angle, &tolerance);
+  for (CEntitySet* block : blocks) {
+    SmoothFaceEdges(&rebuildLists, *block, &angle, &tolerance);
+    for (CLayer* layer : k.doc.m_layers.GetLayersInOrder())
+      layer->VisitEntities([&](CEntity* entity) {
+        if (entity->IsBlockRefOf(block->GetName())) {
+          entity->ResolveReferences(&k.doc.m_blocks, 1);
+          entity->UpdateDisplayList();
+        }
+        return true;
+      });
+  }
+  k.doc.SetModifiedFlag();
+  k.doc.UpdateAllViews(nullptr);
+}
+
+void SplitSelectedLine(const Key& k) {
+  if (const int handle = SelectedHandle(k)) k.doc.SplitLine(handle, 0, 0, int(k.key - '0'));
+}
+
+void TraceRuns(const Key& k) { k.doc.TraceSuperBars(int(k.key - '0')); }
+
+// The bars a run search collected become the selection; nothing found leaves it.
+void SelectFound(const Key& k, int found) {
+  if (found <= 0) return;
+  k.doc.ClearSelection(1);
+  k.doc.SelectCollectedEntities();
+}
+void FindSpan(const Key& k) {
+  int first = 0, second = 0;
+  SelectFound(k, k.doc.FindSuperBarSpan(SelectedHandle(k), kRunDeviation, first, second));
+}
+void FindExtremes(const Key& k) {
+  int first = 0, second = 0;
+  const int axis = k.key == kKeyF10 ? 1 : 0;
+  SelectFound(k, k.doc.FindSuperBarExtremes(SelectedHandle(k), axis, kRunDeviation, first, second));
+}
+void FindSupportBelow(const Key& k) {
+  int support = 0;
+  SelectFound(k, k.doc.FindSupport(SelectedHandle(k), kRunDeviation, support));
 }
 
 void CycleDisplayStyle(const Key& k) {
@@ -166,6 +233,11 @@ void ToggleShading(const Key& k) { k.view.ToggleSmoothShading(); }
 void TurnSelection(const Key& k) {
   if (!Nudges(k)) return;
   k.doc.RotateSelectionInPlace(45 * kDegree, k.ctrl ? 0 : k.shift ? 1 : 2);
+}
+
+void OfferBlockSheet(const Key& k) {
+  CBlockSheetKinds kinds;
+  k.doc.m_blocks.OfferBlockSheet(k.doc, kinds);
 }
 
 void Isolate(const Key& k) { k.doc.IsolateSelection(); }
@@ -268,7 +340,9 @@ constexpr Row kRows[] = {
     {VK_RIGHT, VK_RIGHT, Mods::kAny, 0, LeftRight},
     {VK_UP, VK_UP, Mods::kAny, 0, UpDown},
     {VK_DOWN, VK_DOWN, Mods::kAny, 0, UpDown},
+    {'0', '0', Mods::kAny, 0, SetFaceEdgesByAngle},
     {'1', '9', Mods::kCtrlShift, 0, SplitSelectedLine},
+    {'2', '3', Mods::kAlone, 0, TraceRuns},
     {'A', 'A', Mods::kShift, 0, CycleDisplayStyle},
     {'A', 'A', Mods::kAlone, 0, ConfigureAutoSnap},
     {'B', 'B', Mods::kCtrlShift, 0, ToggleClipOutline},
@@ -281,11 +355,13 @@ constexpr Row kRows[] = {
     {'G', 'G', Mods::kCtrlShift, 33903, RunCommand},
     {'G', 'G', Mods::kAny, 0, TurnSelection},
     {'H', 'H', Mods::kCtrlShift, 33116, RunCommandWhenEnabled},
+    {'H', 'H', Mods::kShift, 0, OfferBlockSheet},
     {'I', 'I', Mods::kCtrlShift, 0, Isolate},
     {'I', 'I', Mods::kAny, 0, ToggleLabels},
     {'J', 'J', Mods::kCtrl, 33806, RunCommand},
     {'L', 'L', Mods::kCtrlShift, 33225, RunCommand},
     {'L', 'L', Mods::kCtrl, 33119, RunCommand},
+    {'L', 'L', Mods::kAlone, 0, FindSpan},
     {'M', 'M', Mods::kNotCtrlShift, 0, Coordinates},
     {'N', 'N', Mods::kAny, 22, ShowViewOfCommand},
     {'O', 'O', Mods::kNotCtrlShift, 33801, RunCommand},
@@ -293,6 +369,7 @@ constexpr Row kRows[] = {
     {'Q', 'Q', Mods::kCtrl, 33902, RunCommand},
     {'R', 'R', Mods::kCtrlShift, 0, ToggleRepaint},
     {'R', 'R', Mods::kAlone, 33211, RotateAboutSelection},
+    {'S', 'S', Mods::kCtrlShift, 0, FindSupportBelow},
     {'S', 'S', Mods::kShift, 0, CameraPathOrSimilar},
     {'S', 'S', Mods::kAlone, 0, ToggleProjectPoints},
     {'T', 'T', Mods::kCtrlShift, 0, TransformByDialog},
@@ -303,6 +380,8 @@ constexpr Row kRows[] = {
     {'W', 'W', Mods::kCtrlShift, 0, ToggleGlobe},
     {'W', 'W', Mods::kAny, 0, GridDialog},
     {'X', 'X', Mods::kCtrlShift, 33226, RunCommand},
+    {'X', 'X', Mods::kAny, 0, FindExtremes},
+    {kKeyF10, kKeyF10, Mods::kAny, 0, FindExtremes},
     {kKeyF11, kKeyF11, Mods::kAny, 0, VerifyGeometry},
     {VK_NUMPAD0, VK_NUMPAD0, Mods::kAny, 0, ZoomPadZero},
     {VK_MULTIPLY, VK_MULTIPLY, Mods::kAny, 0, ScaleSelection},

@@ -11,7 +11,10 @@
 #include "OstrelaBIM/Document/IGDoc.h"
 #include "OstrelaBIM/Document/Tool.h"
 #include "OstrelaBIM/Geometry/Quaternion.h"
+#include "OstrelaBIM/Entities/BlockRef.h"
 #include "OstrelaBIM/Entities/Circle.h"
+#include "OstrelaBIM/Entities/Sphere.h"
+#include "OstrelaBIM/Model/Block.h"
 #include "OstrelaBIM/Geometry/ScreenProjection.h"
 #include "OstrelaBIM/Linear/Line.h"
 #include "OstrelaBIM/Render/MakeCurrent.h"
@@ -220,6 +223,39 @@ TEST_F(GuiToolsTest, ThePerpendicularFootShowsItsPictureBesideTheGlyph) {
   Shoot("tool-snap-perpendicular.png");
 }
 
+TEST_F(GuiToolsTest, AConnectionPointShowsTheIconOfItsKindBesideTheGlyph) {
+  // A symbol whose connector sphere, of the document's own chapter, stands at its origin.
+  const int key = CSphere::PackConnectionCode(1, 11, 20000);
+  CObArray entities;
+  auto* socket = new CSphere(CVector(0, 0, 0), CVector(0.1, 0, 0));
+  socket->SetConnectionCode(key);
+  socket->AddFlags(kConnectorFlag);
+  entities.Add(socket);
+  auto* block = new CBlock("Toma", "", 0, entities, nullptr);
+  block->RebuildConnectors();
+  m_doc.m_blocks.AddBlock(block);
+  block->SetDocument(&m_doc);
+  m_doc.m_chapterKind = 1;
+  CMat4x4 placement;
+  placement.m[3][0] = 5;
+  placement.m[3][1] = 4;
+  ASSERT_GT(m_doc.AddEntity(new CBlockRef(*block, placement), false, nullptr, 0), 0);
+  m_doc.m_autoRefTypes = 16;
+  Start(4);
+  CPoint at;
+  {
+    CMakeCurrent current(m_view->DeviceContext(), m_view->RenderingContext());
+    ReadProjectionState();
+    POINT pixel{0, 0};
+    ProjectToWindow(5, 4, 0, pixel);
+    at = CPoint(pixel);
+  }
+  m_view->OnMouseMove(0, CPoint(at.x + 3, at.y - 2));
+  EXPECT_EQ(ToolShared().snapKind, 5) << "the connection point";
+  EXPECT_EQ(ToolShared().snapKey, key) << "with the id its icon shows";
+  Shoot("tool-snap-connection.png");
+}
+
 TEST_F(GuiToolsTest, EveryCommandKeyRunsItsCommandWithItsModifiers) {
   CDialogsCancelled dialogs;
   // The commands' questions are answered no.
@@ -255,6 +291,25 @@ TEST_F(GuiToolsTest, EveryCommandKeyRunsItsCommandWithItsModifiers) {
     EXPECT_EQ(Uses(row.command), before + 1) << char(row.key) << " " << row.modifiers << " " << row.command;
   }
   kv::SetMessageBoxHook(previousBoxes);
+}
+
+TEST_F(GuiToolsTest, ShiftHDrawsTheSheetOfEveryBlockIntoTheModelOnlyWhenTheUserSaysYes) {
+  CObArray entities;
+  entities.Add(new CLine(CVector(0, 0, 0), CVector(1, 0, 0)));
+  m_doc.m_blocks.AddBlock(new CBlock("Valvula", "", 0, entities, nullptr));
+  for (const int answer : {IDNO, IDYES}) {
+    const int before = m_doc.m_layers.GetEntityCount();
+    const auto previousBoxes = kv::SetMessageBoxHook([&](const kv::MessageBoxRequest&) { return answer; });
+    {
+      CModifiers held(wxMOD_SHIFT);
+      m_view->OnKeyDown('H', 1, 0);
+    }
+    kv::SetMessageBoxHook(previousBoxes);
+    if (answer == IDNO)
+      EXPECT_EQ(m_doc.m_layers.GetEntityCount(), before) << "nothing drawn";
+    else
+      EXPECT_GT(m_doc.m_layers.GetEntityCount(), before) << "the block's reference and its labels";
+  }
 }
 
 TEST_F(GuiToolsTest, AnimationKeysStartWhatIsStoppedAndStopWhatRuns) {
