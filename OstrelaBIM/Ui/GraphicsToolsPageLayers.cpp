@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 
 #include "OstrelaBIM/Document/IGDoc.h"
 #include "OstrelaBIM/Model/Layer.h"
@@ -11,6 +12,7 @@
 #include "Platform/Ui/Cursor.h"
 #include "Platform/Ui/DialogTemplate.h"
 #include "Platform/Ui/HeaderCtrl.h"
+#include "Platform/Ui/ListColumnOrder.h"
 #include "Platform/Ui/ListInfoTip.h"
 #include "Platform/Ui/Menu.h"
 #include "Platform/Ui/MessageBox.h"
@@ -97,6 +99,9 @@ BOOL CGraphicsToolsPageLayers::OnInitDialog() {
     item.iImage = kFirstFlagPicture + column - kCurrentColumn;
     m_list.GetHeaderCtrl()->SetItem(column, &item);
   }
+  // The colour swatch stands before the name.
+  const int order[] = {kColourColumn, kNameColumn, kCurrentColumn, kVisibleColumn, kLockedColumn, kCalculationColumn};
+  ListView_SetColumnOrderArray(m_list.m_hWnd, int(std::size(order)), order);
   m_pending = true;
   Refill(m_document);
   return TRUE;

@@ -5,6 +5,7 @@
 #include "Platform/Gdi/DC.h"
 #include "Platform/Gdi/Premultiply.h"
 #include "Platform/Ui/GroupedIconPane.h"
+#include "Platform/Ui/ListColumnOrder.h"
 #include "Platform/Ui/UiState.h"
 #include "Platform/Ui/WxPch.h"
 #include "Platform/Ui/WxPeer.h"
@@ -226,7 +227,7 @@ int CListCtrl::GetColumnWidth(int column) const {
   const kv::ListViewData& data = ListViewStateOf(m_hWnd);
   if (column < 0 || column >= int(data.columns.size())) return 0;
   if (const wxListCtrl* list = dynamic_cast<wxListCtrl*>(GetWidget()); list && list->InReportView())
-    return list->GetColumnWidth(column);
+    return list->GetColumnWidth(kv::ShownListColumn(m_hWnd, column));
   return data.columns[std::size_t(column)].width;
 }
 
@@ -514,14 +515,16 @@ BOOL CListCtrl::GetSubItemRect(int item, int subItem, int area, CRect& rect) con
   } else if (auto* list = dynamic_cast<wxListCtrl*>(GetWidget())) {
     wxRect r;
     const int row = kv::ShownRowOfItem(ListViewStateOf(m_hWnd), item);
-    if (row < 0 || !list->GetSubItemRect(row, subItem, r)) return FALSE;
+    if (row < 0 || !list->GetSubItemRect(row, kv::ShownListColumn(m_hWnd, subItem), r)) return FALSE;
     rect = CRect(r.x, r.y, r.x + r.width, r.y + r.height);
   } else {
     // Without a widget: the report layout of the original control's default metrics.
     constexpr int kHeaderHeight = 20;
     constexpr int kRowHeight = 17;
     int left = 0;
-    for (int c = 0; c < subItem; ++c) left += GetColumnWidth(c);
+    const std::vector<int> order = kv::ListColumnOrder(m_hWnd);
+    const int place = kv::ShownListColumn(m_hWnd, subItem);
+    for (int shown = 0; shown < place; ++shown) left += GetColumnWidth(order[std::size_t(shown)]);
     rect = CRect(left, kHeaderHeight + item * kRowHeight, left + GetColumnWidth(subItem), kHeaderHeight + (item + 1) * kRowHeight);
   }
   // The first column holds the item's small picture before its label.

@@ -1,7 +1,8 @@
 // The list view on the toolkit's list: the layer keeps items and states, the widget shows them.
 // In group view the widget's rows are the groups' header rows and their items (ShownListRows), so
 // the widget's row numbers are mapped to items both ways. An owner-drawn report list (LVS_OWNERDRAWFIXED) keeps the widget's selection, keys, header and
-// label editor, but its rows are drawn by the program (WM_DRAWITEM to the parent).
+// label editor, but its rows are drawn by the program (WM_DRAWITEM to the parent). The widget's
+// columns follow the list's column order: widget column k shows the items' column m_order[k].
 #include <algorithm>
 #include <map>
 
@@ -17,6 +18,7 @@
 #include "Platform/Ui/GroupedIconPane.h"
 #include "Platform/Ui/ItemPicture.h"
 #include "Platform/Ui/ListCells.h"
+#include "Platform/Ui/ListColumnOrder.h"
 #include "Platform/Ui/ListCtrl.h"
 #include "Platform/Ui/ListGroupHeader.h"
 #include "Platform/Ui/ListInfoTip.h"
@@ -107,7 +109,7 @@ class ListViewPeer : public WxPeer {
         NMLISTVIEW n{};
         n.hdr.code = code;
         n.iItem = code == LVN_COLUMNCLICK ? -1 : ItemAt(e.GetIndex());
-        n.iSubItem = code == LVN_COLUMNCLICK ? e.GetColumn() : 0;
+        n.iSubItem = code == LVN_COLUMNCLICK ? ColumnShownAt(e.GetColumn()) : 0;
         n.ptAction = POINT{e.GetPoint().x, e.GetPoint().y};
         if (code == NM_DBLCLK && m_doubleClick != wxDefaultPosition) n.ptAction = POINT{m_doubleClick.x, m_doubleClick.y};
         m_doubleClick = wxDefaultPosition;
@@ -220,7 +222,7 @@ class ListViewPeer : public WxPeer {
         NMHEADER header{};
         header.hdr.hwndFrom = m_hwnd;
         header.hdr.code = HDN_BEGINTRACKA;
-        header.iItem = e.GetColumn();
+        header.iItem = ColumnShownAt(e.GetColumn());
         if (::SendMessage(m_hwnd, WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&header))) e.Veto();
       });
     });
@@ -239,6 +241,7 @@ class ListViewPeer : public WxPeer {
     Refresh();
   }
   ~ListViewPeer() override {
+    ForgetListColumnOrder(m_hwnd);
     delete m_normal;
     delete m_small;
     for (auto& looks : m_looks) looks.clear();
@@ -338,6 +341,7 @@ class ListViewPeer : public WxPeer {
 
   bool NeedsRebuild(const ListViewData& data) const {
     if (!(LookOf(data) == m_look) || data.columns.size() != m_columns.size()) return true;
+    if (ListColumnOrder(m_hwnd) != m_order) return true;
     if (Grouped(data) || m_grouped) {
       if (ShownListRows(data) != m_rows || data.groups.size() != m_groups.size()) return true;
       for (std::size_t g = 0; g < data.groups.size(); ++g)
@@ -366,8 +370,9 @@ class ListViewPeer : public WxPeer {
     const int firstHeaderImage = data.images[LVSIL_SMALL] ? data.images[LVSIL_SMALL]->GetImageCount() : 0;
     const int headerImageCount = data.headerImages ? data.headerImages->GetImageCount() : 0;
     // Other views keep their columns for a later switch to the report view; the widget has none.
+    m_order = ListColumnOrder(m_hwnd);
     for (std::size_t c = 0; m_list->InReportView() && c < data.columns.size(); ++c) {
-      const ListViewColumn& column = data.columns[c];
+      const ListViewColumn& column = data.columns[std::size_t(m_order[c])];
       const int align = column.format & LVCFMT_JUSTIFYMASK;
       wxListItem heading;
       heading.SetText(ToWx(column.heading));
@@ -433,6 +438,15 @@ class ListViewPeer : public WxPeer {
     shown = (shown & ~mask) | (state & mask);
   }
 
+  // The items' column the widget shows at a place, and the place of an items' column.
+  int ColumnShownAt(int shown) const {
+    return shown >= 0 && shown < int(m_order.size()) ? m_order[std::size_t(shown)] : shown;
+  }
+  int ShownColumnOf(int column) const {
+    const auto it = std::find(m_order.begin(), m_order.end(), column);
+    return it == m_order.end() ? column : int(it - m_order.begin());
+  }
+
   int ItemAt(long row) const {
     return row >= 0 && row < long(m_rows.size()) ? m_rows[std::size_t(row)].item : -1;
   }
@@ -470,7 +484,7 @@ class ListViewPeer : public WxPeer {
   // or edited item touches one row of the widget.
   void ShowChanges(const ListViewData& data) {
     for (std::size_t c = 0; m_list->InReportView() && c < data.columns.size(); ++c)
-      if (data.columns[c].width != m_columns[c].width) m_list->SetColumnWidth(int(c), data.columns[c].width);
+      if (data.columns[c].width != m_columns[c].width) m_list->SetColumnWidth(ShownColumnOf(int(c)), data.columns[c].width);
     m_columns = data.columns;
     if (m_grouped) {
       // The rows are laid out as before (NeedsRebuild): only their items' looks may differ.
@@ -525,21 +539,32 @@ class ListViewPeer : public WxPeer {
 
   // Shows one item at a row; before is what the row showed (null for a new row).
   void ShowItem(long row, const ListViewData& data, const ListViewItem& item, const ListViewItem* before) {
-    auto textOf = [](const ListViewItem& i, std::size_t c) { return c < i.texts.size() ? i.texts[c] : CString(); };
-    if (!before) {
-      m_list->InsertItem(row, CellText(textOf(item, 0)), ShownImage(data, item));
-    } else {
+    auto textAt = [this](const ListViewItem& i, std::size_t shown) {
+      const std::size_t c = std::size_t(ColumnShownAt(int(shown)));
+      return c < i.texts.size() ? i.texts[c] : CString();
+    };
+    // The item's own picture goes with its first column, wherever that stands.
+    auto imageAt = [&](const ListViewItem& i, std::size_t shown) {
+      const std::size_t c = std::size_t(ColumnShownAt(int(shown)));
+      return c == 0 ? ShownImage(data, i) : CellImage(data, i, c);
+    };
+    auto imageChanged = [&](std::size_t shown) {
       constexpr UINT kLook = LVIS_CUT | LVIS_OVERLAYMASK;
-      if (textOf(item, 0) != textOf(*before, 0)) m_list->SetItemText(row, CellText(textOf(item, 0)));
-      if (item.image != before->image || (item.state & kLook) != (before->state & kLook))
-        m_list->SetItemImage(row, ShownImage(data, item));
+      const std::size_t c = std::size_t(ColumnShownAt(int(shown)));
+      if (c != 0) return CellImage(data, item, c) != CellImage(data, *before, c);
+      return item.image != before->image || (item.state & kLook) != (before->state & kLook);
+    };
+    if (!before) {
+      m_list->InsertItem(row, CellText(textAt(item, 0)), imageAt(item, 0));
+    } else {
+      if (textAt(item, 0) != textAt(*before, 0)) m_list->SetItemText(row, CellText(textAt(item, 0)));
+      if (imageChanged(0)) m_list->SetItemImage(row, imageAt(item, 0));
     }
     if (m_list->InReportView())
       for (std::size_t c = 1; c < data.columns.size(); ++c) {
-        if (!before ? !textOf(item, c).IsEmpty() : textOf(item, c) != textOf(*before, c))
-          m_list->SetItem(row, int(c), CellText(textOf(item, c)));
-        if (!before ? CellImage(data, item, c) >= 0 : CellImage(data, item, c) != CellImage(data, *before, c))
-          m_list->SetItemColumnImage(row, int(c), CellImage(data, item, c));
+        if (!before ? !textAt(item, c).IsEmpty() : textAt(item, c) != textAt(*before, c))
+          m_list->SetItem(row, int(c), CellText(textAt(item, c)));
+        if (!before ? imageAt(item, c) >= 0 : imageChanged(c)) m_list->SetItemColumnImage(row, int(c), imageAt(item, c));
       }
     if (!before || item.state != before->state) {
       // Focus first: a single-selection widget drops the selection of the row whose focus goes.
@@ -576,7 +601,7 @@ class ListViewPeer : public WxPeer {
       tip.pszText = buffer;
       tip.cchTextMax = INFOTIPSIZE;
       tip.iItem = item;
-      tip.iSubItem = column;
+      tip.iSubItem = ColumnShownAt(column);
       tip.lParam = data.items[std::size_t(item)].data;
       NotifyParent(m_hwnd, tip.hdr);
       buffer[INFOTIPSIZE - 1] = '\0';
@@ -708,10 +733,11 @@ class ListViewPeer : public WxPeer {
       dc.SetBrush(wxBrush(rowBack));
       dc.DrawRectangle(0, r.y, size.x, r.height);
       int x = scrolledLeft;
-      for (int c = 0; c < columns; ++c) {
-        const int width = m_list->GetColumnWidth(c);
+      for (int shown = 0; shown < columns; ++shown) {
+        const int width = m_list->GetColumnWidth(shown);
         wxRect cell(x, r.y, width, r.height);
         x += width;
+        const int c = ColumnShownAt(shown);
         const COLORREF ownBack = std::size_t(c) < item.cellBack.size() ? item.cellBack[std::size_t(c)] : CLR_DEFAULT;
         if (!selected && ownBack != CLR_DEFAULT && ownBack != CLR_NONE) {
           dc.SetBrush(wxBrush(ToColour(ownBack)));
@@ -792,6 +818,7 @@ class ListViewPeer : public WxPeer {
   wxTimer m_selectAlone;
   ShownLook m_look;
   std::vector<ListViewColumn> m_columns;
+  std::vector<int> m_order;  // the items' column each widget column shows
   wxString m_infoTip;  // the tip shown over the rows
   std::vector<ListViewItem> m_items;  // what the widget shows
   std::vector<ListViewGroup> m_groups;

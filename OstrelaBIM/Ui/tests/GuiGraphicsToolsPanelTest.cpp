@@ -290,6 +290,9 @@ TEST_F(GuiGraphicsToolsLayers, RowsShowTheLayersColourAndTheNameTellsTheLayersCo
               doc.m_colours.GetRGB(layer->GetColor()))
         << layer->GetName();
   }
+  // The swatch stands first, the name after it.
+  EXPECT_LT(Cell(page, walls, Column::kColourColumn).x, Cell(page, walls, Column::kNameColumn).x);
+  EXPECT_LT(Cell(page, walls, Column::kNameColumn).x, Cell(page, walls, Column::kCurrentColumn).x);
 
   // The rows' window shows the tip its parent gives for the cell under the mouse: the name's only.
   auto* widget = dynamic_cast<wxListCtrl*>(page.List().GetWidget());

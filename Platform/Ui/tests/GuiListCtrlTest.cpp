@@ -10,8 +10,10 @@
 #include "Platform/Gdi/DC.h"
 #include "Platform/Ui/CustomDraw.h"
 #include "Platform/Ui/GroupedIconPane.h"
+#include "Platform/Ui/ListColumnOrder.h"
 #include "Platform/Ui/ListCtrl.h"
 #include "Platform/Ui/ListGroupHeader.h"
+#include "Platform/Ui/ListInfoTip.h"
 #include "Platform/Ui/OwnerDraw.h"
 #include "Platform/Ui/ToolBar.h"
 #include "Platform/Ui/Runtime.h"
@@ -690,5 +692,103 @@ TEST(GuiListCtrlTest, ADragStartedOnAnItemReachesTheParent) {
   drag.SetIndex(1);
   widget->GetEventHandler()->ProcessEvent(drag);
   EXPECT_EQ(frame.dragged, std::vector<int>{1});
+  frame.DestroyWindow();
+}
+
+namespace {
+
+// Tells which of the items' columns a header click and a tip name.
+class CColumnsParent : public CWnd {
+ public:
+  std::vector<int> clicked, tipped;
+
+ protected:
+  BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override {
+    auto* n = reinterpret_cast<NMHDR*>(lParam);
+    if (n->code == LVN_COLUMNCLICK) clicked.push_back(reinterpret_cast<NMLISTVIEW*>(lParam)->iSubItem);
+    if (n->code == LVN_GETINFOTIP) tipped.push_back(reinterpret_cast<NMLVGETINFOTIP*>(lParam)->iSubItem);
+    return CWnd::OnNotify(wParam, lParam, result);
+  }
+};
+
+}  // namespace
+
+TEST(GuiListCtrlTest, ColumnsShowInTheOrderSetAndKeepTheirOwnNumbers) {
+  CColumnsParent frame;
+  ASSERT_TRUE(frame.CreateEx(0, "Frame", "Columnas", WS_OVERLAPPEDWINDOW, CRect(40, 40, 440, 240), nullptr, 0));
+  CImageList pictures;
+  pictures.Create(16, 16, ILC_COLOR32, 2, 0);
+  for (DWORD colour : {0xFF2E7D32u, 0xFFC62828u}) pictures.Add(std::vector<DWORD>(256, colour));
+  CListCtrl list;
+  ASSERT_TRUE(list.Create(WS_VISIBLE | LVS_REPORT, CRect(0, 0, 400, 200), &frame, 1136));
+  list.SetExtendedStyle(LVS_EX_GRIDLINES | LVS_EX_INFOTIP);
+  list.SetImageList(&pictures, LVSIL_SMALL);
+  const struct {
+    const char* heading;
+    int width;
+  } columns[] = {{"Capa", 150}, {"Estado", 90}, {"Color", 60}};
+  for (int c = 0; c < 3; ++c) list.InsertColumn(c, columns[c].heading, LVCFMT_LEFT, columns[c].width);
+  list.InsertItem(0, "Muros", 0);
+  list.SetItemText(0, 1, "Visible");
+  list.SetItemText(0, 2, "Rojo");
+  list.SetSubItemImage(0, 2, 1);
+
+  const int wrong[][3] = {{0, 0, 1}, {3, 0, 1}, {-1, 0, 1}};
+  for (const auto& order : wrong) EXPECT_FALSE(ListView_SetColumnOrderArray(list.m_hWnd, 3, order)) << order[0] << order[1];
+  const int order[] = {2, 0, 1};
+  EXPECT_FALSE(ListView_SetColumnOrderArray(list.m_hWnd, 2, order)) << "a column left out";
+  ASSERT_TRUE(ListView_SetColumnOrderArray(list.m_hWnd, 3, order));
+  int back[3] = {};
+  ASSERT_TRUE(ListView_GetColumnOrderArray(list.m_hWnd, 3, back));
+  EXPECT_TRUE(std::equal(back, back + 3, order));
+  frame.ShowWindow(SW_SHOW);
+  kv::WaitForIdle();
+
+  CRect colour, name, state;
+  ASSERT_TRUE(list.GetSubItemRect(0, 2, LVIR_BOUNDS, colour));
+  ASSERT_TRUE(list.GetSubItemRect(0, 0, LVIR_BOUNDS, name));
+  ASSERT_TRUE(list.GetSubItemRect(0, 1, LVIR_BOUNDS, state));
+  EXPECT_EQ(colour.Width(), 60);
+  EXPECT_EQ(name.left, colour.right);
+  EXPECT_EQ(state.left, name.right);
+  EXPECT_EQ(list.GetColumnWidth(2), 60);
+
+  auto* widget = dynamic_cast<wxListCtrl*>(list.GetWidget());
+  ASSERT_NE(widget, nullptr);
+  wxListItem heading;
+  heading.SetMask(wxLIST_MASK_TEXT);
+  ASSERT_TRUE(widget->GetColumn(0, heading));
+  EXPECT_EQ(heading.GetText(), wxString("Color"));
+  EXPECT_EQ(widget->GetItemText(0, 0), wxString("Rojo"));
+  EXPECT_EQ(widget->GetItemText(0, 1), wxString("Muros"));
+  wxListItem first;
+  first.SetId(0);
+  first.SetColumn(1);
+  first.SetMask(wxLIST_MASK_IMAGE);
+  ASSERT_TRUE(widget->GetItem(first));
+  EXPECT_EQ(first.GetImage(), 0) << "the item's picture goes with its own first column";
+
+  wxListEvent click(wxEVT_LIST_COL_CLICK, widget->GetId());
+  click.SetEventObject(widget);
+  click.m_col = 0;
+  widget->GetEventHandler()->ProcessEvent(click);
+  EXPECT_EQ(frame.clicked, std::vector<int>{2});
+
+  // A tip over the leftmost cell names the colour column.
+  wxRect cell;
+  ASSERT_TRUE(widget->GetSubItemRect(0, 0, cell));
+  wxWindow* rows = widget->GetTargetWindow();
+  wxMouseEvent move(wxEVT_MOTION);
+  move.SetEventObject(rows);
+  move.SetPosition(cell.GetPosition() - rows->GetPosition() + wxPoint(5, cell.height / 2));
+  rows->GetEventHandler()->ProcessEvent(move);
+  ASSERT_FALSE(frame.tipped.empty());
+  EXPECT_EQ(frame.tipped.back(), 2);
+
+  EXPECT_TRUE(kv::CaptureWindow(frame.m_hWnd, kv::test::ScreenshotPath("list_column_order.png")));
+  // Another column: the order no longer names them all and the columns show in their own order.
+  list.InsertColumn(3, "Bloqueo", LVCFMT_LEFT, 60);
+  ASSERT_TRUE(ListView_GetColumnOrderArray(list.m_hWnd, 4, back));
+  EXPECT_EQ(back[0], 0);
   frame.DestroyWindow();
 }

@@ -4,6 +4,7 @@
 
 #include "Platform/Gdi/DC.h"
 #include "Platform/Ui/ItemPicture.h"
+#include "Platform/Ui/ListColumnOrder.h"
 #include "Platform/Ui/ListCtrl.h"
 
 namespace {
@@ -283,6 +284,25 @@ TEST(ListCtrlTest, TheFirstCellSplitsIntoPictureAndLabel) {
   CRect second;
   ASSERT_TRUE(list.GetSubItemRect(0, 1, LVIR_ICON, second));
   EXPECT_EQ(second.left, cell.right);  // other columns are whole cells
+  parent.DestroyWindow();
+}
+
+TEST(ListCtrlTest, AColumnPutFirstLiesLeftmost) {
+  CWnd parent;
+  ASSERT_TRUE(parent.CreateEx(0, "Parent", "", WS_POPUP, CRect(0, 0, 300, 200), nullptr, 0));
+  CListCtrl list;
+  ASSERT_TRUE(list.Create(WS_VISIBLE | LVS_REPORT, CRect(0, 0, 300, 200), &parent, 1225));
+  list.InsertColumn(0, "Nombre", LVCFMT_LEFT, 150);
+  list.InsertColumn(1, "", LVCFMT_CENTER, 40);
+  list.InsertItem(0, "0");
+  const int order[] = {1, 0};
+  ASSERT_TRUE(ListView_SetColumnOrderArray(list.m_hWnd, 2, order));
+  CRect name, second;
+  ASSERT_TRUE(list.GetSubItemRect(0, 0, LVIR_BOUNDS, name));
+  ASSERT_TRUE(list.GetSubItemRect(0, 1, LVIR_BOUNDS, second));
+  EXPECT_EQ(second.left, 0);
+  EXPECT_EQ(second.Width(), 40);
+  EXPECT_EQ(name.left, second.right);
   parent.DestroyWindow();
 }
 
