@@ -139,12 +139,7 @@ TEST_F(EntityPropertyMethods, StoreysTakeFlatSlabsAtTheirFloor) {
 }
 
 TEST_F(EntityPropertyMethods, ThumbnailsCrossAsTableIds) {
-  const LONG line = AddLine({0, 0, 0}, {4, 4, 0});
-  LONG handles[] = {line};
-  const LONG id = CallLong(2024, {CComVariant(LONG(64)), CComVariant(LONG(48)), CComVariant(LONG(0xFFFFFF)),
-                                  CComVariant(1.0), CComVariant(0.0), CComVariant(0.0), CComVariant(LONG(1)),
-                                  CComVariant(handles), CComVariant(static_cast<SHORT*>(nullptr)),
-                                  CComVariant(LONG(0))});
+  const LONG id = Thumbnail(64, 48, 0xFFFFFF, {AddLine({0, 0, 0}, {4, 4, 0})});
   ASSERT_NE(id, 0);
   HBITMAP bitmap = bim::HostBitmaps().Find(id);
   ASSERT_NE(bitmap, nullptr);
@@ -160,11 +155,8 @@ TEST_F(EntityPropertyMethods, ThumbnailsCrossAsTableIds) {
 TEST_F(EntityPropertyMethods, AThumbnailDrawsTheEntitiesInTheirColoursOnTheBackground) {
   constexpr LONG kWidth = 64, kHeight = 48, kPlan = 0x4;
   constexpr COLORREF kBackground = RGB(40, 90, 160);
-  LONG handles[] = {AddSurface(0, 0, 4, 4)};
   SHORT red[] = {1};
-  const LONG id = CallLong(2024, {CComVariant(kWidth), CComVariant(kHeight), CComVariant(LONG(kBackground)),
-                                  CComVariant(1.0), CComVariant(0.0), CComVariant(0.0), CComVariant(LONG(1)),
-                                  CComVariant(handles), CComVariant(red), CComVariant(kPlan)});
+  const LONG id = Thumbnail(kWidth, kHeight, kBackground, {AddSurface(0, 0, 4, 4)}, red, kPlan);
   std::unique_ptr<BTCImageData> picture = BTCImageData::FromHandle(bim::HostBitmaps().Find(id));
   ASSERT_TRUE(picture && picture->IsLoaded());
   ASSERT_EQ(picture->GetWidth(), kWidth);

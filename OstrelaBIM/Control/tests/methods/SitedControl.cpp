@@ -70,6 +70,13 @@ LONG SitedControl::CurrentLayer(const char* name, LONG flags) {
   return layer;
 }
 
+LONG SitedControl::Thumbnail(LONG width, LONG height, COLORREF background, std::vector<LONG> handles, SHORT* colours,
+                             LONG options) {
+  return CallLong(2024, {CComVariant(width), CComVariant(height), CComVariant(LONG(background)), CComVariant(1.0),
+                         CComVariant(0.0), CComVariant(0.0), CComVariant(LONG(handles.size())),
+                         CComVariant(handles.data()), CComVariant(colours), CComVariant(options)});
+}
+
 LONG SitedControl::AddSurface(double x0, double y0, double x1, double y1, double z) {
   std::vector<double> points{x0, y0, z, x1, y0, z, x1, y1, z, x0, y1, z};
   return CallLong(2501, {CComVariant(LONG(4)), CComVariant(points.data()), CComVariant(LONG(0)), CComVariant::Bool(false)});

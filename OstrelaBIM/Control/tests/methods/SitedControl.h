@@ -47,6 +47,9 @@ class SitedControl : public ::testing::Test {
   LONG CurrentLayer(const char* name, LONG flags);
   // A horizontal slab over the rectangle at the height.
   LONG AddSurface(double x0, double y0, double x1, double y1, double z = 0);
+  // The table id of a thumbnail of the entities at scale 1, unturned, in the colours given.
+  LONG Thumbnail(LONG width, LONG height, COLORREF background, std::vector<LONG> handles, SHORT* colours = nullptr,
+                 LONG options = 0);
 
   CTempConfigHome m_home;
   CWnd m_host;

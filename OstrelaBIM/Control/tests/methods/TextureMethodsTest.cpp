@@ -95,11 +95,7 @@ TEST_F(TextureMethods, PixelsAreLoadedAfterTheirHeaderIsChecked) {
 }
 
 TEST_F(TextureMethods, BitmapsComeByTheirTableIds) {
-  LONG handles[] = {AddLine({0, 0, 0}, {1, 1, 0})};
-  const LONG bitmap = CallLong(2024, {CComVariant(LONG(8)), CComVariant(LONG(8)), CComVariant(LONG(0xFFFFFF)),
-                                      CComVariant(1.0), CComVariant(0.0), CComVariant(0.0), CComVariant(LONG(1)),
-                                      CComVariant(handles), CComVariant(static_cast<SHORT*>(nullptr)),
-                                      CComVariant(LONG(0))});
+  const LONG bitmap = Thumbnail(8, 8, 0xFFFFFF, {AddLine({0, 0, 0}, {1, 1, 0})});
   ASSERT_NE(bitmap, 0);
   EXPECT_GT(CallLong(1605, {CComVariant(bitmap), CComVariant("Miniatura"), CComVariant(LONG(0))}), 0);
   EXPECT_EQ(CallLong(1605, {CComVariant(bitmap + 1000), CComVariant("Otra"), CComVariant(LONG(0))}), -1);

@@ -127,11 +127,7 @@ TEST_F(ToolMethods, PopupMenuItemsCountFromTheMenusBase) {
   };
   EXPECT_FALSE(addWithImages(424242));
   EXPECT_EQ(items.size(), 2u);
-  LONG handles[] = {AddLine({0, 0, 0}, {1, 0, 0})};
-  const LONG strip = CallLong(2024, {CComVariant(LONG(16)), CComVariant(LONG(16)), CComVariant(LONG(0xFFFFFF)),
-                                     CComVariant(1.0), CComVariant(0.0), CComVariant(0.0), CComVariant(LONG(1)),
-                                     CComVariant(handles), CComVariant(static_cast<SHORT*>(nullptr)),
-                                     CComVariant(LONG(0))});
+  const LONG strip = Thumbnail(16, 16, 0xFFFFFF, {AddLine({0, 0, 0}, {1, 0, 0})});
   ASSERT_NE(strip, 0);
   EXPECT_TRUE(addWithImages(strip));
   EXPECT_EQ(items.size(), 3u);
