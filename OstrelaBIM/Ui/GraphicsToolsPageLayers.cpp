@@ -17,6 +17,7 @@
 #include "Platform/Ui/Menu.h"
 #include "Platform/Ui/MessageBox.h"
 #include "Platform/Ui/SystemMetrics.h"
+#include "Platform/Ui/ToolTipCtrl.h"
 
 namespace {
 
@@ -102,6 +103,10 @@ BOOL CGraphicsToolsPageLayers::OnInitDialog() {
   // The colour swatch stands before the name.
   const int order[] = {kColourColumn, kNameColumn, kCurrentColumn, kVisibleColumn, kLockedColumn, kCalculationColumn};
   ListView_SetColumnOrderArray(m_list.m_hWnd, int(std::size(order)), order);
+  const HWND tips = ListView_GetToolTips(m_list.m_hWnd);
+  ::SendMessage(tips, TTM_SETDELAYTIME, TTDT_INITIAL, 1000);
+  ::SendMessage(tips, TTM_SETDELAYTIME, TTDT_RESHOW, 300);
+  ::SendMessage(tips, TTM_SETDELAYTIME, TTDT_AUTOPOP, 32767);
   m_pending = true;
   Refill(m_document);
   return TRUE;

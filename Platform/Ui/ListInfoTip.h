@@ -15,3 +15,13 @@ struct NMLVGETINFOTIP {
   int iSubItem;
   LPARAM lParam;
 };
+
+// The list's tool-tip control, made at the first ask and gone with the list: with it the list
+// shows its info tips itself, on the control's delays (initial, reshow, autopop), which the
+// toolkit's own tips cannot take per control.
+HWND ListView_GetToolTips(HWND list);
+
+namespace kv {
+// The info tip the list shows now; empty while none shows.
+CString ShownListInfoTip(HWND list);
+}  // namespace kv

@@ -8,6 +8,7 @@
 
 #include <wx/renderer.h>
 #include <wx/settings.h>
+#include <wx/popupwin.h>
 #include <wx/timer.h>
 
 #include "Platform/Gdi/DC.h"
@@ -24,6 +25,7 @@
 #include "Platform/Ui/ListInfoTip.h"
 #include "Platform/Ui/OwnerDraw.h"
 #include "Platform/Ui/SysColors.h"
+#include "Platform/Ui/ToolTipCtrl.h"
 #include "Platform/Ui/WxPeer.h"
 
 namespace kv {
@@ -58,6 +60,13 @@ wxImageList* SmallImagesWithHeader(const CImageList* rows, const CImageList* hea
     }
   }
   return list;
+}
+
+// The tool-tip control the list was given (ListView_GetToolTips); none until asked for.
+HWND OwnToolTips(HWND list) {
+  for (const auto& [hwnd, record] : State().windows)
+    if (record->owner == list && record->className.CompareNoCase(TOOLTIPS_CLASS) == 0) return hwnd;
+  return nullptr;
 }
 
 long WidgetMode(DWORD style) {
@@ -230,6 +239,13 @@ class ListViewPeer : public WxPeer {
       e.Skip();
       Guarded([&] { ShowInfoTip(rows, e.GetPosition()); });
     });
+    rows->Bind(wxEVT_LEAVE_WINDOW, [this](wxMouseEvent& e) {
+      e.Skip();
+      m_infoTip.clear();
+      HideInfoTip();
+    });
+    m_tipDelay.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { Guarded([&] { ShowTimedInfoTip(); }); });
+    m_tipPop.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { Guarded([&] { HideInfoTip(); }); });
     if (OwnerDrawn()) rows->SetBackgroundStyle(wxBG_STYLE_PAINT);
     // Rows are painted here when their owner draws them or a cell has a colour of its own (the
     // toolkit's list colours whole rows only); otherwise the widget paints them.
@@ -611,8 +627,42 @@ class ListViewPeer : public WxPeer {
     }
     if (text == m_infoTip) return;
     m_infoTip = text;
+    if (const HWND tips = OwnToolTips(m_hwnd)) return TimeInfoTip(tips);
     if (text.empty()) rows->UnsetToolTip();
     else rows->SetToolTip(text);
+  }
+
+ public:
+  wxString ShownInfoTip() const { return m_tipWindow && m_tipWindow->IsShown() ? m_infoTip : wxString(); }
+
+ private:
+  // A new tip waits the initial delay, or the reshow delay when one was showing; it stays the
+  // autopop delay.
+  void TimeInfoTip(HWND tips) {
+    const bool showing = m_tipWindow && m_tipWindow->IsShown();
+    HideInfoTip();
+    if (m_infoTip.empty()) return;
+    m_tipDelay.StartOnce(std::max(1, int(::SendMessage(tips, TTM_GETDELAYTIME, showing ? TTDT_RESHOW : TTDT_INITIAL, 0))));
+  }
+  void ShowTimedInfoTip() {
+    const HWND tips = OwnToolTips(m_hwnd);
+    if (!tips || m_infoTip.empty()) return;
+    if (!m_tipWindow) {
+      m_tipWindow = new wxPopupWindow(m_list, wxBORDER_SIMPLE);
+      m_tipText = new wxStaticText(m_tipWindow, wxID_ANY, "", wxPoint(3, 2));
+    }
+    m_tipWindow->SetBackgroundColour(ToColour(COLORREF(::SendMessage(tips, TTM_GETTIPBKCOLOR, 0, 0))));
+    m_tipText->SetForegroundColour(ToColour(COLORREF(::SendMessage(tips, TTM_GETTIPTEXTCOLOR, 0, 0))));
+    m_tipText->SetLabel(m_infoTip);
+    m_tipWindow->SetClientSize(m_tipText->GetBestSize() + wxSize(6, 4));
+    m_tipWindow->Position(wxGetMousePosition() + wxPoint(0, 20), wxSize(0, 0));
+    m_tipWindow->Show();
+    m_tipPop.StartOnce(std::max(1, int(::SendMessage(tips, TTM_GETDELAYTIME, TTDT_AUTOPOP, 0))));
+  }
+  void HideInfoTip() {
+    m_tipDelay.Stop();
+    m_tipPop.Stop();
+    if (m_tipWindow) m_tipWindow->Hide();
   }
 
   bool OwnerDrawn() const {
@@ -820,6 +870,9 @@ class ListViewPeer : public WxPeer {
   std::vector<ListViewColumn> m_columns;
   std::vector<int> m_order;  // the items' column each widget column shows
   wxString m_infoTip;  // the tip shown over the rows
+  wxTimer m_tipDelay, m_tipPop;                // with a tool-tip control: until the tip shows, until it goes
+  wxPopupWindow* m_tipWindow = nullptr;        // a child of the widget, gone with it
+  wxStaticText* m_tipText = nullptr;
   std::vector<ListViewItem> m_items;  // what the widget shows
   std::vector<ListViewGroup> m_groups;
   std::vector<ListViewRow> m_rows;    // the widget's rows
@@ -827,6 +880,12 @@ class ListViewPeer : public WxPeer {
 };
 
 }  // namespace
+
+CString ShownListInfoTip(HWND list) {
+  const WindowRecord* record = FindRecord(list);
+  const auto* peer = record ? dynamic_cast<const ListViewPeer*>(record->peer.get()) : nullptr;
+  return peer ? FromWx(peer->ShownInfoTip()) : CString();
+}
 
 std::unique_ptr<WindowPeer> MakeListViewPeer(HWND hwnd, const WindowRecord& r, wxWindow* parent) {
   const DWORD style = r.style;
@@ -841,3 +900,24 @@ std::unique_ptr<WindowPeer> MakeListViewPeer(HWND hwnd, const WindowRecord& r, w
 }
 
 }  // namespace kv
+
+namespace {
+
+// Made for the list and freed when the list takes it along.
+class CListToolTips : public CToolTipCtrl {
+ protected:
+  void PostNcDestroy() override { delete this; }
+};
+
+}  // namespace
+
+HWND ListView_GetToolTips(HWND list) {
+  if (!IsWindow(list)) return nullptr;
+  if (const HWND tips = kv::OwnToolTips(list)) return tips;
+  auto* tips = new CListToolTips;
+  if (!tips->Create(CWnd::FromHandle(list))) {
+    delete tips;
+    return nullptr;
+  }
+  return tips->m_hWnd;
+}

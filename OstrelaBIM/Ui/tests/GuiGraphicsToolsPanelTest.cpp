@@ -6,6 +6,7 @@
 // look at (bin/screenshots/graphics-tools-*.png).
 #include <gtest/gtest.h>
 
+#include <wx/popupwin.h>
 #include <wx/uiaction.h>
 
 #include "OstrelaBIM/Control/CommandsTable.h"
@@ -19,13 +20,16 @@
 #include "OstrelaBIM/Model/Block.h"
 #include "OstrelaBIM/Render/IGPane.h"
 #include "OstrelaBIM/Render/Scene.h"
+#include "Platform/Ui/ListInfoTip.h"
 #include "Platform/Ui/MessageBox.h"
+#include "Platform/Ui/ToolTipCtrl.h"
 #include "OstrelaBIM/Ui/GraphicsToolsSheet.h"
 #include "Platform/Ui/DialogTemplate.h"
 #include "Platform/Ui/Runtime.h"
 #include "Platform/Ui/WaitFor.h"
 #include "Platform/Imaging/tests/PngBytes.h"
 #include "Platform/Ui/WxPch.h"
+#include "Platform/Ui/WxPeer.h"
 #include "Platform/Ui/WxText.h"
 #include "Platform/Ui/App.h"
 #include "Platform/Ui/Cursor.h"
@@ -294,21 +298,33 @@ TEST_F(GuiGraphicsToolsLayers, RowsShowTheLayersColourAndTheNameTellsTheLayersCo
   EXPECT_LT(Cell(page, walls, Column::kColourColumn).x, Cell(page, walls, Column::kNameColumn).x);
   EXPECT_LT(Cell(page, walls, Column::kNameColumn).x, Cell(page, walls, Column::kCurrentColumn).x);
 
-  // The rows' window shows the tip its parent gives for the cell under the mouse: the name's only.
+  // The rows' window shows the tip its parent gives for the cell under the mouse, the name's only,
+  // once the mouse has rested there the list's initial delay.
+  const HWND tips = ListView_GetToolTips(page.List().m_hWnd);
+  EXPECT_EQ(::SendMessage(tips, TTM_GETDELAYTIME, TTDT_INITIAL, 0), 1000);
+  EXPECT_EQ(::SendMessage(tips, TTM_GETDELAYTIME, TTDT_RESHOW, 0), 300);
+  EXPECT_EQ(::SendMessage(tips, TTM_GETDELAYTIME, TTDT_AUTOPOP, 0), 32767);
   auto* widget = dynamic_cast<wxListCtrl*>(page.List().GetWidget());
   ASSERT_NE(widget, nullptr);
   wxWindow* rows = widget->GetTargetWindow();
-  const auto tipAt = [&](CPoint point) {
+  const auto moveTo = [&](CPoint point) {
     wxMouseEvent move(wxEVT_MOTION);
     move.SetPosition(wxPoint(point.x, point.y) - rows->GetPosition());
     move.SetEventObject(rows);
     rows->GetEventHandler()->ProcessEvent(move);
-    return kv::FromWx(rows->GetToolTipText());
   };
-  const CString tip = tipAt(Cell(page, walls, Column::kNameColumn));
-  EXPECT_NE(tip.Find("Muros"), -1) << tip.GetString();
-  EXPECT_NE(tip.Find("1 entidades"), -1) << tip.GetString();
-  EXPECT_EQ(tipAt(Cell(page, walls, Column::kVisibleColumn)), "");
+  const auto shown = [&] { return kv::ShownListInfoTip(page.List().m_hWnd); };
+  moveTo(Cell(page, walls, Column::kNameColumn));
+  EXPECT_EQ(shown(), "") << "not before the initial delay";
+  ASSERT_TRUE(kv::WaitUntil([&] { return !shown().IsEmpty(); }));
+  EXPECT_NE(shown().Find("Muros"), -1) << shown().GetString();
+  EXPECT_NE(shown().Find("1 entidades"), -1) << shown().GetString();
+  for (wxWindow* child : widget->GetChildren())
+    if (dynamic_cast<wxPopupWindow*>(child) && child->IsShown()) {
+      EXPECT_TRUE(kv::CaptureWidget(child, kv::test::ScreenshotPath("graphics-tools-layers-tip.png")));
+    }
+  moveTo(Cell(page, walls, Column::kVisibleColumn));
+  EXPECT_EQ(shown(), "");
 }
 
 TEST_F(GuiGraphicsToolsLayers, MassChangesLeaveFixedLayersAlone) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
@@ -16,6 +17,7 @@
 #include "Platform/Ui/ListInfoTip.h"
 #include "Platform/Ui/OwnerDraw.h"
 #include "Platform/Ui/ToolBar.h"
+#include "Platform/Ui/ToolTipCtrl.h"
 #include "Platform/Ui/Runtime.h"
 #include "Platform/Ui/WaitFor.h"
 #include "Platform/Ui/WxPch.h"
@@ -706,7 +708,11 @@ class CColumnsParent : public CWnd {
   BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override {
     auto* n = reinterpret_cast<NMHDR*>(lParam);
     if (n->code == LVN_COLUMNCLICK) clicked.push_back(reinterpret_cast<NMLISTVIEW*>(lParam)->iSubItem);
-    if (n->code == LVN_GETINFOTIP) tipped.push_back(reinterpret_cast<NMLVGETINFOTIP*>(lParam)->iSubItem);
+    if (n->code == LVN_GETINFOTIP) {
+      auto* tip = reinterpret_cast<NMLVGETINFOTIP*>(lParam);
+      tipped.push_back(tip->iSubItem);
+      std::snprintf(tip->pszText, std::size_t(tip->cchTextMax), "Columna %d", tip->iSubItem);
+    }
     return CWnd::OnNotify(wParam, lParam, result);
   }
 };
@@ -790,5 +796,51 @@ TEST(GuiListCtrlTest, ColumnsShowInTheOrderSetAndKeepTheirOwnNumbers) {
   list.InsertColumn(3, "Bloqueo", LVCFMT_LEFT, 60);
   ASSERT_TRUE(ListView_GetColumnOrderArray(list.m_hWnd, 4, back));
   EXPECT_EQ(back[0], 0);
+  frame.DestroyWindow();
+}
+
+TEST(GuiListCtrlTest, InfoTipsKeepTheDelaysOfTheListsToolTips) {
+  CColumnsParent frame;
+  ASSERT_TRUE(frame.CreateEx(0, "Frame", "Demoras", WS_OVERLAPPEDWINDOW, CRect(40, 40, 440, 240), nullptr, 0));
+  CListCtrl list;
+  ASSERT_TRUE(list.Create(WS_VISIBLE | LVS_REPORT, CRect(0, 0, 400, 200), &frame, 1137));
+  list.SetExtendedStyle(LVS_EX_INFOTIP);
+  list.InsertColumn(0, "Capa", LVCFMT_LEFT, 150);
+  list.InsertColumn(1, "Estado", LVCFMT_LEFT, 150);
+  list.InsertItem(0, "Muros");
+  const HWND tips = ListView_GetToolTips(list.m_hWnd);
+  ASSERT_NE(tips, nullptr);
+  EXPECT_EQ(ListView_GetToolTips(list.m_hWnd), tips) << "one control per list";
+  frame.ShowWindow(SW_SHOW);
+  kv::WaitForIdle();
+  auto* widget = dynamic_cast<wxListCtrl*>(list.GetWidget());
+  ASSERT_NE(widget, nullptr);
+  wxWindow* rows = widget->GetTargetWindow();
+  const auto moveTo = [&](int column) {
+    wxRect cell;
+    ASSERT_TRUE(widget->GetSubItemRect(0, column, cell));
+    wxMouseEvent move(wxEVT_MOTION);
+    move.SetEventObject(rows);
+    move.SetPosition(cell.GetPosition() - rows->GetPosition() + wxPoint(5, cell.height / 2));
+    rows->GetEventHandler()->ProcessEvent(move);
+  };
+  const auto shown = [&] { return kv::ShownListInfoTip(list.m_hWnd); };
+
+  // A short initial delay shows the tip; the autopop delay takes it away.
+  ::SendMessage(tips, TTM_SETDELAYTIME, TTDT_INITIAL, 1);
+  ::SendMessage(tips, TTM_SETDELAYTIME, TTDT_AUTOPOP, 100);
+  moveTo(0);
+  ASSERT_TRUE(kv::WaitUntil([&] { return shown() == "Columna 0"; }));
+  ASSERT_TRUE(kv::WaitUntil([&] { return shown().IsEmpty(); }));
+
+  // While a tip shows, the next cell's comes after the reshow delay, not the initial one.
+  ::SendMessage(tips, TTM_SETDELAYTIME, TTDT_AUTOPOP, 60000);
+  moveTo(1);
+  ASSERT_TRUE(kv::WaitUntil([&] { return shown() == "Columna 1"; }));
+  ::SendMessage(tips, TTM_SETDELAYTIME, TTDT_INITIAL, 60000);
+  ::SendMessage(tips, TTM_SETDELAYTIME, TTDT_RESHOW, 1);
+  moveTo(0);
+  EXPECT_EQ(shown(), "") << "the previous tip goes at once";
+  EXPECT_TRUE(kv::WaitUntil([&] { return shown() == "Columna 0"; }));
   frame.DestroyWindow();
 }
