@@ -238,6 +238,35 @@ BOOL ComputeSurfaceSegmentThetaAngle(COstrelaBIMCtrl& control, LONG hSurface, do
   return TRUE;
 }
 
+LONG ComputePillarsOverSurface(COstrelaBIMCtrl& control, LONG hSurface) {
+  CIGDoc* document = control.ActiveDocument();
+  return document ? document->ComputePillarsOverSurface(hSurface) : 0;
+}
+
+LONG ComputeSurfacePillars(COstrelaBIMCtrl& control, LONG hSurface) {
+  CIGDoc* document = control.ActiveDocument();
+  return document ? document->ComputeSurfacePillars(hSurface) : 0;
+}
+
+// The outputs are written only when the bar meets the surface.
+BOOL GetExtremeLineSurfaceInfo(COstrelaBIMCtrl& control, LONG hSurface, LONG hBar, LONG nLS, double* fd1, double* fd2,
+                               SHORT* nForjs) {
+  CIGDoc* document = control.ActiveDocument();
+  double d1 = 0, d2 = 0;
+  short slabs = 0;
+  if (!document || !fd1 || !fd2 || !nForjs || !document->GetExtremeLineSurfaceInfo(hSurface, hBar, nLS, d1, d2, slabs))
+    return FALSE;
+  *fd1 = d1;
+  *fd2 = d2;
+  *nForjs = slabs;
+  return TRUE;
+}
+
+BOOL IsSegmentInsideEntityVolume(COstrelaBIMCtrl& control, double* dP1, double* dP2, LONG hEnt) {
+  CIGDoc* document = control.ActiveDocument();
+  return document && dP1 && dP2 && document->IsSegmentInsideEntityVolume(PointOf(dP1), PointOf(dP2), hEnt);
+}
+
 LONG ComputeEntitiesInsideEntityVolume(COstrelaBIMCtrl& control, LONG hEntityVolume, LONG nEntitiesTypesToCheck) {
   CIGDoc* document = control.ActiveDocument();
   return document ? document->ComputeEntitiesInsideEntityVolume(hEntityVolume, DWORD(nEntitiesTypesToCheck)) : 0;
@@ -408,6 +437,7 @@ const bim::MethodBinding kMethods[] = {
     BIM_METHOD(183, FindFirstSurfaceOnBar),
     BIM_METHOD(184, FindNextSurfaceOnBar),
     BIM_METHOD(185, ComputeBarsSupportingSurface),
+    BIM_METHOD(187, ComputePillarsOverSurface),
     BIM_METHOD(188, GetEntityShaftsLength),
     BIM_METHOD(189, GetEntityShaftsCount),
     BIM_METHOD(190, GetEntityShaftPoint),
@@ -416,6 +446,7 @@ const bim::MethodBinding kMethods[] = {
     BIM_METHOD(193, GetEntityShaftPointsCount),
     BIM_METHOD(194, GetEntityShaftPointsArray),
     BIM_METHOD(195, GetEntityPosition),
+    BIM_METHOD(196, GetExtremeLineSurfaceInfo),
     BIM_METHOD(197, GetLastError),
     BIM_METHOD(278, SetEntityPointsArray),
     BIM_METHOD(288, GetAxesBarProjectionOverSurface),
@@ -432,7 +463,9 @@ const bim::MethodBinding kMethods[] = {
     BIM_METHOD(369, ComputePunctualLoadOverSurface),
     BIM_METHOD(370, ComputeSLoadDescomposition),
     BIM_METHOD(371, ComputeSurfaceSegmentThetaAngle),
+    BIM_METHOD(375, ComputeSurfacePillars),
     BIM_METHOD(376, ComputeEntitiesInsideEntityVolume),
+    BIM_METHOD(478, IsSegmentInsideEntityVolume),
     BIM_METHOD(493, SetSurfaceReticularParams),
     BIM_METHOD(494, SetSurfaceCellInfo),
     BIM_METHOD(495, GetSurfaceCellsCount),

@@ -1487,6 +1487,19 @@ class CIGDoc : public CViewDocument,
   double GetSectorAlturaMediaSuperficie(int sector, int target, double spacing);
   // Event 36 for the line: whether the host leaves the answer set.
   bool IsLineAcceptedByHost(int handle);
+  // The lines of the calculation layers standing on the surface as pillars; 0 (group untouched)
+  // for anything but a surface.
+  int ComputePillarsOverSurface(int surface);
+  // The first surface of the entity (a surface itself, a wall its first model) picks, among the
+  // lines of the calculation layers the host accepts, those with one end on it; 0 (group
+  // untouched) when the entity has no surface.
+  int ComputeSurfacePillars(int handle);
+  // For a line the host accepts lying on the surface: the distances of the rib line of the index
+  // from the line's end, and the number of calculation surfaces in the surface's plane that hold
+  // that end; false, nothing written, otherwise.
+  bool GetExtremeLineSurfaceInfo(int surface, int line, int index, double& d1, double& d2, short& slabs);
+  // A segment from p1 to p2 lies inside the prism's or the wall's volume.
+  bool IsSegmentInsideEntityVolume(const CVector& p1, const CVector& p2, int handle) const;
   // A line lying on an edge of a surface of the calculation layers.
   bool IsEntityIntoSurfaceBorder(int handle) const;
   // 1 when the surface, the line or one of the wall's surfaces touches the sector (a prism) and

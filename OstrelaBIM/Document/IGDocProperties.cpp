@@ -148,8 +148,11 @@ bool CIGDoc::SetEntityHeight(int handle, double value) {
 bool CIGDoc::SetEntityPointsArray(int handle, const double* xyz, int count) {
   // The host's array must hold the points it counts.
   if (count < 0 || (count > 0 && !xyz)) return false;
-  return ChangeProperty(*this, handle, kPointsArray,
-                        [&](CEntity& entity) { return entity.SetPointsArray(xyz, count); });
+  // A kind that takes no points refuses them, and the answer stays true.
+  return ChangeProperty(*this, handle, kPointsArray, [&](CEntity& entity) {
+    entity.SetPointsArray(xyz, count);
+    return true;
+  });
 }
 
 bool CIGDoc::SetPointShape(int handle, short shape) {

@@ -1,6 +1,7 @@
-// The host's questions about slabs and the bars and nodes that meet them, answered by the
-// surfaces of the calculation layers themselves (list answers go to the collected group), and the
-// mean level of a sector over a slab or a wall, and what closes a sector.
+// The host's questions about slabs and the bars, pillars and nodes that meet them, answered by the
+// surfaces of the calculation layers and the lines themselves (list answers go to the collected
+// group), whether a segment lies inside a volume, the mean level of a sector over a slab or a wall,
+// and what closes a sector.
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -31,7 +32,65 @@ int FirstSurfaceHolding(const std::vector<CSurface*>& surfaces, std::size_t from
   return 0;
 }
 
+std::vector<CLine*> CalculationLines(const CLayerTable& layers) {
+  CEntsGroup group;
+  constexpr DWORD kLines = entity_kinds::kBar | entity_kinds::kPolyline;
+  layers.CollectEntitiesOfKindInFlaggedLayers(group, kLines, layer_flags::kCalculation);
+  std::vector<CLine*> lines;
+  for (CEntity* entity : group.Entities())
+    if (auto* line = dynamic_cast<CLine*>(entity)) lines.push_back(line);
+  return lines;
+}
+
+// The surfaces an entity relates to: a surface itself, a wall its models; the first of them.
+const CSurface* FirstSurfaceOf(const CEntity* entity) {
+  if (const auto* surface = dynamic_cast<const CSurface*>(entity)) return surface;
+  const auto* wall = dynamic_cast<const CWall*>(entity);
+  return wall && wall->GetSurfaceModelCount() > 0 ? wall->GetSurfaceModel(0) : nullptr;
+}
+
 }  // namespace
+
+int CIGDoc::ComputePillarsOverSurface(int handle) {
+  const auto* surface = dynamic_cast<const CSurface*>(m_layers.FindEntity(handle));
+  if (!surface) return 0;
+  m_collected.RemoveAll();
+  for (CLine* line : CalculationLines(m_layers))
+    if (line->StandsOnSurface(*surface)) m_collected.Add(line);
+  return m_collected.GetSize();
+}
+
+int CIGDoc::ComputeSurfacePillars(int handle) {
+  const CSurface* surface = FirstSurfaceOf(m_layers.FindEntity(handle));
+  if (!surface) return 0;
+  m_collected.RemoveAll();
+  std::vector<CEntity*> accepted, pillars;
+  for (CLine* line : CalculationLines(m_layers))
+    if (IsLineAcceptedByHost(line->GetHandle())) accepted.push_back(line);
+  surface->CollectElementsEndingOnSurface(accepted, pillars);
+  for (CEntity* pillar : pillars) m_collected.Add(pillar);
+  return m_collected.GetSize();
+}
+
+bool CIGDoc::GetExtremeLineSurfaceInfo(int surfaceHandle, int lineHandle, int index, double& d1, double& d2,
+                                       short& slabs) {
+  const auto* surface = dynamic_cast<const CSurface*>(m_layers.FindEntity(surfaceHandle));
+  const auto* line = dynamic_cast<const CLine*>(m_layers.FindEntity(lineHandle));
+  if (!surface || !line || !IsLineAcceptedByHost(lineHandle)) return false;
+  CVector end, other;
+  if (!line->LiesOnSurface(*surface) || !surface->GetExtremeLineInfo(*line, index, end, other, d1, d2)) return false;
+  CPlane plane;
+  surface->GetPlane(plane);
+  slabs = 0;
+  for (const CSurface* candidate : CalculationSurfaces(m_layers))
+    if (candidate->IsInPlane(plane) && candidate->IsPointOnSurface(end)) ++slabs;
+  return true;
+}
+
+bool CIGDoc::IsSegmentInsideEntityVolume(const CVector& p1, const CVector& p2, int handle) const {
+  const CEntity* volume = m_layers.FindEntity(handle);
+  return volume && CLine(p1, p2).IsInsideEntity(*volume);
+}
 
 int CIGDoc::ComputeLinkedNodesInModelSurface(int surfaceHandle, int nodeHandle, int, double tolerance) {
   m_collected.RemoveAll();

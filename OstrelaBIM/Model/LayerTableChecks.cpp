@@ -48,9 +48,10 @@ std::vector<CEntity*> CheckedNodes(const CLayerTable& layers) {
   return nodes;
 }
 
+// Linear elements name their ends as vertices, the other kinds as points.
 CVector PointOf(const CEntity& entity, int index) {
   CVector point;
-  entity.GetPoint(index, point);
+  if (!entity.GetPoint(index, point)) entity.GetVertex(index, point);
   return point;
 }
 

@@ -18,6 +18,7 @@
 #include "OstrelaBIM/Model/Entity.h"
 #include "OstrelaBIM/Model/EntityKinds.h"
 #include "OstrelaBIM/Model/EntsGroup.h"
+#include "OstrelaBIM/Model/ModelChecks.h"
 #include "OstrelaBIM/Model/SegmentOnSurface.h"
 #include "OstrelaBIM/Surfaces/Shaft.h"
 #include "OstrelaBIM/Surfaces/Spiral.h"
@@ -69,7 +70,7 @@ struct SurfaceRadiantParams {
   short nMaxBranchs = 2;
 };
 
-class CSurface : public CEntity, public ILoadSurface, public ISegmentOnSurface {
+class CSurface : public CEntity, public ILoadSurface, public ISegmentOnSurface, public ISurfaceLoads {
   DECLARE_SERIAL(CSurface)
 
  public:
@@ -527,6 +528,10 @@ class CSurface : public CEntity, public ILoadSurface, public ISegmentOnSurface {
   int FindSurfaceLoad(int handle) const;
   int GetSurfaceLoadsCount() const { return int(m_aLoadHandles.size()); }
   int GetSurfaceLoadHandle(int index) const { return m_aLoadHandles.at(std::size_t(index)); }
+  // The model check's view of the loads it lists: it takes as its own a surface load naming it.
+  int GetLoadCount() const override { return GetSurfaceLoadsCount(); }
+  int GetLoadHandle(int index) const override { return GetSurfaceLoadHandle(index); }
+  bool AcceptsLoad(const CEntity* load) const override;
   void ClearSurfaceLoads();
   void RelinkSurfaceLoads(const IEntityFinder& layers);
   bool AddContained(CEntity* entity);

@@ -505,6 +505,11 @@ int CSurface::FindSurfaceLoad(int handle) const {
   return found == m_aLoadHandles.end() ? -1 : int(found - m_aLoadHandles.begin());
 }
 
+bool CSurface::AcceptsLoad(const CEntity* load) const {
+  const auto* surfaceLoad = dynamic_cast<const CSLoad*>(load);
+  return surfaceLoad && surfaceLoad->GetSurfaceHandle() == GetHandle();
+}
+
 bool CSurface::RemoveSurfaceLoad(int handle) {
   const int index = FindSurfaceLoad(handle);
   if (index < 0) return false;

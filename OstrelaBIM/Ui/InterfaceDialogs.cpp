@@ -43,8 +43,6 @@ bool RunClippingBoxDialog(CWnd* parent, ClippingBoxOptions& options) {
 
 }  // namespace
 
-bool CInterfaceDialogs::EditAutoRefPoints(CWnd*, CAutoRefPointsFields&) { return false; }
-
 bool CInterfaceDialogs::EditViewOptions(CWnd* parent, int page, CViewOptionsFields& fields) {
   if (page != -1) COptionsPropSheet::RememberedPage() = page;
   COptionsPropSheet sheet(SheetParent(parent));

@@ -1,11 +1,11 @@
 #pragma once
 // The dialogs the document opens (IDocumentDialogs), shown by the 3D interface: installing them
 // makes the document's commands and the entities' property sheets open the real windows.
-#include "OstrelaBIM/Document/DocumentDialogs.h"
+#include "OstrelaBIM/Tools/ToolDialogs.h"
 
-class CInterfaceDialogs : public IDocumentDialogs {
+// The tools' own dialogs (angle, scale, automatic reference points) and the interface's others.
+class CInterfaceDialogs : public CToolDialogs {
  public:
-  bool EditAutoRefPoints(CWnd* parent, CAutoRefPointsFields& fields) override;
   bool EditViewOptions(CWnd* parent, int page, CViewOptionsFields& fields) override;
   bool ManageExternalLinks(CWnd* parent, const CString& projectPath, std::vector<CLinksManagerRow>& rows) override;
   bool SelectAll(CWnd* parent, CIGDoc& document, short colour) override;

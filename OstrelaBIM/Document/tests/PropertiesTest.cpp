@@ -51,8 +51,11 @@ TEST_F(Properties, ARefusedSetterAnswersFalseWithItsCopyFiled) {
   EXPECT_EQ(filed.count(handle), 1u);
   EXPECT_FALSE(doc.SetEntityElevation(handle, 2));
   EXPECT_FALSE(doc.SetEntityPointsArray(handle, nullptr, 3));
+  // A kind that takes no points refuses them, and the points array's answer stays true.
   const double points[] = {0, 0, 0, 1, 0, 0, 1, 1, 0};
-  EXPECT_FALSE(doc.SetEntityPointsArray(handle, points, 3));
+  doc.SetModifiedFlag(FALSE);
+  EXPECT_TRUE(doc.SetEntityPointsArray(handle, points, 3));
+  EXPECT_TRUE(doc.IsModified());
   // Point properties are not asked of other kinds at all.
   EXPECT_FALSE(doc.SetPointShape(handle, 401));
   EXPECT_FALSE(doc.SetEntityText(424242, "texto"));

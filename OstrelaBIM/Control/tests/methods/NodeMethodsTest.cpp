@@ -3,9 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
+#include <functional>
 
 #include "OstrelaBIM/Control/tests/methods/SitedControl.h"
+#include "OstrelaBIM/Linear/Line.h"
 #include "OstrelaBIM/Linear/Node.h"
+#include "OstrelaBIM/Linear/SLoad.h"
+#include "OstrelaBIM/Model/tests/SquareBlocksLibrary.h"
+#include "OstrelaBIM/Surfaces/Surface.h"
 
 namespace {
 
@@ -126,6 +132,70 @@ TEST_F(NodeMethods, ChecksLeaveTheirTextInTheLastError) {
   EXPECT_EQ(m_events.Find(52), nullptr);
   EXPECT_TRUE(CallBool(544, {CComVariant(LONG(0)), CComVariant(LONG(0)), CComVariant(tolerances.data()),
                              CComVariant(LONG(4))}));
+}
+
+// Each check failing first in a model made through the interface (with the model's own damage
+// where the interface cannot do it) leaves its text in GetLastError and selects what it found.
+TEST_F(NodeMethods, EachFailingCheckLeavesItsTextInTheLastError) {
+  CurrentLayer("Estructura", 0x10000 | 0x1);
+  struct Case {
+    const char* text;
+    std::function<void()> build;
+  };
+  const Case cases[] = {
+      {"Se han encontrado errores de correspondencia entre nudos y elementos",
+       [&] {
+         // The element's end moved away from its node.
+         const LONG line = CreateLine({0, 0, 0}, {2, 0, 0});
+         auto* element = dynamic_cast<CLine*>(Document().FindEntity(line));
+         ASSERT_NE(element, nullptr);
+         ASSERT_TRUE(element->SetVertex(1, CVector(2, 5, 0)));
+       }},
+      {"Se han encontrado tramos de línea que unen nudos de un mismo símbolo",
+       [&] {
+         const std::string library = WriteSquareBlocksLibrary(
+             (std::filesystem::temp_directory_path() / "Valvula.sb3").string(), {"Valvula"}, 1.0);
+         ASSERT_TRUE(CallBool(1004, {CComVariant(library.c_str())}));
+         CBlock* block = Document().m_blocks.FindBlockByName("Valvula");
+         ASSERT_NE(block, nullptr);
+         block->AddConnectionPoint(CVector(-0.5, 0, 0));
+         block->AddConnectionPoint(CVector(0.5, 0, 0));
+         Values at{10, 0, 0}, up{0, 0, 1};
+         ASSERT_NE(CallLong(2109, {CComVariant("Valvula"), CComVariant(LONG(0)), CComVariant(at.data()),
+                                   CComVariant(up.data()), CComVariant(0.0), CComVariant(LONG(0)),
+                                   CComVariant::Bool(true)}),
+                   0);
+         CreateLine({9.5, 0, 0}, {10.5, 0, 0});  // from one of its connections to the other
+       }},
+      {"Se han encontrado elementos lineales que terminan en un punto intermedio",
+       [&] {
+         // A bar ending on the middle of another, added without splitting it.
+         AddLine({0, 0, 0}, {4, 0, 0});
+         AddLine({2, 0, 0}, {2, 3, 0});
+       }},
+      {"Se han encontrado errores de correspondencia entre superficies y cargas",
+       [&] {
+         // A slab lists a load that names another slab.
+         const LONG first = AddSurface(0, 0, 4, 4), second = AddSurface(10, 0, 14, 4);
+         Values area{1, 1, 0, 2, 1, 0, 2, 2, 0}, down{0, 0, -1};
+         const LONG load = CallLong(349, {CComVariant(first), CComVariant(LONG(3)), CComVariant(area.data()),
+                                          CComVariant(down.data()), CComVariant(LONG(0)), CComVariant(LONG(0)),
+                                          CComVariant(SHORT(0))});
+         ASSERT_NE(load, 0);
+         auto* surfaceLoad = dynamic_cast<CSLoad*>(Document().FindEntity(load));
+         ASSERT_NE(surfaceLoad, nullptr);
+         surfaceLoad->SetSurface(Document().FindEntity(second));
+       }},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(m_control->ResetDocument());
+    CurrentLayer("Estructura", 0x10000 | 0x1);
+    c.build();
+    EXPECT_FALSE(CallBool(136, {})) << c.text;
+    const CString error = CallText(197, {});
+    EXPECT_EQ(error.Left(int(std::strlen(c.text))), CString(c.text)) << error.GetString();
+    EXPECT_GT(CallLong(135, {}), 0) << c.text << ": what it found is selected";
+  }
 }
 
 TEST_F(NodeMethods, MissingNodesGiveFailureValues) {

@@ -1,6 +1,7 @@
-// The clipboard, paste tool, node renumbering and the floating tool bar's pages through the
-// dispatch table of a sited control. Writes bin/screenshots/methods-shadow-page.png for a person
-// to look at, and methods-printed-page.png, the page the host printed.
+// The clipboard, paste tool, node renumbering, the floating tool bar's pages, printing and drawing
+// into the host's owner-drawn button through the dispatch table of a sited control. Writes
+// bin/screenshots/methods-shadow-page.png and methods-host-button.png for a person to look at, and
+// methods-printed-page.png, the page the host printed.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -13,6 +14,7 @@
 #include "Platform/Core/Shell.h"
 #include "Platform/Gdi/DC.h"
 #include "Platform/Imaging/ImageData.h"
+#include "Platform/Ui/OwnerDraw.h"
 #include "Platform/Ui/PrintInfo.h"
 #include "Platform/Ui/Runtime.h"
 #include "Platform/Ui/WaitFor.h"
@@ -23,6 +25,52 @@ namespace {
 using bim::test::SitedControl;
 
 class PanelMethods : public SitedControl {};
+
+// A host dialog whose owner-drawn button shows the listed entities: it answers the button's
+// drawing message with the control's method, as a host does.
+class CHostDialog : public CWnd {
+ public:
+  COstrelaBIMCtrl* control = nullptr;
+  std::vector<LONG> entities;
+  std::vector<SHORT> colours;
+  int drawn = 0;
+
+ protected:
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message != WM_DRAWITEM) return CWnd::WindowProc(message, wParam, lParam);
+    std::vector<CComVariant> args{CComVariant::HostPointer(reinterpret_cast<DRAWITEMSTRUCT*>(lParam)),
+                                  CComVariant(entities.data()), CComVariant(colours.data()),
+                                  CComVariant(LONG(entities.size())), CComVariant(LONG(0))};
+    CComVariant result;
+    if (control->Invoke(534, args, &result) == S_OK) ++drawn;
+    return TRUE;
+  }
+};
+
+bool IsNear(COLORREF a, COLORREF b, int tolerance) {
+  return std::abs(GetRValue(a) - GetRValue(b)) <= tolerance && std::abs(GetGValue(a) - GetGValue(b)) <= tolerance &&
+         std::abs(GetBValue(a) - GetBValue(b)) <= tolerance;
+}
+
+// The pixels of the region near the colour, and the mean row they lie on.
+struct Found {
+  int count = 0;
+  double meanRow = 0;
+};
+
+Found FindColour(const BTCImageData& pixels, const CRect& region, COLORREF colour, int tolerance) {
+  Found found;
+  for (int y = region.top; y < region.bottom; ++y)
+    for (int x = region.left; x < region.right; ++x) {
+      COLORREF at = 0;
+      pixels.GetColorFromPixel(x, y, at);
+      if (!IsNear(at, colour, tolerance)) continue;
+      ++found.count;
+      found.meanRow += y;
+    }
+  if (found.count) found.meanRow /= found.count;
+  return found;
+}
 
 }  // namespace
 
@@ -145,6 +193,78 @@ TEST_F(PanelMethods, TheHostPrintsTheModelViewOnItsDeviceContext) {
   fs::copy_file(raster.string() + ".png", kv::test::ScreenshotPath("methods-printed-page.png"),
                 fs::copy_options::overwrite_existing);
   fs::remove_all(folder);
+}
+
+// The button: a sunken edge of two pixels, the model inside it on the gradient background, the
+// listed bars in their colours and the other one in the unlisted grey.
+TEST_F(PanelMethods, TheHostsOwnerDrawnButtonShowsTheListedEntitiesInTheirColours) {
+  CurrentLayer("Estructura", 0x10000 | 0x1);
+  const LONG upper = CreateLine({0, 4, 0}, {6, 4, 0}), lower = CreateLine({0, 0, 0}, {6, 0, 0});
+  CreateLine({0, 2, 0}, {6, 2, 0});
+  // The node symbols' display lists crash the software renderer in feedback mode: nodes hidden.
+  ASSERT_TRUE(CallBool(1413, {CComVariant(CallLong(1405, {})), CComVariant(LONG(0x1)), CComVariant::Bool(false),
+                              CComVariant(LONG(0))}));
+  Call(1205, {CComVariant(LONG(1)), CComVariant(LONG(3))});  // the whole model from above
+  ASSERT_TRUE(kv::WaitForIdle());
+
+  CHostDialog host;
+  host.control = m_control.get();
+  host.entities = {upper, lower};
+  host.colours = {1, 6};  // the names of the nodes are blue
+  ASSERT_TRUE(host.CreateEx(0, "HostDialog", "Vista previa", WS_OVERLAPPEDWINDOW, CRect(60, 60, 340, 300), nullptr, 0));
+  CStatic caption;  // a frame's only child would fill it
+  caption.Create("Elementos", WS_CHILD | WS_VISIBLE, CRect(10, 200, 200, 216), &host);
+  const CRect button(20, 20, 220, 180);
+  CButton preview;
+  ASSERT_TRUE(preview.Create("", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, button, &host, 3001));
+  host.ShowWindow(SW_SHOW);
+  ASSERT_TRUE(kv::WaitUntil([&] { return host.drawn > 0; }));
+  ASSERT_TRUE(kv::WaitForIdle());
+  const std::string shot = kv::test::ScreenshotPath("methods-host-button.png");
+  ASSERT_TRUE(kv::CaptureWindow(host.m_hWnd, shot));
+  BTCImageObject image;
+  ASSERT_TRUE(image.Load(shot.c_str()));
+  const BTCImageData& pixels = *image.GetObjectDataPtr();
+  const auto at = [&](int x, int y) {
+    COLORREF colour = 0;
+    pixels.GetColorFromPixel(x, y, colour);
+    return colour;
+  };
+
+  // The sunken edge: dark above and left, light below and right, two rings.
+  const int midX = button.CenterPoint().x, midY = button.CenterPoint().y;
+  const struct {
+    int x, y;
+    COLORREF colour;
+  } edge[] = {
+      {button.left, midY, RGB(160, 160, 160)},       {midX, button.top, RGB(160, 160, 160)},
+      {button.right - 1, midY, RGB(255, 255, 255)},  {midX, button.bottom - 1, RGB(255, 255, 255)},
+      {button.left + 1, midY, RGB(105, 105, 105)},   {midX, button.top + 1, RGB(105, 105, 105)},
+      {button.right - 2, midY, RGB(227, 227, 227)},  {midX, button.bottom - 2, RGB(227, 227, 227)},
+  };
+  for (const auto& e : edge) EXPECT_TRUE(IsNear(at(e.x, e.y), e.colour, 8)) << e.x << ", " << e.y;
+  // Two pixels in, the background: green at the bottom, white at the top.
+  EXPECT_TRUE(IsNear(at(button.left + 3, button.bottom - 3), RGB(98, 144, 69), 12));
+  EXPECT_TRUE(IsNear(at(button.left + 3, button.top + 2), RGB(255, 255, 255), 12));
+
+  CRect inside = button;
+  inside.DeflateRect(2, 2);
+  const CColorTable& table = Document().m_colours;
+  // Saturated pens stand out of the background at a wide tolerance, the grey one at a narrow one.
+  const Found red = FindColour(pixels, inside, table.GetRGB(1), 40);
+  const Found magenta = FindColour(pixels, inside, table.GetRGB(6), 40);
+  const Found grey = FindColour(pixels, inside, RGB(127, 127, 127), 12);
+  ASSERT_GT(red.count, 0);
+  ASSERT_GT(magenta.count, 0);
+  ASSERT_GT(grey.count, 0) << "the bar not listed";
+  EXPECT_LT(red.meanRow, grey.meanRow) << "the upper bar above the middle one";
+  EXPECT_LT(grey.meanRow, magenta.meanRow);
+  CRect outside = button;
+  outside.InflateRect(12, 12);
+  EXPECT_EQ(FindColour(pixels, CRect(outside.left, outside.top, outside.right, button.top), table.GetRGB(1), 40).count,
+            0)
+      << "nothing drawn above the button";
+  host.DestroyWindow();
 }
 
 TEST(PanelMethodsWithoutWindow, FloatingBarPagesAndTheLockAnswerFalse) {

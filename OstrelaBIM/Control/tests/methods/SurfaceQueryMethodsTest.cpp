@@ -1,7 +1,13 @@
 // Slabs, surface loads, shafts and entity contours through the dispatch table of a sited control.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+
 #include "OstrelaBIM/Control/tests/methods/SitedControl.h"
+#include "OstrelaBIM/Entities/Prism.h"
+#include "OstrelaBIM/Linear/Line.h"
+#include "OstrelaBIM/Surfaces/Surface.h"
 
 namespace {
 
@@ -124,10 +130,126 @@ TEST_F(SurfaceQueryMethods, TheLastErrorIsTheLastCheckOfTheModel) {
   EXPECT_FALSE(Call(197, {}).Text().IsEmpty());
 }
 
+// A slab at height 3 with four pillars below and above it, and a beam along its left edge.
+class SlabAndPillars : public SurfaceQueryMethods {
+ protected:
+  void SetUp() override {
+    SurfaceQueryMethods::SetUp();
+    CurrentLayer("Estructura", 0x10000 | 0x1);
+    slab = AddSurface(0, 0, 10, 4, 3);
+    below = CreateLine({5, 2, 0}, {5, 2, 3});
+    above = CreateLine({5, 2, 3}, {5, 2, 6});
+    leaning = CreateLine({8, 2, 0}, {9, 2, 3});  // about 18 degrees off the vertical
+    aside = CreateLine({20, 2, 0}, {20, 2, 3});
+    beam = CreateLine({0, -1, 3}, {0, 5, 3});
+  }
+  // The collected handles, in any order.
+  std::set<LONG> Collected(LONG count) {
+    std::vector<LONG> handles(std::size_t(std::max<LONG>(count, 1)));
+    EXPECT_TRUE(CallBool(134, {CComVariant(handles.data()), CComVariant(count)}));
+    return {handles.begin(), handles.begin() + count};
+  }
+  LONG slab = 0, below = 0, above = 0, leaning = 0, aside = 0, beam = 0;
+};
+
+// A host that refuses the lines it names, through event 36.
+struct LineFilter : bim::test::EventRecorder {
+  void OnEvent(DISPID id, std::span<const CComVariant> args) override {
+    if (id == 36 && refused.count(args[0].Long())) *static_cast<SHORT*>(args[1].Reference()) = 0;
+    EventRecorder::OnEvent(id, args);
+  }
+  std::set<LONG> refused;
+};
+
+TEST_F(SlabAndPillars, PillarsStandOnTheSlabFromBelowOrAbove) {
+  const LONG standing = CallLong(187, {CComVariant(slab)});
+  EXPECT_EQ(Collected(standing), (std::set<LONG>{below, above})) << "the leaning bar is no pillar";
+  // The slab's pick: the lines with one end on it, those the host refuses left out.
+  LineFilter host;
+  host.refused = {above};
+  m_control->Advise(&host);
+  const LONG picked = CallLong(375, {CComVariant(slab)});
+  EXPECT_EQ(Collected(picked), (std::set<LONG>{below, leaning}));
+  m_control->Advise(&m_events);
+  // Anything but a slab leaves the collection as it was.
+  EXPECT_EQ(CallLong(187, {CComVariant(below)}), 0);
+  EXPECT_EQ(CallLong(375, {CComVariant(below)}), 0);
+  EXPECT_EQ(Collected(picked), (std::set<LONG>{below, leaning}));
+}
+
+TEST_F(SlabAndPillars, TheRibsEndAtABeamThatTheHostAccepts) {
+  auto* surface = dynamic_cast<CSurface*>(Document().FindEntity(slab));
+  ASSERT_NE(surface, nullptr);
+  surface->SetFlags(CSurface::kTwoWayLines, true);
+  surface->SetSpacings(1, 1);
+  dynamic_cast<CLine*>(Document().FindEntity(beam))->SetTubeRenderInfo(0.1, 0, 150, 0);
+  ASSERT_TRUE(surface->RebuildLines(false));
+  int found = 0;
+  const LONG ribs = LONG(surface->GetLineList(CSurface::kRibLines1).size());
+  for (LONG rib = 0; rib < ribs; ++rib) {
+    double d1 = -1, d2 = -1;
+    SHORT slabs = -1;
+    if (!CallBool(196, {CComVariant(slab), CComVariant(beam), CComVariant(rib), CComVariant(&d1), CComVariant(&d2),
+                        CComVariant(&slabs)}))
+      continue;
+    ++found;
+    EXPECT_GT(d1, 0) << "the tube's footprint about the rib's end";
+    EXPECT_LE(d1, 0.1 + 1e-9);
+    EXPECT_EQ(slabs, 1) << "the slab itself holds the end";
+  }
+  EXPECT_GT(found, 0);
+  // A bar across the slab, a rib past the last, a line where the slab should be, a line the host
+  // refuses: FALSE, nothing written.
+  LineFilter host;
+  host.refused = {beam};
+  const struct {
+    LONG surface, bar, rib;
+    bool refuse;
+  } refused[] = {{slab, below, 0, false}, {slab, beam, ribs, false}, {beam, beam, 0, false}, {slab, beam, 0, true}};
+  for (const auto& r : refused) {
+    if (r.refuse) m_control->Advise(&host);
+    double d1 = -7, d2 = -7;
+    SHORT slabs = -7;
+    EXPECT_FALSE(CallBool(196, {CComVariant(r.surface), CComVariant(r.bar), CComVariant(r.rib), CComVariant(&d1),
+                                CComVariant(&d2), CComVariant(&slabs)}))
+        << r.bar << " " << r.rib;
+    EXPECT_EQ(slabs, -7);
+    EXPECT_EQ(d1, -7);
+  }
+  m_control->Advise(&m_events);
+}
+
+TEST_F(SurfaceQueryMethods, ASegmentLiesInsideAPrismsVolumeAndLeavesNoLine) {
+  const double base[] = {0, 0, 4, 0, 4, 4, 0, 4};
+  auto* prism = new CPrism(base, 4, 0, 3);
+  prism->AddFlags(CPrism::kClosed);
+  const LONG room = Document().AddEntity(prism, false, nullptr, 0);
+  const LONG slab = AddSurface(0, 0, 4, 4);
+  const int before = Document().m_layers.GetEntityCount();
+  const struct {
+    Values p1, p2;
+    LONG entity;
+    bool inside;
+  } cases[] = {
+      {{1, 1, 1}, {3, 3, 2}, room, true},
+      {{1, 1, 1}, {9, 9, 2}, room, true},  // more than one of its eleven points inside
+      {{-5, 1, 1}, {0.2, 1, 1}, room, false},
+      {{5, 5, 1}, {9, 9, 1}, room, false},
+      {{1, 1, 0}, {3, 3, 0}, slab, false},  // a slab has no volume
+      {{1, 1, 1}, {3, 3, 2}, 987654, false},
+  };
+  for (const auto& c : cases) {
+    Values p1 = c.p1, p2 = c.p2;
+    EXPECT_EQ(CallBool(478, {CComVariant(p1.data()), CComVariant(p2.data()), CComVariant(c.entity)}), c.inside)
+        << c.p2[0];
+  }
+  EXPECT_EQ(Document().m_layers.GetEntityCount(), before) << "no line was left in the model";
+}
+
 TEST_F(SurfaceQueryMethods, MissingOrOtherEntitiesGiveFailureValues) {
-  const DISPID ids[] = {174, 181, 185, 188, 189, 190, 191, 192, 193, 194, 195, 278, 288, 337, 338, 340, 341, 347,
-                        348, 366, 367, 368, 369, 370, 371, 376, 493, 494, 495, 496, 497, 498, 500, 501, 502, 503, 514,
-                        515, 516, 517, 518, 519, 520, 524, 536, 538, 539};
+  const DISPID ids[] = {174, 181, 185, 187, 188, 189, 190, 191, 192, 193, 194, 195, 196, 278, 288, 337, 338, 340,
+                        341, 347, 348, 366, 367, 368, 369, 370, 371, 375, 376, 478, 493, 494, 495, 496, 497, 498,
+                        500, 501, 502, 503, 514, 515, 516, 517, 518, 519, 520, 524, 536, 538, 539};
   const DISPID minusOne[] = {336, 526};
   bim::test::ExpectFailureValues(*m_control, ids);
   bim::test::ExpectFailureValues(*m_control, minusOne, minusOne);
