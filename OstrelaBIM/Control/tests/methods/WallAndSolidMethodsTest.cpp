@@ -2,12 +2,17 @@
 // and shafts of slabs, through the dispatch table of a sited control.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "OstrelaBIM/Control/tests/methods/SitedControl.h"
 #include "OstrelaBIM/Entities/Circle.h"
 #include "OstrelaBIM/Entities/ParamPrism.h"
 #include "OstrelaBIM/Entities/PolygonMesh.h"
 #include "OstrelaBIM/Entities/Prism.h"
+#include "OstrelaBIM/Model/tests/SquareBlocksLibrary.h"
+#include "OstrelaBIM/Render/Action.h"
 #include "OstrelaBIM/Walls/Wall.h"
+#include "OstrelaBIM/Walls/WallOpening.h"
 
 namespace {
 
@@ -67,6 +72,42 @@ TEST_F(WallAndSolidMethods, WallsAlongPointsAndAlongASideOfAPrism) {
   EXPECT_NEAR(Document().FindEntity(side)->GetHeight(), 2.5, 1e-9);
   EXPECT_EQ(adjacent(1), 0);  // a wall lies there already
   EXPECT_EQ(CallLong(2603, {CComVariant(side), CComVariant("Puerta"), CComVariant(LONG(0))}), -1);
+}
+
+// A door's filling block: -2 for a block the model lacks; the block it already uses -> 1 with
+// nothing recorded or marked.
+TEST_F(WallAndSolidMethods, ADoorKeepsTheFillingBlockItAlreadyUses) {
+  Values points{0, 0, 0, 5, 0, 0}, up{0, 0, 1};
+  const LONG made = CallLong(2601, {CComVariant(LONG(2)), CComVariant(points.data()), CComVariant::Bool(false),
+                                    CComVariant(up.data()), CComVariant(3.0), CComVariant(0.2), CComVariant(0.0),
+                                    CComVariant(LONG(0)), CComVariant(LONG(0)), CComVariant::Bool(false)});
+  auto* wall = dynamic_cast<CWall*>(Document().FindEntity(made));
+  ASSERT_NE(wall, nullptr);
+  auto* opening = new CWallOpeningDoor;
+  opening->PlaceOnWall(wall, 0, CVector(2, 0, 0));
+  opening->AttachToWall(wall, 0);
+  const LONG door = Document().AddEntity(opening, false, nullptr, 0);
+  const std::string library = WriteSquareBlocksLibrary(
+      (std::filesystem::temp_directory_path() / "Hojas.sb3").string(), {"Hoja"}, 0.9);
+  ASSERT_TRUE(CallBool(1004, {CComVariant(library.c_str())}));
+  const auto fill = [&](const char* block) {
+    return CallLong(2603, {CComVariant(door), CComVariant(block), CComVariant(LONG(0))});
+  };
+  // The door, as each call finds it, in a step of its own.
+  const auto filedBy = [&](int action, const char* block, LONG& answer) {
+    bim::CreateAction(Document().m_actions, action);
+    const auto& filed = Document().m_actions.current->GetCurrentItem()->Entities(bim::CItemAction::kChangedEntities);
+    answer = fill(block);
+    return filed.count(door);
+  };
+  EXPECT_EQ(fill("Nada"), -2);
+  LONG answer = 0;
+  EXPECT_EQ(filedBy(1, "Hoja", answer), 1u) << "the door filed before it takes the block";
+  EXPECT_EQ(answer, 1);
+  Call(129, {CComVariant(SHORT(0))});
+  EXPECT_EQ(filedBy(2, "Hoja", answer), 0u) << "no undo record";
+  EXPECT_EQ(answer, 1);
+  EXPECT_FALSE(CallBool(128, {})) << "not marked modified";
 }
 
 TEST_F(WallAndSolidMethods, RoundEntitiesKeepTheirCentreInTheirOwnSystem) {
