@@ -1,6 +1,7 @@
 // The clipboard, paste tool, node renumbering, the floating tool bar's pages, printing and drawing
 // into the host's owner-drawn button through the dispatch table of a sited control. Writes
-// bin/screenshots/methods-shadow-page.png and methods-host-button.png for a person to look at, and
+// bin/screenshots/methods-shadow-page.png, methods-host-button.png and methods-host-panel.png for a
+// person to look at, and
 // methods-printed-page.png, the page the host printed.
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -264,6 +265,21 @@ TEST_F(PanelMethods, TheHostsOwnerDrawnButtonShowsTheListedEntitiesInTheirColour
   EXPECT_EQ(FindColour(pixels, CRect(outside.left, outside.top, outside.right, button.top), table.GetRGB(1), 40).count,
             0)
       << "nothing drawn above the button";
+  host.DestroyWindow();
+}
+
+// The graphics-tools panel made inside a host's window, shown there.
+TEST_F(PanelMethods, TheGraphicsToolsPanelLivesInTheHostsWindow) {
+  CWnd host;
+  ASSERT_TRUE(host.CreateEx(0, "HostPanel", "Herramientas", WS_OVERLAPPEDWINDOW, CRect(80, 80, 420, 600), nullptr, 0));
+  host.ShowWindow(SW_SHOW);
+  const LONG made = CallLong(491, {CComVariant(LONG(reinterpret_cast<intptr_t>(host.m_hWnd)))});
+  ASSERT_NE(made, 0);
+  CWnd* panel = CWnd::FromHandle(reinterpret_cast<HWND>(intptr_t(made)));
+  EXPECT_EQ(panel->GetParent(), &host);
+  ASSERT_TRUE(kv::WaitForIdle());
+  EXPECT_TRUE(kv::CaptureWindow(host.m_hWnd, kv::test::ScreenshotPath("methods-host-panel.png")));
+  m_control.reset();  // the control lets its panel go before the host's window does
   host.DestroyWindow();
 }
 
