@@ -64,6 +64,9 @@ constexpr int kLowest = -8, kHighest = 64;
 // Room for the largest count times the widest element (points of three doubles, matrices of 16).
 constexpr std::size_t kRoom = std::size_t(kHighest) * 16;
 
+// A count the caller's arrays hold.
+LONG Count(Bytes& in) { return LONG(kLowest + int(in.Byte() % (kHighest - kLowest + 1))); }
+
 struct Call {
   std::vector<CComVariant> values;
   std::array<std::array<LONG, kRoom>, kv::kMaxDispatchParams> longs{};
@@ -75,12 +78,11 @@ struct Call {
 
   // handles: the model's, one of which a long parameter takes now and then.
   CComVariant Value(VARTYPE kind, std::size_t i, Bytes& in, const std::vector<LONG>& handles = {}) {
-    const auto clamped = [&] { return LONG(kLowest + int(in.Byte() % (kHighest - kLowest + 1))); };
     switch (kind) {
-      case VT_I2: return CComVariant(SHORT(clamped()));
+      case VT_I2: return CComVariant(SHORT(Count(in)));
       case VT_I4:
         if (!handles.empty() && (in.Byte() & 3) == 0) return CComVariant(handles[in.Byte() % handles.size()]);
-        return CComVariant(clamped());
+        return CComVariant(Count(in));
       case VT_I8: return CComVariant(LONGLONG(in.Integer(8)));
       case VT_R8: return CComVariant(in.Double());
       case VT_BSTR: return CComVariant(in.Text(16));
@@ -97,6 +99,18 @@ struct Call {
   }
 };
 
+// The methods that take a count of the caller's points as a double: clamped as the integer counts.
+constexpr struct {
+  DISPID id;
+  int param;
+} kDoubleCounts[] = {{262, 1}};
+
+bool IsDoubleCount(DISPID id, int param) {
+  for (const auto& count : kDoubleCounts)
+    if (count.id == id && count.param == param) return true;
+  return false;
+}
+
 constexpr VARTYPE kKinds[] = {VT_I2, VT_I4, VT_I8, VT_R8, VT_BSTR, VT_BOOL, VT_EMPTY, VT_I4 | VT_BYREF, VT_R8 | VT_BYREF};
 
 // One call of the row (or, now and then, of any id) with values from the input.
@@ -108,6 +122,10 @@ void CallOne(COstrelaBIMCtrl& control, const kv::DispatchEntry& entry, bool anyI
   for (int i = 0; i < entry.ParamCount(); ++i) {
     const std::uint8_t choice = in.Byte();
     const VARTYPE kind = choice < 224 ? entry.params[std::size_t(i)] : kKinds[choice % std::size(kKinds)];
+    if (kind == VT_R8 && IsDoubleCount(id, i)) {
+      call->values.push_back(CComVariant(double(Count(in))));
+      continue;
+    }
     call->values.push_back(call->Value(kind, std::size_t(i), in, handles));
   }
   CComVariant result;
