@@ -329,6 +329,7 @@ void CBlockRefInsertDialog::EndDrag() {
     CImageList::EndDrag();
     m_pDragImage.reset();
   }
+  m_Tree.SelectDropTarget(nullptr);
   m_bDragging = 0;
   m_hDragItem = m_hDropItem = nullptr;
 }
@@ -345,6 +346,7 @@ void CBlockRefInsertDialog::OnMouseMove(UINT flags, CPoint point) {
     const bool accepts = m_nDragSource == 1 ? under != nullptr
                                             : dragged && under && m_pTable->Categories().CanMoveTo(*dragged, *under);
     m_hDropItem = accepts ? over : nullptr;
+    m_Tree.SelectDropTarget(m_hDropItem);
     if (CWinApp* app = AfxGetApp()) SetCursor(app->LoadStandardCursor(accepts ? IDC_ARROW : IDC_NO));
   }
   CDialog::OnMouseMove(flags, point);

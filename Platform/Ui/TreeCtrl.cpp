@@ -1,6 +1,7 @@
 #include "Platform/Ui/TreeCtrl.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "Platform/Ui/UiState.h"
 
@@ -51,6 +52,7 @@ void Erase(kv::TreeViewData& data, HTREEITEM item) {
   const std::vector<HTREEITEM> children = found->second.children;
   for (HTREEITEM child : children) Erase(data, child);
   if (data.selected == item) data.selected = nullptr;
+  if (data.dropTarget == item) data.dropTarget = nullptr;
   data.items.erase(item);
 }
 
@@ -105,6 +107,7 @@ BOOL CTreeCtrl::DeleteAllItems() {
   data.items.clear();
   data.roots.clear();
   data.selected = nullptr;
+  data.dropTarget = nullptr;
   kv::RefreshPeer(m_hWnd);
   return TRUE;
 }
@@ -164,6 +167,7 @@ HTREEITEM CTreeCtrl::GetNextItem(HTREEITEM item, UINT code) const {
   switch (code) {
     case TVGN_ROOT: return data.roots.empty() ? nullptr : data.roots.front();
     case TVGN_CARET: return data.selected;
+    case TVGN_DROPHILITE: return data.dropTarget;
     default: break;
   }
   auto found = data.items.find(item);
@@ -181,6 +185,16 @@ BOOL CTreeCtrl::SelectItem(HTREEITEM item) {
   const bool done = kv::ChangeTreeSelection(m_hWnd, item, 0);
   kv::RefreshPeer(m_hWnd);
   return done;
+}
+
+// The widget is told directly, not rebuilt: it may be running the drag whose target this is.
+BOOL CTreeCtrl::SelectDropTarget(HTREEITEM item) {
+  kv::TreeViewData& data = TreeViewStateOf(m_hWnd);
+  if (item && !data.items.contains(item)) return FALSE;
+  if (data.dropTarget == item) return TRUE;
+  const HTREEITEM former = std::exchange(data.dropTarget, item);
+  kv::ShowTreeDropTarget(m_hWnd, former, item);
+  return TRUE;
 }
 
 BOOL CTreeCtrl::Expand(HTREEITEM item, UINT code) {
@@ -209,6 +223,7 @@ UINT CTreeCtrl::GetItemState(HTREEITEM item, UINT mask) const {
   if (found->second.expanded) state |= TVIS_EXPANDED;
   if (found->second.bold) state |= TVIS_BOLD;
   if (data.selected == item) state |= TVIS_SELECTED;
+  if (data.dropTarget == item) state |= TVIS_DROPHILITED;
   state |= (found->second.stateImage & 0xF) << 12;
   return state & mask;
 }

@@ -28,8 +28,10 @@ constexpr UINT TVGN_NEXT = 0x0001;
 constexpr UINT TVGN_PREVIOUS = 0x0002;
 constexpr UINT TVGN_PARENT = 0x0003;
 constexpr UINT TVGN_CHILD = 0x0004;
+constexpr UINT TVGN_DROPHILITE = 0x0008;
 constexpr UINT TVGN_CARET = 0x0009;
 constexpr UINT TVIS_SELECTED = 0x0002;
+constexpr UINT TVIS_DROPHILITED = 0x0008;
 constexpr UINT TVIS_BOLD = 0x0010;
 constexpr UINT TVIS_EXPANDED = 0x0020;
 // With TVS_CHECKBOXES an item's state image is its check box: 1 unchecked, 2 checked.
@@ -122,9 +124,12 @@ class CTreeCtrl : public CWnd {
   HTREEITEM GetPrevSiblingItem(HTREEITEM item) const { return GetNextItem(item, TVGN_PREVIOUS); }
   HTREEITEM GetParentItem(HTREEITEM item) const { return GetNextItem(item, TVGN_PARENT); }
   HTREEITEM GetSelectedItem() const { return GetNextItem(nullptr, TVGN_CARET); }
+  HTREEITEM GetDropHilightItem() const { return GetNextItem(nullptr, TVGN_DROPHILITE); }
   HTREEITEM GetNextItem(HTREEITEM item, UINT code) const;
   BOOL ItemHasChildren(HTREEITEM item) const { return GetChildItem(item) != nullptr; }
   BOOL SelectItem(HTREEITEM item);
+  // Shows the item as the place a drag would drop on (null: none); the selection stays.
+  BOOL SelectDropTarget(HTREEITEM item);
   BOOL Expand(HTREEITEM item, UINT code);
   UINT GetItemState(HTREEITEM item, UINT mask) const;
   // Sets the states under the mask: TVIS_BOLD, TVIS_EXPANDED and TVIS_STATEIMAGEMASK.
@@ -168,6 +173,7 @@ struct TreeViewData : ControlData {
   std::map<HTREEITEM, TreeItemData> items;
   std::vector<HTREEITEM> roots;
   HTREEITEM selected = nullptr;
+  HTREEITEM dropTarget = nullptr;
   UINT_PTR nextItem = 0x1000;
   CImageList* images = nullptr;
 };
@@ -182,6 +188,8 @@ void ScrollTreeSideways(HWND tree, UINT code);
 // The widget's label editor: started on an item, ended taking or dropping its text.
 bool EditTreeLabel(HWND tree, HTREEITEM item);
 bool EndTreeLabelEdit(HWND tree, bool cancel);
+// The widget shows the drop target highlighted from now on, the former one plain again.
+void ShowTreeDropTarget(HWND tree, HTREEITEM former, HTREEITEM target);
 
 }  // namespace kv
 

@@ -114,6 +114,7 @@ class TreeViewPeer : public WxPeer {
     for (HTREEITEM child : entry.children) Add(data, id, child);
     if (entry.expanded && !entry.children.empty()) m_tree->Expand(id);
     if (data.selected == item) m_tree->SelectItem(id);
+    if (data.dropTarget == item) m_tree->SetItemDropHighlight(id);
   }
   void Expanded(wxTreeEvent& e, bool expanded) {
     Guarded([&] {
@@ -350,6 +351,13 @@ bool EndTreeLabelEdit(HWND tree, bool cancel) {
   if (!widget || !widget->GetEditControl()) return false;
   widget->EndEditLabel(widget->GetFocusedItem(), cancel);
   return true;
+}
+
+void ShowTreeDropTarget(HWND tree, HTREEITEM former, HTREEITEM target) {
+  wxTreeCtrl* widget = TreeWidget(tree);
+  if (!widget) return;
+  if (const wxTreeItemId id = IdOf(*widget, widget->GetRootItem(), former); id.IsOk()) widget->SetItemDropHighlight(id, false);
+  if (const wxTreeItemId id = IdOf(*widget, widget->GetRootItem(), target); id.IsOk()) widget->SetItemDropHighlight(id, true);
 }
 
 std::unique_ptr<WindowPeer> MakeTreeViewPeer(HWND hwnd, const WindowRecord& r, wxWindow* parent) {

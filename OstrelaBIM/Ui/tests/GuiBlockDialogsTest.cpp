@@ -141,8 +141,9 @@ TEST_F(GuiBlockDialogs, ACategorysDragCarriesItsPictureUntilLetGo) {
   dialog.m_pDocTable = &doc.m_blocks;
   dialog.m_pTable = &headers;
   dialog.m_nCategory = outer;
-  bool follows = false, gone = false;
+  bool follows = false, gone = false, highlightsParent = false, noneOverItself = false;
   ModalHookScope hook([&](CWnd& shown) {
+    dialog.m_Tree.EnsureVisible(ItemOf(headers, inner));
     NMTREEVIEW drag{};
     drag.hdr = {dialog.m_Tree.m_hWnd, UINT_PTR(CBlockRefInsertDialog::kTreeId), TVN_BEGINDRAG};
     drag.itemNew.hItem = ItemOf(headers, inner);
@@ -158,6 +159,21 @@ TEST_F(GuiBlockDialogs, ACategorysDragCarriesItsPictureUntilLetGo) {
     follows = started && kv::GetDragImageRect(after) && after.TopLeft() == CPoint(mouse.x - 4, mouse.y - 4) &&
               after.TopLeft() != before.TopLeft();
     EXPECT_TRUE(kv::CaptureDragImage(kv::test::ScreenshotPath("block-library-drag.png")));
+    // Over its parent the item is the drop target, over itself none is.
+    const auto moveOver = [&](HTREEITEM item) {
+      CRect shownAt;
+      if (!dialog.m_Tree.GetItemRect(item, &shownAt, TRUE)) return false;
+      CPoint at = shownAt.CenterPoint();
+      dialog.m_Tree.ClientToScreen(&at);
+      shown.ScreenToClient(&at);
+      shown.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(at.x, at.y));
+      return kv::WaitForIdle();
+    };
+    ASSERT_TRUE(moveOver(ItemOf(headers, outer)));
+    highlightsParent = dialog.m_Tree.GetDropHilightItem() == ItemOf(headers, outer);
+    EXPECT_TRUE(kv::CaptureWindow(shown.m_hWnd, kv::test::ScreenshotPath("block-library-drop-target.png")));
+    ASSERT_TRUE(moveOver(ItemOf(headers, inner)));
+    noneOverItself = dialog.m_Tree.GetDropHilightItem() == nullptr;
     // Let go over the list, where no category takes it.
     CRect list;
     dialog.m_List.GetWindowRect(&list);
@@ -165,11 +181,13 @@ TEST_F(GuiBlockDialogs, ACategorysDragCarriesItsPictureUntilLetGo) {
     shown.ScreenToClient(&overList);
     shown.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(overList.x, overList.y));
     shown.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(overList.x, overList.y));
-    gone = !kv::GetDragImageRect(after) && !dialog.m_bDragging;
+    gone = !kv::GetDragImageRect(after) && !dialog.m_bDragging && !dialog.m_Tree.GetDropHilightItem();
     shown.SendMessage(WM_COMMAND, IDCANCEL);
   });
   dialog.DoModal();
   EXPECT_TRUE(follows) << "the picture moves with the mouse";
+  EXPECT_TRUE(highlightsParent) << "a category it may go under is the drop target";
+  EXPECT_TRUE(noneOverItself);
   EXPECT_TRUE(gone);
   EXPECT_FALSE(dialog.m_bModified) << "let go where no category takes it";
 }

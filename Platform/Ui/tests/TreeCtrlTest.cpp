@@ -58,4 +58,27 @@ TEST(TreeCtrlTest, InsertNavigateSelectAndExpand) {
   EXPECT_EQ(tree.GetItemText(muros), "");
 }
 
+// The drop target is a state of its own: the selection stays, and a deleted item takes it along.
+TEST(TreeCtrlTest, TheDropTargetLeavesTheSelectionAndGoesWithItsItem) {
+  CParent parent;
+  ASSERT_TRUE(parent.CreateEx(0, "Parent", "", WS_POPUP, CRect(0, 0, 200, 200), nullptr, 0));
+  CTreeCtrl tree;
+  ASSERT_TRUE(tree.Create(WS_VISIBLE, CRect(0, 0, 200, 200), &parent, 7));
+  const HTREEITEM obra = tree.InsertItem("Obra");
+  const HTREEITEM muros = tree.InsertItem("Muros", obra);
+  tree.SelectItem(obra);
+  ASSERT_TRUE(tree.SelectDropTarget(muros));
+  EXPECT_EQ(tree.GetDropHilightItem(), muros);
+  EXPECT_EQ(tree.GetItemState(muros, TVIS_DROPHILITED), TVIS_DROPHILITED);
+  EXPECT_EQ(tree.GetItemState(obra, TVIS_DROPHILITED), 0u);
+  EXPECT_EQ(tree.GetSelectedItem(), obra);
+  EXPECT_FALSE(tree.SelectDropTarget(reinterpret_cast<HTREEITEM>(0x7777))) << "no such item";
+  EXPECT_EQ(tree.GetDropHilightItem(), muros);
+  tree.DeleteItem(muros);
+  EXPECT_EQ(tree.GetDropHilightItem(), nullptr);
+  tree.SelectDropTarget(obra);
+  tree.SelectDropTarget(nullptr);
+  EXPECT_EQ(tree.GetDropHilightItem(), nullptr);
+}
+
 }  // namespace
