@@ -126,6 +126,7 @@ class CBlockRef : public CEntity, public IPointSymbol, public IBlockRefNodes {
   int GetImageIndex() const override { return 98; }
   CString GetTypeName() const override { return "Referencia a bloque"; }
   bool IsBlockRef() const override { return true; }
+  bool IsGroupable() const override { return true; }
   bool IsBlockRefOf(const char* blockName) const override { return m_blockName == blockName; }
   bool PlacedQuery8(const char* blockName) const override { return IsBlockRefOf(blockName); }
   int PlacedQuery9(CMapStringToPtr& blocks) const override;

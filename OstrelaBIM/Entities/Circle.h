@@ -59,6 +59,7 @@ class CCircle : public CEntity {
   int GetImageIndex() const override { return HasAnyHeight() ? 105 : 96; }
   CString GetTypeName() const override { return HasAnyHeight() ? "Cilindro" : "Círculo"; }
   bool IsCircle() const override { return true; }
+  bool IsGroupable() const override { return true; }
   bool IsCylinder() const override { return HasAnyHeight(); }
   bool IsCalculationEntity() const override { return true; }
   bool IsDegenerate() const override;

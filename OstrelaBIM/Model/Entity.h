@@ -210,6 +210,9 @@ class CEntity : public CObject {
   virtual bool IsNodeKind() const { return false; }
   virtual bool IsSurface() const { return false; }
   virtual bool IsSurfaceContained() const { return false; }
+  // Whether the entity may belong to an entity group (surfaces, circles, block references and
+  // contained entities).
+  virtual bool IsGroupable() const { return false; }
   virtual bool IsAbacus() const { return false; }
   virtual bool IsSurfaceOpening() const { return false; }
   virtual bool IsSurfaceLoad() const { return false; }

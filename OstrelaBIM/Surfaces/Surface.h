@@ -114,6 +114,7 @@ class CSurface : public CEntity, public ILoadSurface, public ISegmentOnSurface, 
   CString GetTypeName() const override { return "Superficie"; }
   int GetDrawRank(DWORD viewOptions) const { return IsDrawnSolid(viewOptions) ? 200 : 500; }
   bool IsSurface() const override { return true; }
+  bool IsGroupable() const override { return true; }
   bool IsClosed() const override { return true; }
   bool CanInvert() const override { return true; }
   int GetPlaneCount() const override { return 1; }

@@ -65,12 +65,11 @@ constexpr MenuItemTemplate kPointsMenu[] = {
     {"Proyectar punto", 0, MF_POPUP, kProjectPoint},
 };
 
-constexpr MenuItemTemplate kFileCommands[] = {
-    {"Importar DXF/DWG", 33001, 0, {}}, {"Exportar DXF/DWG", 33002, 0, {}}, {"Galería 3D de SketchUp", 33003, 0, {}},
-    {"Importar SKP", 33004, 0, {}},     {"Exportar SKP", 33005, 0, {}},     {"Ver en Google Earth >>", 33006, 0, {}},
-};
 constexpr MenuItemTemplate kSelectPopup[] = {
-    {"&Archivo", 0, MF_POPUP, kFileCommands},
+    // The document fills these three from its commands table.
+    {"&Archivo", 0, MF_POPUP, {}},
+    {"&Ver", 0, MF_POPUP, {}},
+    {"&Dibujar", 0, MF_POPUP, {}},
     kSeparator,
     {"Cor&tar", 57635, 0, {}},
     {"&Copiar", 57634, 0, {}},

@@ -17,9 +17,6 @@ namespace {
 
 // Pick pass of clicks and rectangles.
 constexpr int kPickPass = 2;
-// Kinds that group with the entity under the cursor while a grip is dragged: circles, surfaces,
-// block references.
-constexpr std::uint64_t kGroupableKinds = 0x20 | 0x100 | 0x800;
 constexpr COLORREF kCrossingColour = RGB(197, 65, 197), kWindowColour = RGB(0, 197, 0);
 constexpr BYTE kRectangleAlpha = 65;
 
@@ -46,7 +43,7 @@ int CToolSel::SetPickAperture(int mode) {
 bool CToolSel::HighlightsEntityUnderCursor() const {
   if (!IsDraggingGrip() || m_rubberBand) return false;
   return std::any_of(m_gripGroup.Entities().begin(), m_gripGroup.Entities().end(), [](const CEntity* entity) {
-    return (entity->GetEntityType64() & kGroupableKinds) && entity->IsInCalculationLayer(0);
+    return entity->IsGroupable() && entity->IsInCalculationLayer(0);
   });
 }
 

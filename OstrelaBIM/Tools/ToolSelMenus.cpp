@@ -3,6 +3,8 @@
 // select one, to edit one). A highlighted listing item selects its entity for the moment.
 #include <algorithm>
 
+#include "OstrelaBIM/Control/CommandsTable.h"
+#include "OstrelaBIM/Control/res/CommandStrings.h"
 #include "OstrelaBIM/Document/IGDoc.h"
 #include "OstrelaBIM/Document/PopupMenuDef.h"
 #include "OstrelaBIM/Render/IGView.h"
@@ -17,10 +19,29 @@ namespace {
 constexpr int kListingPass = 3;
 
 // The part of a command string after its line break (the whole text without one).
-CString MenuPartOf(UINT id) {
-  const CString text = ToolText(id);
+CString MenuPartOf(const CString& text) {
   const int newLine = text.Find('\n');
   return newLine < 0 ? text : text.Mid(newLine + 1);
+}
+
+// The view menu's first three submenus and the command groups each lists: file; view, zoom and
+// their kinds; drawing and its kinds.
+struct CommandSubmenu {
+  int position;
+  UINT firstGroup, lastGroup;
+};
+constexpr CommandSubmenu kCommandSubmenus[] = {{0, 12250, 12250}, {1, 12255, 12260}, {2, 12261, 12265}};
+
+// Each of those submenus gets the commands of its groups under their names, in the table's order.
+void FillCommandSubmenus(const CCommandsTable& commands, CMenu& popup) {
+  for (const CommandSubmenu& submenu : kCommandSubmenus) {
+    CMenu* menu = popup.GetSubMenu(submenu.position);
+    if (!menu) continue;
+    for (int i = 0; i < commands.GetCount(); ++i)
+      if (const CCommandItem* command = commands.GetAt(i);
+          command->group >= submenu.firstGroup && command->group <= submenu.lastGroup)
+        menu->AppendMenu(MF_STRING, command->id, MenuPartOf(CommandString(command->id)));
+  }
 }
 
 // Moves the built popup into menu at the position under its text.
@@ -67,6 +88,7 @@ void CToolSel::ShowViewMenu(CIGView& view, POINT at) {
   if (!document || !LoadToolMenu(menu, kSelectMenu)) return;
   CMenu* popup = menu.GetSubMenu(0);
   if (!popup) return;
+  FillCommandSubmenus(document->m_commands, *popup);
   int position = 0;
   const auto insert = [&](UINT id, const CString& text) { InsertMenuItemAt(*popup, position++, id, text); };
   if (CTool* last = document->GetTool(document->LastRepeatableTool())) {
@@ -77,8 +99,8 @@ void CToolSel::ShowViewMenu(CIGView& view, POINT at) {
       insert(0, CString());
     }
     const bool similar = document->CanCreateSimilar(), selectSimilar = document->CanSelectSimilar();
-    if (similar) insert(kCreateSimilar, MenuPartOf(kCreateSimilar));
-    if (selectSimilar) insert(kSelectSimilar, MenuPartOf(kSelectSimilar));
+    if (similar) insert(kCreateSimilar, MenuPartOf(ToolText(kCreateSimilar)));
+    if (selectSimilar) insert(kSelectSimilar, MenuPartOf(ToolText(kSelectSimilar)));
     if (similar || selectSimilar) insert(0, CString());
   }
   const int before = position;

@@ -1,7 +1,9 @@
-// The block tools driven through the view: connection points that coincide refuse a definition,
-// and the insertion's grip cycles through the block's connection points.
+// The block tools driven through the view: loose entities offered to the one selected reference's
+// block, connection points that coincide refuse a definition, and the insertion's grip cycles
+// through the block's connection points.
 #include <gtest/gtest.h>
 
+#include "OstrelaBIM/Entities/BlockRef.h"
 #include "OstrelaBIM/Linear/Line.h"
 #include "OstrelaBIM/Linear/Point3D.h"
 #include "OstrelaBIM/Model/Block.h"
@@ -12,6 +14,62 @@
 namespace {
 
 using BlockToolsTest = ToolScene;
+
+// A reference of a one-line block placed 10 along x, and a loose line beside it, both selected;
+// the block definition started on them, the question answered as given.
+TEST_F(BlockToolsTest, LooseEntitiesJoinTheReferencesBlockOnlyWhenTheUserSaysYes) {
+  static constexpr struct {
+    int answer;
+    std::size_t blockEntities;
+    bool toolGoesOn;
+  } kCases[] = {{IDYES, 2, false}, {IDNO, 1, true}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.answer == IDYES ? "Yes" : "No");
+    doc.ClearSelection(0);
+    doc.ResetDocument();
+    if (CLayer* plain = doc.m_layers.CreateLayer("Dibujo", 7, layer_flags::kVisible))
+      doc.m_layers.SetCurrentLayer(plain->GetHandle());
+    const int part = doc.AddEntity(new CLine(CVector(0, 0, 0), CVector(2, 0, 0)), false, nullptr, 0);
+    doc.SelectEntityByHandle(&part);
+    std::vector<std::unique_ptr<CVector>> none;
+    std::unique_ptr<CBlock> made = doc.CreateBlock("Tramo", "Recto", 0, CVector(0, 0, 0), &doc.m_selection, none);
+    ASSERT_NE(made, nullptr);
+    ASSERT_GT(doc.m_blocks.AddBlock(made.get()), 0);
+    CBlock* block = made.release();
+    doc.ClearSelection(0);
+    CMat4x4 placement;
+    placement.m[3][0] = 10;
+    const int reference = doc.AddEntity(new CBlockRef(*block, placement), false, nullptr, 0);
+    const int loose = doc.AddEntity(new CLine(CVector(10, 3, 0), CVector(12, 3, 0)), false, nullptr, 0);
+    doc.SelectEntityByHandle(&reference);
+    doc.SelectEntityByHandle(&loose);
+    kv::MessageBoxScript boxes;
+    boxes.Answer(c.answer).Answer(IDOK);
+    CTool& tool = Start(13);
+    ASSERT_GE(boxes.Texts().size(), 1u);
+    EXPECT_EQ(boxes.Texts()[0], "Ha seleccionado:\n- Una referencia del símbolo «Tramo: Recto».\n- 1 entidades "
+                                "sueltas.\n¿Desea añadir estas últimas a la definición del símbolo?");
+    EXPECT_EQ(std::size_t(block->GetCount()), c.blockEntities);
+    EXPECT_EQ(Current() == &tool, c.toolGoesOn);
+    if (c.answer != IDYES) continue;
+    ASSERT_EQ(boxes.Texts().size(), 2u);
+    EXPECT_EQ(boxes.Texts()[1], "El símbolo «Tramo: Recto» ha sido redefinido.\n1 referencias han sido actualizadas.");
+    EXPECT_EQ(doc.m_selection.GetSelectionOrder(), std::vector<int>{reference}) << "the references become the selection";
+    EXPECT_TRUE(doc.IsModified());
+    // The added line lies in the block's own frame: where the reference shows it, it stays.
+    CPtrArray parts;
+    block->GetEntities(parts);
+    bool inBlockFrame = false;
+    for (INT_PTR i = 0; i < parts.GetSize(); ++i) {
+      CVector start;
+      if (static_cast<const CEntity*>(parts[i])->GetVertex(0, start) && start.y > 1) {
+        ExpectNear(start, CVector(0, 3, 0));
+        inBlockFrame = true;
+      }
+    }
+    EXPECT_TRUE(inBlockFrame);
+  }
+}
 
 TEST_F(BlockToolsTest, CoincidingConnectionPointsRefuseTheDefinition) {
   const int line = doc.AddEntity(new CLine(CVector(1, 1, 0), CVector(6, 1, 0)), false, nullptr, 0);

@@ -173,6 +173,35 @@ TEST_F(SelectionToolTest, AGripDragMovesTheVertexAndSpaceTogglesTheProjection) {
   EXPECT_NE(std::find(ToolEvents().begin(), ToolEvents().end(), 22), ToolEvents().end());
 }
 
+TEST_F(SelectionToolTest, AGripDragHighlightsUnderTheCursorForAGroupableEntityOfTheCalculationModel) {
+  static constexpr struct {
+    bool surface, calculation, highlights;
+  } kCases[] = {{true, true, true}, {true, false, false}, {false, true, false}};
+  CLayer* plain = doc.m_layers.GetCurrentLayer();
+  CLayer* calculation = CalculationLayer();
+  double x = 3;
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(testing::Message() << "surface " << c.surface << ", calculation " << c.calculation);
+    CLayer* layer = c.calculation ? calculation : plain;
+    const int handle =
+        c.surface ? doc.AddEntity(new CSurface(std::vector<CVector>{{x, 10, 0}, {x + 2, 10, 0}, {x + 2, 12, 0}}), false,
+                                  layer, 0)
+                  : AddLine({x, 10, 0}, {x + 2, 10, 0}, layer);
+    x += 5;
+    CVector grip;
+    ASSERT_TRUE(doc.FindEntity(handle)->GetVertex(0, grip));
+    doc.ClearSelection(0);
+    int selected = handle;
+    doc.SelectEntityByHandle(&selected);
+    Press(grip.x, grip.y);
+    view.OnLButtonUp(0, Pixel(grip.x, grip.y));
+    ASSERT_TRUE(Selection().IsDraggingGrip());
+    EXPECT_EQ(Selection().HighlightsEntityUnderCursor(), c.highlights);
+    Key(VK_ESCAPE);
+    ASSERT_FALSE(Selection().IsDraggingGrip());
+  }
+}
+
 TEST_F(SelectionToolTest, TheApertureFollowsTheSelectionCursorSetting) {
   struct Case {
     int mode, cursor, side;
@@ -280,6 +309,40 @@ TEST_F(SelectionToolTest, TheHostMenusComeFirstUnderTheirNames) {
   ASSERT_NE(host0 + 1, lines.end());
   EXPECT_EQ(*(host0 + 1), "De la selección>");
   doc.SetDocFlags(kDocHostMenu0 | kDocHostMenu1, false);
+}
+
+TEST_F(SelectionToolTest, TheFileViewAndDrawSubmenusListTheirCommands) {
+  static constexpr struct {
+    const char* submenu;
+    UINT command;
+    const char* name;
+  } kCases[] = {
+      {"&Archivo", 33001, "Importar DXF/DWG"},
+      {"&Ver", 33201, "Zoom todo"},
+      {"&Ver", 33228, "Fondo degradado"},
+      {"&Dibujar", 33302, "Línea"},
+      {"&Dibujar", 33322, "Superficies"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    CString named;
+    UINT offeredBy = 0;
+    RightClickMenu(15, 15, [&](CMenu& menu) -> UINT {
+      CMenu* submenu = SubMenuNamed(menu, c.submenu);
+      if (!submenu) return 0u;
+      for (int i = 0; i < submenu->GetMenuItemCount(); ++i)
+        if (submenu->GetMenuItemID(i) == c.command) {
+          submenu->GetMenuString(UINT(i), named, MF_BYPOSITION);
+          offeredBy = c.command;
+        }
+      return 0u;
+    });
+    EXPECT_EQ(offeredBy, c.command);
+    EXPECT_EQ(named, c.name);
+  }
+  // A drawing command chosen there starts its tool.
+  RightClickMenu(15, 15, [](CMenu&) { return 33302u; });
+  EXPECT_EQ(Current()->GetToolNumber(), 4);
 }
 
 using CopyPropertiesToolTest = SelectionToolTest;
