@@ -196,7 +196,7 @@ class CBlock : public CEntitySet {
   int WriteLibraryXml(const CString& path) const;
   // The block-definition dialog on the shown block (this one when null): on OK the name,
   // description, category and version come back and the parameter table takes the name; 1.
-  int EditDefinition(CBlockTable* categories, const CBlock* shown, CWnd* parent);
+  int EditDefinition(CBlockTable* categories, CBlock* shown, CWnd* parent);
   InfoTreeItem AddInfoToTree(IInfoTreeSink& tree, InfoTreeItem parent, int depth) const;
   InfoTreeItem AddSnapPointsToTree(IInfoTreeSink& tree, InfoTreeItem parent, const CMat4x4* matrix,
                                    const std::vector<CEntity*>& given) const;

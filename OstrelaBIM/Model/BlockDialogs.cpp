@@ -8,7 +8,7 @@ IBlockDialogs*& BlockDialogs() {
   return dialogs;
 }
 
-int CBlock::EditDefinition(CBlockTable* categories, const CBlock* shown, CWnd* parent) {
+int CBlock::EditDefinition(CBlockTable* categories, CBlock* shown, CWnd* parent) {
   if (!BlockDialogs()) return 0;
   BlockDefinitionFields fields{GetName(), m_description, m_category, GetVersion()};
   if (!BlockDialogs()->EditDefinition(parent, categories, shown ? *shown : *this, fields)) return 0;

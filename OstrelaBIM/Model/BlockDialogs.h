@@ -36,8 +36,9 @@ struct BlockLibraryRequest {
 class IBlockDialogs {
  public:
   virtual ~IBlockDialogs() = default;
-  // The block-definition dialog on the shown block, its categories from the table; true on OK.
-  virtual bool EditDefinition(CWnd* parent, CBlockTable* categories, const CBlock& shown,
+  // The block-definition dialog on the shown block (its preview turns the block's picture for the
+  // moment), its categories from the table; true on OK.
+  virtual bool EditDefinition(CWnd* parent, CBlockTable* categories, CBlock& shown,
                               BlockDefinitionFields& fields) = 0;
   // The symbol library dialog, modal; true on OK.
   virtual bool ShowLibrary(CWnd* parent, BlockLibraryRequest& request) = 0;

@@ -104,7 +104,7 @@ int CBlockTable::FillBlockList(CListCtrl& list, CImageList& images, const CCateg
 int CBlockTable::ModifySelectedBlock(CListCtrl& list, CWnd* parent) {
   if (list.GetSelectedCount() != 1) return 0;
   const std::vector<int> items = SelectedItems(list);
-  const auto* block = reinterpret_cast<const CBlock*>(list.GetItemData(items.front()));
+  auto* block = reinterpret_cast<CBlock*>(list.GetItemData(items.front()));
   CBlock* header = block ? FindBlock(block->GetHandle()) : nullptr;
   if (!header) return 0;
   const int category = header->GetCategory();

@@ -1,7 +1,9 @@
 #include "OstrelaBIM/Ui/BlockDefDialog.h"
 
+#include "OstrelaBIM/Document/IGDoc.h"
 #include "OstrelaBIM/Model/Block.h"
 #include "OstrelaBIM/Model/BlockTable.h"
+#include "OstrelaBIM/Render/IGView.h"
 #include "OstrelaBIM/Ui/TreeInfoSink.h"
 #include "OstrelaBIM/Ui/WindowHelpers.h"
 #include "OstrelaBIM/Ui/res/UiStrings.h"
@@ -67,6 +69,12 @@ UINT CBlockDefDialog::CheckReference(const CString& reference) const {
 BOOL CBlockDefDialog::OnInitDialog() {
   CDialog::OnInitDialog();
   m_Preview.SubclassDlgItem(kPreviewId, this);
+  // The preview draws the block for the view's document.
+  if (m_pView) m_Preview.m_pDoc = dynamic_cast<CIGDoc*>(m_pView->GetDocument());
+  if (m_pBlock) {
+    m_previewSource = std::make_unique<CBlockPreviewSource>(*m_pBlock);
+    m_Preview.m_pImageSource = m_previewSource.get();
+  }
   m_Tree.SubclassDlgItem(kTreeId, this);
   m_Categories.SubclassDlgItem(kCategoriesId, this);
   if (m_pBlock) {

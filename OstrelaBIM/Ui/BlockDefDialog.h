@@ -3,10 +3,13 @@
 // and version, with a preview and a tree of its contents. A name another block of the table has,
 // an empty one or one with a character of an expression is refused, the dialog staying open.
 // CCategoryStylesDialog ("Estilos de la categoría"): the five protection flags of a category.
+#include <memory>
+
 #include "Platform/Ui/ComboBoxEx.h"
 #include "Platform/Ui/Controls.h"
 #include "Platform/Ui/Dialog.h"
 #include "Platform/Ui/TreeCtrl.h"
+#include "OstrelaBIM/Ui/BlockPreviewSource.h"
 #include "OstrelaBIM/Ui/ButtonImgEl.h"
 
 class CBlock;
@@ -33,7 +36,7 @@ class CBlockDefDialog : public CDialog {
   CString m_strDescription;
   CBlockTable* m_pTable = nullptr;
   const CBlock* m_pEditedBlock = nullptr;
-  const CBlock* m_pBlock = nullptr;
+  CBlock* m_pBlock = nullptr;
   int m_nCategory = 0;
   int m_nVersion = 1;
 
@@ -44,6 +47,9 @@ class CBlockDefDialog : public CDialog {
   BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* dx) override;
   void OnOK() override;
+
+ private:
+  std::unique_ptr<CBlockPreviewSource> m_previewSource;
 };
 
 class CCategoryStylesDialog : public CDialog {

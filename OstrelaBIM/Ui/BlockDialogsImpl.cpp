@@ -3,12 +3,25 @@
 #include <utility>
 
 #include "OstrelaBIM/Model/Block.h"
+#include "OstrelaBIM/Render/IGView.h"
 #include "OstrelaBIM/Ui/BlockDefDialog.h"
 #include "OstrelaBIM/Ui/BlockLibraryDialog.h"
 
-bool CInterfaceBlockDialogs::EditDefinition(CWnd* parent, CBlockTable* categories, const CBlock& shown,
+namespace {
+
+// The view the preview draws for: the parent, or the nearest of its owners that is a view.
+CIGView* ViewOf(CWnd* window) {
+  for (; window; window = window->GetParent())
+    if (auto* view = dynamic_cast<CIGView*>(window)) return view;
+  return nullptr;
+}
+
+}  // namespace
+
+bool CInterfaceBlockDialogs::EditDefinition(CWnd* parent, CBlockTable* categories, CBlock& shown,
                                             BlockDefinitionFields& fields) {
   CBlockDefDialog dialog(parent);
+  dialog.m_pView = ViewOf(parent);
   dialog.m_pTable = categories;
   dialog.m_pEditedBlock = &shown;
   dialog.m_pBlock = &shown;

@@ -5,7 +5,7 @@
 
 class CInterfaceBlockDialogs : public IBlockDialogs {
  public:
-  bool EditDefinition(CWnd* parent, CBlockTable* categories, const CBlock& shown, BlockDefinitionFields& fields) override;
+  bool EditDefinition(CWnd* parent, CBlockTable* categories, CBlock& shown, BlockDefinitionFields& fields) override;
   bool ShowLibrary(CWnd* parent, BlockLibraryRequest& request) override;
 };
 

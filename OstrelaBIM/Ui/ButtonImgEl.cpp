@@ -5,6 +5,7 @@
 #include "OstrelaBIM/Document/IGDoc.h"
 #include "Platform/Gdi/DC.h"
 #include "Platform/Gdi/GdiObject.h"
+#include "Platform/Ui/SysColors.h"
 
 namespace {
 constexpr UINT kRenderAgain = 0x1, kShowSelection = 0x100;
@@ -33,9 +34,14 @@ void CButtonImgEl::PreSubclassWindow() {
 void CButtonImgEl::DrawItem(DRAWITEMSTRUCT* item) {
   if (!m_pDoc) return;
   const CRect rect(item->rcItem);
-  HBITMAP picture = m_pDoc->CreateEntsThumbnail(rect.Width(), rect.Height(), kBackground, m_dZoom, m_dAngleX,
-                                                m_dAngleY, int(m_aEntityIds.size()), m_aEntityIds.data(), nullptr,
-                                                m_nFlags);
+  HBITMAP picture = nullptr;
+  if (m_pImageSource) {
+    m_pImageSource->SetAngles(m_dAngleY, m_dAngleX);
+    picture = m_pImageSource->Render(*m_pDoc, rect.Size(), GetSysColor(COLOR_WINDOW), m_nFlags);
+  } else {
+    picture = m_pDoc->CreateEntsThumbnail(rect.Width(), rect.Height(), kBackground, m_dZoom, m_dAngleX, m_dAngleY,
+                                          int(m_aEntityIds.size()), m_aEntityIds.data(), nullptr, m_nFlags);
+  }
   m_nFlags &= ~kRenderAgain;
   if (!picture) return;
   CBitmap* bitmap = CBitmap::FromHandle(picture);

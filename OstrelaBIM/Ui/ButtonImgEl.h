@@ -1,7 +1,8 @@
 #pragma once
 // CButtonImgEl: a button showing a picture of some entities of the model, drawn off screen by the
 // document each time the button is drawn; a drag turns them, the wheel zooms (turns with Shift or
-// Ctrl) and a middle double click brings the zoom back to 1.
+// Ctrl) and a middle double click brings the zoom back to 1. An image source, when given, makes
+// the picture instead (the block-definition dialog's block).
 #include <vector>
 
 #include "Platform/Ui/Controls.h"
@@ -13,12 +14,23 @@ class CIGDoc;
 // are linked into one binary where the program and the control are.
 namespace bim {
 
+// The button's second picture maker: it takes the button's two turns, then draws at the size on
+// the background for the document.
+class IButtonImageSource {
+ public:
+  virtual ~IButtonImageSource() = default;
+  virtual void SetAngles(double angleY, double angleX) = 0;
+  // A new bitmap the button deletes once shown; null shows nothing.
+  virtual HBITMAP Render(CIGDoc& document, CSize size, COLORREF background, UINT flags) = 0;
+};
+
 class CButtonImgEl : public CButton {
  public:
   static constexpr COLORREF kBackground = RGB(250, 250, 240);
   static constexpr double kDragTurn = 0.0872664626, kWheelTurn = 0.1;  // 5 degrees; radians
 
   CIGDoc* m_pDoc = nullptr;
+  IButtonImageSource* m_pImageSource = nullptr;
   double m_dAngleX = 0;
   double m_dAngleY = 0;
   double m_dZoom = 1.25;

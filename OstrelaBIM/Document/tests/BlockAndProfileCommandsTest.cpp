@@ -26,7 +26,7 @@ class CChoosingDialogs : public IBlockDialogs {
  public:
   CChoosingDialogs() { BlockDialogs() = this; }
   ~CChoosingDialogs() override { BlockDialogs() = nullptr; }
-  bool EditDefinition(CWnd*, CBlockTable*, const CBlock&, BlockDefinitionFields&) override { return false; }
+  bool EditDefinition(CWnd*, CBlockTable*, CBlock&, BlockDefinitionFields&) override { return false; }
   bool ShowLibrary(CWnd*, BlockLibraryRequest& request) override {
     shownCategory = request.category;
     request.chosenName = chosen;

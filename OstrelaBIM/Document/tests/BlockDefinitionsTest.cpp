@@ -16,7 +16,7 @@ constexpr UINT kAutoCreate = 33810;
 // The block-definition dialog: it keeps what it was shown and accepts (or cancels) it.
 class CDefinitionDialog : public IBlockDialogs {
  public:
-  bool EditDefinition(CWnd*, CBlockTable*, const CBlock& block, BlockDefinitionFields& fields) override {
+  bool EditDefinition(CWnd*, CBlockTable*, CBlock& block, BlockDefinitionFields& fields) override {
     shown.push_back(fields);
     std::vector<CVector> points;
     for (const auto& point : block.GetConnectionPointArray()) points.push_back(*point);

@@ -235,7 +235,7 @@ class CLibrary : public IBlockDialogs {
  public:
   CLibrary() { BlockDialogs() = this; }
   ~CLibrary() override { BlockDialogs() = nullptr; }
-  bool EditDefinition(CWnd*, CBlockTable*, const CBlock&, BlockDefinitionFields&) override { return false; }
+  bool EditDefinition(CWnd*, CBlockTable*, CBlock&, BlockDefinitionFields&) override { return false; }
   bool ShowLibrary(CWnd*, BlockLibraryRequest&) override { return ++shown, accept; }
   int shown = 0;
   bool accept = true;

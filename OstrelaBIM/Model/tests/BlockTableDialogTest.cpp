@@ -73,7 +73,7 @@ class CScriptedDialogs : public IBlockDialogs {
  public:
   CScriptedDialogs() { BlockDialogs() = this; }
   ~CScriptedDialogs() override { BlockDialogs() = nullptr; }
-  bool EditDefinition(CWnd*, CBlockTable*, const CBlock&, BlockDefinitionFields& fields) override {
+  bool EditDefinition(CWnd*, CBlockTable*, CBlock&, BlockDefinitionFields& fields) override {
     fields.description = "editada";
     fields.category = newCategory ? newCategory : fields.category;
     return true;

@@ -322,7 +322,7 @@ TEST(BlockTest, AReferencePointSearchRunsOverTheEntitiesWithTheParameters) {
 // Answers the block-definition dialog with edited fields, or Cancel.
 class CRecordingDialogs : public IBlockDialogs {
  public:
-  bool EditDefinition(CWnd*, CBlockTable* categories, const CBlock& shown, BlockDefinitionFields& fields) override {
+  bool EditDefinition(CWnd*, CBlockTable* categories, CBlock& shown, BlockDefinitionFields& fields) override {
     shownName = shown.GetName();
     table = categories;
     if (!ok) return false;
