@@ -1,7 +1,8 @@
 // A window selection of the selection tool through the view over 50,000 faces (the press on empty
 // space, the drag and the release that selects what the window holds), against the document's
-// window pick alone on the same rectangle of the same model.
-// Target: `ratio_to_floor` <= 1.1.
+// window pick alone on the same rectangle of the same model, the index of the model's boxes made
+// before. Target: `ratio_to_floor` <= 1.1, by the clock and by the instructions under callgrind
+// (--toggle-collect=*ToolWindow* --toggle-collect=*PickOnly*, then the inclusive count of each).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -54,6 +55,9 @@ struct Scene {
     }
     doc.SetCurrentTool(tool_ids::kSelection, 1);
     valid = doc.m_currentTool && doc.m_currentTool->GetToolNumber() == tool_ids::kSelection;
+    // The first pick makes the index, once for the model.
+    doc.PickInView(view, kFrom, 8, 8, 2);
+    doc.FreePickBuffer();
   }
   ~Scene() { doc.RemoveView(&view); }
   ToolsInstalled installed;

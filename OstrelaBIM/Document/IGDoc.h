@@ -1197,7 +1197,10 @@ class CIGDoc : public CViewDocument,
   CBlock* ProvideSyncBlock(const CIGDoc& source, const CString& name, int options, int hostAnswer, int& elementCode);
 
   IDocumentWindows* m_windows = nullptr;
-  std::vector<unsigned> m_pickWords;
+  // The pick buffer, left uninitialised: a pick writes only its hit records, so a large one for a
+  // click that hits little costs no more than its allocation.
+  std::unique_ptr<unsigned[]> m_pickWords;
+  int m_pickWordCount = 0;
 
  public:
   // ==== Registration and host reports, change notification, removal, undo replay

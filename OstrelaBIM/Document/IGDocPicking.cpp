@@ -124,21 +124,21 @@ int CIGDoc::AllocPickBuffer(short pane, unsigned*& buffer, int& size) {
 
 int CIGDoc::AllocPickBufferOf(int words, unsigned*& buffer, int& size) {
   FreePickBuffer();
-  try {
-    m_pickWords.resize(std::size_t(words));
-  } catch (const std::bad_alloc&) {
+  m_pickWords.reset(new (std::nothrow) unsigned[std::size_t(words)]);
+  if (!m_pickWords) {
     buffer = nullptr;
     size = 0;
     return 0;
   }
-  buffer = m_pickWords.data();
+  m_pickWordCount = words;
+  buffer = m_pickWords.get();
   size = words;
   return 1;
 }
 
 int CIGDoc::FreePickBuffer() {
-  m_pickWords.clear();
-  m_pickWords.shrink_to_fit();
+  m_pickWords.reset();
+  m_pickWordCount = 0;
   return 1;
 }
 
@@ -161,7 +161,7 @@ int CIGDoc::ParsePickHits(int hitCount, const unsigned* buffer, int size, std::v
 }
 
 int CIGDoc::PickNearestEntity(int hitCount, const CVector& /*point*/) {
-  const std::vector<CPickHit> hits = ReadPickHits(hitCount, m_pickWords.data(), int(m_pickWords.size()));
+  const std::vector<CPickHit> hits = ReadPickHits(hitCount, m_pickWords.get(), m_pickWordCount);
   const auto isBareNode = [&](int handle) {
     const CEntity* entity = m_layers.FindEntity(handle);
     return entity && entity->IsNode() && m_layers.FindFirstBlockRefByNode(handle, nullptr) == 0;
@@ -172,7 +172,7 @@ int CIGDoc::PickNearestEntity(int hitCount, const CVector& /*point*/) {
 
 std::vector<int> CIGDoc::PickedNames(int hitCount) const {
   std::vector<int> names;
-  ParsePickHits(hitCount, m_pickWords.data(), int(m_pickWords.size()), names);
+  ParsePickHits(hitCount, m_pickWords.get(), m_pickWordCount, names);
   return names;
 }
 
@@ -193,7 +193,7 @@ std::vector<CEntity*> CIGDoc::OnePerGroup(const std::vector<CEntity*>& entities)
 
 bool CIGDoc::ToggleEntitiesFromPickBuffer(int hitCount, short pane) {
   std::vector<CEntity*> hitEntities;
-  for (const CPickHit& hit : ReadPickHits(hitCount, m_pickWords.data(), int(m_pickWords.size()))) {
+  for (const CPickHit& hit : ReadPickHits(hitCount, m_pickWords.get(), m_pickWordCount)) {
     CEntity* entity = m_layers.FindEntity(hit.name);
     if (entity && std::find(hitEntities.begin(), hitEntities.end(), entity) == hitEntities.end())
       hitEntities.push_back(entity);

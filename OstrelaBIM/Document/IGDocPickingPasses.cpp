@@ -10,6 +10,7 @@
 #include "OstrelaBIM/Geometry/ScreenNeighbourhood.h"
 #include "OstrelaBIM/Model/Block.h"
 #include "OstrelaBIM/Model/EntityVisitors.h"
+#include "OstrelaBIM/Model/PickMarkers.h"
 #include "OstrelaBIM/Render/IGView.h"
 
 namespace {
@@ -68,11 +69,13 @@ void CIGDoc::DrawNamed(CIGView& view, int pickKind) {
         m_isolated.ForEach(visit, nullptr, &options, nullptr);
         break;
       }
-      // Only what the pick window may hold: a click on a large model draws a few entities.
-      std::vector<CEntity*> pickable;
-      m_snapIndex.CollectPickable(m_layers, pickWindow, pickable);
+      // Only what the pick window may hold: a click on a large model draws a few entities, and
+      // the markers of a large selection a few of them.
+      std::vector<CEntity*> pickable, selected;
+      m_snapIndex.CollectPickable(m_layers, pickWindow, pickable, &selected);
       for (CEntity* entity : pickable) visit(nullptr, entity, &options, nullptr);
-      break;
+      DrawMarkersForPicking(selected);
+      return;
     }
     case kCalculation: {
       const EntityCallback visit = direct ? VisitPickCalculation : VisitDrawNamedCalcLayer;

@@ -66,7 +66,7 @@ void CSnapCandidateIndex::Collect(const CLayerTable& layers, short pane, bool ca
 }
 
 void CSnapCandidateIndex::CollectPickable(const CLayerTable& layers, const CScreenNeighbourhood& view,
-                                          std::vector<CEntity*>& out) {
+                                          std::vector<CEntity*>& out, std::vector<CEntity*>* selected) {
   if (!IsCurrentFor(layers)) Build(layers);
   std::vector<int> pickable;
   m_tree.FindNear(view, pickable);
@@ -75,6 +75,7 @@ void CSnapCandidateIndex::CollectPickable(const CLayerTable& layers, const CScre
   pickable.erase(std::unique(pickable.begin(), pickable.end()), pickable.end());
   for (const int index : pickable) {
     const Entry& entry = m_entries[std::size_t(index)];
+    if (selected && entry.entity->IsSelected()) selected->push_back(entry.entity);
     if (entry.layer->IsVisible(0) && !entry.layer->IsLocked(0)) out.push_back(entry.entity);
   }
 }

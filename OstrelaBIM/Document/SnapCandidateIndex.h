@@ -24,8 +24,10 @@ class CSnapCandidateIndex {
                CEntsGroup& group);
   // The entities of the layers one may edit that a pick of the view (the pick window under the pick
   // matrix) may hit, in the layers' order: those whose box may meet it and every one drawn beyond
-  // its box for picking (IsPickedWithinBox).
-  void CollectPickable(const CLayerTable& layers, const CScreenNeighbourhood& view, std::vector<CEntity*>& out);
+  // its box for picking (IsPickedWithinBox). When asked, the selected entities of every layer among
+  // those as well: the ones whose markers the pick may hit.
+  void CollectPickable(const CLayerTable& layers, const CScreenNeighbourhood& view, std::vector<CEntity*>& out,
+                       std::vector<CEntity*>* selected = nullptr);
 
  private:
   struct Entry {

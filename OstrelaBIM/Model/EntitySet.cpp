@@ -9,6 +9,7 @@
 #include "OstrelaBIM/Geometry/ScreenNeighbourhood.h"
 #include "OstrelaBIM/Model/ColorTable.h"
 #include "OstrelaBIM/Model/ModelStrings.h"
+#include "OstrelaBIM/Model/PickMarkers.h"
 #include "OstrelaBIM/Model/ViewTextLists.h"
 #include "OstrelaBIM/Model/WallAdjacency.h"
 
@@ -700,14 +701,30 @@ int CEntitySet::DrawMarkersStyled(const BYTE color[3]) const {
   return 1;
 }
 
+namespace {
+
+void DrawMarkerForPicking(const CEntity& entity) {
+  glLoadName(GLuint(entity.GetHandle()));
+  entity.DrawMarker(8, 8, 4.0f, 4.0f, kFullSquare, 0);
+}
+
+}  // namespace
+
 bool CEntitySet::DrawMarkersForPicking(const CScreenNeighbourhood& pickWindow) const {
   if (m_entities.empty()) return false;
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  for (const auto& [handle, entity] : m_entities) {
-    if (!ShowsMovableMarker(entity) || (entity->IsPickedWithinBox() && !pickWindow.MayMeet(entity->GetBox()))) continue;
-    glLoadName(GLuint(entity->GetHandle()));
-    entity->DrawMarker(8, 8, 4.0f, 4.0f, kFullSquare, 0);
-  }
+  for (const auto& [handle, entity] : m_entities)
+    if (ShowsMovableMarker(entity) && (!entity->IsPickedWithinBox() || pickWindow.MayMeet(entity->GetBox())))
+      DrawMarkerForPicking(*entity);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  return true;
+}
+
+bool DrawMarkersForPicking(const std::vector<CEntity*>& selected) {
+  if (selected.empty()) return false;
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  for (const CEntity* entity : selected)
+    if (ShowsMovableMarker(entity)) DrawMarkerForPicking(*entity);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
   return true;
 }
