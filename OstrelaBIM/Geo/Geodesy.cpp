@@ -1,7 +1,9 @@
 #include "OstrelaBIM/Geo/Geodesy.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 #include "OstrelaBIM/Geo/GeoStrings.h"
 
@@ -139,7 +141,8 @@ char GetUtmBandLetter(double latitude) {
 
 int SplitAngleDMS(double angle, bool& negative, int& degrees, int& minutes, double& seconds) {
   negative = angle < -kTolerance;
-  const double x = std::fabs(angle);
+  // An angle no int holds, or no number, splits as the largest one an int holds: the parts stay defined.
+  const double x = std::isnan(angle) ? 0 : std::min(std::fabs(angle), double(std::numeric_limits<int>::max()));
   degrees = int(std::floor(x));
   minutes = int(std::floor((x - degrees) * 60));
   seconds = ((x - degrees) * 60 - minutes) * 60;

@@ -88,6 +88,12 @@ TEST(GeodesyTest, SplittingCarriesSecondsIntoMinutesAndMinutesIntoDegrees) {
   EXPECT_EQ(degrees, 4);
   EXPECT_EQ(minutes, 29);
   EXPECT_NEAR(seconds, 24, 1e-6);
+  // A host's nonsense angle (degrees no int holds, or no number) still splits into defined parts.
+  for (const double nonsense : {1.9e11, -1.9e11, std::nan("")}) {
+    SplitAngleDMS(nonsense, negative, degrees, minutes, seconds);
+    EXPECT_GE(degrees, 0) << nonsense;
+    EXPECT_TRUE(minutes >= 0 && minutes < 60 && seconds >= 0 && seconds < 60) << nonsense;
+  }
 }
 
 TEST(GeodesyTest, CompactAndDisplayTextsAndTheirParsers) {
