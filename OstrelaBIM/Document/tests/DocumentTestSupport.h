@@ -136,10 +136,12 @@ class DocumentTest : public ::testing::Test {
 };
 
 // A document whose panes one view shows over an off-screen context of the size, current; the
-// test is skipped on a machine without off-screen GL.
+// test is skipped on a machine without off-screen GL. A listed view is among the document's views,
+// as a view of a frame is, so the document's updates reach it.
 class OffScreenViewTest : public ::testing::Test {
  protected:
-  OffScreenViewTest(int width, int height) : m_width(width), m_height(height), dc(width, height) {}
+  OffScreenViewTest(int width, int height, bool listed = false)
+      : m_width(width), m_height(height), m_listed(listed), dc(width, height) {}
   void SetUp() override {
     doc.m_layers.Reset();
     auto context = std::make_unique<kv::gl::COffscreenContext>();
@@ -149,10 +151,15 @@ class OffScreenViewTest : public ::testing::Test {
     view.MakeCurrentRC({&view});
     view.OnSize(0, m_width, m_height);
     doc.shown = &view;
+    if (m_listed) doc.AddView(&view);
   }
-  void TearDown() override { doc.shown = nullptr; }
+  void TearDown() override {
+    if (m_listed) doc.RemoveView(&view);
+    doc.shown = nullptr;
+  }
 
   int m_width, m_height;
+  bool m_listed;
   CTempConfigHome home;
   kv::Profile profile{"Ostrela", "OstrelaBIM"};
   CImageDC dc;

@@ -25,7 +25,7 @@ class CHoverPoint : public CTestKind {
 
 class HoverTooltipTest : public OffScreenViewTest {
  protected:
-  HoverTooltipTest() : OffScreenViewTest(320, 240) {}
+  HoverTooltipTest() : OffScreenViewTest(320, 240, true) {}
   void SetUp() override {
     OffScreenViewTest::SetUp();
     if (IsSkipped()) return;
@@ -39,11 +39,6 @@ class HoverTooltipTest : public OffScreenViewTest {
       text.Format("Elemento %d", int(args[0].Long()));
       if (answering) doc.AppendToolTipText(text);
     };
-    doc.AddView(&view);
-  }
-  void TearDown() override {
-    doc.RemoveView(&view);
-    OffScreenViewTest::TearDown();
   }
   CHoverPoint* Point(int handle, const CVector& at) {
     auto* entity = new CHoverPoint;

@@ -75,15 +75,7 @@ TEST_F(AutoDimensions, TheFlagMeasuresTheVisibleCalculationLayersOrTheSelection)
 // The pane seen from above with its dimensions on: the total dimension's green appears.
 class AutoDimensionsPicture : public OffScreenViewTest {
  protected:
-  AutoDimensionsPicture() : OffScreenViewTest(640, 480) {}
-  void SetUp() override {
-    OffScreenViewTest::SetUp();
-    if (!IsSkipped()) doc.AddView(&view);
-  }
-  void TearDown() override {
-    doc.RemoveView(&view);
-    OffScreenViewTest::TearDown();
-  }
+  AutoDimensionsPicture() : OffScreenViewTest(640, 480, true) {}
 };
 
 int CountPixels(const BTCImageData& picture, COLORREF colour) {

@@ -13,16 +13,10 @@
 
 class COffScreenScene : public OffScreenViewTest {
  protected:
-  COffScreenScene(int width = 320, int height = 240) : OffScreenViewTest(width, height) {}
+  COffScreenScene(int width = 320, int height = 240) : OffScreenViewTest(width, height, true) {}
   void SetUp() override {
     OffScreenViewTest::SetUp();
-    if (IsSkipped()) return;
-    doc.AddView(&view);
-    doc.SetBkColor(RGB(40, 40, 40));
-  }
-  void TearDown() override {
-    doc.RemoveView(&view);
-    OffScreenViewTest::TearDown();
+    if (!IsSkipped()) doc.SetBkColor(RGB(40, 40, 40));
   }
   const BTCImageData* Render(const char* name) {
     ViewListsDirty() = ~DWORD(0);

@@ -64,15 +64,7 @@ TEST_F(SketchUpImport, AsABlockTheModelWaitsForTheInsertionTool) {
 // The import shown by an off-screen view of the document.
 class SketchUpImportInView : public OffScreenViewTest {
  protected:
-  SketchUpImportInView() : OffScreenViewTest(200, 100) {}
-  void SetUp() override {
-    OffScreenViewTest::SetUp();
-    if (!IsSkipped()) doc.AddView(&view);
-  }
-  void TearDown() override {
-    doc.RemoveView(&view);
-    OffScreenViewTest::TearDown();
-  }
+  SketchUpImportInView() : OffScreenViewTest(200, 100, true) {}
   sketchup_test::Recorder recorder;
 };
 
