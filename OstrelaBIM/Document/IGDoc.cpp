@@ -33,6 +33,14 @@ IMPLEMENT_DYNCREATE(CIGDoc, CDocument)
 
 namespace {
 
+// The selection, the isolated entities and the collected group point into the layers: emptied
+// before the layers are, so that nothing hands out an entity they deleted.
+void ForgetLayerEntities(CIGDoc& doc) {
+  doc.m_selection.Clear();
+  doc.m_isolated.Clear();
+  doc.m_collected.RemoveAll();
+}
+
 bool& DecimalComma() {
   static bool comma = false;
   return comma;
@@ -117,8 +125,7 @@ void CIGDoc::ResetContents() {
   ResetTools();
   m_drawingHelpers.clear();
   m_labelledEntities.clear();
-  m_selection.Clear();
-  m_isolated.Clear();
+  ForgetLayerEntities(*this);
   m_layers.DeleteAll();
   // The cached drawing named the entities just deleted: the next paint fills it again.
   m_opaqueBatch.Clear();
@@ -139,6 +146,7 @@ void CIGDoc::ResetContents() {
 void CIGDoc::ResetDocument() {
   m_nextEntityHandle = m_secondHandleCounter = kFirstHandle;
   m_colours.LoadDefaultColors();
+  ForgetLayerEntities(*this);
   m_layers.Reset();
   m_groups.Reset();
   m_blocks.Reset();

@@ -69,6 +69,23 @@ TEST(IGDocTest, ResetDocumentCreatesTheStandardLayersAndResetContentsLeavesNone)
   EXPECT_EQ(doc.m_textures.PeekNextId(), 100);
 }
 
+// A host that reads the selection or the collected group after a reset gets nothing of the
+// entities the reset deleted.
+TEST(IGDocTest, AResetLeavesNoEntityInTheSelectionOrTheCollectedGroup) {
+  for (const bool contents : {false, true}) {
+    CIGDoc doc;
+    doc.ResetDocument();
+    auto* line = new CLine(CVector(0, 0, 0), CVector(1, 0, 0));
+    doc.AddEntity(line, false, doc.m_layers.GetCurrentLayer(), 0);
+    doc.m_selection.AddEntity(line);
+    doc.m_collected.Add(line);
+    if (contents) doc.ResetContents();
+    else doc.ResetDocument();
+    EXPECT_TRUE(doc.m_selection.IsEmpty()) << contents;
+    EXPECT_EQ(doc.m_collected.GetSize(), 0) << contents;
+  }
+}
+
 TEST(IGDocTest, SetDocFlagsMarksTheDocumentModifiedEvenWithoutChange) {
   CIGDoc doc;
   doc.SetDocFlags(256, true);
