@@ -99,16 +99,20 @@ struct Call {
   }
 };
 
-// The methods that take a count of the caller's points as a double: clamped as the integer counts.
-constexpr struct {
+// Counts the integer clamp does not cover: a count of the caller's points the method takes as a
+// double, clamped as the integer counts; the sides of a grid of points, whose product is the
+// count, clamped to 8 so that the grid stays within the room.
+struct OtherCount {
   DISPID id;
   int param;
-} kDoubleCounts[] = {{262, 1}};
+  int highest;
+};
+constexpr OtherCount kOtherCounts[] = {{262, 1, kHighest}, {2209, 1, 8}, {2209, 2, 8}};
 
-bool IsDoubleCount(DISPID id, int param) {
-  for (const auto& count : kDoubleCounts)
-    if (count.id == id && count.param == param) return true;
-  return false;
+const OtherCount* FindOtherCount(DISPID id, int param) {
+  for (const OtherCount& count : kOtherCounts)
+    if (count.id == id && count.param == param) return &count;
+  return nullptr;
 }
 
 constexpr VARTYPE kKinds[] = {VT_I2, VT_I4, VT_I8, VT_R8, VT_BSTR, VT_BOOL, VT_EMPTY, VT_I4 | VT_BYREF, VT_R8 | VT_BYREF};
@@ -122,8 +126,9 @@ void CallOne(COstrelaBIMCtrl& control, const kv::DispatchEntry& entry, bool anyI
   for (int i = 0; i < entry.ParamCount(); ++i) {
     const std::uint8_t choice = in.Byte();
     const VARTYPE kind = choice < 224 ? entry.params[std::size_t(i)] : kKinds[choice % std::size(kKinds)];
-    if (kind == VT_R8 && IsDoubleCount(id, i)) {
-      call->values.push_back(CComVariant(double(Count(in))));
+    if (const OtherCount* count = FindOtherCount(id, i); count && (kind == VT_R8 || kind == VT_I4)) {
+      const LONG value = std::min(Count(in), LONG(count->highest));
+      call->values.push_back(kind == VT_R8 ? CComVariant(double(value)) : CComVariant(value));
       continue;
     }
     call->values.push_back(call->Value(kind, std::size_t(i), in, handles));
