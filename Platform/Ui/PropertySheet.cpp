@@ -8,6 +8,7 @@
 #include "Platform/Gdi/GdiObject.h"
 #include "Platform/Ui/DataExchange.h"
 #include "Platform/Ui/ListCtrl.h"
+#include "Platform/Ui/ModalOwner.h"
 #include "Platform/Ui/NaturalSize.h"
 #include "Platform/Ui/Peer.h"
 #include "Platform/Ui/StockLabels.h"
@@ -479,15 +480,15 @@ void CPropertySheet::EndDialog(int result) {
 INT_PTR CPropertySheet::DoModal() {
   m_result = -1;
   m_running = true;
-  if (!Build(m_pParentWnd, true)) {
+  CWnd* owner = m_pParentWnd ? m_pParentWnd : kv::DefaultModalOwner(this);
+  if (!Build(owner, true)) {
     m_running = false;
     if (m_hWnd) DestroyWindow();
     return -1;
   }
   CenterWindow();
   ShowWindow(SW_SHOW);
-  kv::RunModalWindow(*this, m_pParentWnd, m_running, m_caption);
-  if (!m_running && m_result == -1) m_result = -1;
+  kv::RunModalWindow(*this, owner, m_running, m_caption);
   for (CPropertyPage* page : m_pages)
     if (page->m_hWnd) page->DestroyWindow();
   if (m_hWnd) DestroyWindow();
