@@ -8,8 +8,7 @@ kv_perfil LanguageCode dword:00000c0a
 kv_perfil NoShowVideoInfoVersion '"1"'
 # The control's floating tool bar, shown again wherever it was when the program last closed, kept
 # off the sheet: a capture of the sheet has no picture of a window over it.
-printf '\n["Software\\\\Ostrela\\\\OstrelaBIM\\\\Settings"]\n"FloatingBarPos"="0,1,-1,-1,-1,-1,1350,100,1542,292"\n' \
-  >>"$OSTRELA_CONFIG_HOME/user.reg"
+kv_ajuste OstrelaBIM FloatingBarPos '"0,1,-1,-1,-1,-1,1350,100,1542,292"'
 proyecto=$KV_HOME/Modelo.kvr
 readonly vista=860x600+140+40 deshacer=772 borrar=932 cerrar_x=947 cerrar_y=686
 

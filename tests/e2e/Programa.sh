@@ -35,10 +35,14 @@ printf '#!/bin/sh\nprintf "%%s\\n" "$@" >>"%s"\n' "$KV_ABIERTOS" >"$KV_HOME/viso
 chmod +x "$KV_HOME/visor/xdg-open"
 export PATH=$KV_HOME/visor:$PATH
 
-# A value of the program's settings, as the program keeps them: $1 name, $2 value in .reg form.
-kv_perfil() {
-  printf '\n["Software\\\\Ostrela\\\\Kelvora\\\\Settings"]\n"%s"=%s\n' "$1" "$2" >>"$OSTRELA_CONFIG_HOME/user.reg"
+# A value of the settings of the library or program $1, as it keeps them: $2 name, $3 value in
+# .reg form.
+kv_ajuste() {
+  printf '\n["Software\\\\Ostrela\\\\%s\\\\Settings"]\n"%s"=%s\n' "$1" "$2" "$3" >>"$OSTRELA_CONFIG_HOME/user.reg"
 }
+
+# A value of the program's settings: $1 name, $2 value in .reg form.
+kv_perfil() { kv_ajuste Kelvora "$1" "$2"; }
 
 kv_fallo() {
   echo "$*" >&2
