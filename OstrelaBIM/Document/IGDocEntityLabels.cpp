@@ -13,6 +13,7 @@
 #include "OstrelaBIM/Entities/Text.h"
 #include "OstrelaBIM/Geometry/Planar2D.h"
 #include "OstrelaBIM/Geometry/ScreenProjection.h"
+#include "OstrelaBIM/Model/EntityKinds.h"
 #include "OstrelaBIM/Render/Primitives/ClipPlanes.h"
 #include "Platform/Ui/Menu.h"
 #include "Platform/Ui/Messages.h"
@@ -21,10 +22,11 @@ namespace {
 
 constexpr double kLevelTolerance = 1e-8;
 
-std::vector<const CText*> TextsOf(const CPtrArray& entities) {
+// The texts among entities collected by the text kind.
+std::vector<const CText*> TextsOf(const CEntsGroup& candidates) {
   std::vector<const CText*> texts;
-  for (INT_PTR i = 0; i < entities.GetSize(); ++i)
-    if (const auto* text = dynamic_cast<const CText*>(static_cast<CEntity*>(entities[i]))) texts.push_back(text);
+  for (const CEntity* entity : candidates.Entities())
+    if (const auto* text = dynamic_cast<const CText*>(entity)) texts.push_back(text);
   return texts;
 }
 
@@ -41,9 +43,9 @@ bool NamesBetter(const CText& text, const CText* best) {
 int CIGDoc::FindLabelForEntity(int handle, int layerHandle) {
   auto* prism = dynamic_cast<CPrism*>(m_layers.FindEntity(handle));
   if (!prism) return 0;
-  CPtrArray entities;
-  if (CLayer* layer = m_layers.FindLayer(layerHandle)) layer->GetEntities(entities);
-  else m_layers.CollectAllEntities(entities);
+  CEntsGroup candidates;
+  if (CLayer* layer = m_layers.FindLayer(layerHandle)) layer->CollectOfKinds(candidates, entity_kinds::kText);
+  else m_layers.CollectEntitiesOfKind(candidates, entity_kinds::kText);
   const int count = prism->BuildRenderPoints(nullptr);
   const CVector* base = prism->GetBaseOutline();
   const CVector* top = prism->GetTopOutline();
@@ -54,7 +56,7 @@ int CIGDoc::FindLabelForEntity(int handle, int layerHandle) {
     zmax = std::max({zmax, base[i].z, top[i].z});
   }
   const CText* best = nullptr;
-  for (const CText* text : TextsOf(entities)) {
+  for (const CText* text : TextsOf(candidates)) {
     const CVector& at = text->GetInsertion();
     if (at.z < zmin - kLevelTolerance || at.z > zmax + kLevelTolerance) continue;
     if (IsPointInPolygon2DVec(at.x, at.y, base, count) && NamesBetter(*text, best)) best = text;

@@ -49,6 +49,31 @@ TEST_F(EntityLabels, OnlyPrismsAreNamedAndALayerLimitsTheTexts) {
   EXPECT_EQ(doc.FindLabelForEntity(404, -1), 0);
 }
 
+TEST_F(EntityLabels, TheCandidatesAreTheTextsWhateverTheirFlagWordsHold) {
+  constexpr DWORD kTextKindBit = 0x1000000;
+  Room(1);
+  struct Case {
+    const char* name;
+    bool text;
+    DWORD flags;
+    bool named;
+  } cases[] = {
+      {"a text, the bit clear", true, 0, true},
+      {"a text, the bit set", true, kTextKindBit, true},
+      {"another kind, the bit set", false, kTextKindBit, false},
+      {"another kind, the bit clear", false, 0, false},
+  };
+  int handle = 100;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CLayer* own = doc.m_layers.CreateLayer(c.name, 1, layer_flags::kVisible);
+    CEntity* inside = c.text ? static_cast<CEntity*>(Text(++handle, "Aula", {5, 5, 1}, 1.0, own))
+                             : Add(++handle, {{5, 5, 1}}, own);
+    inside->SetFlags(c.flags, true);
+    EXPECT_EQ(doc.FindLabelForEntity(1, own->GetHandle()), c.named ? handle : 0);
+  }
+}
+
 TEST_F(EntityLabels, TheSelectionsLabelsToggleAndAMixedSelectionOnlyLosesThem) {
   CTestKind* a = Add(1, {{0, 0, 0}});
   CTestKind* b = Add(2, {{1, 0, 0}});
