@@ -1,15 +1,28 @@
-// The site, the building and the geodata downloads through the dispatch table of a sited control,
-// the services answered by a local server.
+// The site, its dialog worked as a person does it, the building and the geodata downloads through
+// the dispatch table of a sited control, the services answered by a local server. Writes
+// bin/screenshots/methods-location.png for a person to look at.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
+#include <wx/uiaction.h>
+#include <wx/window.h>
+
 #include "OstrelaBIM/Control/tests/methods/SitedControl.h"
+#include "OstrelaBIM/Document/HostEvents.h"
+#include "OstrelaBIM/Geo/LocationMapDialog.h"
+#include "OstrelaBIM/Geo/res/LocationResources.h"
 #include "OstrelaBIM/Geo/tests/GeodataTestServer.h"
+#include "OstrelaBIM/Geometry/NumberText.h"
 #include "Platform/Imaging/ImageData.h"
-#include "Platform/Ui/MessageBox.h"
 #include "Platform/Net/tests/TestHttpServer.h"
+#include "Platform/Ui/MessageBox.h"
+#include "Platform/Ui/Runtime.h"
+#include "Platform/Ui/WaitFor.h"
+#include "Platform/Ui/tests/ClickApart.h"
+#include "Platform/Ui/tests/UiTestSupport.h"
 
 namespace {
 
@@ -50,6 +63,42 @@ class SiteMethods : public bim::test::SitedControl {
   std::filesystem::path m_folder;
 };
 
+// The site dialog as a person works it: clicks on its controls, keys typed into them.
+class LocationDialogPerson {
+ public:
+  explicit LocationDialogPerson(CLocationMapDialog& dialog) : m_dialog(dialog) {}
+  void Click(int id) {
+    wxWindow* widget = m_dialog.GetDlgItem(id)->GetWidget();
+    const wxSize size = widget->GetSize();
+    m_input.MouseMove(widget->ClientToScreen(wxPoint(size.x / 2, size.y / 2)));
+    kv::WaitForIdle();
+    kv::test::ClickApart(m_input);
+  }
+  // Replaces the edit's text and leaves it with Tab, which takes the value; then waits for the map
+  // of the new place.
+  void Retype(int id, const CString& text) {
+    Click(id);
+    m_input.Char('a', wxMOD_CONTROL);
+    m_input.Text(LPCTSTR(text));
+    m_input.Char(WXK_TAB);
+    WaitForMap();
+  }
+  // A number as the user writes it, in the dialog's own number format.
+  void Retype(int id, double value) { Retype(id, geo::FormatNumber(value, 2, 2)); }
+  void Key(int key) {
+    m_input.Char(key);
+    kv::WaitForIdle();
+  }
+  void WaitForMap() {
+    kv::WaitForIdle();
+    kv::RunLoopUntil([this] { return !m_dialog.IsBusy(); });
+  }
+
+ private:
+  CLocationMapDialog& m_dialog;
+  wxUIActionSimulator m_input;
+};
+
 }  // namespace
 
 TEST_F(SiteMethods, TheSiteKeepsWhatIsSetAndFiresNothing) {
@@ -68,6 +117,96 @@ TEST_F(SiteMethods, TheSiteKeepsWhatIsSetAndFiresNothing) {
   Call(603, {CComVariant("9872023VH5797S0001WX")});
   EXPECT_EQ(CallText(604, {}), "9872023VH5797S0001WX");
   EXPECT_TRUE(m_events.events.empty());
+}
+
+TEST_F(SiteMethods, TheSiteDialogTellsTheHostEachValueTheUserChangedInOrder) {
+  m_server.Respond({200, {{"Content-Type", "image/png"}}, PngOf(600, 400)});
+  Call(601, {CComVariant(40.4168), CComVariant(-3.7038), CComVariant(650.0), CComVariant(15.0), CComVariant(0.0)});
+  Call(603, {CComVariant("9872023VH5797S")});
+  Call(357, {CComVariant(LONG(21)), CComVariant(LONG(6)), CComVariant(LONG(2026))});
+  Call(362, {CComVariant(LONG(10)), CComVariant(LONG(0)), CComVariant(LONG(0))});
+  double sunBefore[3] = {}, sunAfter[3] = {};
+  Call(363, {CComVariant(sunBefore)});
+  m_events.events.clear();
+  Document().SetModifiedFlag(FALSE);
+  using namespace location_ids;
+  bool shown = false;
+  kv::test::ModalHookScope hook([&](CWnd& window) {
+    auto* dialog = dynamic_cast<CLocationMapDialog*>(&window);
+    ASSERT_NE(dialog, nullptr);
+    shown = true;
+    LocationDialogPerson person(*dialog);
+    person.WaitForMap();
+    person.Retype(IDC_LATITUDE, 41.5);
+    person.Retype(IDC_LONGITUDE, 2.25);
+    person.Retype(IDC_NORTH, 30.0);  // Tab goes on to the time zone
+    person.Key(WXK_UP);              // GMT+1 -> GMT+0, the first of the zones sorted as text
+    person.Retype(IDC_CADASTRAL_REFERENCE, "0847106VK4704F");
+    EXPECT_TRUE(kv::CaptureWindow(dialog->m_hWnd, kv::test::ScreenshotPath("methods-location.png")));
+    person.Click(IDOK);
+  });
+  EXPECT_TRUE(CallBool(392, {CComVariant(LONG(0))}));
+  EXPECT_TRUE(shown);
+  // The dialog has no altitude field: its event never comes from here.
+  using namespace host_event;
+  ASSERT_EQ(m_events.Ids(), (std::vector<DISPID>{kSiteNorthChanged, kSiteLatitudeChanged, kSiteLongitudeChanged,
+                                                 kSiteTimeZoneChanged, kSitePlaceChanged}));
+  const std::pair<double, double> values[] = {{0, 30}, {40.4168, 41.5}, {-3.7038, 2.25}, {15, 0}};
+  for (std::size_t i = 0; i < std::size(values); ++i) {
+    EXPECT_DOUBLE_EQ(m_events.events[i].args[0].Double(), values[i].first) << m_events.events[i].id;
+    EXPECT_DOUBLE_EQ(m_events.events[i].args[1].Double(), values[i].second) << m_events.events[i].id;
+  }
+  EXPECT_EQ(m_events.events[4].args[0].Text(), "9872023VH5797S");
+  EXPECT_EQ(m_events.events[4].args[1].Text(), "0847106VK4704F");
+  EXPECT_TRUE(Document().IsModified());
+  EXPECT_EQ(CallText(604, {}), "0847106VK4704F");
+  Call(363, {CComVariant(sunAfter)});
+  EXPECT_GT(std::abs(sunAfter[0] - sunBefore[0]) + std::abs(sunAfter[1] - sunBefore[1]), 1e-3)
+      << "the sun was worked out again for the turned north";
+}
+
+TEST_F(SiteMethods, TheSiteDialogAnswersFalseWhenCancelledOrLeftAsItWas) {
+  m_server.Respond({200, {{"Content-Type", "image/png"}}, PngOf(600, 400)});
+  using namespace location_ids;
+  struct Case {
+    const char* name;
+    double latitude;  // typed first, when not 0
+    int button;
+  } cases[] = {{"typed, then cancelled", 12.5, IDCANCEL}, {"accepted as it was", 0, IDOK}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    m_events.events.clear();
+    Document().SetModifiedFlag(FALSE);
+    const double latitude = Document().GetWorldLocation().m_latitude;
+    kv::test::ModalHookScope hook([&](CWnd& window) {
+      auto& dialog = static_cast<CLocationMapDialog&>(window);
+      LocationDialogPerson person(dialog);
+      person.WaitForMap();
+      if (c.latitude) {
+        person.Retype(IDC_LATITUDE, c.latitude);
+        EXPECT_EQ(dialog.latitude, c.latitude) << "the dialog took the typed value";
+      }
+      person.Click(c.button);
+    });
+    EXPECT_FALSE(CallBool(392, {CComVariant(LONG(0))}));
+    EXPECT_TRUE(m_events.events.empty());
+    EXPECT_FALSE(Document().IsModified());
+    EXPECT_EQ(Document().GetWorldLocation().m_latitude, latitude);
+  }
+}
+
+TEST_F(SiteMethods, TheSixSiteEventsComeInTheirOrderWhenAHostsEditorChangesEverything) {
+  m_events.events.clear();
+  Document().m_locationEditor = [](CWnd*, CWorldLocation& site) {
+    site.m_cadastralReference = "0847106VK4704F";
+    site.m_referenceLongitude += 15, site.m_altitude += 10, site.m_longitude += 1, site.m_latitude += 1;
+    site.m_northAngle += 5;
+    return IDOK;
+  };
+  EXPECT_TRUE(CallBool(392, {CComVariant(LONG(0))}));
+  using namespace host_event;
+  EXPECT_EQ(m_events.Ids(), (std::vector<DISPID>{kSiteNorthChanged, kSiteLatitudeChanged, kSiteLongitudeChanged,
+                                                 kSiteElevationChanged, kSiteTimeZoneChanged, kSitePlaceChanged}));
 }
 
 TEST_F(SiteMethods, TheBuildingIsEmptiedAndGivenItsStoreys) {
