@@ -122,7 +122,7 @@ short ComputeSurfaceVectorFromBorderToInside(COstrelaBIMCtrl& control, LONG hSur
   if (!surface || !dP || !vR) return 0;
   CVector inside;
   const short answer = surface->ComputeVectorFromBorderToInside(bim::PointOf(dP), inside);
-  bim::StorePoint(inside, vR);
+  if (answer) bim::StorePoint(inside, vR);
   return answer;
 }
 

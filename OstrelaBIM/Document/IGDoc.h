@@ -1503,11 +1503,14 @@ class CIGDoc : public CViewDocument,
   bool GetExtremeLineSurfaceInfo(int surface, int line, int index, double& d1, double& d2, short& slabs);
   // A segment from p1 to p2 lies inside the prism's or the wall's volume.
   bool IsSegmentInsideEntityVolume(const CVector& p1, const CVector& p2, int handle) const;
-  // A line lying on an edge of a surface of the calculation layers.
+  // Whether the line or node lies on the border of a surface of the calculation layers.
   bool IsEntityIntoSurfaceBorder(int handle) const;
   // 1 when the surface, the line or one of the wall's surfaces touches the sector (a prism) and
   // lies on a face of it of the orientation class (1 floor, 2 ceiling, 4 wall); else 0.
   int IsEntitySectorAreaCierre(int handle, int sector, int orientation) const;
+  // The lines of the calculation layers the host accepts that lie in the surface; 0 (group
+  // untouched) for no surface.
+  int CollectSurfaceLines(int surface);
 
   // ---- Thumbnails (IGDocThumbnails.cpp)
   enum ThumbnailFlags : DWORD {

@@ -2,7 +2,6 @@
 // surfaces of the calculation layers and the lines themselves (list answers go to the collected
 // group), whether a segment lies inside a volume, the mean level of a sector over a slab or a wall,
 // and what closes a sector.
-#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -167,11 +166,24 @@ double CIGDoc::GetSectorAlturaMediaSuperficie(int sector, int target, double spa
 }
 
 bool CIGDoc::IsEntityIntoSurfaceBorder(int handle) const {
-  const auto* line = dynamic_cast<const CLine*>(m_layers.FindEntity(handle));
-  if (!line) return false;
-  const std::vector<CSurface*> surfaces = CalculationSurfaces(m_layers);
-  return std::any_of(surfaces.begin(), surfaces.end(),
-                     [line](const CSurface* surface) { return line->LiesOnSurfaceEdge(*surface); });
+  const CEntity* entity = m_layers.FindEntity(handle);
+  if (!entity) entity = m_layers.FindNode(handle);
+  if (!entity) return false;
+  const auto* line = dynamic_cast<const CLine*>(entity);
+  CVector point;
+  if (!line && (entity->GetPointCount() != 1 || !entity->GetPoint(0, point))) return false;
+  for (const CSurface* surface : CalculationSurfaces(m_layers))
+    if (line ? line->LiesOnSurfaceEdge(*surface) : surface->IsPointOnBorder(point) != 0) return true;
+  return false;
+}
+
+int CIGDoc::CollectSurfaceLines(int handle) {
+  const auto* surface = dynamic_cast<const CSurface*>(m_layers.FindEntity(handle));
+  if (!surface) return 0;
+  m_collected.RemoveAll();
+  for (CLine* line : CalculationLines(m_layers))
+    if (IsLineAcceptedByHost(line->GetHandle()) && line->LiesOnSurface(*surface)) m_collected.Add(line);
+  return m_collected.GetSize();
 }
 
 int CIGDoc::IsEntitySectorAreaCierre(int handle, int sector, int orientation) const {

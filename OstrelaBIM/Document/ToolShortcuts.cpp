@@ -262,6 +262,13 @@ void TogglePlanets(const Key& k) {
   if (k.view.GetSafeHwnd()) k.view.SetTimer(kPlanetTimer, kAnimationTick, nullptr);
 }
 void VerifyGeometry(const Key& k) { k.doc.VerifyGeometry(); }
+// The lines lying in the surface under the cursor become selected.
+void SelectSurfaceLines(const Key& k) {
+  int handle = 0;
+  if (!k.view.PickNearestEntity(k.tool.GetCursorWindowPoint(), handle) || k.doc.CollectSurfaceLines(handle) <= 0) return;
+  const int redraw = 1;
+  k.doc.SelectEntities(k.doc.m_collected, &redraw);
+}
 void Coordinates(const Key& k) { k.tool.EnterCoordinates(k.view); }
 
 void RotateAboutSelection(const Key& k) {
@@ -350,6 +357,7 @@ constexpr Row kRows[] = {
     {'B', 'B', Mods::kAlone, 33725, RunCommand},
     {'C', 'C', Mods::kAny, 33208, RunCommand},
     {'D', 'D', Mods::kAny, 33220, RunCommand},
+    {'F', 'F', Mods::kCtrlShift, 0, SelectSurfaceLines},
     {'F', 'F', Mods::kShift, 33228, RunCommand},
     {'F', 'F', Mods::kAlone, 0, ToggleShading},
     {'G', 'G', Mods::kCtrlShift, 33903, RunCommand},

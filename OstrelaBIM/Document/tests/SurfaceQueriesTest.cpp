@@ -1,11 +1,13 @@
 // The host's questions about slabs: the nodes linked to a node on a slab with its refusal codes,
-// the slabs a bar lies on one after the other, the model points of an entity, the entities that
-// meet a volume, and a sector's mean level over a slab or a wall.
+// the slabs a bar lies on one after the other, the lines lying in it, what lies on its border,
+// the model points of an entity, the entities that meet a volume, and a sector's mean level over
+// a slab or a wall.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <span>
 
+#include "OstrelaBIM/Document/HostEvents.h"
 #include "OstrelaBIM/Document/tests/DocumentTestSupport.h"
 #include "OstrelaBIM/Entities/Prism.h"
 #include "OstrelaBIM/Linear/Line.h"
@@ -21,7 +23,16 @@ class SurfaceQueries : public DocumentTest {
     const double corners[] = {x0, 0, z, x0 + 10, 0, z, x0 + 10, 10, z, x0, 10, z};
     return doc.AddEntity(new CSurface(std::span<const double>(corners, 12), 4), false, layer ? layer : calculation, 0);
   }
-  int Bar(const CVector& a, const CVector& b) { return doc.AddEntity(new CLine(a, b), false, calculation, 0); }
+  int Bar(const CVector& a, const CVector& b, CLayer* layer = nullptr) {
+    return doc.AddEntity(new CLine(a, b), false, layer ? layer : calculation, 0);
+  }
+  std::vector<int> Collected() const {
+    std::vector<int> handles;
+    for (const CEntity* entity : doc.m_collected.Entities()) handles.push_back(entity->GetHandle());
+    return handles;
+  }
+  CLayer* Drawing() { return doc.m_layers.CreateLayer("Dibujo", 7, layer_flags::kVisible); }
+  void RefuseLines() { host.answers[host_event::kAcceptBar] = 0; }
 };
 
 }  // namespace
@@ -113,4 +124,42 @@ TEST_F(SurfaceQueries, TheSectorsMeanLevelOverASlabOrOverAWallWeighedByItsPanels
   };
   for (const auto& c : cases)
     EXPECT_NEAR(doc.GetSectorAlturaMediaSuperficie(c.sector, c.target, c.spacing), c.level, 1e-9) << c.what;
+}
+
+TEST_F(SurfaceQueries, TheLinesLyingInASlabThatTheHostAccepts) {
+  const int slab = Slab(0, 0);
+  const int lying = Bar(CVector(1, 1, 0), CVector(4, 1, 0));
+  const int up = Bar(CVector(5, 5, 0), CVector(5, 5, 3));
+  Bar(CVector(1, 3, 0), CVector(4, 3, 0), Drawing());
+  Bar(CVector(20, 1, 0), CVector(24, 1, 0));
+  EXPECT_EQ(doc.CollectSurfaceLines(slab), 1);
+  EXPECT_EQ(Collected(), std::vector<int>{lying}) << "neither a pillar, a line elsewhere nor one off the calculation layers";
+  EXPECT_EQ(doc.CollectSurfaceLines(up), 0);
+  EXPECT_EQ(Collected(), std::vector<int>{lying}) << "untouched by a question about no surface";
+  RefuseLines();
+  EXPECT_EQ(doc.CollectSurfaceLines(slab), 0);
+  EXPECT_TRUE(Collected().empty()) << "emptied once the surface is known";
+}
+
+TEST_F(SurfaceQueries, EntitiesOnASlabsBorder) {
+  Slab(0, 0);
+  Slab(100, 0, Drawing());
+  const int edge = Bar(CVector(0, 2, 0), CVector(0, 6, 0));
+  const int inside = Bar(CVector(1, 1, 0), CVector(4, 1, 0));
+  const int plainEdge = Bar(CVector(100, 2, 0), CVector(100, 6, 0));
+  auto* corner = Add(901, {CVector(10, 10, 0)}, calculation);
+  auto* middle = Add(902, {CVector(5, 5, 0)}, calculation);
+  const struct {
+    const char* what;
+    int entity;
+    bool border;
+  } cases[] = {
+      {"a bar along an edge", edge, true},
+      {"a bar inside", inside, false},
+      {"along the edge of a slab on no calculation layer", plainEdge, false},
+      {"a point at a corner", corner->GetHandle(), true},
+      {"a point inside", middle->GetHandle(), false},
+      {"no entity", 5000, false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(doc.IsEntityIntoSurfaceBorder(c.entity), c.border) << c.what;
 }
