@@ -152,12 +152,12 @@ double GetSurfacesAngle(COstrelaBIMCtrl& control, LONG hSurface1, LONG hSurface2
 // ---- Sectors: prisms measure themselves
 
 double GetSectorAreaEnPlanta(COstrelaBIMCtrl& control, LONG hSector) {
-  CIGDoc* document = control.ActiveDocument();
-  const CEntity* sector = bim::FindEntity(control, hSector);
+  const auto* sector = bim::FindEntityOf<CPrism>(control, hSector);
   if (!sector) return 0;
   // The surfaces inside the sector's volume are what it measures its plan against.
-  document->ComputeEntitiesInsideEntityVolume(hSector, entity_kinds::kSurface);
-  return sector->GetSectorAreaEnPlanta();
+  CIGDoc& document = *control.ActiveDocument();
+  document.ComputeEntitiesInsideEntityVolume(hSector, entity_kinds::kSurface);
+  return sector->GetFloorAreaWithSlabs(document.m_collected.Entities());
 }
 
 template <double (CEntity::*Measure)() const>

@@ -14,6 +14,8 @@ constexpr DWORD kAssociatedModelHidden = 0x80000000;
 CIGAssociatedDoc::CIGAssociatedDoc(int id, int value, const CString& name, CIGDoc* main)
     : CIGDoc(kReducedConstruction), m_main(main), m_id(id), m_value(value), m_name(name) {
   m_chapterId = value;
+  // Its name is what the lists of chapters show.
+  SetTitle(name);
 }
 
 CIGAssociatedDoc::~CIGAssociatedDoc() {

@@ -39,6 +39,8 @@ class IDocumentWindows {
   virtual void RefreshLightingTab(bool sunLighting) = 0;
   // The panel's pages whose refresh is pending show the document again (after each frame).
   virtual void RefreshPanel() {}
+  // The properties page shows the document again at once; 0 without the panel.
+  virtual int RefreshPropertiesPage() { return 0; }
   // The information page of the panel (made the active page when asked) with its tree emptied for
   // an analysis to list into; none without the panel or its tree.
   virtual IInfoTreeSink* ClearInformationTree(bool activatePage) {

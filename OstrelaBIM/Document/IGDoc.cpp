@@ -160,8 +160,7 @@ void CIGDoc::ResetDocument() {
   m_panes[0].m_lastHorizontalBack = CVector(0, -1.0, 0);
   PredefinedViewQuaternion(m_panes[1].m_orientation, 1);
   PredefinedViewQuaternion(m_panes[2].m_orientation, 6);
-  for (CView* view : Views())
-    if (auto* igView = dynamic_cast<CIGView*>(view)) igView->UpdateProjection();
+  ResetViewProjections();
   for (CIGPane& pane : m_panes) {
     // The grid's display list belongs to the view's context and stays with the pane.
     const unsigned gridList = pane.m_workPlane.m_gridList;
@@ -190,14 +189,20 @@ void CIGDoc::ResetDocument() {
   m_pointsCloud.reset();
 }
 
-void CIGDoc::ApplyLightInViews() {
+int CIGDoc::ResetViewProjections() {
+  for (CIGView* view : DocumentViews(this))
+    if (view->RenderingContext()) view->UpdateProjection();
+  return 1;
+}
+
+void CIGDoc::ApplyLightToViews(const CLight& light) {
   for (CIGView* view : DocumentViews(this)) {
     if (!view->RenderingContext()) continue;
     {
       CMakeCurrent current(view->DeviceContext(), view->RenderingContext());
-      m_light.Apply(1);
+      light.Apply(1);
     }
-    view->Invalidate(FALSE);
+    view->Invalidate(TRUE);
   }
 }
 

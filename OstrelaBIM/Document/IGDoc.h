@@ -21,6 +21,7 @@
 #include "OstrelaBIM/Geo/SolarSystem.h"
 #include "OstrelaBIM/Geo/WorldLocation.h"
 #include "OstrelaBIM/Geometry/BoundingCube.h"
+#include "OstrelaBIM/Geometry/InfoTree.h"
 #include "OstrelaBIM/Geometry/Mat4x4.h"
 #include "OstrelaBIM/Linear/NodeConnectionCount.h"
 #include "OstrelaBIM/Model/BlockDocument.h"
@@ -363,6 +364,8 @@ class CIGDoc : public CViewDocument,
   // "Propiedades de %d entidad%s" for the selection, "Propiedades por defecto" without one.
   CString PropertiesCaption() const;
   void GetPropertiesCaption(CComboBox& combo) const;
+  // The panel's properties page shows the document again at once; 0 without a panel window.
+  int RefreshPropertiesPage();
   // The category new block references go in; false when no category has the name. An empty name
   // sets no category (0).
   bool SetDefaultBlockCategoryByName(const CString& name);
@@ -919,8 +922,6 @@ class CIGDoc : public CViewDocument,
   bool ScanLoadedEntities(CBoundingCube& box);
   // The floating bar and the panel show the document's state after a reset or a load.
   void RefreshPanelsAfterReset();
-  // The light sets itself in each view's context, and the views paint again.
-  void ApplyLightInViews();
   // Clearing the one-by-one flag extends the selection to the groups of the selected entities.
   void SelectGroupsOfSelection();
 
@@ -991,6 +992,16 @@ class CIGDoc : public CViewDocument,
   std::unique_ptr<CObject> TakeCachedLinkModel(const CEntity& link) override;
   // Every associated document, the site document last.
   int DrawAssociatedDocs(short pane);
+  // The associated documents' textures made again in the current context, or released from it.
+  int RecreateAssociatedDocsTextures();
+  int ResetAssociatedDocsTextures();
+  // "Capítulos no activos (n)" at the root with each associated document's tables under its name
+  // and size, opened; none without associated documents.
+  InfoTreeItem FillStatisticsTree(IInfoTreeSink& tree);
+  // Each view with a context loads its pane's projection, model view and fog again. 1.
+  int ResetViewProjections();
+  // The light sets itself in each view's context, and the views paint again, erased.
+  void ApplyLightToViews(const CLight& light);
 
   // ---- Panes hidden to the loops over associated documents: never the main document's
   virtual bool IsHiddenInPane(short pane) const {

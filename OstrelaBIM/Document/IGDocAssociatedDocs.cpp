@@ -1,11 +1,14 @@
 // The main document's associated documents: loading them from the host's file, the active one
 // that the automation calls reach, their colours, parking them while the settings are saved with
-// the models the external links had loaded, and drawing them, the site document last.
+// the models the external links had loaded, drawing them, the site document last, their textures
+// in a new context, and their place in the statistics tree.
 #include <algorithm>
 
 #include "OstrelaBIM/Document/AssociatedDoc.h"
+#include "OstrelaBIM/Document/StatisticsDialog.h"
 #include "OstrelaBIM/Entities/ExternalLink.h"
 #include "OstrelaBIM/Entities/ExternalModel.h"
+#include "OstrelaBIM/Geometry/NumberText.h"
 #include "OstrelaBIM/Render/ViewLists.h"
 
 namespace {
@@ -192,4 +195,32 @@ int CIGDoc::DrawAssociatedDocs(short pane) {
   }
   if (site) site->DrawAssociatedDoc(pane);
   return 1;
+}
+
+int CIGDoc::RecreateAssociatedDocsTextures() {
+  for (const auto& associated : m_associatedDocs) associated->m_textures.CreateGLTextures();
+  return 1;
+}
+
+int CIGDoc::ResetAssociatedDocsTextures() {
+  for (const auto& associated : m_associatedDocs) associated->m_textures.DeleteGLTextures();
+  return 1;
+}
+
+InfoTreeItem CIGDoc::FillStatisticsTree(IInfoTreeSink& tree) {
+  if (m_associatedDocs.empty()) return kInfoTreeRoot;
+  CString text;
+  text.Format("Capítulos no activos (%d)", int(m_associatedDocs.size()));
+  const InfoTreeItem chapters = tree.InsertItem(text, CStatisticsDialog::kAssociatedImage, kInfoTreeRoot);
+  tree.SetBold(chapters);
+  for (const auto& associated : m_associatedDocs) {
+    const double megabytes = associated->m_layers.GetMemorySize() / 1024.0 / 1024.0;
+    text.Format("%s [%s MB]", associated->GetTitle().GetString(), geo::FormatNumber(megabytes, 2, 0).GetString());
+    const InfoTreeItem item = tree.InsertItem(text, CStatisticsDialog::kAssociatedImage, chapters);
+    associated->m_blocks.FillInfoTree(tree, item);
+    associated->m_textures.FillInfoTree(tree, item);
+    associated->m_layers.FillInfoTree(tree, item);
+  }
+  tree.ToggleExpanded(chapters);
+  return chapters;
 }

@@ -2,6 +2,7 @@
 // entity its own sheet, several entities the interface's common sheet; and what the properties
 // page of the panel shows.
 #include "OstrelaBIM/Document/DocumentDialogs.h"
+#include "OstrelaBIM/Document/DocumentWindows.h"
 #include "OstrelaBIM/Document/HostEvents.h"
 #include "OstrelaBIM/Document/IGDoc.h"
 #include "OstrelaBIM/Document/SelectionProperties.h"
@@ -143,6 +144,8 @@ CString CIGDoc::PropertiesCaption() const {
   if (count > 0) text.Format("Propiedades de %d entidad%s", count, count == 1 ? "" : "es");
   return text;
 }
+
+int CIGDoc::RefreshPropertiesPage() { return m_windows ? m_windows->RefreshPropertiesPage() : 0; }
 
 void CIGDoc::GetPropertiesCaption(CComboBox& combo) const {
   combo.ResetContent();

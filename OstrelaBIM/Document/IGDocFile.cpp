@@ -155,8 +155,7 @@ bool CIGDoc::SerializeHostFile(int fileDescriptor, int mode) {
       AfxMessageBox(LastFileError(), MB_OK | MB_ICONEXCLAMATION);
     }
   }
-  for (CView* view : Views())
-    if (auto* igView = dynamic_cast<CIGView*>(view)) igView->UpdateProjection();
+  ResetViewProjections();
   return done;
 }
 
@@ -302,7 +301,7 @@ bool CIGDoc::PostLoadFixups() {
       }
     }
     m_modelExtents = extents;
-    ApplyLightInViews();
+    ApplyLightToViews(m_light);
     if (view) UpdateAllViews(nullptr);
     RefreshPanelsAfterReset();
     RefreshGraphicsTools();

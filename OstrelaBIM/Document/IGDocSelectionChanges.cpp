@@ -149,7 +149,7 @@ int CIGDoc::ChangeLayer(int layerHandle) {
   if (layer->CannotBeCurrent()) {
     // The pages show the current layer again.
     RefreshLayersPage(0);
-    if (m_windows && m_windows->HasToolsPanel()) m_windows->MarkPanelPages(panel_pages::kProperties);
+    RefreshPropertiesPage();
     return 0;
   }
   if (!RequestChange(kCurrentLayer)) return 0;

@@ -249,8 +249,9 @@ int CIGDoc::RestoreSettings() {
   m_autoRefTypes = m_saved.autoRefTypes;
   m_refPointOptions = m_saved.refPointOptions;
   m_light.Assign(m_saved.light);
-  ApplyLightInViews();
+  ApplyLightToViews(m_light);
   UpdateAllViews(nullptr);
+  RefreshPropertiesPage();
   RefreshLightingTab(m_windows, TestPaneFlags(pane_flags::kShadows, kActivePane));
   return 1;
 }

@@ -7,14 +7,14 @@ void CIGDoc::SetBackgroundColour(COLORREF colour) { ApplyBackgroundColor(colour)
 void CIGDoc::ReleaseViewResources() {
   ReleaseDisplayLists();
   m_textures.DeleteGLTextures();
-  for (const auto& associated : m_associatedDocs) associated->m_textures.DeleteGLTextures();
+  ResetAssociatedDocsTextures();
 }
 
 void CIGDoc::RebuildViewResources(bool textures) {
   RebuildDisplayLists();
   if (!textures) return;
   m_textures.CreateGLTextures();
-  for (const auto& associated : m_associatedDocs) associated->m_textures.CreateGLTextures();
+  RecreateAssociatedDocsTextures();
 }
 
 void CIGDoc::OnViewContextReady(CIGView& view) {

@@ -2,7 +2,6 @@
 
 #include "OstrelaBIM/Document/IGDoc.h"
 #include "OstrelaBIM/Geometry/InfoTree.h"
-#include "OstrelaBIM/Geometry/NumberText.h"
 #include "OstrelaBIM/Model/Layer.h"
 #include "OstrelaBIM/Render/IGView.h"
 #include "OstrelaBIM/Ui/TreeInfoSink.h"
@@ -74,12 +73,7 @@ BOOL CStatisticsDialog::OnInitDialog() {
   m_texturesItem = CTreeInfoSink::Item(own[1]);
   m_layersItem = CTreeInfoSink::Item(own[2]);
   m_root = CTreeInfoSink::Item(parent);
-  for (const auto& document : d.m_associatedDocs) {
-    const double megabytes = (document->m_layers.GetMemorySize() + document->m_blocks.GetMemorySize()) / 1048576.0;
-    CString text;
-    text.Format("%s [%s MB]", document->GetTitle().GetString(), geo::FormatNumber(megabytes, 2, 0).GetString());
-    subtrees(*document, sink.InsertItem(text, kAssociatedImage, kInfoTreeRoot), false);
-  }
+  d.FillStatisticsTree(sink);
   if (m_root) m_tree.Expand(m_root, TVE_EXPAND);
   return TRUE;
 }

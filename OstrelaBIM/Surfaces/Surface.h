@@ -115,6 +115,8 @@ class CSurface : public CEntity, public ILoadSurface, public ISegmentOnSurface, 
   int GetDrawRank(DWORD viewOptions) const { return IsDrawnSolid(viewOptions) ? 200 : 500; }
   bool IsSurface() const override { return true; }
   bool IsGroupable() const override { return true; }
+  // Level and facing up: a floor or slab the spaces measure and the transparent batch splits off.
+  bool IsSurfaceKind() const override;
   bool IsClosed() const override { return true; }
   bool CanInvert() const override { return true; }
   int GetPlaneCount() const override { return 1; }

@@ -106,6 +106,8 @@ int CSurface::GetPlane(CPlane& out, int) const {
   return 1;
 }
 
+bool CSurface::IsSurfaceKind() const { return m_vNormal.IsEqual(CVector(0, 0, 1), kEpsilon); }
+
 int CSurface::IsInPlane(const CPlane& plane) const {
   CVector n(plane.a, plane.b, plane.c);
   const double length = n.Length();

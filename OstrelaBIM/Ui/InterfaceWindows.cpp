@@ -76,6 +76,14 @@ void CInterfaceWindows::RefreshPanel() {
   if (m_panel) m_panel->Refresh(&m_document);
 }
 
+int CInterfaceWindows::RefreshPropertiesPage() {
+  if (!HasToolsPanel()) return 0;
+  CGraphicsToolsPageProperties& page = m_panel->PropertiesPage();
+  page.MarkPending();
+  page.Refresh(&m_document);
+  return 1;
+}
+
 IInfoTreeSink* CInterfaceWindows::ClearInformationTree(bool activatePage) {
   if (!HasToolsPanel()) return nullptr;
   CGraphicsToolsPageInformation& page = m_panel->InformationPage();

@@ -27,6 +27,7 @@ class CInterfaceWindows : public IDocumentWindows {
   void RefreshSiteTabs() override;
   void RefreshLightingTab(bool locked) override;
   void RefreshPanel() override;
+  int RefreshPropertiesPage() override;
   IInfoTreeSink* ClearInformationTree(bool activatePage) override;
 
  private:

@@ -123,6 +123,8 @@ class CWall : public CEntity, public IWallAdjacency {
   double GetSurfaceModelEdgeWidth() const { return m_edgeWidth; }
   int GetSurfaceModelCount() const { return int(m_surfaceModels.size()); }
   CSurface* GetSurfaceModel(int index) const;
+  // The surface model of that index when the wall has one, else the wall itself.
+  CEntity* GetModelEntity(int index) override;
   const SurfaceModelLayout* GetSurfaceModelLayout(int index) const;
   void SetCurrentSurfaceModel(int index) { m_currentSurfaceModel = index; }
   int GetCurrentSurfaceModel() const { return m_currentSurfaceModel; }

@@ -47,6 +47,11 @@ CSurface* CWall::GetSurfaceModel(int index) const {
   return index >= 0 && index < GetSurfaceModelCount() ? m_surfaceModels[std::size_t(index)].surface.get() : nullptr;
 }
 
+CEntity* CWall::GetModelEntity(int index) {
+  if (CSurface* surface = GetSurfaceModel(index)) return surface;
+  return this;
+}
+
 const SurfaceModelLayout* CWall::GetSurfaceModelLayout(int index) const {
   return index >= 0 && index < GetSurfaceModelCount() ? &m_surfaceModels[std::size_t(index)].layout : nullptr;
 }

@@ -1,15 +1,18 @@
 // Associated documents read from the host's file: one per identifier, their textures above the
 // main document's, parked while the settings are saved and back without reading, and a damaged
-// record that leaves everything as it was; their drawn lists go when the main document releases its
-// lists.
+// record that leaves everything as it was; their place in the statistics tree; their drawn lists go
+// when the main document releases its lists, and their textures with the context.
 #include <gtest/gtest.h>
 #include <unistd.h>
+
+#include <GL/gl.h>
 
 #include <filesystem>
 #include <memory>
 
 #include "OstrelaBIM/Document/AssociatedDoc.h"
 #include "OstrelaBIM/Document/tests/DocumentTestSupport.h"
+#include "OstrelaBIM/Document/tests/InfoTreeRecorder.h"
 #include "OstrelaBIM/Document/tests/RecordFiles.h"
 
 namespace {
@@ -157,6 +160,30 @@ TEST_F(AssociatedDocsTest, AnAssociatedDocumentAsksTheMainOneForItsViewAndPanes)
   EXPECT_FALSE(site->IsHiddenInPane(1));
 }
 
+TEST_F(AssociatedDocsTest, TheInactiveChaptersCloseTheStatisticsTree) {
+  CRecordingTree tree;
+  EXPECT_EQ(doc.FillStatisticsTree(tree), kInfoTreeRoot);
+  EXPECT_TRUE(tree.items.empty()) << "nothing without associated documents";
+  ASSERT_TRUE(Load(2, ModelRecord(500)));
+  ASSERT_TRUE(Load(3, ModelRecord(600)));
+  tree.InsertItem("Capítulo actual", 2, kInfoTreeRoot);
+  const InfoTreeItem chapters = doc.FillStatisticsTree(tree);
+  const CRecordingTree::Item& item = tree.At(chapters);
+  EXPECT_EQ(item.text, "Capítulos no activos (2)");
+  EXPECT_EQ(item.parent, kInfoTreeRoot);
+  EXPECT_EQ(tree.ChildrenOf(kInfoTreeRoot).back(), &item) << "last at the root";
+  EXPECT_TRUE(item.bold);
+  EXPECT_TRUE(item.expanded);
+  const std::vector<const CRecordingTree::Item*> documents = tree.ChildrenOf(chapters);
+  ASSERT_EQ(documents.size(), 2u);
+  for (const CRecordingTree::Item* document : documents) {
+    EXPECT_EQ(document->text.Find("capítulo ["), 0) << document->text;
+    EXPECT_EQ(document->text.Right(4), " MB]") << document->text;
+    const InfoTreeItem handle = InfoTreeItem(document - tree.items.data() + 1);
+    EXPECT_FALSE(tree.ChildrenOf(handle).empty()) << "its tables (an empty block table adds nothing)";
+  }
+}
+
 class AssociatedDocListsTest : public OffScreenViewTest {
  protected:
   AssociatedDocListsTest() : OffScreenViewTest(64, 64) {}
@@ -173,6 +200,27 @@ TEST_F(AssociatedDocListsTest, ReleasingTheMainDocumentsListsDeletesTheAssociate
   associated->DrawAssociatedDoc(0);
   associated->ReleaseDisplayLists();
   EXPECT_TRUE(associated->DeleteDisplayList()) << "an associated document releases nothing itself";
+}
+
+TEST_F(AssociatedDocListsTest, TheirTexturesGoWithTheContextAndComeBackInTheNewOne) {
+  auto owned = std::make_unique<CIGAssociatedDoc>(5, 0, "capítulo", &doc);
+  CIGAssociatedDoc* associated = owned.get();
+  doc.m_associatedDocs.push_back(std::move(owned));
+  const std::filesystem::path picture = std::filesystem::temp_directory_path() / "kvassociatedgl.png";
+  CImageDC image(4, 4);
+  image.FillSolidRect(0, 0, 4, 4, RGB(10, 200, 10));
+  ASSERT_TRUE(image.SaveAsPng(CString(picture.c_str())));
+  const int texture = associated->m_textures.AddFromFile(CString(picture.c_str()), "hierba", 0);
+  std::filesystem::remove(picture);
+  ASSERT_GT(texture, 0);
+  associated->m_textures.CreateGLTextures();
+  ASSERT_TRUE(glIsTexture(GLuint(texture)));
+  EXPECT_EQ(doc.ResetAssociatedDocsTextures(), 1);
+  EXPECT_FALSE(glIsTexture(GLuint(texture)));
+  EXPECT_EQ(doc.RecreateAssociatedDocsTextures(), 1);
+  EXPECT_TRUE(glIsTexture(GLuint(texture)));
+  doc.ReleaseViewResources();
+  EXPECT_FALSE(glIsTexture(GLuint(texture))) << "with the main document's";
 }
 
 }  // namespace

@@ -96,12 +96,14 @@ class CRecordingWindows : public IDocumentWindows {
   int UpdatePropertiesFromSelection(int) override { return ++propertyUpdates, 1; }
   void RefreshSiteTabs() override { ++siteTabRefreshes; }
   void RefreshLightingTab(bool sunLighting) override { lightingTab.push_back(sunLighting); }
+  int RefreshPropertiesPage() override { return panel ? ++propertiesPageRefills, 1 : 0; }
 
   bool panel = true;
   bool frame = true;
   DWORD marked = 0;
   int propertyUpdates = 0;
   int siteTabRefreshes = 0;
+  int propertiesPageRefills = 0;
   std::vector<bool> lightingTab;
   std::vector<int> shownLayers;
   std::vector<int> redrawnLayers;

@@ -1,5 +1,6 @@
 // The statistics of a model in real widgets: the pane and the three tables at the root in bold
-// without associated documents, under "Capítulo actual" with one; a layer's item selects its
+// without associated documents, under "Capítulo actual" with one and the other chapters under
+// "Capítulos no activos"; a layer's item selects its
 // visible entities in the drawing only when the layer has some and is shown and unlocked in pane 0,
 // and no other item offers it. Screenshots for a person to look at.
 #include <gtest/gtest.h>
@@ -129,8 +130,11 @@ TEST_F(GuiStatistics, WithAnAssociatedDocumentTheChapterHoldsTheTables) {
     EXPECT_FALSE(d.m_tree.GetItemState(d.m_layersItem, TVIS_BOLD) & TVIS_BOLD);
     const std::vector<HTREEITEM> top = TopItems(d.m_tree);
     ASSERT_FALSE(top.empty());
-    EXPECT_EQ(d.m_tree.GetItemText(top.back()).Find("Estructura ["), 0) << d.m_tree.GetItemText(top.back());
-    EXPECT_NE(d.m_tree.GetChildItem(top.back()), nullptr) << "the associated document's own tables";
+    EXPECT_EQ(d.m_tree.GetItemText(top.back()), "Capítulos no activos (1)");
+    const HTREEITEM chapter = d.m_tree.GetChildItem(top.back());
+    ASSERT_NE(chapter, nullptr);
+    EXPECT_EQ(d.m_tree.GetItemText(chapter).Find("Estructura ["), 0) << d.m_tree.GetItemText(chapter);
+    EXPECT_NE(d.m_tree.GetChildItem(chapter), nullptr) << "the associated document's own tables";
     EXPECT_TRUE(kv::CaptureWindow(d.m_hWnd, ScreenshotPath("bim-statistics-chapters.png")));
     d.EndDialog(IDOK);
   });

@@ -1,5 +1,5 @@
-// The model's record with a view shown: the picture it stores, where a load leaves the view, and
-// the host's main-document load and the light it sets in the views.
+// The model's record with a view shown: the picture it stores, where a load leaves the view, the
+// host's main-document load, the light it sets in the views and the views' projections set again.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -145,6 +145,41 @@ TEST_F(IGDocFileViewTest, ALoadWidensTheViewsDepthToTheModel) {
   ASSERT_TRUE(loaded) << CIGDoc::LastFileError().GetString();
   EXPECT_TRUE(doc.m_panes[0].m_target.IsEqual(target, 1e-9)) << "near the model: not centred again";
   EXPECT_GE(doc.m_panes[0].CurrentZoom()->m_depth, 300);
+}
+
+TEST_F(IGDocFileViewTest, TheViewsTakeTheGivenLightAndTheirPanesProjectionsAgain) {
+  doc.AddView(&m_view);
+  CLight light;
+  light.SetIntensities(0.125f, 0.375f, 0.5f);
+  glDisable(GL_LIGHT0);
+  doc.ApplyLightToViews(light);
+  GLfloat diffuse[4] = {};
+  glGetLightfv(GL_LIGHT0, GL_DIFFUSE, diffuse);
+  EXPECT_FLOAT_EQ(diffuse[0], 0.375f) << "the light given, not the document's";
+  EXPECT_TRUE(glIsEnabled(GL_LIGHT0));
+
+  // Perspective with fog (pane flag 0x20000), then parallel.
+  const struct {
+    DWORD flags;
+    bool fog;
+  } cases[] = {{kPanePerspective | 0x20000, true}, {kPanePerspective, false}, {0x20000, false}};
+  for (const auto& c : cases) {
+    doc.m_panes[0].SetFlags(c.flags);
+    doc.m_panes[0].LoadProjection();
+    GLdouble expected[16];
+    glGetDoublev(GL_PROJECTION_MATRIX, expected);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glScaled(3, 3, 3);
+    glMatrixMode(GL_MODELVIEW);
+    c.fog ? glDisable(GL_FOG) : glEnable(GL_FOG);
+    EXPECT_EQ(doc.ResetViewProjections(), 1);
+    GLdouble projection[16];
+    glGetDoublev(GL_PROJECTION_MATRIX, projection);
+    for (int i = 0; i < 16; ++i) EXPECT_DOUBLE_EQ(projection[i], expected[i]) << c.flags << " at " << i;
+    EXPECT_EQ(bool(glIsEnabled(GL_FOG)), c.fog) << c.flags;
+  }
+  doc.RemoveView(&m_view);
 }
 
 }  // namespace

@@ -92,6 +92,9 @@ TEST_F(SelectionChangesTest, ALayerThatCannotBeCurrentStaysSo) {
   EXPECT_EQ(doc.ChangeLayer(barred->GetHandle()), 0);
   EXPECT_EQ(doc.m_layers.GetCurrentLayer(), current);
   EXPECT_TRUE(host.events.empty());
+  EXPECT_EQ(windows.propertiesPageRefills, 1) << "the properties page shows the current layer again at once";
+  windows.panel = false;
+  EXPECT_EQ(doc.RefreshPropertiesPage(), 0) << "without a panel window";
   EXPECT_EQ(doc.ChangeLayer(4242), 0);
   CLayer* other = Drawing();
   EXPECT_EQ(doc.ChangeLayer(other->GetHandle()), 1);

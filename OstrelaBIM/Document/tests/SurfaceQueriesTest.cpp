@@ -1,7 +1,7 @@
 // The host's questions about slabs: the nodes linked to a node on a slab with its refusal codes,
 // the slabs a bar lies on one after the other, the lines lying in it, what lies on its border,
-// the model points of an entity, the entities that meet a volume, and a sector's mean level over
-// a slab or a wall.
+// the model points of an entity (a wall's are its surface models'), the entities that meet a
+// volume, and a sector's mean level over a slab or a wall.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -13,6 +13,7 @@
 #include "OstrelaBIM/Linear/Line.h"
 #include "OstrelaBIM/Model/Layer.h"
 #include "OstrelaBIM/Surfaces/Surface.h"
+#include "OstrelaBIM/Walls/Wall.h"
 
 namespace {
 
@@ -162,4 +163,34 @@ TEST_F(SurfaceQueries, EntitiesOnASlabsBorder) {
       {"no entity", 5000, false},
   };
   for (const auto& c : cases) EXPECT_EQ(doc.IsEntityIntoSurfaceBorder(c.entity), c.border) << c.what;
+}
+
+TEST_F(SurfaceQueries, AWallsModelPointsAreThoseOfItsSurfaceModels) {
+  const double up[] = {0, 0, 1};
+  const double along[] = {0, 0, 0, 4, 0, 0};
+  const int handle = doc.CreateWall(2, along, false, up, 3, 0.2, 0, 0, false);
+  auto* wall = dynamic_cast<CWall*>(doc.m_layers.FindEntity(handle));
+  ASSERT_NE(wall, nullptr);
+  wall->SetSurfaceModelModule(0.25, 1);
+  const int stale = 1;
+  wall->SetSurfaceModelsStale(&stale);
+  wall->RebuildSurfaceModels(0);
+  ASSERT_GT(wall->GetSurfaceModelCount(), 0);
+  const auto pointOf = [&](int model, int index) {
+    double at[3] = {};
+    EXPECT_TRUE(doc.GetEntityModelPoint(handle, model, index, at)) << model << ", " << index;
+    return CVector(at[0], at[1], at[2]);
+  };
+  const CSurface& model = *wall->GetSurfaceModel(0);
+  bool unlikeTheWall = false;
+  for (int i = 0; i < model.GetPointCount(); ++i) {
+    CVector expected, own;
+    ASSERT_TRUE(model.GetPoint(i, expected));
+    EXPECT_TRUE(pointOf(0, i).IsEqual(expected, 1e-9)) << i;
+    unlikeTheWall = unlikeTheWall || !wall->GetPoint(i, own) || !own.IsEqual(expected, 1e-9);
+  }
+  EXPECT_TRUE(unlikeTheWall) << "the model's points are not the wall's";
+  CVector own;
+  ASSERT_TRUE(wall->GetPoint(0, own));
+  EXPECT_TRUE(pointOf(wall->GetSurfaceModelCount(), 0).IsEqual(own, 1e-9)) << "past its models: the wall";
 }

@@ -12,6 +12,7 @@
 #include "OstrelaBIM/Control/tests/methods/SitedControl.h"
 #include "OstrelaBIM/Entities/Prism.h"
 #include "OstrelaBIM/Model/Block.h"
+#include "OstrelaBIM/Model/Layer.h"
 #include "OstrelaBIM/Model/tests/SquareBlocksLibrary.h"
 #include "OstrelaBIM/Surfaces/Surface.h"
 #include "OstrelaBIM/Walls/Wall.h"
@@ -244,6 +245,24 @@ TEST_F(SectorClosures, ALineOnTheEdgeOfACalculationSlabLiesOnItsBorder) {
     bool onBorder;
   } cases[] = {{edge, true}, {across, false}, {drawn, false}, {floor, false}, {kUnknown, false}};
   for (const auto& c : cases) EXPECT_EQ(CallBool(351, {CComVariant(c.entity)}), c.onBorder) << c.entity;
+}
+
+TEST_F(SunSectorMethods, ASectorsPlanAreaTakesTheSlabsInsideItOnCalculationLayers) {
+  CLayer* calculation = Document().m_layers.CreateLayer("Calculo", 7, layer_flags::kVisible | layer_flags::kCalculation);
+  const double base[] = {0, 0, 10, 0, 10, 10, 0, 10};
+  auto* prism = new CPrism(base, 4, 0, 6);
+  prism->AddFlags(CPrism::kClosed);
+  const LONG sector = Document().AddEntity(prism, false, calculation, 0);
+  const auto planArea = [&] { return CallDouble(379, {CComVariant(sector)}); };
+  EXPECT_NEAR(planArea(), 100, 1e-6) << "its floor";
+  // A mezzanine over half the floor, and one on a layer outside the calculation.
+  const double half[] = {0, 0, 3, 5, 0, 3, 5, 10, 3, 0, 10, 3};
+  CLayer* drawing = Document().m_layers.CreateLayer("Dibujo", 7, layer_flags::kVisible);
+  Document().AddEntity(new CSurface(std::span<const double>(half, 12), 4), false, drawing, 0);
+  EXPECT_NEAR(planArea(), 100, 1e-6);
+  const LONG mezzanine = Document().AddEntity(new CSurface(std::span<const double>(half, 12), 4), false, calculation, 0);
+  EXPECT_NEAR(planArea(), 150, 1e-6);
+  EXPECT_EQ(CallDouble(379, {CComVariant(mezzanine)}), 0) << "a slab is no sector";
 }
 
 TEST_F(SunSectorMethods, AMissingEntityGivesEachMethodsFailureValue) {
