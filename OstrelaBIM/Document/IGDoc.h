@@ -1225,6 +1225,9 @@ class CIGDoc : public CViewDocument,
   bool RegisterNewEntity(CEntity* entity, CLayer* layer, bool queue);
   // Reports the queued entities to the host: one event per template handle, nodes last.
   void FlushCreatedEntities(bool pasted);
+  // The queued entities stay in the model; emptying the queue only keeps them from the report.
+  bool HasPendingEntities() const { return !m_createdEntities.empty(); }
+  void ClearPendingEntities() { m_createdEntities.clear(); }
   // The new handle, or 0 when the model refused the entity (the caller keeps it).
   int AddEntity(CEntity* entity, bool notify, CLayer* layer, int templateHandle);
   // A tool's new entity, added, reported and made the selection; the model takes it (deleted

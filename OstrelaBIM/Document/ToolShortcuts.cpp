@@ -12,6 +12,7 @@
 #include "OstrelaBIM/Model/EntityDrawing.h"
 #include "OstrelaBIM/Model/FaceEdgeSmoothing.h"
 #include "OstrelaBIM/Model/Layer.h"
+#include "OstrelaBIM/Render/IGFrame.h"
 #include "OstrelaBIM/Render/IGPane.h"
 #include "OstrelaBIM/Render/IGView.h"
 #include "OstrelaBIM/Ui/SmallInputDialogs.h"
@@ -95,6 +96,10 @@ void Escape(const Key& k) {
   if (CIGPane* pane = Pane(k); pane && pane->HasFlags(kPanePlanets)) {
     pane->SetFlags(pane->GetFlags() & ~kPanePlanets);
     if (k.view.GetSafeHwnd()) k.view.KillTimer(kPlanetTimer);
+  }
+  if (k.doc.HasPendingEntities()) {
+    k.doc.ClearPendingEntities();
+    if (k.view.GetSafeHwnd()) k.view.Invalidate(FALSE);
   }
   k.tool.EndTool(&k.view, true);
 }
@@ -240,6 +245,10 @@ void OfferBlockSheet(const Key& k) {
   k.doc.m_blocks.OfferBlockSheet(k.doc, kinds);
 }
 
+void TogglePanes(const Key& k) {
+  if (k.doc.m_frame) k.doc.m_frame->TogglePanes();
+}
+
 void Isolate(const Key& k) { k.doc.IsolateSelection(); }
 void ToggleLabels(const Key& k) { k.doc.ToggleSelectionLabels(); }
 
@@ -282,6 +291,10 @@ void CameraPathOrSimilar(const Key& k) {
 }
 void TransformByDialog(const Key& k) {
   if (k.doc.HasSelection()) k.doc.TransformSelectionByDialog(k.view);
+}
+void ToggleFrameTimes(const Key& k) {
+  if (CIGPane* pane = Pane(k)) pane->ShowFrameTime(!pane->IsFrameTimeShown());
+  k.doc.UpdateAllViews(nullptr);
 }
 void ToggleMultisample(const Key& k) {
   k.view.ToggleMultisample();
@@ -364,6 +377,7 @@ constexpr Row kRows[] = {
     {'G', 'G', Mods::kAny, 0, TurnSelection},
     {'H', 'H', Mods::kCtrlShift, 33116, RunCommandWhenEnabled},
     {'H', 'H', Mods::kShift, 0, OfferBlockSheet},
+    {'H', 'H', Mods::kCtrl, 0, TogglePanes},
     {'I', 'I', Mods::kCtrlShift, 0, Isolate},
     {'I', 'I', Mods::kAny, 0, ToggleLabels},
     {'J', 'J', Mods::kCtrl, 33806, RunCommand},
@@ -381,6 +395,7 @@ constexpr Row kRows[] = {
     {'S', 'S', Mods::kShift, 0, CameraPathOrSimilar},
     {'S', 'S', Mods::kAlone, 0, ToggleProjectPoints},
     {'T', 'T', Mods::kCtrlShift, 0, TransformByDialog},
+    {'T', 'T', Mods::kCtrl, 0, ToggleFrameTimes},
     {'T', 'T', Mods::kAlone, 0, ToggleMultisample},
     {'U', 'U', Mods::kCtrlShift, 0, TogglePlanets},
     {'U', 'U', Mods::kShift, 33122, RunCommand},

@@ -12,6 +12,9 @@ FloatingBarFactory& InstalledFloatingBarFactory() {
 
 CFrameHost* HostOf(CWnd* control) { return dynamic_cast<CFrameHost*>(control); }
 
+// The frame's background between the views, so each pane shows where it ends.
+constexpr int kPaneGap = 2;
+
 }  // namespace
 
 void SetFloatingBarFactory(FloatingBarFactory factory) { InstalledFloatingBarFactory() = factory; }
@@ -65,6 +68,8 @@ void CIGFrame::CreateFloatingBar() {
 }
 
 void CIGFrame::OnDestroy() {
+  // The main view goes last, giving back the lists its views shared.
+  ClosePaneViews();
   CFrameWnd::OnDestroy();
   if (!m_floatingBar) return;
   if (CFrameHost* host = HostOf(m_controlWindow)) host->SetFloatingBar(nullptr);
@@ -75,6 +80,54 @@ void CIGFrame::OnDestroy() {
 void CIGFrame::SetLayout(int layout) {
   m_layout = layout;
   if (m_mainView) m_mainView->UpdateProjection();
+}
+
+void CIGFrame::TogglePanes() {
+  if (!m_mainView) return;
+  if (m_paneViews.empty())
+    ShowPaneViews();
+  else
+    ClosePaneViews();
+  RecalcLayout();
+  SetLayout(m_paneViews.empty() ? kOnePane : kSeveralPanes);
+}
+
+void CIGFrame::ShowPaneViews() {
+  CViewDocument* document = m_mainView->ViewDocument();
+  CCreateContext context{RUNTIME_CLASS(CIGView), m_mainView->GetDocument()};
+  for (int pane = 1; document && document->GetPane(pane); ++pane) {
+    auto* view = dynamic_cast<CIGView*>(CreateView(&context, AFX_IDW_PANE_FIRST + UINT(pane)));
+    if (!view) break;
+    view->SetPane(pane);
+    view->OnInitialUpdate();
+    m_paneViews.push_back(view);
+  }
+  m_mainView->MakeCurrentRC();
+}
+
+void CIGFrame::ClosePaneViews() {
+  if (m_paneViews.empty()) return;
+  if (GetActiveView() != m_mainView) SetActiveView(m_mainView);
+  // With the main view's context current the views that go release nothing they shared.
+  if (m_mainView) m_mainView->MakeCurrentRC();
+  for (CIGView* view : m_paneViews) view->DestroyWindow();
+  m_paneViews.clear();
+}
+
+void CIGFrame::RecalcLayout(BOOL notify) {
+  if (m_paneViews.empty() || !m_mainView) {
+    CFrameWnd::RecalcLayout(notify);
+    return;
+  }
+  CRect client;
+  GetClientRect(&client);
+  const int half = client.Width() / 2, count = int(m_paneViews.size());
+  m_mainView->MoveWindow(0, 0, half - kPaneGap / 2, client.Height());
+  for (int i = 0; i < count; ++i) {
+    const int top = client.Height() * i / count, bottom = client.Height() * (i + 1) / count;
+    m_paneViews[std::size_t(i)]->MoveWindow(half + kPaneGap / 2, top, client.Width() - half - kPaneGap / 2,
+                                            bottom - top - (i + 1 < count ? kPaneGap : 0));
+  }
 }
 
 void CIGFrame::WinHelp(DWORD_PTR, UINT) {

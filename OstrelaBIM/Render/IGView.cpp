@@ -13,6 +13,7 @@
 #include "OstrelaBIM/Render/Scene.h"
 #include "OstrelaBIM/Render/ViewAnimation.h"
 #include "OstrelaBIM/Render/ViewDocument.h"
+#include "OstrelaBIM/Render/ViewOverlays.h"
 #include "OstrelaBIM/Render/ViewPointIcon.h"
 #include "OstrelaBIM/Ui/XTooltip.h"
 #include "Platform/Gl/PixelFormat.h"
@@ -26,6 +27,8 @@ namespace {
 
 constexpr DWORD kPaneFog = 0x20000;
 constexpr COLORREF kFrameTimeColour = RGB(240, 216, 146);
+// The information panel's place centred at the bottom.
+constexpr int kPanelCentred = 6;
 // The size the window takes while its context is made, before its frame lays it out.
 constexpr int kCreationSize = 2048;
 
@@ -117,7 +120,8 @@ int CIGView::OnCreate(LPCREATESTRUCT cs) {
 int CIGView::InitializeOpenGL() {
   MoveWindow(0, 0, kCreationSize, kCreationSize);
   const HDC dc = GetPeer() ? kv::gl::GetCanvasDC(m_hWnd) : nullptr;
-  return InitializeOpenGL(dc, kv::gl::CreateCanvasContext(dc), m_profile,
+  return InitializeOpenGL(dc, kv::gl::CreateCanvasContext(dc, kv::gl::CRenderingContext::FromHandle(SiblingContext())),
+                          m_profile,
                           [dc](PIXELFORMATDESCRIPTOR& d) { return FindCanvasMultisampleFormat(dc, d); });
 }
 
@@ -190,9 +194,18 @@ int CIGView::MakeCurrentRC(const std::vector<CIGView*>& documentViews) {
   return 0;
 }
 
+HGLRC CIGView::SiblingContext() const {
+  CViewDocument* document = ViewDocument();
+  for (const CIGView* view : DocumentViews(document ? document->MainDocument() : nullptr))
+    if (view != this && view->GetSafeHwnd() && view->RenderingContext()) return view->RenderingContext();
+  return nullptr;
+}
+
 void CIGView::DestroyOpenGL() {
   if (m_context && wglGetCurrentContext() == m_context->Handle()) {
-    if (CViewDocument* document = ViewDocument()) document->ReleaseViewResources();
+    // The lists and textures are shared with the document's other views while any is left.
+    CViewDocument* document = ViewDocument();
+    if (document && !SiblingContext()) document->ReleaseViewResources();
     m_frameBuffer.Release();
     wglMakeCurrent(m_dc, nullptr);
   }
@@ -320,7 +333,10 @@ void CIGView::DrawFrame(bool printing) {
     CString first, second;
     first.Format("%s ms", static_cast<const char*>(geo::FormatNumber(ms, 3, 0)));
     if (!IsNearZero(ms) && ms > 0) second.Format("%s frames/s", static_cast<const char*>(geo::FormatNumber(1000 / ms, 3, 0)));
-    if (m_overlay) m_overlay(first, second, 6, kFrameTimeColour);
+    if (m_overlay)
+      m_overlay(first, second, kPanelCentred, kFrameTimeColour);
+    else
+      DrawInfoPanel(first, second, kPanelCentred, kFrameTimeColour);
   }
   if (GlCapabilities().DoubleBuffered && m_swapBuffers) {
     if (!m_swapBuffers() && !m_swapFailureShown) {

@@ -54,7 +54,8 @@ class CIGView : public CView {
 
   // Draws the scene of the view's pane in place of the document; flag 1 on screen.
   using SceneHook = std::function<void(CIGView& view, int flag)>;
-  // Shows the frame-time lines centred at the bottom (position 6) in the colour.
+  // Shows the frame-time lines centred at the bottom (position 6) in the colour; without one the
+  // view's information panel shows them.
   using OverlayHook = std::function<void(const CString& first, const CString& second, int position, COLORREF colour)>;
   // Shows the finished frame; false when the window refused.
   using SwapHook = std::function<bool()>;
@@ -276,10 +277,15 @@ class CIGView : public CView {
   DECLARE_MESSAGE_MAP()
 
  private:
-  // The window's own creation: its canvas's device context and a context on it.
+  // The window's own creation: its canvas's device context and a context on it, sharing the
+  // lists and textures of the document's other views.
   int InitializeOpenGL();
+  // The context of another window of the document's views; null when this is its only one.
+  HGLRC SiblingContext() const;
   // Paints again without erasing; nothing for a view without a window.
   void Repaint();
+  // A press in the view makes it its frame's active view, whose pane the document's active pane is.
+  void ActivateInFrame();
   bool PaneHas(DWORD flags) const;
   // The scene hook's, else the document's.
   void DrawScene(int flag);

@@ -13,6 +13,7 @@
 #include "OstrelaBIM/Render/ViewCursors.h"
 #include "OstrelaBIM/Render/ViewDocument.h"
 #include "Platform/Core/Profile.h"
+#include "Platform/Ui/FrameWnd.h"
 #include "OstrelaBIM/Render/ViewLists.h"
 #include "OstrelaBIM/Render/ViewPointIcon.h"
 #include "OstrelaBIM/Render/ViewTool.h"
@@ -112,7 +113,12 @@ void CIGView::OnMouseMove(UINT flags, CPoint point) {
   CView::OnMouseMove(flags, point);
 }
 
+void CIGView::ActivateInFrame() {
+  if (CFrameWnd* frame = GetParentFrame(); frame && frame->GetActiveView() != this) frame->SetActiveView(this);
+}
+
 void CIGView::OnLButtonDown(UINT flags, CPoint point) {
+  ActivateInFrame();
   CViewDocument* document = ViewDocument();
   if (IViewTool* tool = CurrentTool(document, m_inputToGridTool)) {
     if (const int hover = ViewPointIconHover())
@@ -140,6 +146,7 @@ void CIGView::OnLButtonUp(UINT flags, CPoint point) {
 }
 
 void CIGView::OnRButtonDown(UINT flags, CPoint point) {
+  ActivateInFrame();
   CViewDocument* document = ViewDocument();
   if (IViewTool* tool = CurrentTool(document, m_inputToGridTool)) {
     IViewTool& target = ClickTarget(*document, *tool, flags);
@@ -163,6 +170,7 @@ void CIGView::OnRButtonUp(UINT flags, CPoint point) {
 }
 
 void CIGView::OnMButtonDown(UINT flags, CPoint point) {
+  ActivateInFrame();
   if (IViewTool* dynamicView = DynamicViewTool(ViewDocument())) dynamicView->OnMButtonDown(*this, flags, point);
   CView::OnMButtonDown(flags, point);
 }

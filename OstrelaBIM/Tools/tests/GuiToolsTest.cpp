@@ -29,6 +29,7 @@
 #include "OstrelaBIM/Tools/InstallTools.h"
 #include "OstrelaBIM/Ui/MeasureDialogs.h"
 #include "OstrelaBIM/Ui/SmallInputDialogs.h"
+#include "Platform/Imaging/ImageData.h"
 #include "Platform/Ui/ControlPictures.h"
 #include "Platform/Ui/Dialog.h"
 #include "Platform/Ui/MessageBox.h"
@@ -370,6 +371,87 @@ TEST_F(GuiToolsTest, AKeyTheTableDoesNotListOnlyTakesTheFocus) {
   EXPECT_EQ(m_view->Pane()->m_orientation.Dot(orientation), orientation.Dot(orientation));
   EXPECT_EQ(tool.GetInputState(), 1u) << "the input goes on";
   EXPECT_EQ(m_doc.m_currentTool, &tool);
+}
+
+// Esc keeps the entities the host has not heard of yet in the model; only their report goes.
+TEST_F(GuiToolsTest, EscForgetsTheEntitiesWaitingToBeReported) {
+  auto* line = new CLine(CVector(1, 1, 0), CVector(4, 1, 0));
+  ASSERT_TRUE(m_doc.RegisterNewEntity(line, m_doc.m_layers.GetCurrentLayer(), true));
+  ASSERT_TRUE(m_doc.HasPendingEntities());
+  const CTool& tool = Start(4);
+  Click(CPoint(100, 100));
+  m_view->OnKeyDown(VK_ESCAPE, 1, 0);
+  EXPECT_FALSE(m_doc.HasPendingEntities());
+  EXPECT_EQ(m_doc.m_layers.FindEntity(line->GetHandle()), line);
+  EXPECT_NE(m_doc.m_currentTool, &tool) << "the tool ended too";
+}
+
+TEST_F(GuiToolsTest, CtrlTShowsTheTimeOfEachFrameAtTheBottomAndHidesItAgain) {
+  // The panel's own colour, which nothing else in the empty model has.
+  const auto panelPixels = [](const char* shot) {
+    BTCImageObject image;
+    const BTCImageData* data = image.Load(kv::test::ScreenshotPath(shot).c_str()) ? image.GetObjectDataPtr() : nullptr;
+    int count = 0;
+    for (int y = 0; data && y < data->GetHeight(); ++y)
+      for (int x = 0; x < data->GetWidth(); ++x)
+        if (COLORREF c = 0; data->GetColorFromPixel(x, y, c) && c == RGB(240, 216, 146)) ++count;
+    return count;
+  };
+  const struct {
+    bool shown;
+    const char* shot;
+  } presses[] = {{true, "tool-frame-time.png"}, {false, "tool-frame-time-off.png"}};
+  for (const auto& press : presses) {
+    {
+      CModifiers held(wxMOD_CONTROL);
+      m_view->OnKeyDown('T', 1, 0);
+    }
+    EXPECT_EQ(m_view->Pane()->IsFrameTimeShown(), press.shown);
+    Shoot(press.shot);
+    EXPECT_EQ(panelPixels(press.shot) > 200, press.shown) << press.shot;
+  }
+}
+
+// Ctrl+H shows a view of every pane of the document, each from its own camera, and then the one
+// view again; a press in a view makes its pane the active one.
+TEST_F(GuiToolsTest, CtrlHShowsAViewOfEveryPaneAndThenTheOneViewAgain) {
+  m_doc.AddEntity(new CSphere(CVector(5, 4, 1), CVector(7, 4, 1)), false, nullptr, 0);
+  const CVector ends[] = {CVector(9, 4, 1), CVector(5, 8, 1), CVector(5, 4, 5)};
+  for (const CVector& end : ends)
+    m_doc.AddEntity(new CLine(CVector(5, 4, 1), end), false, nullptr, 0);
+  const auto pressIn = [](CIGView& view) {
+    CModifiers held(wxMOD_CONTROL);
+    view.OnKeyDown('H', 1, 0);
+  };
+  CRect client;
+  m_frame.GetClientRect(&client);
+  pressIn(*m_view);
+  ASSERT_EQ(m_frame.PaneViews().size(), 2u);
+  EXPECT_EQ(m_frame.Layout(), CIGFrame::kSeveralPanes);
+  ASSERT_TRUE(kv::WaitUntil([&] { return m_frame.PaneViews().back()->ViewportWidth() > 0; }));
+  for (std::size_t i = 0; i < m_frame.PaneViews().size(); ++i) {
+    CIGView& view = *m_frame.PaneViews()[i];
+    EXPECT_EQ(view.PaneIndex(), short(i + 1));
+    EXPECT_EQ(view.Pane(), m_doc.GetPane(int(i + 1)));
+    view.ZoomExtents();
+    EXPECT_TRUE(kv::WaitUntil([&] { return view.AnimationTimer() == 0; })) << "the zoom's animation ends";
+  }
+  EXPECT_LT(m_view->ViewportWidth(), client.Width() / 2 + 1) << "the main view on the left half";
+  EXPECT_GT(m_frame.PaneViews()[0]->ViewportHeight(), 0);
+  EXPECT_LT(m_frame.PaneViews()[0]->ViewportHeight(), client.Height() / 2 + 1) << "above the third pane";
+  Shoot("tool-several-panes.png");
+
+  CIGView& third = *m_frame.PaneViews()[1];
+  third.OnLButtonDown(MK_LBUTTON, CPoint(5, 5));
+  third.OnLButtonUp(0, CPoint(5, 5));
+  EXPECT_EQ(m_doc.GetView(), &third);
+  EXPECT_EQ(m_doc.GetPaneView(3), &third);
+  pressIn(third);
+  EXPECT_TRUE(m_frame.PaneViews().empty());
+  EXPECT_EQ(m_frame.Layout(), CIGFrame::kOnePane);
+  EXPECT_EQ(m_doc.GetView(), m_view);
+  ASSERT_TRUE(kv::WaitUntil([&] { return m_view->ViewportWidth() == client.Width(); }));
+  Shoot("tool-one-pane.png");
 }
 
 TEST(GuiToolDialogs, TheMultipleLinesDialog) {

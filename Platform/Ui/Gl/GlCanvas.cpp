@@ -87,7 +87,8 @@ class CCanvasPeer : public WxPeer {
 
 class CCanvasContext : public CRenderingContext {
  public:
-  CCanvasContext(CCanvas* canvas, HDC dc) : m_context(canvas), m_dc(dc) {}
+  CCanvasContext(CCanvas* canvas, HDC dc, const CCanvasContext* shareLists)
+      : m_context(canvas, shareLists ? &shareLists->m_context : nullptr), m_dc(dc) {}
   ~CCanvasContext() override {
     // The toolkit's context does not release itself when it goes, nor leaves the off-screen
     // context's keeping.
@@ -161,10 +162,10 @@ std::unique_ptr<WindowPeer> CreateCanvasPeer(CWnd& window, WindowPeer* parent) {
   return std::make_unique<CCanvasPeer>(window.GetSafeHwnd(), canvas);
 }
 
-std::unique_ptr<CRenderingContext> CreateCanvasContext(HDC dc) {
+std::unique_ptr<CRenderingContext> CreateCanvasContext(HDC dc, const CRenderingContext* shareLists) {
   CCanvas* canvas = CanvasOf(dc);
   if (!canvas) return nullptr;
-  return std::make_unique<CCanvasContext>(canvas, dc);
+  return std::make_unique<CCanvasContext>(canvas, dc, dynamic_cast<const CCanvasContext*>(shareLists));
 }
 
 BOOL SwapBuffers(HDC dc) {

@@ -21,8 +21,9 @@ bool IsCanvasFormatSupported(const PIXELFORMATDESCRIPTOR& format, int samples);
 // context that sends the window WM_PAINT and its input. Null without the toolkit, a parent peer or
 // a format.
 std::unique_ptr<WindowPeer> CreateCanvasPeer(CWnd& window, WindowPeer* parent);
-// wglCreateContext: a context on the canvas behind the device context; null without one.
-std::unique_ptr<CRenderingContext> CreateCanvasContext(HDC dc);
+// wglCreateContext: a context on the canvas behind the device context; null without one. Given
+// another canvas context, the two share their display lists and textures (wglShareLists).
+std::unique_ptr<CRenderingContext> CreateCanvasContext(HDC dc, const CRenderingContext* shareLists = nullptr);
 // Shows the back buffer of the canvas behind the device context; FALSE without one.
 BOOL SwapBuffers(HDC dc);
 
