@@ -14,6 +14,7 @@ CFrameHost* HostOf(CWnd* control) { return dynamic_cast<CFrameHost*>(control); }
 
 // The frame's background between the views, so each pane shows where it ends.
 constexpr int kPaneGap = 2;
+constexpr UINT kTogglePanesMessage = WM_APP + 1;
 
 }  // namespace
 
@@ -26,6 +27,7 @@ IMPLEMENT_DYNCREATE(CIGFrame, CFrameWnd)
 BEGIN_MESSAGE_MAP(CIGFrame, CFrameWnd)
   ON_WM_CREATE()
   ON_WM_DESTROY()
+  ON_MESSAGE(kTogglePanesMessage, &CIGFrame::OnTogglePanes)
 END_MESSAGE_MAP()
 
 CIGFrame::CIGFrame() = default;
@@ -83,13 +85,20 @@ void CIGFrame::SetLayout(int layout) {
 }
 
 void CIGFrame::TogglePanes() {
-  if (!m_mainView) return;
-  if (m_paneViews.empty())
+  if (GetSafeHwnd()) PostMessage(kTogglePanesMessage);
+}
+
+LRESULT CIGFrame::OnTogglePanes(WPARAM, LPARAM) {
+  if (!m_mainView) return 0;
+  if (m_paneViews.empty()) {
     ShowPaneViews();
-  else
+  } else {
     ClosePaneViews();
+    m_mainView->SetFocus();
+  }
   RecalcLayout();
   SetLayout(m_paneViews.empty() ? kOnePane : kSeveralPanes);
+  return 0;
 }
 
 void CIGFrame::ShowPaneViews() {

@@ -22,7 +22,8 @@ class CIGFrame : public CFrameWnd {
   void SetLayout(int layout);
   int Layout() const { return m_layout; }
   // The main view alone, or the main view on the left half and a view of each of the document's
-  // other panes on the right half, one above the other; the layout follows.
+  // other panes on the right half, one above the other; the layout follows. Queued: the key that
+  // asks for it may come from a view that goes.
   void TogglePanes();
   CIGView* MainView() const { return m_mainView; }
   // The views of the other panes while they are shown.
@@ -38,6 +39,7 @@ class CIGFrame : public CFrameWnd {
   BOOL OnCreateClient(LPCREATESTRUCT cs, CCreateContext* context) override;
   int OnCreate(LPCREATESTRUCT cs);
   void OnDestroy();
+  LRESULT OnTogglePanes(WPARAM, LPARAM);
   DECLARE_MESSAGE_MAP()
 
  private:

@@ -4,6 +4,7 @@
 // bin/screenshots/tool-*.png for a person to look at.
 #include <gtest/gtest.h>
 #include <wx/defs.h>
+#include <wx/uiaction.h>
 
 #include <algorithm>
 #include <cmath>
@@ -419,14 +420,17 @@ TEST_F(GuiToolsTest, CtrlHShowsAViewOfEveryPaneAndThenTheOneViewAgain) {
   const CVector ends[] = {CVector(9, 4, 1), CVector(5, 8, 1), CVector(5, 4, 5)};
   for (const CVector& end : ends)
     m_doc.AddEntity(new CLine(CVector(5, 4, 1), end), false, nullptr, 0);
+  // The keys through the display server, to the view that has the focus.
   const auto pressIn = [](CIGView& view) {
-    CModifiers held(wxMOD_CONTROL);
-    view.OnKeyDown('H', 1, 0);
+    view.SetFocus();
+    ASSERT_TRUE(kv::WaitUntil([&] { return CWnd::GetFocus() == &view; }));
+    wxUIActionSimulator keys;
+    keys.Char('h', wxMOD_CONTROL);
   };
   CRect client;
   m_frame.GetClientRect(&client);
   pressIn(*m_view);
-  ASSERT_EQ(m_frame.PaneViews().size(), 2u);
+  ASSERT_TRUE(kv::WaitUntil([&] { return m_frame.PaneViews().size() == 2; }));
   EXPECT_EQ(m_frame.Layout(), CIGFrame::kSeveralPanes);
   ASSERT_TRUE(kv::WaitUntil([&] { return m_frame.PaneViews().back()->ViewportWidth() > 0; }));
   for (std::size_t i = 0; i < m_frame.PaneViews().size(); ++i) {
@@ -447,7 +451,7 @@ TEST_F(GuiToolsTest, CtrlHShowsAViewOfEveryPaneAndThenTheOneViewAgain) {
   EXPECT_EQ(m_doc.GetView(), &third);
   EXPECT_EQ(m_doc.GetPaneView(3), &third);
   pressIn(third);
-  EXPECT_TRUE(m_frame.PaneViews().empty());
+  ASSERT_TRUE(kv::WaitUntil([&] { return m_frame.PaneViews().empty(); }));
   EXPECT_EQ(m_frame.Layout(), CIGFrame::kOnePane);
   EXPECT_EQ(m_doc.GetView(), m_view);
   ASSERT_TRUE(kv::WaitUntil([&] { return m_view->ViewportWidth() == client.Width(); }));
