@@ -2,6 +2,7 @@
 // (rubber band with its distance label, zoom window, prism preview, snap glyph), the keys of the
 // view's shortcut table with their modifiers, and the multiple-lines dialog. Writes
 // bin/screenshots/tool-*.png for a person to look at.
+#include <GL/gl.h>
 #include <gtest/gtest.h>
 #include <wx/defs.h>
 #include <wx/uiaction.h>
@@ -416,7 +417,8 @@ TEST_F(GuiToolsTest, CtrlTShowsTheTimeOfEachFrameAtTheBottomAndHidesItAgain) {
 // Ctrl+H shows a view of every pane of the document, each from its own camera, and then the one
 // view again; a press in a view makes its pane the active one.
 TEST_F(GuiToolsTest, CtrlHShowsAViewOfEveryPaneAndThenTheOneViewAgain) {
-  m_doc.AddEntity(new CSphere(CVector(5, 4, 1), CVector(7, 4, 1)), false, nullptr, 0);
+  auto* sphere = new CSphere(CVector(5, 4, 1), CVector(7, 4, 1));
+  m_doc.AddEntity(sphere, false, nullptr, 0);
   const CVector ends[] = {CVector(9, 4, 1), CVector(5, 8, 1), CVector(5, 4, 5)};
   for (const CVector& end : ends)
     m_doc.AddEntity(new CLine(CVector(5, 4, 1), end), false, nullptr, 0);
@@ -456,6 +458,16 @@ TEST_F(GuiToolsTest, CtrlHShowsAViewOfEveryPaneAndThenTheOneViewAgain) {
   EXPECT_EQ(m_doc.GetView(), m_view);
   ASSERT_TRUE(kv::WaitUntil([&] { return m_view->ViewportWidth() == client.Width(); }));
   Shoot("tool-one-pane.png");
+  {
+    CMakeCurrent current(m_view->DeviceContext(), m_view->RenderingContext());
+    ASSERT_NE(sphere->GetDisplayList(), 0u);
+    EXPECT_TRUE(glIsList(sphere->GetDisplayList())) << "the views that went kept the lists they shared";
+  }
+  // The frame goes with its views of every pane.
+  pressIn(*m_view);
+  ASSERT_TRUE(kv::WaitUntil([&] { return m_frame.PaneViews().size() == 2; }));
+  m_host.DestroyWindow();
+  EXPECT_TRUE(m_doc.Views().empty());
 }
 
 TEST(GuiToolDialogs, TheMultipleLinesDialog) {
