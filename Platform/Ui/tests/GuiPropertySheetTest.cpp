@@ -14,6 +14,7 @@
 #include "Platform/Ui/WxPch.h"
 #include <wx/uiaction.h>
 #include "Platform/Ui/WxText.h"
+#include "Platform/Ui/tests/ClickApart.h"
 #include "Platform/Ui/tests/SamplePages.h"
 #include "Platform/Ui/tests/ToolkitDialogAnswer.h"
 
@@ -46,6 +47,58 @@ TEST(GuiPropertySheetTest, TabsSwitchPagesAndOkApplies) {
   EXPECT_EQ(sheet.DoModal(), IDOK);
   EXPECT_DOUBLE_EQ(texto.m_altura, 3.5);
   EXPECT_EQ(general.applied, 1);
+}
+
+// Real clicks on a page's controls reach them, not the tab control whose page area lies beneath
+// the pages: on the start page, on a page the program chose and on one a click on its tab chose.
+TEST(GuiPropertySheetTest, AClickOnAPagesControlReachesTheControl) {
+  sample::CTabGeneral general;
+  sample::CTabTexto texto;
+  CPropertySheet sheet("Propiedades del estilo de acotación");
+  sheet.AddPage(&general);
+  sheet.AddPage(&texto);
+  ModalHookScope hook([&](CWnd&) {
+    kv::WaitForIdle();
+    wxUIActionSimulator person;
+    const auto click = [&](wxWindow* widget, wxPoint at) {
+      person.MouseMove(widget->ClientToScreen(at));
+      kv::WaitForIdle();
+      kv::test::ClickApart(person);
+    };
+    const auto clickControl = [&](CWnd& page, int id) {
+      wxWindow* control = page.GetDlgItem(id)->GetWidget();
+      click(control, wxPoint(control->GetSize().x / 2, control->GetSize().y / 2));
+    };
+    const auto typeName = [&](const char* name) {
+      clickControl(general, sample::IDC_NOMBRE_ESTILO);
+      person.Char('a', wxMOD_CONTROL);
+      person.Text(name);
+      kv::WaitForIdle();
+      CString typed;
+      general.GetDlgItemText(sample::IDC_NOMBRE_ESTILO, typed);
+      EXPECT_EQ(std::string(typed), name);
+    };
+    typeName("Tuberias");
+
+    ASSERT_TRUE(sheet.SetActivePage(1));
+    kv::WaitForIdle();
+    clickControl(texto, sample::IDC_SUPRIMIR);
+    EXPECT_EQ(texto.IsDlgButtonChecked(sample::IDC_SUPRIMIR), UINT(BST_CHECKED));
+
+    auto* book = dynamic_cast<wxNotebook*>(sheet.GetTabControl()->GetWidget());
+    ASSERT_NE(book, nullptr);
+    wxPoint tab(0, 12);  // along the strip of tabs to the first one
+    while (tab.x < book->GetSize().x && book->HitTest(tab) != 0) tab.x += 2;
+    ASSERT_EQ(book->HitTest(tab), 0);
+    click(book, tab + wxPoint(10, 0));
+    ASSERT_EQ(sheet.GetActiveIndex(), 0);
+    typeName("Conductos");
+    EXPECT_TRUE(kv::CaptureWindow(sheet.m_hWnd, ScreenshotPath("property_sheet_page_clicked.png")));
+    sheet.PressButton(PSBTN_OK);
+  });
+  EXPECT_EQ(sheet.DoModal(), IDOK);
+  EXPECT_EQ(std::string(general.m_nombre), "Conductos");
+  EXPECT_EQ(texto.m_suprimir, 1);
 }
 
 // The sheet's own buttons speak the language in force, as the pages do through their libraries.
