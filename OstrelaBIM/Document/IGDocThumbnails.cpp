@@ -245,6 +245,7 @@ HBITMAP CIGDoc::CreateEntsThumbnail(int width, int height, COLORREF background, 
     for (CEntity* entity : m_thumbnailGroups[kContextEntities].Entities())
       if (!entity->IsHidden()) entity->DrawOutline(paneFlags, nullptr);
   }
+  for (CEntity* entity : entities.Entities()) entity->PlacedHook1(paneFlags);
   DrawEntsGroupNames(entities);
   DrawEntsGroupNames(m_thumbnailGroups[kRelatedEntities]);
   glMatrixMode(GL_MODELVIEW);

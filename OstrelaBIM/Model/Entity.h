@@ -580,7 +580,9 @@ class CEntity : public CObject {
   // Projects the entity as an obstacle from each view of the list (null items skipped), drawing the
   // projection; the views' own callbacks are not used.
   virtual void DrawObstacles(const ObstacleView* const* /*views*/, int /*count*/) {}
-  virtual void PlacedHook1() {}
+  // The extra drawing pass, after the entities of a thumbnail are drawn, with the pane's own flag
+  // word; empty for most kinds.
+  virtual void PlacedHook1(DWORD /*viewOptions*/) {}
   virtual void PlacedHook3() {}
   virtual bool IsSurfaceLike() const { return false; }
   // Bare GL_LINES vertex pairs of the visible edges, inside a block a draw batch opened.

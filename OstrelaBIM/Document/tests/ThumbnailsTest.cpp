@@ -1,6 +1,6 @@
 // Thumbnails of entities drawn off screen: a lone point still shows, sizes kept to multiples of
-// four, the plan view whatever the pane shows, the grey frame, and the entities found kept for the
-// next picture of the very same list only.
+// four, the plan view whatever the pane shows, the grey frame, each entity's extra pass over its
+// drawing, and the entities found kept for the next picture of the very same list only.
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
@@ -132,6 +132,50 @@ TEST_F(Thumbnails, TheEntitiesFoundAreKeptForTheSameListOnly) {
   EXPECT_EQ(kept(), (std::vector<int>{a, b}));
   Take(Thumbnail({a, c}, 0));
   EXPECT_EQ(kept(), (std::vector<int>{a, c})) << "the same first entity and count, yet another list";
+}
+
+// Its extra pass marks its first point in red, over what its drawing left there.
+class CMarkedKind : public CFlatKind {
+ public:
+  void Draw(DWORD flags, const CMat4x4* m) override {
+    drawnWith.push_back(flags);
+    CFlatKind::Draw(flags, m);
+  }
+  void PlacedHook1(DWORD flags) override {
+    passedWith.push_back(flags);
+    glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT | GL_POINT_BIT);
+    glDisable(GL_DEPTH_TEST);
+    glColor3ub(255, 0, 0);
+    glPointSize(2);
+    glBegin(GL_POINTS);
+    glVertex3d(points[0].x, points[0].y, points[0].z);
+    glEnd();
+    glPopAttrib();
+  }
+  std::vector<DWORD> drawnWith, passedWith;
+};
+
+TEST_F(Thumbnails, EachEntityRunsItsExtraPassAfterTheDrawingWithThePanesOwnFlags) {
+  auto* entity = new CMarkedKind;
+  entity->SetHandle(901);
+  entity->points = {CVector(0, 0, 0)};
+  layer->AddEntity(entity);
+  entity->SetOwner(layer);
+  const DWORD pane = 0x40 | 0x8 | 0x2;
+  doc.m_panes[0].SetFlags(pane);
+  struct Case {
+    DWORD thumbnail, drawn;
+  };
+  for (const Case c : {Case{0, 0x8 | 0x2}, Case{CIGDoc::kThumbnailClearFlag8, 0x2}, Case{CIGDoc::kThumbnailForceFlag8, 0x8 | 0x2}}) {
+    SCOPED_TRACE(c.thumbnail);
+    entity->drawnWith.clear();
+    entity->passedWith.clear();
+    const CPicture picture = Take(Thumbnail({901}, c.thumbnail), "thumbnail-extra-pass.png");
+    EXPECT_EQ(entity->drawnWith, std::vector<DWORD>{c.drawn});
+    EXPECT_EQ(entity->passedWith, std::vector<DWORD>{pane}) << "the pane's word as it stands";
+    EXPECT_EQ(picture.At(kSide / 2, kSide / 2), RGB(255, 0, 0)) << "on top of the drawing";
+    EXPECT_EQ(picture.At(kSide / 2 + 2, kSide / 2), RGB(0, 0, 0)) << "the drawing round it";
+  }
 }
 
 TEST(ThumbnailsWithoutView, DrawInAContextOfTheirOwn) {
