@@ -2,9 +2,11 @@
 // each put into the surface its polygon lies in, the selected one first.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <span>
 
 #include "OstrelaBIM/Document/AssociatedDoc.h"
+#include "OstrelaBIM/Document/HostEvents.h"
 #include "OstrelaBIM/Document/tests/AppearanceDoubles.h"
 #include "OstrelaBIM/Document/tests/DocumentTestSupport.h"
 #include "OstrelaBIM/Entities/Prism.h"
@@ -145,4 +147,91 @@ TEST_F(SurfaceCreation, TheSurfaceOfTheSpaceRoundAnEntity) {
   ASSERT_TRUE(doubled->GetVertex(0, corner));
   EXPECT_EQ(corner, CVector(19, 9, 1));
   EXPECT_EQ(doc.CreateSurfaceFromPrismContainingEntity(8, inside, 0, false, &prism), 0) << "no such document";
+}
+
+TEST_F(SurfaceCreation, AWaffleSlabGetsDropPanelsRoundItsPillarsThatReplaceTheAutomaticOnes) {
+  CSurface* slab = Slab(0);
+  slab->SetFlags(CSurface::kTwoWayLines | CSurface::kWaffleCells, true);
+  slab->SetSpacings(1, 1);
+  slab->SetRenderLevels(0, -0.3, -0.3);
+  // Columns standing under the slab: two 2.0 apart, which share a panel, and one on its own.
+  int nodeHandle = 5000;
+  const CVector feet[] = {{3, 3, 0}, {5, 3, 0}, {3, 8, 0}};
+  for (const CVector& foot : feet) {
+    auto* column = new CLine(foot - CVector(0, 0, 3), foot);
+    doc.AddEntity(column, false, calculation, 0);
+    column->SetEndNode(0, nodeHandle++);
+    column->SetEndNode(1, nodeHandle++);
+  }
+  const auto panelsOf = [](const CSurface& surface) {
+    std::vector<CSurfaceContainedAbacus*> panels;
+    for (CEntity* entity : surface.GetContained())
+      if (auto* panel = dynamic_cast<CSurfaceContainedAbacus*>(entity)) panels.push_back(panel);
+    return panels;
+  };
+  const auto holding = [&](double x, double y) -> CSurfaceContainedAbacus* {
+    for (CSurfaceContainedAbacus* panel : panelsOf(*slab))
+      if (panel->IsPointInside(x, y)) return panel;
+    return nullptr;
+  };
+  const auto sorted = [](std::vector<int> handles) {
+    std::sort(handles.begin(), handles.end());
+    return handles;
+  };
+
+  struct Run {
+    const char* what;
+    bool userPanelRoundTheLonePillar;
+    int made;
+  };
+  const Run runs[] = {
+      {"one per pillar group", false, 2},
+      {"the user's panel takes the lone pillar", true, 1},
+  };
+  // The host removes what the document asks it to, as a real one does.
+  std::vector<int> removalAsked;
+  host.onEvent = [&](DISPID id, std::span<const CComVariant> args) {
+    if (id != host_event::kRemovalRequested) return;
+    const auto* handles = static_cast<const int*>(args[0].Reference());
+    removalAsked.insert(removalAsked.end(), handles, handles + args[1].Long());
+    doc.RemoveEntities(handles, args[1].Long(), false);
+  };
+  std::vector<int> earlier;
+  CSurfaceContainedAbacus* userPanel = nullptr;
+  for (const Run& run : runs) {
+    SCOPED_TRACE(run.what);
+    if (run.userPanelRoundTheLonePillar) {
+      userPanel = doc.AddSurfaceAbacus(Square(2, 7, 2)).release();
+      ASSERT_TRUE(userPanel);
+      ASSERT_EQ(doc.AddContainedEntities({userPanel}), 1);
+    }
+    const int toolData = 77 + run.made;
+    removalAsked.clear();
+    ASSERT_EQ(doc.CreateSurfaceContainedAbacus(slab->GetHandle(), toolData), run.made);
+    std::vector<int> made;
+    for (const CSurfaceContainedAbacus* panel : panelsOf(*slab)) {
+      if (panel == userPanel) continue;
+      made.push_back(panel->GetHandle());
+      EXPECT_EQ(doc.m_layers.FindEntity(panel->GetHandle()), panel) << "in the model";
+      EXPECT_EQ(panel->GetOwnerHandle(), slab->GetHandle());
+      EXPECT_EQ(panel->GetToolData(), toolData);
+      EXPECT_TRUE(panel->TestFlags(0x10000000));
+      EXPECT_EQ(panel->IsAutomatic(), 1);
+    }
+    ASSERT_EQ(int(made.size()), run.made) << "the automatic panels of the run before are gone from the slab";
+    EXPECT_EQ(sorted(SelectionOrder()), sorted(made)) << "only the new panels are selected";
+    EXPECT_EQ(sorted(removalAsked), earlier) << "the automatic panels of the run before";
+    for (const int handle : earlier) EXPECT_EQ(doc.m_layers.FindEntity(handle), nullptr) << "replaced: " << handle;
+    earlier = sorted(made);
+    ASSERT_NE(holding(3, 3), nullptr);
+    EXPECT_EQ(holding(3, 3), holding(5, 3));
+    EXPECT_EQ(holding(3, 3)->GetPillarPointCount(), 2);
+    ASSERT_NE(holding(3, 8), nullptr);
+    EXPECT_NE(holding(3, 8), holding(3, 3));
+    EXPECT_EQ(holding(3, 8)->GetPillarPointCount(), 1);
+  }
+  EXPECT_EQ(holding(3, 8), userPanel);
+  EXPECT_EQ(doc.m_layers.FindEntity(userPanel->GetHandle()), userPanel) << "the user's panel stays";
+  EXPECT_TRUE(userPanel->TestFlags(0x10000004));
+  EXPECT_EQ(doc.CreateSurfaceContainedAbacus(Slab(20)->GetHandle(), 77), 0) << "a slab without cells";
 }

@@ -1,10 +1,19 @@
 // The selection tool's vertex edits: moves that take nodes, their elements and connected block
 // references along, a node dropped on another merged with it, vertex deletion and insertion, and
-// the host events that frame each edit.
+// the host events that frame each edit; the preview of what follows a dragged vertex, drawn off
+// screen, and the edge of a face named by its corner.
+#include <GL/gl.h>
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
 
 #include "OstrelaBIM/Document/HostEvents.h"
 #include "OstrelaBIM/Document/tests/NetworkTestSupport.h"
+#include "OstrelaBIM/Model/Face3D.h"
+#include "Platform/Gl/OffscreenContext.h"
+#include "Platform/Imaging/ImageData.h"
 
 namespace {
 
@@ -220,3 +229,142 @@ TEST_F(VertexEdits, EditsAreOneUndoStep) {
 }
 
 
+
+namespace {
+
+// The preview drawn off screen on black, 10 pixels a unit with the origin in the middle, and
+// written as bin/screenshots/<name> for a person to look at.
+class CPreviewPicture {
+ public:
+  static constexpr int kSide = 100;
+  CPreviewPicture(const char* name, const std::function<void()>& draw) {
+    m_picture = kv::gl::RenderOffscreenPicture(kSide, kSide, [&] {
+      glClearColor(0, 0, 0, 1);
+      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+      glMatrixMode(GL_PROJECTION);
+      glLoadIdentity();
+      glOrtho(-5, 5, -5, 5, -10, 10);
+      glMatrixMode(GL_MODELVIEW);
+      glLoadIdentity();
+      draw();
+    });
+    if (!m_picture) return;
+    const std::filesystem::path folder = std::filesystem::path(KV_BINARY_DIR) / "screenshots";
+    std::filesystem::create_directories(folder);
+    BTCImageObject image;
+    image.Attach(std::make_unique<BTCImageData>(*m_picture));
+    image.Save((folder / name).c_str(), BTCODEC_PNG);
+  }
+  bool Made() const { return m_picture != nullptr; }
+  // Whether anything was drawn within a pixel of the model point (z = 0).
+  bool DrawnAt(double x, double y) const {
+    const int px = int((x + 5) * 10), py = int((5 - y) * 10);
+    for (int dx = -1; dx <= 1; ++dx)
+      for (int dy = -1; dy <= 1; ++dy) {
+        COLORREF colour = 0;
+        if (m_picture->GetColorFromPixel(px + dx, py + dy, colour) && colour != RGB(0, 0, 0)) return true;
+      }
+    return false;
+  }
+
+ private:
+  std::unique_ptr<BTCImageData> m_picture;
+};
+
+struct CPlanPoint {
+  double x, y;
+};
+
+CPlanPoint Mid(const CVector& a, const CVector& b) { return {(a.x + b.x) / 2, (a.y + b.y) / 2}; }
+
+}  // namespace
+
+TEST_F(VertexEdits, WhileANodeIsDraggedItsElementsOrItsSelectedOnesShowWhereTheyWillBe) {
+  // A node at the origin with a bar along x and one along y; a block reference whose other
+  // connection point is at the node.
+  CNode* node = Node({0, 0, 0});
+  CLine* alongX = Bar(node, Node({4, 0, 0}));
+  CLine* alongY = Bar(node, Node({0, 4, 0}));
+  CConnectorDouble* reference = Reference({{-4, 4, 0}, {0, 0, 0}});
+  for (CLine* bar : {alongX, alongY}) bar->SetColor(1);
+  const CVector xEnd(4, 0, 0), yEnd(0, 4, 0);
+
+  enum Preview { kLinked, kConnected };
+  struct Case {
+    const char* name;
+    std::vector<CEntity*> selected;
+    Preview preview;
+    CVector from, to;
+    std::vector<CPlanPoint> drawn, blank;
+  };
+  // Dragging the node to (-3, -3), or the reference's free point by (3, -3).
+  const CVector dragged(-3, -3, 0), shifted(3, -3, 0);
+  const Case cases[] = {
+      {"a selected node: all its elements", {node}, kLinked, {0, 0, 0}, dragged,
+       {Mid(dragged, xEnd), Mid(dragged, yEnd)}, {Mid({0, 0, 0}, xEnd), Mid({0, 0, 0}, yEnd)}},
+      {"a node and one of its elements: that one", {node, alongX}, kLinked, {0, 0, 0}, dragged,
+       {Mid(dragged, xEnd)}, {Mid(dragged, yEnd)}},
+      {"no node selected", {alongX, alongY}, kLinked, {0, 0, 0}, dragged, {}, {Mid(dragged, xEnd), Mid(dragged, yEnd)}},
+      {"a reference dragged by a point: the node at its other point", {reference, node}, kConnected, {-4, 4, 0},
+       {-1, 1, 0}, {Mid(shifted, xEnd), Mid(shifted, yEnd)}, {Mid({0, 0, 0}, xEnd), Mid(dragged, xEnd)}},
+      {"the node at the other point not selected", {reference}, kConnected, {-4, 4, 0}, {-1, 1, 0}, {},
+       {Mid(shifted, xEnd), Mid(shifted, yEnd)}},
+      {"a reference not dragged by its point", {reference, node}, kConnected, {-4, 3, 0}, {-1, 0, 0}, {},
+       {Mid(shifted, xEnd), Mid(shifted, yEnd)}},
+  };
+  int index = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    doc.m_selection.Clear();
+    for (CEntity* entity : c.selected) doc.m_selection.AddEntity(entity);
+    const std::string name = "vertex-preview-" + std::to_string(++index) + ".png";
+    const CPreviewPicture picture(name.c_str(), [&] {
+      if (c.preview == kLinked) doc.PreviewLinkedElements(c.from, c.to, 0, 0);
+      else doc.PreviewConnectedElements(c.from, c.to, 0, 0);
+    });
+    if (!picture.Made()) GTEST_SKIP() << "no off-screen GL";
+    for (const CPlanPoint& p : c.drawn) EXPECT_TRUE(picture.DrawnAt(p.x, p.y)) << p.x << ", " << p.y;
+    for (const CPlanPoint& p : c.blank) EXPECT_FALSE(picture.DrawnAt(p.x, p.y)) << p.x << ", " << p.y;
+  }
+  EXPECT_EQ(node->GetPositionRef(), CVector(0, 0, 0)) << "a preview moves nothing";
+  EXPECT_EQ(At(*alongX, 0), CVector(0, 0, 0));
+}
+
+TEST_F(VertexEdits, ACornerOfAFaceNamesTheEdgeThatStartsThereAndItsVisibilityFollows) {
+  auto* square = new CFace3D({0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, 0);
+  auto* beside = new CFace3D({1, 0, 0}, {2, 0, 0}, {2, 1, 0}, {1, 1, 0}, 0);
+  CEntsGroup faces, others;
+  for (CFace3D* face : {square, beside}) {
+    doc.AddEntity(face, false, calculation, 0);
+    faces.Add(face);
+  }
+  others.Add(Node({1, 0, 0}));
+  const auto visibleEdges = [](const CFace3D& face) {
+    std::vector<int> visible;
+    for (int edge = 0; edge < 4; ++edge) visible.push_back(face.IsEdgeVisible(edge));
+    return visible;
+  };
+  struct Case {
+    const char* name;
+    const CEntsGroup& group;
+    CVector point;
+    bool accepted;
+    std::vector<int> squareEdges, besideEdges;  // after hiding the edge there
+  };
+  const Case cases[] = {
+      {"a corner both share", faces, {1, 0, 0}, true, {1, 0, 1, 1}, {0, 1, 1, 1}},
+      {"half a millimetre off a corner", faces, {0.0005, 1, 0}, true, {1, 1, 1, 0}, {1, 1, 1, 1}},
+      {"the middle of a face", faces, {0.5, 0.5, 0}, false, {1, 1, 1, 1}, {1, 1, 1, 1}},
+      {"no face in the group", others, {1, 0, 0}, false, {1, 1, 1, 1}, {1, 1, 1, 1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(doc.AnyFaceAccepts(c.group, c.point), c.accepted);
+    EXPECT_EQ(doc.ApplyToFaces(c.group, c.point, 0), 1);
+    EXPECT_EQ(visibleEdges(*square), c.squareEdges);
+    EXPECT_EQ(visibleEdges(*beside), c.besideEdges);
+    EXPECT_EQ(doc.ApplyToFaces(c.group, c.point, 1), 1);
+    EXPECT_EQ(visibleEdges(*square), (std::vector<int>{1, 1, 1, 1})) << "shown again";
+    EXPECT_EQ(visibleEdges(*beside), (std::vector<int>{1, 1, 1, 1}));
+  }
+}
