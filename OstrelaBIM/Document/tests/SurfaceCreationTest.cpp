@@ -1,5 +1,6 @@
 // Shafts, surface loads, drop panels, span directions and the surface of the space round an entity,
-// each put into the surface its polygon lies in, the selected one first.
+// each put into the surface its polygon lies in, the selected one first; a waffle slab's drop panels
+// round its pillars, and the loads of a surface gathered for copying and removal.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include "OstrelaBIM/Document/tests/AppearanceDoubles.h"
 #include "OstrelaBIM/Document/tests/DocumentTestSupport.h"
 #include "OstrelaBIM/Entities/Prism.h"
+#include "OstrelaBIM/Model/EntityMap.h"
 #include "OstrelaBIM/Linear/Line.h"
 #include "OstrelaBIM/Linear/SLoad.h"
 #include "OstrelaBIM/Surfaces/Surface.h"
@@ -70,6 +72,32 @@ TEST_F(SurfaceCreation, AHostLoadIsAnAreaLoadOnlyFromThreePointsWhenAsked) {
   EXPECT_EQ(doc.CreateSLoad(slab->GetHandle() + 100, 3, points, {0, 0, -1}, 0, 0, false), 0) << "another surface";
   const double outside[] = {30, 1, 0};
   EXPECT_EQ(doc.CreateSLoad(0, 1, outside, {0, 0, -1}, 0, 0, false), 0);
+}
+
+TEST_F(SurfaceCreation, ASurfacesLoadsInTheModelAreCollectedOnceAndMarked) {
+  CSurface* slab = Slab(0);
+  const double points[] = {1, 1, 0, 4, 1, 0, 4, 4, 0};
+  const int first = doc.CreateSLoad(0, 3, points, {0, 0, -1}, 0, 0, false);
+  const int second = doc.CreateSLoad(0, 3, points, {0, 0, -2}, 0, 0, false);
+  slab->AddSurfaceLoad(first + 500);  // a load no longer in the model
+  CEntsGroup group;
+  group.Add(doc.m_layers.FindEntity(second));
+  doc.CollectSurfaceLoads(*slab, group);
+  std::vector<int> collected;
+  for (const CEntity* load : group.Entities()) collected.push_back(load->GetHandle());
+  EXPECT_EQ(collected, (std::vector<int>{second, first})) << "the one the group held stays once";
+  CEntityMap marked;
+  doc.MarkSurfaceLoads(*slab, marked);
+  EXPECT_TRUE(marked.Contains(first));
+  EXPECT_TRUE(marked.Contains(second));
+  EXPECT_FALSE(marked.Contains(first + 500));
+
+  CEntity* load = doc.m_layers.FindEntity(first);
+  doc.CollectSurfaceLoads(*load, group);
+  CEntityMap none;
+  doc.MarkSurfaceLoads(*load, none);
+  EXPECT_EQ(group.GetSize(), 2) << "not a surface";
+  EXPECT_TRUE(none.empty());
 }
 
 TEST_F(SurfaceCreation, ALoadTakesNewValuesOnce) {

@@ -1,6 +1,6 @@
 // Slabs from the host's points and the host's settings on them: too few points make nothing, a
-// setting equal to the surface's own files no undo state, and each setter answers as the host
-// expects for equal values.
+// setting equal to the surface's own files no undo state, each setter answers as the host expects
+// for equal values, and two changes in one undo step keep the state before the first.
 #include <gtest/gtest.h>
 
 #include "OstrelaBIM/Document/tests/AppearanceDoubles.h"
@@ -73,4 +73,18 @@ TEST_F(SurfaceEdits, LineTexture) {
   EXPECT_EQ(SurfaceOf(floor).GetLineTexture(), 1101);
   EXPECT_EQ(SurfaceOf(floor).GetLineTextureFactor(), 0.5);
   EXPECT_FALSE(doc.SetLineSurfaceTexture(floor + 100, 1, 1));
+}
+
+TEST_F(SurfaceEdits, TwoChangesInOneStepKeepTheStateBeforeTheFirst) {
+  const int floor = Floor();
+  const auto& filed = RecordStep(doc.m_actions);
+  SurfaceRenderInfo info;
+  info.fh[0] = 0.3;
+  ASSERT_TRUE(doc.SetSurfaceRenderInfo(floor, info));
+  ASSERT_TRUE(doc.SetLineSurfaceTexture(floor, 1101, 0.5));
+  ASSERT_EQ(filed.size(), 1u);
+  const auto* before = dynamic_cast<const CSurface*>(filed.at(floor).get());
+  ASSERT_TRUE(before);
+  EXPECT_FALSE(before->IsSameRenderInfo(info)) << "the render values before the first change";
+  EXPECT_EQ(before->GetLineTexture(), 0);
 }
