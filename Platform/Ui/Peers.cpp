@@ -666,6 +666,7 @@ class TabPeer : public WxPeer {
     });
     book->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, [this](wxBookCtrlEvent& e) {
       Guarded([&] {
+        LowerShownPage();
         if (m_refreshing || !IsWindow(m_hwnd)) return;
         ControlStateOf<TabData>(m_hwnd).current = e.GetSelection();
         NMHDR header{nullptr, 0, TCN_SELCHANGE};
@@ -691,10 +692,16 @@ class TabPeer : public WxPeer {
     for (std::size_t i = 0; i < tabs.images.size(); ++i)
       if (m_book->GetPageImage(i) != tabs.images[i]) m_book->SetPageImage(i, tabs.images[i]);
     if (tabs.current >= 0 && tabs.current < int(m_book->GetPageCount())) m_book->ChangeSelection(std::size_t(tabs.current));
+    LowerShownPage();
     m_refreshing = false;
   }
 
  private:
+  // The toolkit brings the page it shows to the top; an empty one must stay beneath the windows laid
+  // over it, or the pointer finds it instead of their controls.
+  void LowerShownPage() {
+    if (wxWindow* shown = m_book->GetCurrentPage()) shown->Lower();
+  }
   // A tab control with tips asks its parent for the tip of the tab the mouse came onto.
   void ShowTipOf(int tab) {
     const WindowRecord* record = FindRecord(m_hwnd);

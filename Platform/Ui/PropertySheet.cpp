@@ -357,11 +357,9 @@ bool CPropertySheet::ActivatePage(int index) {
   if (!page->m_hWnd && !page->CreatePage(this, area)) return false;
   page->MoveWindow(area);
   m_active = index;
-  // The tabs first: their switch brings the notebook's own empty page up over the page area, and
-  // the page shown after it lies above that, where the pointer finds its controls.
-  if (m_navigation) SelectNavigationItem(index);
   page->ShowWindow(SW_SHOW);
   page->OnSetActive();
+  if (m_navigation) SelectNavigationItem(index);
   return true;
 }
 

@@ -50,10 +50,12 @@ TEST(GuiPropertySheetTest, TabsSwitchPagesAndOkApplies) {
 }
 
 // Real clicks on a page's controls reach them, not the tab control whose page area lies beneath
-// the pages: on the start page, on a page the program chose and on one a click on its tab chose.
+// the pages: on the start page, on a page the program chose, on one a click on its tab chose and
+// after a page was added.
 TEST(GuiPropertySheetTest, AClickOnAPagesControlReachesTheControl) {
   sample::CTabGeneral general;
   sample::CTabTexto texto;
+  sample::CTabTexto added;
   CPropertySheet sheet("Propiedades del estilo de acotación");
   sheet.AddPage(&general);
   sheet.AddPage(&texto);
@@ -93,11 +95,15 @@ TEST(GuiPropertySheetTest, AClickOnAPagesControlReachesTheControl) {
     click(book, tab + wxPoint(10, 0));
     ASSERT_EQ(sheet.GetActiveIndex(), 0);
     typeName("Conductos");
+    // A page added to the sheet on show makes the tabs anew.
+    sheet.AddPage(&added);
+    kv::WaitForIdle();
+    typeName("Redes");
     EXPECT_TRUE(kv::CaptureWindow(sheet.m_hWnd, ScreenshotPath("property_sheet_page_clicked.png")));
     sheet.PressButton(PSBTN_OK);
   });
   EXPECT_EQ(sheet.DoModal(), IDOK);
-  EXPECT_EQ(std::string(general.m_nombre), "Conductos");
+  EXPECT_EQ(std::string(general.m_nombre), "Redes");
   EXPECT_EQ(texto.m_suprimir, 1);
 }
 
