@@ -8,12 +8,14 @@
 
 #include "OstrelaBIM/Document/AssociatedDoc.h"
 #include "OstrelaBIM/Document/HostEvents.h"
+#include "OstrelaBIM/Document/RedrawBits.h"
 #include "OstrelaBIM/Document/tests/AppearanceDoubles.h"
 #include "OstrelaBIM/Document/tests/DocumentTestSupport.h"
 #include "OstrelaBIM/Entities/Prism.h"
-#include "OstrelaBIM/Model/EntityMap.h"
 #include "OstrelaBIM/Linear/Line.h"
 #include "OstrelaBIM/Linear/SLoad.h"
+#include "OstrelaBIM/Model/EntityMap.h"
+#include "OstrelaBIM/Render/ViewLists.h"
 #include "OstrelaBIM/Surfaces/Surface.h"
 #include "OstrelaBIM/Surfaces/SurfaceContained.h"
 
@@ -47,6 +49,39 @@ TEST_F(SurfaceCreation, AShaftCutsTheSelectedSurfaceOfThoseItLiesIn) {
   EXPECT_EQ(filed.size(), 1u) << "the state before the first cut only";
   EXPECT_EQ(doc.CreateShaft({{1, 1, 0}, {2, 1, 0}}, nullptr, true), nullptr) << "two points";
   EXPECT_EQ(doc.CreateShaft(Square(30, 2, 1), nullptr, true), nullptr) << "on no surface";
+}
+
+// A slab that answers as a calculation entity, as the model's surfaces are meant to.
+class CCalculationSlab : public CSurface {
+ public:
+  using CSurface::CSurface;
+  bool IsCalculationEntity() const override { return true; }
+};
+
+TEST_F(SurfaceCreation, AShaftOutdatesTheResultsOfACalculationSlabAndRedrawsASelectedOne) {
+  struct Case {
+    const char* what;
+    bool calculationLayer, selected;
+  };
+  const Case cases[] = {
+      {"a selected calculation slab", true, true},
+      {"a slab of a drawing layer, not selected", false, false},
+  };
+  CLayer* drawing = doc.m_layers.CreateLayer("Dibujo", 7, layer_flags::kVisible);
+  double x0 = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const double corners[] = {x0, 0, 0, x0 + 10, 0, 0, x0 + 10, 10, 0, x0, 10, 0};
+    auto* slab = new CCalculationSlab(std::span<const double>(corners, 12), 4);
+    doc.AddEntity(slab, false, c.calculationLayer ? calculation : drawing, 0);
+    if (c.selected) doc.m_selection.AddEntity(slab);
+    doc.SetDocFlags(kDocResultsOutOfDate, false);
+    ViewListsDirty() = 0;
+    ASSERT_EQ(doc.CreateShaft(Square(x0 + 2, 2, 1), slab, false), static_cast<CSurface*>(slab));
+    EXPECT_EQ(doc.HasDocFlags(kDocResultsOutOfDate), c.calculationLayer);
+    EXPECT_EQ((ViewListsDirty() & redraw::kSelection) != 0, c.selected);
+    x0 += 20;
+  }
 }
 
 TEST_F(SurfaceCreation, AHostLoadIsAnAreaLoadOnlyFromThreePointsWhenAsked) {
@@ -175,6 +210,18 @@ TEST_F(SurfaceCreation, TheSurfaceOfTheSpaceRoundAnEntity) {
   ASSERT_TRUE(doubled->GetVertex(0, corner));
   EXPECT_EQ(corner, CVector(19, 9, 1));
   EXPECT_EQ(doc.CreateSurfaceFromPrismContainingEntity(8, inside, 0, false, &prism), 0) << "no such document";
+
+  // The room's floor is there already: the doubled box of the entity, at the room's lowest level.
+  const int diagonal = doc.AddEntity(new CLine(CVector(1, 1, 4), CVector(2, 2, 4)), false, plain, 0);
+  prism = -1;
+  const int again = doc.CreateSurfaceFromPrismContainingEntity(7, diagonal, 0, false, &prism);
+  const auto* underneath = dynamic_cast<const CSurface*>(doc.m_layers.FindEntity(again));
+  ASSERT_TRUE(underneath);
+  EXPECT_NE(again, floor);
+  EXPECT_EQ(prism, room->GetHandle());
+  EXPECT_DOUBLE_EQ(underneath->GetArea(), 4);
+  ASSERT_TRUE(underneath->GetVertex(0, corner));
+  EXPECT_EQ(corner, CVector(0.5, 0.5, 3));
 }
 
 TEST_F(SurfaceCreation, AWaffleSlabGetsDropPanelsRoundItsPillarsThatReplaceTheAutomaticOnes) {
