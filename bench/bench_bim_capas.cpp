@@ -1,11 +1,15 @@
 // Two of the host's batch calls into the control sited in a window, each against its floor on the
 // same document (needs a display):
 // - TransformLayerEntities on a layer of 100,000 lines, against the matrix applied to the same
-//   lines' vertices in place, where they are stored;
+//   lines' vertices in place, where they are stored: a move, and a turn about the vertical with a
+//   move (each line then works out its section's angle again);
 // - CreateLines of 100,000 lines, against the document's add-line operation called for each.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
+#include <numbers>
 #include <vector>
 
 #include "OstrelaBIM/Control/OstrelaBIMCtrl.h"
@@ -66,10 +70,17 @@ void BM_TransformLayerEntities(benchmark::State& state) {
                                         CVector(ends[i + 3], ends[i + 4], ends[i + 5]));
     if (document.AddEntity(line.get(), false, nullptr, 0)) lines.push_back(line.release());
   }
-  double move[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0.5, 0.25, 0.125, 1};
+  // Row vectors: a point is p times the matrix.
+  const double c = std::cos(std::numbers::pi / 6), s = std::sin(std::numbers::pi / 6);
+  double matrix[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0.5, 0.25, 0.125, 1};
+  if (state.range(1)) {
+    const double turn[8] = {c, s, 0, 0, -s, c, 0, 0};
+    std::copy(std::begin(turn), std::end(turn), matrix);
+  }
+  state.SetLabel(state.range(1) ? "turn and move" : "move");
   CMat4x4 m;
-  for (int i = 0; i < 16; ++i) m.m[i / 4][i % 4] = move[i];
-  std::vector<CComVariant> args{CComVariant(LONG(layer)), CComVariant(move)};
+  for (int i = 0; i < 16; ++i) m.m[i / 4][i % 4] = matrix[i];
+  std::vector<CComVariant> args{CComVariant(LONG(layer)), CComVariant(matrix)};
   CRatioToFloor ratio;
   for (auto _ : state) {
     ratio.Case([&] {
@@ -86,7 +97,7 @@ void BM_TransformLayerEntities(benchmark::State& state) {
   ratio.Report(state);
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_TransformLayerEntities)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TransformLayerEntities)->Args({100000, 0})->Args({100000, 1})->Unit(benchmark::kMillisecond);
 
 void BM_CreateLines(benchmark::State& state) {
   SitedControl sited;
