@@ -84,6 +84,9 @@ struct CAdaptWallsFields {
   bool selectModified = true;
 };
 
+// What "Operación con sólidos" does with the two entities, in the order the dialog offers it.
+enum class SolidOperation { kFirstLessSecond, kSecondLessFirst, kCommonPart };
+
 class IDocumentDialogs {
  public:
   virtual ~IDocumentDialogs() = default;
@@ -123,6 +126,13 @@ class IDocumentDialogs {
   // then holding the entry's number.
   virtual bool ChooseMeshedSurface(CWnd* parent, CImageList& pictures, int& chosen) {
     (void)parent, (void)pictures, (void)chosen;
+    return false;
+  }
+  // "Operación con sólidos" on the two entities the texts name; true on OK, operation then holding
+  // the choice.
+  virtual bool ChooseSolidOperation(CWnd* parent, const CString& first, const CString& second,
+                                    SolidOperation& operation) {
+    (void)parent, (void)first, (void)second, (void)operation;
     return false;
   }
   // "Adaptar cerramientos a espacios"; true on "Aceptar", the fields then holding the answer.

@@ -1753,6 +1753,13 @@ class CIGDoc : public CViewDocument,
   // The meshes between the two offered as pictures seen from the active view; the one the user
   // chose is added and selected. True when the user accepted.
   bool ChooseSurfaceBetweenEntities(const CEntity& first, const CEntity& second);
+  // The solids of the two selected entities, one less the other or their common part as the user
+  // chooses; the result is added as 3D faces that become the selection, the two entities kept.
+  // False when the user cancelled or nothing was added.
+  bool SolidOperationOnSelection();
+  // The part number index (from 0) of the entity selected alone becomes the selection: a wall's
+  // openings, the bars of a bar's structural member. False when it has no such part.
+  bool SelectComponentOfSelection(int index);
   // Command "Superficie por triangulación": a cloud of the selected entities' vertices, or of
   // random points without a selection, once the user agrees; the control's seedable generator
   // draws the points and the cloud's colour.

@@ -196,6 +196,19 @@ void SplitSelectedLine(const Key& k) {
 }
 
 void TraceRuns(const Key& k) { k.doc.TraceSuperBars(int(k.key - '0')); }
+void SelectComponent(const Key& k) { k.doc.SelectComponentOfSelection(int(k.key - '1')); }
+
+void RunSolidOperation(const Key& k) {
+  if (k.doc.m_selection.GetSelectionOrder().size() == 2) k.doc.SolidOperationOnSelection();
+}
+// The surfaces that can join the first two selected entities, to choose among.
+void SurfaceBetweenFirstTwo(const Key& k) {
+  const std::vector<int>& order = k.doc.m_selection.GetSelectionOrder();
+  if (order.size() < 2) return;
+  const CEntity* first = k.doc.m_layers.FindEntity(order[0]);
+  const CEntity* second = k.doc.m_layers.FindEntity(order[1]);
+  if (first && second) k.doc.ChooseSurfaceBetweenEntities(*first, *second);
+}
 
 // The bars a run search collected become the selection; nothing found leaves it.
 void SelectFound(const Key& k, int found) {
@@ -362,6 +375,7 @@ constexpr Row kRows[] = {
     {VK_DOWN, VK_DOWN, Mods::kAny, 0, UpDown},
     {'0', '0', Mods::kAny, 0, SetFaceEdgesByAngle},
     {'1', '9', Mods::kCtrlShift, 0, SplitSelectedLine},
+    {'1', '9', Mods::kShift, 0, SelectComponent},
     {'2', '3', Mods::kAlone, 0, TraceRuns},
     {'A', 'A', Mods::kShift, 0, CycleDisplayStyle},
     {'A', 'A', Mods::kAlone, 0, ConfigureAutoSnap},
@@ -381,11 +395,13 @@ constexpr Row kRows[] = {
     {'I', 'I', Mods::kCtrlShift, 0, Isolate},
     {'I', 'I', Mods::kAny, 0, ToggleLabels},
     {'J', 'J', Mods::kCtrl, 33806, RunCommand},
+    {'K', 'K', Mods::kAny, 0, RunSolidOperation},
     {'L', 'L', Mods::kCtrlShift, 33225, RunCommand},
     {'L', 'L', Mods::kCtrl, 33119, RunCommand},
     {'L', 'L', Mods::kAlone, 0, FindSpan},
     {'M', 'M', Mods::kNotCtrlShift, 0, Coordinates},
     {'N', 'N', Mods::kAny, 22, ShowViewOfCommand},
+    {'O', 'O', Mods::kCtrlShift, 0, SurfaceBetweenFirstTwo},
     {'O', 'O', Mods::kNotCtrlShift, 33801, RunCommand},
     {'Q', 'Q', Mods::kCtrlShift, 33901, RunCommand},
     {'Q', 'Q', Mods::kCtrl, 33902, RunCommand},

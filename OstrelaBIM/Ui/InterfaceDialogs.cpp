@@ -14,6 +14,7 @@
 #include "OstrelaBIM/Ui/EntityDialog.h"
 #include "OstrelaBIM/Ui/LinksManagerDialog.h"
 #include "OstrelaBIM/Ui/OptionsPropSheet.h"
+#include "OstrelaBIM/Ui/SolidOperationDialog.h"
 #include "Platform/Ui/App.h"
 
 namespace {
@@ -77,6 +78,17 @@ bool CInterfaceDialogs::ChooseMeshedSurface(CWnd* parent, CImageList& pictures, 
   }
   if (dialog.DoModal() != IDOK) return false;
   chosen = int(dialog.m_dwResult);
+  return true;
+}
+
+bool CInterfaceDialogs::ChooseSolidOperation(CWnd* parent, const CString& first, const CString& second,
+                                             SolidOperation& operation) {
+  CSolidOperationDialog dialog(parent);
+  dialog.m_strFirst = first;
+  dialog.m_strSecond = second;
+  dialog.m_nOperation = int(operation);
+  if (dialog.DoModal() != IDOK) return false;
+  operation = SolidOperation(dialog.m_nOperation);
   return true;
 }
 

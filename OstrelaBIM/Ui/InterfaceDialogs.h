@@ -10,6 +10,8 @@ class CInterfaceDialogs : public CToolDialogs {
   bool ManageExternalLinks(CWnd* parent, const CString& projectPath, std::vector<CLinksManagerRow>& rows) override;
   bool SelectAll(CWnd* parent, CIGDoc& document, short colour) override;
   bool ChooseMeshedSurface(CWnd* parent, CImageList& pictures, int& chosen) override;
+  bool ChooseSolidOperation(CWnd* parent, const CString& first, const CString& second,
+                            SolidOperation& operation) override;
   bool EditEntities(CWnd* parent, CSelectionProperties& fields) override;
   bool AdaptWallsToSpaces(CWnd* parent, CAdaptWallsFields& fields) override;
   bool ConfirmCleanUp(CWnd* parent, const std::vector<CEntity*>& overlapping, const std::vector<CEntity*>& defective,

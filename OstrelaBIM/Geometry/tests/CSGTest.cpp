@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "OstrelaBIM/Geometry/CSG.h"
+#include "OstrelaBIM/Geometry/CSGTriangles.h"
 #include "OstrelaBIM/Geometry/Mat4x4.h"
 #include "OstrelaBIM/Geometry/tests/OrthoView.h"
 #include "Platform/Gl/OffscreenContext.h"
@@ -767,3 +768,28 @@ TEST_F(CSGDrawTest, SolidsAndOutlines) {
   EXPECT_FALSE(Lit(0.5, 0.5));
   EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }
+
+namespace {
+
+double TriangleArea(const CVector& a, const CVector& b, const CVector& c) {
+  const CVector ab = b - a, ac = c - a;
+  const double x = ab.y * ac.z - ab.z * ac.y, y = ab.z * ac.x - ab.x * ac.z, z = ab.x * ac.y - ab.y * ac.x;
+  return std::sqrt(x * x + y * y + z * z) / 2;
+}
+
+// The triangles of a solid cover its faces, concave ones too, and tell which of their edges lie
+// on a face's outline: an L prism of height 1 has 3 + 3 + 8 m² of faces and 6 + 6 + 6 × 4 sides.
+TEST(CSGTriangles, TheTrianglesCoverEveryFaceAndMarkTheOutlines) {
+  const CCSGPtr prism = MakeCSGPrism(kLShape.data(), 6, CVector::AxisZ, 0, 1, nullptr);
+  ASSERT_TRUE(prism);
+  double area = 0;
+  int outlines = 0;
+  for (const CCSGTriangle& t : TriangulateSolid(*prism)) {
+    area += TriangleArea(t.corners[0], t.corners[1], t.corners[2]);
+    outlines += int(std::count(std::begin(t.outline), std::end(t.outline), true));
+  }
+  EXPECT_NEAR(area, 14, 1e-9);
+  EXPECT_EQ(outlines, 36);
+}
+
+}  // namespace

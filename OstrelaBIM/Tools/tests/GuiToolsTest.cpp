@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "OstrelaBIM/Document/DocumentDialogs.h"
 #include "OstrelaBIM/Document/IGDoc.h"
 #include "OstrelaBIM/Document/Tool.h"
 #include "OstrelaBIM/Geometry/Quaternion.h"
@@ -33,6 +34,7 @@
 #include "OstrelaBIM/Ui/SmallInputDialogs.h"
 #include "Platform/Imaging/ImageData.h"
 #include "Platform/Ui/ControlPictures.h"
+#include "Platform/Ui/ListCtrl.h"
 #include "Platform/Ui/Dialog.h"
 #include "Platform/Ui/MessageBox.h"
 #include "Platform/Ui/Runtime.h"
@@ -313,6 +315,50 @@ TEST_F(GuiToolsTest, ShiftHDrawsTheSheetOfEveryBlockIntoTheModelOnlyWhenTheUserS
     else
       EXPECT_GT(m_doc.m_layers.GetEntityCount(), before) << "the block's reference and its labels";
   }
+}
+
+// Counts the meshed surfaces it is offered, and cancels.
+class CSurfacesOffered : public IDocumentDialogs {
+ public:
+  CSurfacesOffered() : m_previous(DocumentDialogs()) { DocumentDialogs() = this; }
+  ~CSurfacesOffered() override { DocumentDialogs() = m_previous; }
+  bool EditAutoRefPoints(CWnd*, CAutoRefPointsFields&) override { return false; }
+  bool EditViewOptions(CWnd*, int, CViewOptionsFields&) override { return false; }
+  bool ChooseMeshedSurface(CWnd*, CImageList& pictures, int&) override {
+    offered = pictures.GetImageCount();
+    return false;
+  }
+  int offered = 0;
+
+ private:
+  IDocumentDialogs* m_previous;
+};
+
+// Shift and a digit: that part of the entity selected alone, here a bar of a member of two;
+// Ctrl+Shift+O: the surfaces between the first two selected (two straight lines: turned about
+// each other and ruled both ways), a third left out.
+TEST_F(GuiToolsTest, ShiftDigitsAndCtrlShiftOActOnTheEntitiesSelected) {
+  CLine* lines[] = {new CLine(CVector(0, 0, 0), CVector(2, 0, 0)), new CLine(CVector(2, 0, 0), CVector(4, 0, 0)),
+                    new CLine(CVector(0, 3, 0), CVector(2, 5, 1))};
+  int handles[3] = {};
+  for (int i = 0; i < 3; ++i) handles[i] = m_doc.AddEntity(lines[i], false, nullptr, 0);
+  ASSERT_GT(m_doc.CreateEntitiesGroup(handles, 2), 0);
+  m_doc.SelectEntity(lines[0]);
+  {
+    CModifiers held(wxMOD_SHIFT);
+    m_view->OnKeyDown('2', 1, 0);
+  }
+  EXPECT_EQ(m_doc.m_selection.GetSelectionOrder(), std::vector<int>{handles[1]});
+
+  CSurfacesOffered dialogs;
+  m_doc.SelectEntity(lines[2]);
+  m_doc.SelectEntity(lines[0]);
+  {
+    CModifiers held(wxMOD_SHIFT | wxMOD_CONTROL);
+    m_view->OnKeyDown('O', 1, 0);
+  }
+  EXPECT_EQ(dialogs.offered, 4);
+  m_doc.ClearSelection(0);
 }
 
 TEST_F(GuiToolsTest, AnimationKeysStartWhatIsStoppedAndStopWhatRuns) {
