@@ -3,7 +3,9 @@
 #include <GL/glu.h>
 
 #include <array>
+#include <cmath>
 #include <deque>
+#include <map>
 #include <memory>
 
 #include "OstrelaBIM/Geometry/CSG.h"
@@ -45,25 +47,49 @@ struct TessellatorDeleter {
   void operator()(GLUtesselator* t) const { gluDeleteTess(t); }
 };
 
+// Planes equal within a micrometre share a key; facing the other way is another plane.
+using PlaneKey = std::array<long long, 4>;
+long long Round(double value) { return std::llround(value * 1e6); }
+PlaneKey KeyOf(const CCSGPlane& plane) {
+  const CCSGVector& n = plane.Normal();
+  return {Round(n.x), Round(n.y), Round(n.z), Round(plane.W())};
+}
+
 }  // namespace
 
 std::vector<CCSGTriangle> TriangulateSolid(const CCSG& solid) {
+  // The pieces of one plane, in the order the solid holds them.
+  std::map<PlaneKey, std::vector<const CCSGPolygon*>> faces;
+  std::vector<PlaneKey> order;
+  for (const CCSGPolygonPtr& polygon : solid.m_polygons) {
+    if (!polygon || !polygon->m_plane || polygon->m_vertices.size() < 3) continue;
+    const PlaneKey key = KeyOf(*polygon->m_plane);
+    std::vector<const CCSGPolygon*>& pieces = faces[key];
+    if (pieces.empty()) order.push_back(key);
+    pieces.push_back(polygon.get());
+  }
+
   const std::unique_ptr<GLUtesselator, TessellatorDeleter> tessellator(gluNewTess());
   GLUtesselator* t = tessellator.get();
   gluTessCallback(t, GLU_TESS_EDGE_FLAG_DATA, reinterpret_cast<Callback>(&OnEdgeFlag));
   gluTessCallback(t, GLU_TESS_VERTEX_DATA, reinterpret_cast<Callback>(&OnVertex));
   gluTessCallback(t, GLU_TESS_COMBINE_DATA, reinterpret_cast<Callback>(&OnCombine));
+  // The pieces wind alike about their plane's normal: together they are one face, the edges they
+  // share inside it no outline.
+  gluTessProperty(t, GLU_TESS_WINDING_RULE, GLU_TESS_WINDING_POSITIVE);
   CTriangleCollector collector;
-  for (const CCSGPolygonPtr& polygon : solid.m_polygons) {
-    if (!polygon || !polygon->m_plane || polygon->m_vertices.size() < 3) continue;
-    const CCSGVector& n = polygon->m_plane->Normal();
+  for (const PlaneKey& key : order) {
+    const std::vector<const CCSGPolygon*>& pieces = faces[key];
+    const CCSGVector& n = pieces.front()->m_plane->Normal();
     gluTessNormal(t, n.x, n.y, n.z);
     collector.corners = 0;
     gluTessBeginPolygon(t, &collector);
-    gluTessBeginContour(t);
-    for (const CCSGVertexPtr& vertex : polygon->m_vertices)
-      gluTessVertex(t, &vertex->position->x, &vertex->position->x);
-    gluTessEndContour(t);
+    for (const CCSGPolygon* piece : pieces) {
+      gluTessBeginContour(t);
+      for (const CCSGVertexPtr& vertex : piece->m_vertices)
+        gluTessVertex(t, &vertex->position->x, &vertex->position->x);
+      gluTessEndContour(t);
+    }
     gluTessEndPolygon(t);
   }
   return std::move(collector.triangles);

@@ -1,6 +1,8 @@
 #pragma once
 // The polygons of a CSG solid cut into triangles, concave ones included, for the model's own faces
-// to take them: each corner tells whether the edge it starts lies on the outline of its polygon.
+// to take them: each corner tells whether the edge it starts lies on the outline of a face of the
+// solid. The booleans cut faces into pieces; the pieces of one plane are taken as one face, so
+// the edges they share are no outline.
 #include <vector>
 
 #include "OstrelaBIM/Geometry/Vector.h"

@@ -792,4 +792,20 @@ TEST(CSGTriangles, TheTrianglesCoverEveryFaceAndMarkTheOutlines) {
   EXPECT_EQ(outlines, 36);
 }
 
+// A cube of 2 with a cube of 1 taken from a corner: the planes of the hole cut the faces it does
+// not touch into pieces, whose shared edges are no outline: the face y = 0 keeps its four sides,
+// 8 m long.
+TEST(CSGTriangles, ThePiecesOfOneFaceShareNoOutline) {
+  const CCSGPtr notched = MakeCSGBox(0, 0, 0, 2, 2, 2)->Subtract(*MakeCSGBox(1, 1, 1, 3, 3, 3));
+  ASSERT_TRUE(notched);
+  double frontOutline = 0;
+  for (const CCSGTriangle& t : TriangulateSolid(*notched)) {
+    if (std::any_of(std::begin(t.corners), std::end(t.corners), [](const CVector& p) { return std::abs(p.y) > 1e-9; }))
+      continue;
+    for (int i = 0; i < 3; ++i)
+      if (t.outline[i]) frontOutline += (t.corners[(i + 1) % 3] - t.corners[i]).Length();
+  }
+  EXPECT_NEAR(frontOutline, 8, 1e-9);
+}
+
 }  // namespace

@@ -16,6 +16,7 @@
 #include "OstrelaBIM/Geometry/Quaternion.h"
 #include "OstrelaBIM/Entities/BlockRef.h"
 #include "OstrelaBIM/Entities/Circle.h"
+#include "OstrelaBIM/Entities/Prism.h"
 #include "OstrelaBIM/Entities/Sphere.h"
 #include "OstrelaBIM/Model/Block.h"
 #include "OstrelaBIM/Geometry/ScreenProjection.h"
@@ -317,16 +318,21 @@ TEST_F(GuiToolsTest, ShiftHDrawsTheSheetOfEveryBlockIntoTheModelOnlyWhenTheUserS
   }
 }
 
-// Counts the meshed surfaces it is offered, and cancels.
-class CSurfacesOffered : public IDocumentDialogs {
+// Counts the meshed surfaces it is offered and cancels their choice; takes the first solid less
+// the second.
+class CAnsweringDialogs : public IDocumentDialogs {
  public:
-  CSurfacesOffered() : m_previous(DocumentDialogs()) { DocumentDialogs() = this; }
-  ~CSurfacesOffered() override { DocumentDialogs() = m_previous; }
+  CAnsweringDialogs() : m_previous(DocumentDialogs()) { DocumentDialogs() = this; }
+  ~CAnsweringDialogs() override { DocumentDialogs() = m_previous; }
   bool EditAutoRefPoints(CWnd*, CAutoRefPointsFields&) override { return false; }
   bool EditViewOptions(CWnd*, int, CViewOptionsFields&) override { return false; }
   bool ChooseMeshedSurface(CWnd*, CImageList& pictures, int&) override {
     offered = pictures.GetImageCount();
     return false;
+  }
+  bool ChooseSolidOperation(CWnd*, const CString&, const CString&, SolidOperation& operation) override {
+    operation = SolidOperation::kFirstLessSecond;
+    return true;
   }
   int offered = 0;
 
@@ -350,7 +356,7 @@ TEST_F(GuiToolsTest, ShiftDigitsAndCtrlShiftOActOnTheEntitiesSelected) {
   }
   EXPECT_EQ(m_doc.m_selection.GetSelectionOrder(), std::vector<int>{handles[1]});
 
-  CSurfacesOffered dialogs;
+  CAnsweringDialogs dialogs;
   m_doc.SelectEntity(lines[2]);
   m_doc.SelectEntity(lines[0]);
   {
@@ -359,6 +365,29 @@ TEST_F(GuiToolsTest, ShiftDigitsAndCtrlShiftOActOnTheEntitiesSelected) {
   }
   EXPECT_EQ(dialogs.offered, 4);
   m_doc.ClearSelection(0);
+}
+
+// K on two boxes, the second standing into a corner of the first: the first one's faces with the
+// corner taken out, drawn alone; the edges inside its faces stay hidden.
+TEST_F(GuiToolsTest, KeyKTakesTheSecondSolidOutOfTheFirst) {
+  CAnsweringDialogs dialogs;
+  const auto box = [&](double x, double y, double z, double side) {
+    CPrism* prism =
+        m_doc.CreatePrism({{x, y, z}, {x + side, y, z}, {x + side, y + side, z}, {x, y + side, z}}, true, side)
+            .release();
+    m_doc.AddEntity(prism, false, nullptr, 0);
+    m_doc.SelectEntity(prism);
+    return prism;
+  };
+  CPrism* solids[] = {box(3, 2, 0, 4), box(5, 4, 2, 4)};
+  m_view->OnKeyDown('K', 1, 0);
+  EXPECT_GT(m_doc.m_selection.GetSelectionOrder().size(), 0u);
+  for (CPrism* solid : solids) m_doc.RemoveEntityFromModel(solid);
+  m_doc.ClearSelection(0);
+  Look(0.9);
+  m_view->RotateView(0, -0.5, false);
+  m_view->UpdateProjection();
+  Shoot("tool-solid-difference.png");
 }
 
 TEST_F(GuiToolsTest, AnimationKeysStartWhatIsStoppedAndStopWhatRuns) {
