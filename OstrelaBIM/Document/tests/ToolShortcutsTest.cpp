@@ -262,4 +262,27 @@ TEST_F(ToolShortcutsTest, KeyKMakesTheChosenBooleanOfTheTwoSelectedSolidsAsFaces
   doc.ClearSelection(0);
 }
 
+// A wall's solid takes part as a prism's does: the common part of a wall 6 m long and 3 m high
+// with a 2 m cube standing across it at x 1 to 3 is that stretch of the wall, 2 m high.
+TEST_F(ToolShortcutsTest, KeyKTakesTheSolidOfAWall) {
+  const double up[] = {0, 0, 1}, axis[] = {0, 0, 0, 6, 0, 0};
+  CEntity* wall = doc.FindEntity(doc.CreateWall(2, axis, false, up, 3, 0.2, 0, 0, false));
+  ASSERT_TRUE(wall);
+  CPrism* cube = doc.CreatePrism({{1, -1, 0}, {3, -1, 0}, {3, 1, 0}, {1, 1, 0}}, true, 2).release();
+  doc.AddEntity(cube, false, plain, 0);
+  CSolidOperationDouble dialogs;
+  dialogs.answer = SolidOperation::kCommonPart;
+  doc.SelectEntity(wall);
+  doc.SelectEntity(cube);
+  Press('K');
+  const FacesMade made = SelectedFaces(doc);
+  ASSERT_GT(made.faces, 0);
+  EXPECT_NEAR(made.box.m_min.x, 1, 1e-6);
+  EXPECT_NEAR(made.box.m_max.x, 3, 1e-6);
+  EXPECT_NEAR(made.box.m_max.z - made.box.m_min.z, 2, 1e-6);
+  EXPECT_NEAR(made.box.m_max.y - made.box.m_min.y, 0.2, 1e-6) << "the wall's thickness";
+  EXPECT_NEAR(made.area, 2 * (2 * 2 + 2 * 0.2 + 2 * 0.2), 1e-6);
+  doc.ClearSelection(0);
+}
+
 }  // namespace
