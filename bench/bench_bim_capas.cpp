@@ -2,7 +2,8 @@
 // same document (needs a display):
 // - TransformLayerEntities on a layer of 100,000 lines, against the matrix applied to the same
 //   lines' vertices in place, where they are stored: a move, and a turn about the vertical with a
-//   move (each line then works out its section's angle again);
+//   move, of plain lines and of lines drawn as tubes (each of those then works out its section's
+//   angle again);
 // - CreateLines of 100,000 lines, against the document's add-line operation called for each.
 #include <benchmark/benchmark.h>
 
@@ -10,6 +11,7 @@
 #include <cmath>
 #include <memory>
 #include <numbers>
+#include <string>
 #include <vector>
 
 #include "OstrelaBIM/Control/OstrelaBIMCtrl.h"
@@ -68,6 +70,7 @@ void BM_TransformLayerEntities(benchmark::State& state) {
   for (std::size_t i = 0; i < ends.size(); i += 6) {
     auto line = std::make_unique<CLine>(CVector(ends[i], ends[i + 1], ends[i + 2]),
                                         CVector(ends[i + 3], ends[i + 4], ends[i + 5]));
+    if (state.range(2)) line->SetTubeRenderInfo(0.05, 0.04, 1, 0);
     if (document.AddEntity(line.get(), false, nullptr, 0)) lines.push_back(line.release());
   }
   // Row vectors: a point is p times the matrix.
@@ -77,7 +80,7 @@ void BM_TransformLayerEntities(benchmark::State& state) {
     const double turn[8] = {c, s, 0, 0, -s, c, 0, 0};
     std::copy(std::begin(turn), std::end(turn), matrix);
   }
-  state.SetLabel(state.range(1) ? "turn and move" : "move");
+  state.SetLabel(std::string(state.range(1) ? "turn and move" : "move") + (state.range(2) ? ", tubes" : ""));
   CMat4x4 m;
   for (int i = 0; i < 16; ++i) m.m[i / 4][i % 4] = matrix[i];
   std::vector<CComVariant> args{CComVariant(LONG(layer)), CComVariant(matrix)};
@@ -97,7 +100,11 @@ void BM_TransformLayerEntities(benchmark::State& state) {
   ratio.Report(state);
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_TransformLayerEntities)->Args({100000, 0})->Args({100000, 1})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TransformLayerEntities)
+    ->Args({100000, 0, 0})
+    ->Args({100000, 1, 0})
+    ->Args({100000, 1, 1})
+    ->Unit(benchmark::kMillisecond);
 
 void BM_CreateLines(benchmark::State& state) {
   SitedControl sited;

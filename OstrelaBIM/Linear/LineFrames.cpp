@@ -24,10 +24,11 @@ void CLine::PlaceSectionPoint(double x, double y, double u, double v, CVector& s
 
 CVector CLine::GetSectionAxis(double x, double y, const CVector& without) const {
   if (m_vertices.size() < 2) return without;
-  CVector origin, unit, end;
-  PlaceSectionPoint(0, 0, 0, 0, origin, end);
-  PlaceSectionPoint(x, y, 0, 0, unit, end);
-  return unit - origin;
+  // Both points in one placement of the section plane.
+  const double points[4] = {0, 0, x, y};
+  CVector base[2], top[2];
+  ComputeSectionRings(V(0), V(1), points, GetSectionAngle(), 0, 0, base, top, 2, nullptr);
+  return base[1] - base[0];
 }
 
 int CLine::GetOffsetAxisPoints(CVector& start, CVector& end) const {

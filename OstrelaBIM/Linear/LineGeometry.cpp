@@ -66,8 +66,8 @@ int CLine::FindVertex(const CVector& point) const {
 
 int CLine::Transform(const CMat4x4& m) {
   // A point one unit along the section's X before the move tells the section angle after it; a
-  // move alone keeps the angle.
-  const bool oriented = m_vertices.size() >= 2 && !IsTranslation(m);
+  // move alone keeps the angle, and a line drawn without a section has none to keep.
+  const bool oriented = m_renderInfo && m_vertices.size() >= 2 && !IsTranslation(m);
   CVector reference = oriented ? V(0) + GetSectionXAxis() : CVector();
   for (auto& vertex : m_vertices) vertex->Transform(m);
   if (oriented) {
