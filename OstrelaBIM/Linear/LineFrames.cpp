@@ -24,11 +24,16 @@ void CLine::PlaceSectionPoint(double x, double y, double u, double v, CVector& s
 
 CVector CLine::GetSectionAxis(double x, double y, const CVector& without) const {
   if (m_vertices.size() < 2) return without;
-  // Both points in one placement of the section plane.
-  const double points[4] = {0, 0, x, y};
-  CVector base[2], top[2];
-  ComputeSectionRings(V(0), V(1), points, GetSectionAngle(), 0, 0, base, top, 2, nullptr);
-  return base[1] - base[0];
+  // The axis frame only turns, so its columns are the section plane's axes in the world; the
+  // section's own axes are those turned by its angle.
+  CMat4x4 toFrame;
+  toFrame.SetWorldToOCS(V(0), V(1) - V(0));
+  const CVector frameX(toFrame.m[0][0], toFrame.m[1][0], toFrame.m[2][0]);
+  const CVector frameY(toFrame.m[0][1], toFrame.m[1][1], toFrame.m[2][1]);
+  const double angle = GetSectionAngle();
+  double c = 1, s = 0;
+  if (!IsNearZero(angle)) c = CosExact(angle), s = SinExact(angle);
+  return frameX * (c * x - s * y) + frameY * (s * x + c * y);
 }
 
 int CLine::GetOffsetAxisPoints(CVector& start, CVector& end) const {
