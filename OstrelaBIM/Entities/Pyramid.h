@@ -42,6 +42,7 @@ class CPyramid : public CEntity {
   void Copy(const CEntity& source) override;
   int GetMemorySize() const override;
   DWORD GetEntityType() const override { return 0x40000; }
+  bool IsCalculationEntity() const override { return true; }
   int GetImageIndex() const override { return 106; }
   CString GetTypeName() const override { return "Pirámide"; }
   int GetPointCount() const override { return GetVertexCount(); }

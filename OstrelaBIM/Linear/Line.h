@@ -60,6 +60,7 @@ class CLine : public CEntity, public IElementEnds, public ILinearElement {
   bool HasNodeHandles() const { return IsLine(); }
   bool IsModelElement() const { return true; }
   bool IsBar() const override { return IsLine() && m_startNode > 0 && m_endNode > 0; }
+  bool IsCalculationEntity() const override { return true; }
   // Without render information, or with an empty section, the element is drawn as a wire.
   bool IsWire() const;
   bool IsRenderable() const;

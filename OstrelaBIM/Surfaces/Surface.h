@@ -114,6 +114,7 @@ class CSurface : public CEntity, public ILoadSurface, public ISegmentOnSurface, 
   CString GetTypeName() const override { return "Superficie"; }
   int GetDrawRank(DWORD viewOptions) const { return IsDrawnSolid(viewOptions) ? 200 : 500; }
   bool IsSurface() const override { return true; }
+  bool IsCalculationEntity() const override { return true; }
   bool IsGroupable() const override { return true; }
   // Level and facing up: a floor or slab the spaces measure and the transparent batch splits off.
   bool IsSurfaceKind() const override;

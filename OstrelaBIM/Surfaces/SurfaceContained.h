@@ -32,6 +32,7 @@ class CSurfaceContained : public CEntity {
   void Copy(const CEntity& source) override;
 
   bool IsSurfaceContained() const override { return true; }
+  bool IsCalculationEntity() const override { return true; }
   bool IsGroupable() const override { return true; }
   int GetContainerHandle() const override { return m_ownerHandle; }
   int GetOwnerHandle() const override { return m_ownerHandle; }

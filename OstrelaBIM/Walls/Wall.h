@@ -166,6 +166,7 @@ class CWall : public CEntity, public IWallAdjacency {
   int GetTypeCode() const { return kTypeCode; }
   CString GetTypeName() const override { return "Cerramiento"; }
   bool IsWall() const override { return true; }
+  bool IsCalculationEntity() const override { return true; }
   bool CanInvert() const override { return true; }
   InfoTreeItem GetInfoText(IInfoTreeSink& tree, InfoTreeItem parent) const override;
 

@@ -171,6 +171,7 @@ class CWallOpening : public CEntity {
   void Serialize(CArchive& ar) override;
   int GetMemorySize() const override;
   bool IsWallOpening() const override { return true; }
+  bool IsCalculationEntity() const override { return true; }
   bool CanInvert() const override { return false; }
   InfoTreeItem GetInfoText(IInfoTreeSink& tree, InfoTreeItem parent) const override;
 

@@ -1,6 +1,8 @@
 // Two-stage removal: what a request asks the host to remove and what it reports changed, and the
 // host's real removal, also from inside its answer to the request.
 #include <algorithm>
+#include <functional>
+#include <span>
 
 #include <gtest/gtest.h>
 
@@ -8,7 +10,14 @@
 #include "OstrelaBIM/Document/tests/DocumentTestSupport.h"
 #include "OstrelaBIM/Document/tests/NetworkDoubles.h"
 #include "OstrelaBIM/Linear/Node.h"
+#include "OstrelaBIM/Entities/Pyramid.h"
+#include "OstrelaBIM/Linear/Line.h"
 #include "OstrelaBIM/Model/Block.h"
+#include "OstrelaBIM/Model/Face3D.h"
+#include "OstrelaBIM/Surfaces/Surface.h"
+#include "OstrelaBIM/Surfaces/SurfaceContained.h"
+#include "OstrelaBIM/Walls/Wall.h"
+#include "OstrelaBIM/Walls/WallOpening.h"
 
 namespace {
 
@@ -269,3 +278,31 @@ TEST_F(Removal, VisibleExtentsTakeTheLayersShownInThePaneOrOnlyTheIsolatedEntiti
 }
 
 }  // namespace
+
+TEST_F(Removal, TheModelsCalculationKindsOutdateTheResultsWhenTheyLeaveACalculationLayer) {
+  const double corners[] = {0, 0, 0, 4, 0, 0, 4, 4, 0, 0, 4, 0};
+  const std::vector<CVector> square{{1, 1, 0}, {2, 1, 0}, {2, 2, 0}, {1, 2, 0}};
+  struct Case {
+    const char* kind;
+    std::function<CEntity*()> make;
+    bool calculation;
+  };
+  const Case cases[] = {
+      {"a bar", [] { return new CLine(CVector(0, 0, 0), CVector(1, 0, 0)); }, true},
+      {"a slab", [&] { return new CSurface(std::span<const double>(corners, 12), 4); }, true},
+      {"a drop panel", [&] { return new CSurfaceContainedAbacus(CVector(0, 0, 1), 0, square); }, true},
+      {"a wall", [] { return new CWall(); }, true},
+      {"a door", [] { return new CWallOpeningDoor(); }, true},
+      {"a pyramid", [] { return new CPyramid(); }, true},
+      {"a 3D face", [] { return new CFace3D({0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, 0); }, false},
+  };
+  AnswerRemovalRequests();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    int handle = doc.AddEntity(c.make(), false, calculation, 0);
+    ASSERT_NE(handle, 0);
+    doc.SetDocFlags(kDocResultsOutOfDate, false);
+    ASSERT_TRUE(doc.RemoveEntities(&handle, 1, false));
+    EXPECT_EQ(doc.HasDocFlags(kDocResultsOutOfDate), c.calculation);
+  }
+}

@@ -51,13 +51,6 @@ TEST_F(SurfaceCreation, AShaftCutsTheSelectedSurfaceOfThoseItLiesIn) {
   EXPECT_EQ(doc.CreateShaft(Square(30, 2, 1), nullptr, true), nullptr) << "on no surface";
 }
 
-// A slab that answers as a calculation entity, as the model's surfaces are meant to.
-class CCalculationSlab : public CSurface {
- public:
-  using CSurface::CSurface;
-  bool IsCalculationEntity() const override { return true; }
-};
-
 TEST_F(SurfaceCreation, AShaftOutdatesTheResultsOfACalculationSlabAndRedrawsASelectedOne) {
   struct Case {
     const char* what;
@@ -72,12 +65,12 @@ TEST_F(SurfaceCreation, AShaftOutdatesTheResultsOfACalculationSlabAndRedrawsASel
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const double corners[] = {x0, 0, 0, x0 + 10, 0, 0, x0 + 10, 10, 0, x0, 10, 0};
-    auto* slab = new CCalculationSlab(std::span<const double>(corners, 12), 4);
+    auto* slab = new CSurface(std::span<const double>(corners, 12), 4);
     doc.AddEntity(slab, false, c.calculationLayer ? calculation : drawing, 0);
     if (c.selected) doc.m_selection.AddEntity(slab);
     doc.SetDocFlags(kDocResultsOutOfDate, false);
     ViewListsDirty() = 0;
-    ASSERT_EQ(doc.CreateShaft(Square(x0 + 2, 2, 1), slab, false), static_cast<CSurface*>(slab));
+    ASSERT_EQ(doc.CreateShaft(Square(x0 + 2, 2, 1), slab, false), slab);
     EXPECT_EQ(doc.HasDocFlags(kDocResultsOutOfDate), c.calculationLayer);
     EXPECT_EQ((ViewListsDirty() & redraw::kSelection) != 0, c.selected);
     x0 += 20;

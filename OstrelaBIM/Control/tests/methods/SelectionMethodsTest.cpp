@@ -10,8 +10,6 @@
 
 namespace {
 
-using Values = std::vector<double>;
-
 class SelectionMethods : public bim::test::SitedControl {
  protected:
   bool Select(LONG handle) { return CallBool(1305, {CComVariant(handle)}); }
@@ -23,6 +21,7 @@ class SelectionMethods : public bim::test::SitedControl {
 TEST_F(SelectionMethods, SelectingUnselectingAndWalking) {
   const LONG a = AddLine({0, 0, 0}, {1, 0, 0}), b = AddLine({0, 2, 0}, {1, 2, 0}), c = AddSurface(5, 5, 6, 6);
   EXPECT_FALSE(CallBool(1308, {}));
+  EXPECT_FALSE(CallBool(1309, {}));
   EXPECT_EQ(CallLong(1311, {}), 0);
   EXPECT_TRUE(Select(a));
   EXPECT_FALSE(Select(a)) << "already selected";
@@ -32,13 +31,7 @@ TEST_F(SelectionMethods, SelectingUnselectingAndWalking) {
   EXPECT_FALSE(CallBool(1320, {CComVariant(more), CComVariant(LONG(2)), CComVariant::Bool(true)})) << "none added";
   EXPECT_FALSE(CallBool(1320, {CComVariant(more), CComVariant(LONG(0)), CComVariant::Bool(true)}));
   EXPECT_EQ(Count(), 3);
-  EXPECT_FALSE(CallBool(1309, {})) << "lines and slabs are not of a calculation kind";
-  Values base{9, 9, 0, 10, 9, 0, 10, 10, 0};
-  const LONG prism = CallLong(2205, {CComVariant(base.data()), CComVariant(LONG(3)), CComVariant(1.0),
-                                     CComVariant(LONG(0)), CComVariant::Bool(true), CComVariant::Bool(false)});
-  Select(prism);
-  EXPECT_TRUE(CallBool(1309, {}));
-  CallBool(1306, {CComVariant(prism)});
+  EXPECT_TRUE(CallBool(1309, {})) << "lines and slabs are of a calculation kind";
   // The walk visits each selected entity once and ends with 0.
   std::multiset<LONG> visited;
   for (LONG h = CallLong(1311, {}); h != 0; h = CallLong(1312, {CComVariant(h)})) visited.insert(h);
