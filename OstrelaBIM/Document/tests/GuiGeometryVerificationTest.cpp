@@ -21,6 +21,7 @@
 #include "OstrelaBIM/Model/Layer.h"
 #include "OstrelaBIM/Render/IGFrame.h"
 #include "OstrelaBIM/Render/IGView.h"
+#include "OstrelaBIM/Render/tests/FrameInHost.h"
 #include "OstrelaBIM/Render/tests/TempConfigHome.h"
 #include "OstrelaBIM/Surfaces/Surface.h"
 #include "OstrelaBIM/Ui/res/ChooserResources.h"
@@ -94,12 +95,7 @@ class GuiGeometryVerification : public ::testing::Test {
   void SetUp() override {
     module.Link(bimui::ColorChooserResources());
     module.Link({bimui::UiStringTable(), {}});
-    ASSERT_TRUE(m_host.CreateEx(0, "Host", "Kelvora", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 40, 480, 360, nullptr,
-                                nullptr));
-    CCreateContext context{RUNTIME_CLASS(CIGView), &m_doc};
-    CRect client;
-    m_host.GetClientRect(&client);
-    ASSERT_TRUE(m_frame.Create(nullptr, "", WS_CHILD | WS_VISIBLE, client, &m_host, &context));
+    ASSERT_TRUE(bim::test::CreateFrameInHost(m_host, m_frame, m_doc));
     m_doc.ResetDocument();
     m_frame.InitialUpdateFrame(&m_doc, TRUE);
     ASSERT_NE(m_doc.GetView(), nullptr);

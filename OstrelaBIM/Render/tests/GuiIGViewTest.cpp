@@ -20,6 +20,7 @@
 #include "OstrelaBIM/Render/IGView.h"
 #include "OstrelaBIM/Render/ViewDocument.h"
 #include "OstrelaBIM/Render/ViewPointIcon.h"
+#include "OstrelaBIM/Render/tests/FrameInHost.h"
 #include "Platform/Core/Shell.h"
 #include "Platform/Gdi/DC.h"
 #include "Platform/Gl/OffscreenContext.h"
@@ -106,12 +107,7 @@ class GuiIGView : public ::testing::Test {
   void SetUp() override {
     GlCapabilities() = CGlCapabilities{};
     SetFloatingBarFactory([]() -> std::unique_ptr<CFloatingBar> { return std::make_unique<CRecordedBar>(); });
-    ASSERT_TRUE(m_host.CreateEx(0, "Host", "OstrelaBIM", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 40, 480, 360,
-                                nullptr, nullptr));
-    CCreateContext context{RUNTIME_CLASS(CIGView), &m_document};
-    CRect client;
-    m_host.GetClientRect(&client);
-    ASSERT_TRUE(m_frame.Create(nullptr, "", WS_CHILD | WS_VISIBLE, client, &m_host, &context));
+    ASSERT_TRUE(bim::test::CreateFrameInHost(m_host, m_frame, m_document));
     m_view = m_frame.MainView();
     ASSERT_NE(m_view, nullptr);
     LookAtTestScene(m_document.panes[0]);

@@ -29,6 +29,7 @@
 #include "OstrelaBIM/Render/IGPane.h"
 #include "OstrelaBIM/Render/IGView.h"
 #include "OstrelaBIM/Render/Zoom.h"
+#include "OstrelaBIM/Render/tests/FrameInHost.h"
 #include "OstrelaBIM/Render/tests/TempConfigHome.h"
 #include "OstrelaBIM/Tools/InstallTools.h"
 #include "OstrelaBIM/Ui/MeasureDialogs.h"
@@ -73,12 +74,7 @@ class CDialogsCancelled {
 class GuiToolsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(m_host.CreateEx(0, "Host", "OstrelaBIM", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 40, 480, 360, nullptr,
-                                nullptr));
-    CCreateContext context{RUNTIME_CLASS(CIGView), &m_doc};
-    CRect client;
-    m_host.GetClientRect(&client);
-    ASSERT_TRUE(m_frame.Create(nullptr, "", WS_CHILD | WS_VISIBLE, client, &m_host, &context));
+    ASSERT_TRUE(bim::test::CreateFrameInHost(m_host, m_frame, m_doc));
     m_view = m_frame.MainView();
     ASSERT_NE(m_view, nullptr);
     m_doc.ResetDocument();
