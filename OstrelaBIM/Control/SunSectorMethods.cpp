@@ -127,16 +127,8 @@ short ComputeSurfaceVectorFromBorderToInside(COstrelaBIMCtrl& control, LONG hSur
 }
 
 LONG ComputeConnectedSurfaces(COstrelaBIMCtrl& control, LONG hSurface) {
-  auto* surface = bim::FindEntityOf<CSurface>(control, hSurface);
-  if (!surface) return 0;
-  CIGDoc& document = *control.ActiveDocument();
-  CEntsGroup surfaces;
-  document.m_layers.CollectEntitiesOfKind(surfaces, entity_kinds::kSurface);
-  std::vector<CEntity*> connected;
-  surface->CollectConnectedSurfaces(surfaces.Entities(), connected);
-  document.m_collected.RemoveAll();
-  for (CEntity* entity : connected) document.m_collected.Add(entity);
-  return LONG(connected.size());
+  CIGDoc* document = control.ActiveDocument();
+  return document ? document->ComputeConnectedSurfaces(hSurface) : 0;
 }
 
 double GetSectorAlturaMediaSuperficie(COstrelaBIMCtrl& control, LONG hSector, LONG hSurface, double dPrec) {

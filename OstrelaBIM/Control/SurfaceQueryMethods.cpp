@@ -215,13 +215,13 @@ BOOL GetSurfaceApplicationPoint(COstrelaBIMCtrl& control, LONG hEnt, double* pPL
 }
 
 SHORT ComputeSegmentInSurface(COstrelaBIMCtrl& control, LONG hSurface, double* pt1, double* pt2) {
-  const auto* surface = FindEntityOf<CSurface>(control, hSurface);
-  return surface && pt1 && pt2 ? surface->ClassifySegment(PointOf(pt1), PointOf(pt2)) : 0;
+  CIGDoc* document = control.ActiveDocument();
+  return document && pt1 && pt2 ? document->ComputeSegmentInSurface(hSurface, PointOf(pt1), PointOf(pt2)) : 0;
 }
 
 SHORT ComputePointInSurface(COstrelaBIMCtrl& control, LONG hSurface, double* pt) {
-  const auto* surface = FindEntityOf<CSurface>(control, hSurface);
-  return surface && pt ? surface->ClassifyPoint(PointOf(pt)) : 0;
+  CIGDoc* document = control.ActiveDocument();
+  return document && pt ? document->ComputePointInSurface(hSurface, PointOf(pt)) : 0;
 }
 
 BOOL ComputePunctualLoadOverSurface(COstrelaBIMCtrl& control, LONG hSurface, double* pt) {

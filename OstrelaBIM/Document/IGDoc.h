@@ -1517,6 +1517,11 @@ class CIGDoc : public CViewDocument,
   bool GetExtremeLineSurfaceInfo(int surface, int line, int index, double& d1, double& d2, short& slabs);
   // A segment from p1 to p2 lies inside the prism's or the wall's volume.
   bool IsSegmentInsideEntityVolume(const CVector& p1, const CVector& p2, int handle) const;
+  // The entity's own answer where the segment or the point lies on it (0 for none).
+  short ComputeSegmentInSurface(int handle, const CVector& first, const CVector& second) const;
+  short ComputePointInSurface(int handle, const CVector& point) const;
+  // The surfaces of the calculation layers connected to the surface; 0 (group untouched) for none.
+  int ComputeConnectedSurfaces(int surface);
   // Whether the line or node lies on the border of a surface of the calculation layers.
   bool IsEntityIntoSurfaceBorder(int handle) const;
   // 1 when the surface, the line or one of the wall's surfaces touches the sector (a prism) and

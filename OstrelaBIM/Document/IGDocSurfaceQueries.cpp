@@ -165,6 +165,28 @@ double CIGDoc::GetSectorAlturaMediaSuperficie(int sector, int target, double spa
   return std::fabs(area) <= 1e-8 ? 0 : weighted / area;
 }
 
+short CIGDoc::ComputeSegmentInSurface(int handle, const CVector& first, const CVector& second) const {
+  const CEntity* entity = m_layers.FindEntity(handle);
+  return entity ? short(entity->ClassifySegment(first, second)) : 0;
+}
+
+short CIGDoc::ComputePointInSurface(int handle, const CVector& point) const {
+  const CEntity* entity = m_layers.FindEntity(handle);
+  return entity ? short(entity->ClassifyPoint(point)) : 0;
+}
+
+int CIGDoc::ComputeConnectedSurfaces(int handle) {
+  auto* surface = dynamic_cast<CSurface*>(m_layers.FindEntity(handle));
+  if (!surface) return 0;
+  m_collected.RemoveAll();
+  const std::vector<CSurface*> surfaces = CalculationSurfaces(m_layers);
+  const std::vector<CEntity*> candidates(surfaces.begin(), surfaces.end());
+  std::vector<CEntity*> connected;
+  surface->CollectConnectedSurfaces(candidates, connected);
+  for (CEntity* entity : connected) m_collected.Add(entity);
+  return m_collected.GetSize();
+}
+
 bool CIGDoc::IsEntityIntoSurfaceBorder(int handle) const {
   const CEntity* entity = m_layers.FindEntity(handle);
   if (!entity) entity = m_layers.FindNode(handle);

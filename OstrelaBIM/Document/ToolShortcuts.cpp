@@ -284,13 +284,8 @@ void TogglePlanets(const Key& k) {
   if (k.view.GetSafeHwnd()) k.view.SetTimer(kPlanetTimer, kAnimationTick, nullptr);
 }
 void VerifyGeometry(const Key& k) { k.doc.VerifyGeometry(); }
-// The lines lying in the surface under the cursor become selected.
-void SelectSurfaceLines(const Key& k) {
-  int handle = 0;
-  if (!k.view.PickNearestEntity(k.tool.GetCursorWindowPoint(), handle) || k.doc.CollectSurfaceLines(handle) <= 0) return;
-  const int redraw = 1;
-  k.doc.SelectEntities(k.doc.m_collected, &redraw);
-}
+// The lines lying in the selected surface become the selection.
+void SelectSurfaceLines(const Key& k) { SelectFound(k, k.doc.CollectSurfaceLines(SelectedHandle(k))); }
 void Coordinates(const Key& k) { k.tool.EnterCoordinates(k.view); }
 
 void RotateAboutSelection(const Key& k) {

@@ -64,7 +64,7 @@ class CSLoad : public CEntity {
   void DrawLoadOnDC(CDC& dc, DWORD flags) const;
 
   // ---- Distribution (what the host's structural calculation reads)
-  int ClassifyPoint(const CVector& point) const;
+  int ClassifyPoint(const CVector& point) const override;
   int GetLoadVectorAtPoint(const CVector& point, CVector& out) const;
   int ComputeOverSurfacePoints(ILoadSurface* surface, int flags, int& count);
   int GetOverSurfacePoints(double* points, double* loads, int* references, int* kinds, int maximum);

@@ -943,6 +943,10 @@ class CEntity : public CObject {
   virtual void GetPillarNodeHandles(std::vector<int>& /*handles*/) const {}
   // Prisms and surfaces answer whether the point lies inside them.
   virtual bool ContainsPoint(const CVector& /*point*/) const { return false; }
+  // Where a point or a segment lies on the entity, for the kinds that answer it (surfaces, a
+  // wall's current surface model, a surface load's point); 0 for the others.
+  virtual int ClassifyPoint(const CVector& /*point*/) const { return 0; }
+  virtual int ClassifySegment(const CVector& /*p1*/, const CVector& /*p2*/) const { return 0; }
   // Prisms and walls answer how many of the points lie inside them.
   virtual int CountPointsInside(const std::vector<CVector>& /*points*/) const { return 0; }
   // Lines, points and nodes classify themselves against a surface or a prism; 0 for any other

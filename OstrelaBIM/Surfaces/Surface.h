@@ -232,8 +232,8 @@ class CSurface : public CEntity, public ILoadSurface, public ISegmentOnSurface, 
   int IsPointOnSurface(const CVector& p) const;
   int IsPointInContour(const CVector& p) const;
   bool IsDegenerate() const override;
-  short ClassifyPoint(const CVector& p) const;
-  short ClassifySegment(const CVector& p1, const CVector& p2) const;
+  int ClassifyPoint(const CVector& p) const override;
+  int ClassifySegment(const CVector& p1, const CVector& p2) const override;
   int IsPointInVolume(const CVector& p) const;
   // Within 1e-8 of the plane, then inside or on the border within the tolerance.
   bool ContainsPoint(const CVector& p, double tolerance) const;
@@ -280,7 +280,10 @@ class CSurface : public CEntity, public ILoadSurface, public ISegmentOnSurface, 
   void CollectElementEndsOnSurface(CLineSurface& list, const std::vector<CEntity*>& elements) const;
   void CollectElementsEndingOnSurface(const std::vector<CEntity*>& elements, std::vector<CEntity*>& out) const;
   double GetHolesPerimeter() const;
-  // No adjacency between surfaces is told yet: 0, nothing appended.
+  // An edge of one (contour or shaft) runs along an edge of the other for more than 0.001, within
+  // 0.001 of it, whatever the planes of the two.
+  bool IsConnectedTo(const CSurface& other) const;
+  // The other surfaces among the entities connected to this one, appended; how many.
   int CollectConnectedSurfaces(const std::vector<CEntity*>& entities, std::vector<CEntity*>& out);
   int ProjectElementAxis(const CEntity& element, double p1[3], double p2[3]) const;
 

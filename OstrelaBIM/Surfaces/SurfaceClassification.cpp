@@ -83,7 +83,7 @@ int CSurface::IsPointInContour(const CVector& p) const {
 
 bool CSurface::IsDegenerate() const { return m_nPoints < 3 || m_vNormal.IsNull() || IsNearZero(GetArea()); }
 
-short CSurface::ClassifyPoint(const CVector& p) const {
+int CSurface::ClassifyPoint(const CVector& p) const {
   const CVector local = ToLocal(p);
   if (!IsWithin(local.z, m_dPlaneD, kBand)) return kOutside;
   if (IsOnContour2D(local.x, local.y, kBand)) return kOnContour;
@@ -91,7 +91,7 @@ short CSurface::ClassifyPoint(const CVector& p) const {
   return IsInside2D(local.x, local.y) ? kInside : kOutside;
 }
 
-short CSurface::ClassifySegment(const CVector& p1, const CVector& p2) const {
+int CSurface::ClassifySegment(const CVector& p1, const CVector& p2) const {
   const CVector a = ToLocal(p1), b = ToLocal(p2), m = ToLocal((p1 + p2) * 0.5);
   if (!IsWithin(a.z, m_dPlaneD, kBand) || !IsWithin(b.z, m_dPlaneD, kBand)) return kOutside;
   const CVector* three[] = {&a, &m, &b};

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "OstrelaBIM/Geometry/Geometry3D.h"
 #include "OstrelaBIM/Geometry/Planar2D.h"
 #include "OstrelaBIM/Geometry/PolygonRoutines.h"
 #include "OstrelaBIM/Surfaces/Surface.h"
@@ -16,6 +17,16 @@ void Put(const CVector& v, double out[3]) { out[0] = v.x, out[1] = v.y, out[2] =
 CVector Unit(CVector v) {
   v.Normalize();
   return v;
+}
+
+// The second edge runs along the first (both its ends within the band of the first's line) and
+// the two share more than the band of their length: a corner or a crossing alone is no stretch.
+bool SharesStretch(const CVector& a, const CVector& b, const CVector& c, const CVector& d) {
+  const double length = a.Distance(b);
+  if (length <= kBand || !IsPointNearLine(c, kBand, a, b) || !IsPointNearLine(d, kBand, a, b)) return false;
+  const CVector along = (b - a) * (1 / length);
+  const double tc = (c - a).Dot(along), td = (d - a).Dot(along);
+  return std::min(length, std::max(tc, td)) - std::max(0.0, std::min(tc, td)) > kBand;
 }
 
 }  // namespace
@@ -210,9 +221,24 @@ double CSurface::GetHolesPerimeter() const {
   return length;
 }
 
-int CSurface::CollectConnectedSurfaces(const std::vector<CEntity*>&, std::vector<CEntity*>&) {
+bool CSurface::IsConnectedTo(const CSurface& other) const {
+  CVector a, b, c, d;
+  for (int i = 0; GetEdge(i, a, b); ++i)
+    for (int j = 0; other.GetEdge(j, c, d); ++j)
+      if (SharesStretch(a, b, c, d)) return true;
+  return false;
+}
+
+int CSurface::CollectConnectedSurfaces(const std::vector<CEntity*>& entities, std::vector<CEntity*>& out) {
   UpdateVertices(nullptr);
-  return 0;
+  int count = 0;
+  for (CEntity* entity : entities) {
+    const auto* other = dynamic_cast<const CSurface*>(entity);
+    if (!other || other == this || !IsConnectedTo(*other)) continue;
+    out.push_back(entity);
+    ++count;
+  }
+  return count;
 }
 
 int CSurface::ProjectElementAxis(const CEntity& element, double p1[3], double p2[3]) const {

@@ -150,8 +150,8 @@ class CWall : public CEntity, public IWallAdjacency {
   CSurface* GetCurrentModel() const;
   // With a current model: its code for the point, refined on the panel's face and openings
   // (5 panel edge, 6 opening edge, 7 panel corner, 8 opening corner); else 0.
-  int ClassifyPoint(const CVector& point);
-  int ClassifySegment(const CVector& p1, const CVector& p2);
+  int ClassifyPoint(const CVector& point) const override;
+  int ClassifySegment(const CVector& p1, const CVector& p2) const override;
   // The line where another wall meets the panel: its bottom and top points; 0 when it does not.
   int IntersectPanel(int panel, const CEntity& other, CVector& bottom, CVector& top);
 

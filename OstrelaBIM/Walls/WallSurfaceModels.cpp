@@ -249,7 +249,7 @@ void CWall::BuildPanelSurfaceModels(int a) {
 
 // ---- The current model's answers
 
-int CWall::ClassifyPoint(const CVector& point) {
+int CWall::ClassifyPoint(const CVector& point) const {
   CSurface* model = GetCurrentModel();
   if (!model) return 0;
   model->SetOwner(m_owner);
@@ -269,7 +269,9 @@ int CWall::ClassifyPoint(const CVector& point) {
     if (code != kOnContour) break;
   }
   int a = 0, b = 0, c = 0, d = 0;
-  if (code == kOnContour && BuildAxis(nullptr) && GetFaceCorners(model->GetWallFace(), false, a, b, c, d)) {
+  // The outlines are render arrays a question may rebuild.
+  if (code == kOnContour && const_cast<CWall&>(*this).BuildAxis(nullptr) &&
+      GetFaceCorners(model->GetWallFace(), false, a, b, c, d)) {
     const CVector face[] = {m_baseOutline[a], m_baseOutline[b], m_topOutline[b], m_topOutline[a]};
     for (int k = 0; k < 4 && code == kOnContour; ++k)
       if (point.IsEqual(face[k], kEpsilon)) code = kAtPanelCorner;
@@ -279,7 +281,7 @@ int CWall::ClassifyPoint(const CVector& point) {
   return (answer & ~0xFFFF) | code;
 }
 
-int CWall::ClassifySegment(const CVector& p1, const CVector& p2) {
+int CWall::ClassifySegment(const CVector& p1, const CVector& p2) const {
   CSurface* model = GetCurrentModel();
   if (!model) return 0;
   const int answer = model->ClassifySegment(p1, p2);
@@ -300,7 +302,9 @@ int CWall::ClassifySegment(const CVector& p1, const CVector& p2) {
     if (code != kOnContour) break;
   }
   int a = 0, b = 0, c = 0, d = 0;
-  if (code == kOnContour && BuildAxis(nullptr) && GetFaceCorners(model->GetWallFace(), false, a, b, c, d)) {
+  // The outlines are render arrays a question may rebuild.
+  if (code == kOnContour && const_cast<CWall&>(*this).BuildAxis(nullptr) &&
+      GetFaceCorners(model->GetWallFace(), false, a, b, c, d)) {
     const CVector face[] = {m_baseOutline[a], m_baseOutline[b], m_topOutline[b], m_topOutline[a]};
     if (onOneEdge(face)) code = kOnPanelEdge;
   }

@@ -1,7 +1,8 @@
 // The host's questions about slabs: the nodes linked to a node on a slab with its refusal codes,
 // the slabs a bar lies on one after the other, the lines lying in it, what lies on its border,
-// the model points of an entity (a wall's are its surface models'), the entities that meet a
-// volume, and a sector's mean level over a slab or a wall.
+// where a point or a segment lies on any entity, the slabs connected to a slab, the model points
+// of an entity (a wall's are its surface models'), the entities that meet a volume, and a
+// sector's mean level over a slab or a wall.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,6 +12,7 @@
 #include "OstrelaBIM/Document/tests/DocumentTestSupport.h"
 #include "OstrelaBIM/Entities/Prism.h"
 #include "OstrelaBIM/Linear/Line.h"
+#include "OstrelaBIM/Linear/SLoad.h"
 #include "OstrelaBIM/Model/Layer.h"
 #include "OstrelaBIM/Surfaces/Surface.h"
 #include "OstrelaBIM/Walls/Wall.h"
@@ -31,6 +33,10 @@ class SurfaceQueries : public DocumentTest {
     std::vector<int> handles;
     for (const CEntity* entity : doc.m_collected.Entities()) handles.push_back(entity->GetHandle());
     return handles;
+  }
+  // A four-cornered surface anywhere, on the calculation layer unless another is given.
+  int Quad(std::vector<CVector> corners, CLayer* layer = nullptr) {
+    return doc.AddEntity(new CSurface(std::move(corners)), false, layer ? layer : calculation, 0);
   }
   CLayer* Drawing() { return doc.m_layers.CreateLayer("Dibujo", 7, layer_flags::kVisible); }
   void RefuseLines() { host.answers[host_event::kAcceptBar] = 0; }
@@ -193,4 +199,65 @@ TEST_F(SurfaceQueries, AWallsModelPointsAreThoseOfItsSurfaceModels) {
   CVector own;
   ASSERT_TRUE(wall->GetPoint(0, own));
   EXPECT_TRUE(pointOf(wall->GetSurfaceModelCount(), 0).IsEqual(own, 1e-9)) << "past its models: the wall";
+}
+
+TEST_F(SurfaceQueries, EachKindTellsWhereAPointOrASegmentLiesOnIt) {
+  const int slab = Slab(0, 0);
+  const double up[] = {0, 0, 1};
+  const double along[] = {0, 20, 0, 24, 20, 0};
+  const int wallHandle = doc.CreateWall(2, along, false, up, 3, 0.2, 0, 0, false);
+  auto* wall = dynamic_cast<CWall*>(doc.m_layers.FindEntity(wallHandle));
+  ASSERT_NE(wall, nullptr);
+  wall->SetSurfaceModelModule(0.25, 1);
+  const int stale = 1;
+  wall->SetSurfaceModelsStale(&stale);
+  wall->RebuildSurfaceModels(0);
+  ASSERT_GT(wall->GetSurfaceModelCount(), 0);
+  wall->SetCurrentSurfaceModel(0);
+  CVector onModel;
+  ASSERT_TRUE(wall->GetSurfaceModel(0)->GetInteriorPoint(onModel));
+  const CVector alsoOnModel = onModel + CVector(0, 0, 0.01);
+  const std::vector<CVector> square{{30, 0, 0}, {34, 0, 0}, {34, 4, 0}, {30, 4, 0}};
+  const int load = doc.AddEntity(new CSLoad(CVector(0, 0, 1), square, true, 0), false, calculation, 0);
+  const int line = Bar(CVector(50, 0, 0), CVector(54, 0, 0));
+  const struct {
+    const char* what;
+    int entity;
+    CVector point, first, second;
+    short atPoint, alongSegment;
+  } cases[] = {
+      {"a slab, inside and across", slab, {5, 5, 0}, {2, 2, 0}, {8, 8, 0}, CSurface::kInside, CSurface::kInside},
+      {"a slab, on its contour", slab, {0, 5, 0}, {0, 2, 0}, {0, 8, 0}, CSurface::kOnContour, CSurface::kOnContour},
+      {"a slab, above it", slab, {5, 5, 1}, {2, 2, 1}, {8, 8, 1}, CSurface::kOutside, CSurface::kOutside},
+      {"a wall's current model", wallHandle, onModel, onModel, alsoOnModel, CSurface::kInside, CSurface::kInside},
+      {"a surface load has a point test only", load, {32, 2, 0}, {31, 1, 0}, {33, 3, 0}, CSLoad::kInsideArea, 0},
+      {"a line has neither", line, {52, 0, 0}, {50, 0, 0}, {54, 0, 0}, 0, 0},
+      {"no entity", 9999, {5, 5, 0}, {2, 2, 0}, {8, 8, 0}, 0, 0},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(doc.ComputePointInSurface(c.entity, c.point), c.atPoint) << c.what;
+    EXPECT_EQ(doc.ComputeSegmentInSurface(c.entity, c.first, c.second), c.alongSegment) << c.what;
+  }
+  wall->SetCurrentSurfaceModel(-1);
+  EXPECT_EQ(doc.ComputePointInSurface(wallHandle, onModel), 0) << "a wall without a current model";
+}
+
+TEST_F(SurfaceQueries, TheSlabsConnectedToASlabShareAStretchOfAnEdge) {
+  const int slab = Slab(0, 0);
+  const int beside = Slab(10, 0);
+  const int cornerOnly = Quad({{10, 10, 0}, {20, 10, 0}, {20, 20, 0}, {10, 20, 0}});
+  const int standing = Quad({{2, 0, 0}, {8, 0, 0}, {8, 0, 3}, {2, 0, 3}});
+  Slab(0, 3);
+  const int halfAlong = Quad({{-10, 5, 0}, {0, 5, 0}, {0, 15, 0}, {-10, 15, 0}});
+  Slab(-10, 0, Drawing());
+  const int aside = Slab(100, 0);
+  EXPECT_EQ(doc.ComputeConnectedSurfaces(slab), 3);
+  EXPECT_EQ(Collected(), (std::vector<int>{beside, standing, halfAlong}))
+      << "not a corner alone, a slab above, one off the calculation layers, nor itself";
+  EXPECT_EQ(doc.ComputeConnectedSurfaces(aside), 0);
+  EXPECT_TRUE(Collected().empty()) << "emptied once the surface is known";
+  EXPECT_EQ(doc.ComputeConnectedSurfaces(beside), 2);
+  EXPECT_EQ(Collected(), (std::vector<int>{slab, cornerOnly}));
+  EXPECT_EQ(doc.ComputeConnectedSurfaces(Bar(CVector(0, 0, 0), CVector(1, 0, 0))), 0);
+  EXPECT_EQ(Collected(), (std::vector<int>{slab, cornerOnly})) << "untouched by a question about no surface";
 }

@@ -91,8 +91,8 @@ TEST(SurfaceFrame, CoplanarSurfaces) {
   EXPECT_EQ(left.Overlaps(overlapping), 1);
   EXPECT_EQ(left.Overlaps(touching), 0);
   std::vector<CEntity*> out;
-  EXPECT_EQ(left.CollectConnectedSurfaces({&touching, &overlapping}, out), 0);
-  EXPECT_TRUE(out.empty());
+  EXPECT_EQ(left.CollectConnectedSurfaces({&touching, &overlapping, &above, &left}, out), 1);
+  EXPECT_EQ(out, std::vector<CEntity*>{&touching}) << "only the one sharing an edge";
 }
 
 TEST(SurfaceFrame, ElementsEndingOnTheSurface) {

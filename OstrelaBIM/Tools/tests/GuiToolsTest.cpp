@@ -31,6 +31,7 @@
 #include "OstrelaBIM/Render/Zoom.h"
 #include "OstrelaBIM/Render/tests/FrameInHost.h"
 #include "OstrelaBIM/Render/tests/TempConfigHome.h"
+#include "OstrelaBIM/Surfaces/Surface.h"
 #include "OstrelaBIM/Tools/InstallTools.h"
 #include "OstrelaBIM/Ui/MeasureDialogs.h"
 #include "OstrelaBIM/Ui/SmallInputDialogs.h"
@@ -643,6 +644,30 @@ TEST_F(GuiSelectionToolTest, TheCrossingRectangleAndTheListingHighlight) {
   kv::SetPopupMenuHook(std::move(previous));
   EXPECT_TRUE(highlighted) << "the highlighted entry's entity was selected while the menu was up";
   EXPECT_TRUE(m_doc.m_selection.GetSelectionOrder().empty()) << "and let go when it closed";
+}
+
+TEST_F(GuiSelectionToolTest, CtrlShiftFSelectsTheLinesLyingInTheSelectedSlab) {
+  CLayer* calculation = m_doc.m_layers.CreateLayer("Calculo", 7, layer_flags::kVisible | layer_flags::kCalculation);
+  const std::vector<CVector> corners{{0, 0, 0}, {10, 0, 0}, {10, 8, 0}, {0, 8, 0}};
+  const int slab = m_doc.AddEntity(new CSurface(corners), false, calculation, 0);
+  const auto line = [&](const CVector& a, const CVector& b) {
+    return m_doc.AddEntity(new CLine(a, b), false, calculation, 0);
+  };
+  const std::vector<int> lying{line({1, 1, 0}, {4, 1, 0}), line({6, 7, 0}, {9, 7, 0})};
+  const int pillar = line({2, 6, 0}, {2, 6, 3});
+  line({12, 1, 0}, {14, 1, 0});  // beside it
+  const auto pressWithSelected = [&](int handle) {
+    m_doc.ClearSelection(0);
+    m_doc.SelectEntityByHandle(&handle);
+    CModifiers held(wxMOD_SHIFT | wxMOD_CONTROL);
+    m_view->OnKeyDown('F', 1, 0);
+    std::vector<int> selected = m_doc.m_selection.GetSelectionOrder();
+    std::sort(selected.begin(), selected.end());
+    return selected;
+  };
+  EXPECT_EQ(pressWithSelected(slab), lying) << "neither the pillar nor the line beside it";
+  Shoot("tool-slab-lines-selected.png");
+  EXPECT_EQ(pressWithSelected(pillar), std::vector<int>{pillar}) << "no surface selected: the selection stays";
 }
 
 }  // namespace

@@ -247,6 +247,16 @@ TEST_F(SectorClosures, ALineOnTheEdgeOfACalculationSlabLiesOnItsBorder) {
   for (const auto& c : cases) EXPECT_EQ(CallBool(351, {CComVariant(c.entity)}), c.onBorder) << c.entity;
 }
 
+TEST_F(SectorClosures, TheSlabsConnectedToASlabAreCollectedForTheHost) {
+  const LONG beside = AddSurface(10, 0, 20, 10, 0);
+  CurrentLayer("Dibujo", 0x1);
+  AddSurface(-10, 0, 0, 10, 0);
+  ASSERT_EQ(CallLong(450, {CComVariant(floor)}), 1) << "neither the slabs above it, the one far off nor one drawn";
+  LONG handles[2] = {};
+  ASSERT_TRUE(CallBool(134, {CComVariant(handles), CComVariant(LONG(1))}));
+  EXPECT_EQ(handles[0], beside);
+}
+
 TEST_F(SunSectorMethods, ASectorsPlanAreaTakesTheSlabsInsideItOnCalculationLayers) {
   CLayer* calculation = Document().m_layers.CreateLayer("Calculo", 7, layer_flags::kVisible | layer_flags::kCalculation);
   const double base[] = {0, 0, 10, 0, 10, 10, 0, 10};

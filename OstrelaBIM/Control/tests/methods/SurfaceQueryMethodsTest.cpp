@@ -7,6 +7,7 @@
 #include "OstrelaBIM/Control/tests/methods/SitedControl.h"
 #include "OstrelaBIM/Entities/Prism.h"
 #include "OstrelaBIM/Linear/Line.h"
+#include "OstrelaBIM/Linear/SLoad.h"
 #include "OstrelaBIM/Surfaces/Surface.h"
 
 namespace {
@@ -58,6 +59,19 @@ TEST_F(SurfaceQueryMethods, WherePointsAndSegmentsLieOnASlabWithAHole) {
   Values corner(3);
   EXPECT_TRUE(CallBool(190, {CComVariant(slab), CComVariant(LONG(0)), CComVariant(LONG(0)), CComVariant(corner.data())}));
   EXPECT_FALSE(CallBool(190, {CComVariant(slab), CComVariant(LONG(1)), CComVariant(LONG(0)), CComVariant(corner.data())}));
+}
+
+TEST_F(SurfaceQueryMethods, ASurfaceLoadTellsWhereAPointLiesOnItButHasNoSegmentTest) {
+  const std::vector<CVector> square{{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {0, 4, 0}};
+  const LONG load = Document().AddEntity(new CSLoad(CVector(0, 0, 1), square, true, 0), false, nullptr, 0);
+  Values inside{2, 2, 0}, edge{4, 2, 0}, far{9, 9, 0};
+  const struct {
+    Values* point;
+    SHORT code;
+  } cases[] = {{&inside, CSLoad::kInsideArea}, {&edge, CSLoad::kOnEdge}, {&far, CSLoad::kOutside}};
+  for (const auto& c : cases)
+    EXPECT_EQ(CallLong(367, {CComVariant(load), CComVariant(c.point->data())}), c.code) << (*c.point)[0];
+  EXPECT_EQ(CallLong(366, {CComVariant(load), CComVariant(inside.data()), CComVariant(edge.data())}), 0);
 }
 
 TEST_F(SurfaceQueryMethods, ContoursAreCopiedWholeForSlabsAndAsFarAsTheRoomForLines) {
