@@ -39,6 +39,18 @@ class SurfaceQueries : public DocumentTest {
     return doc.AddEntity(new CSurface(std::move(corners)), false, layer ? layer : calculation, 0);
   }
   CLayer* Drawing() { return doc.m_layers.CreateLayer("Dibujo", 7, layer_flags::kVisible); }
+  // A wall 4 long and 3 high along x at y, laid out in surface models; null when it has none.
+  CWall* WallWithModels(double y) {
+    const double up[] = {0, 0, 1};
+    const double along[] = {0, y, 0, 4, y, 0};
+    auto* wall = dynamic_cast<CWall*>(doc.m_layers.FindEntity(doc.CreateWall(2, along, false, up, 3, 0.2, 0, 0, false)));
+    if (!wall) return nullptr;
+    wall->SetSurfaceModelModule(0.25, 1);
+    const int stale = 1;
+    wall->SetSurfaceModelsStale(&stale);
+    wall->RebuildSurfaceModels(0);
+    return wall->GetSurfaceModelCount() > 0 ? wall : nullptr;
+  }
   void RefuseLines() { host.answers[host_event::kAcceptBar] = 0; }
 };
 
@@ -172,16 +184,9 @@ TEST_F(SurfaceQueries, EntitiesOnASlabsBorder) {
 }
 
 TEST_F(SurfaceQueries, AWallsModelPointsAreThoseOfItsSurfaceModels) {
-  const double up[] = {0, 0, 1};
-  const double along[] = {0, 0, 0, 4, 0, 0};
-  const int handle = doc.CreateWall(2, along, false, up, 3, 0.2, 0, 0, false);
-  auto* wall = dynamic_cast<CWall*>(doc.m_layers.FindEntity(handle));
+  CWall* wall = WallWithModels(0);
   ASSERT_NE(wall, nullptr);
-  wall->SetSurfaceModelModule(0.25, 1);
-  const int stale = 1;
-  wall->SetSurfaceModelsStale(&stale);
-  wall->RebuildSurfaceModels(0);
-  ASSERT_GT(wall->GetSurfaceModelCount(), 0);
+  const int handle = wall->GetHandle();
   const auto pointOf = [&](int model, int index) {
     double at[3] = {};
     EXPECT_TRUE(doc.GetEntityModelPoint(handle, model, index, at)) << model << ", " << index;
@@ -203,16 +208,9 @@ TEST_F(SurfaceQueries, AWallsModelPointsAreThoseOfItsSurfaceModels) {
 
 TEST_F(SurfaceQueries, EachKindTellsWhereAPointOrASegmentLiesOnIt) {
   const int slab = Slab(0, 0);
-  const double up[] = {0, 0, 1};
-  const double along[] = {0, 20, 0, 24, 20, 0};
-  const int wallHandle = doc.CreateWall(2, along, false, up, 3, 0.2, 0, 0, false);
-  auto* wall = dynamic_cast<CWall*>(doc.m_layers.FindEntity(wallHandle));
+  CWall* wall = WallWithModels(20);
   ASSERT_NE(wall, nullptr);
-  wall->SetSurfaceModelModule(0.25, 1);
-  const int stale = 1;
-  wall->SetSurfaceModelsStale(&stale);
-  wall->RebuildSurfaceModels(0);
-  ASSERT_GT(wall->GetSurfaceModelCount(), 0);
+  const int wallHandle = wall->GetHandle();
   wall->SetCurrentSurfaceModel(0);
   CVector onModel;
   ASSERT_TRUE(wall->GetSurfaceModel(0)->GetInteriorPoint(onModel));
