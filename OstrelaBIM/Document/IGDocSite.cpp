@@ -7,6 +7,7 @@
 #include "OstrelaBIM/Document/IGDoc.h"
 #include "OstrelaBIM/Document/PlanPicture.h"
 #include "OstrelaBIM/Document/RedrawBits.h"
+#include "OstrelaBIM/Entities/BlockRef.h"
 #include "OstrelaBIM/Geometry/Plane.h"
 #include "OstrelaBIM/Render/IGView.h"
 #include "OstrelaBIM/Render/ViewLists.h"
@@ -149,7 +150,10 @@ void CIGDoc::AdvanceAnimationTime() {
 void CIGDoc::DrawFootprintOnChart(CDC& dc, const CRect& rect, double span, double north) {
   CEntsGroup surfaces;
   if (m_layers.CollectEntitiesOfKind(surfaces, 256) == 0 || span <= 0) return;
-  const CPlanPicture toChart(rect, span, north);
+  // The site's reference stands where the model's origin would.
+  CVector origin;
+  if (const CBlockRef* site = GetSiteBlockRef(); !site || !site->GetReferencePoint(origin)) origin = CVector();
+  const CPlanPicture toChart(rect, span, north, origin);
   CBrush red(RGB(255, 0, 0));
   CBrush* previous = dc.SelectObject(&red);
   std::vector<POINT> outline;

@@ -18,6 +18,22 @@ namespace {
 class SiteTest : public DocumentTest {
  protected:
   CWorldLocation& Site() { return doc.GetWorldLocation(); }
+  // A block of one entity, filed in the owner's table.
+  static CBlock* AddBlock(CIGDoc& owner, const char* name, const char* description) {
+    CObArray entities;
+    entities.Add(NewKind(0, {{0, 0, 0}, {1, 1, 1}}));
+    auto* made = new CBlock(name, description, 0, entities, nullptr);
+    owner.m_blocks.AddBlock(made);
+    return made;
+  }
+  // A reference of the block on the layer.
+  static CBlockRef* Place(CIGDoc& owner, CBlock& definition, CLayer* layer, const CMat4x4& insertion = CMat4x4()) {
+    CBlockRef* reference = owner.CreateBlockRefFromBlock(definition, insertion).release();
+    reference->SetHandle(owner.m_nextEntityHandle++);
+    layer->AddEntity(reference);
+    reference->SetOwner(layer);
+    return reference;
+  }
 };
 
 struct SetterCase {
@@ -287,29 +303,29 @@ TEST_F(SiteTest, ShadowVolumesComeFromTheIsolatedCastersElseFromTheCountedOnes) 
   doc.m_isolated.DetachAll();
 }
 
+TEST_F(SiteTest, TheSitesReferenceStandsAtTheChartsCentre) {
+  CTestKind* square = Add(2000, {{1, -1, 0}, {3, -1, 0}, {3, 1, 0}, {1, 1, 0}}, nullptr, 256);
+  square->planar = true;
+  CMat4x4 eastBy2;
+  eastBy2.m[3][0] = 2;
+  Place(doc, *AddBlock(doc, CBlockRef::kMarkerBlockName, CBlockRef::kMarkerDescription), calculation, eastBy2);
+  ASSERT_NE(doc.GetSiteBlockRef(), nullptr);
+  CImageDC chart(100, 100);
+  chart.FillSolidRect(0, 0, 100, 100, RGB(255, 255, 255));
+  doc.DrawFootprintOnChart(chart, CRect(0, 0, 100, 100), 10, 0);
+  EXPECT_EQ(chart.GetPixel(50, 50), RGB(255, 0, 0)) << "the square round the reference";
+  EXPECT_EQ(chart.GetPixel(70, 50), RGB(255, 255, 255)) << "where it would lie without one";
+}
+
 TEST_F(SiteTest, TheSiteBlockRefIsTheFirstMarkerOfTheSiteDocumentsCalculationLayers) {
-  auto block = [](CIGDoc& owner, const char* name, const char* description) {
-    CObArray entities;
-    entities.Add(NewKind(0, {{0, 0, 0}, {1, 1, 1}}));
-    auto* made = new CBlock(name, description, 0, entities, nullptr);
-    owner.m_blocks.AddBlock(made);
-    return made;
-  };
-  auto place = [](CIGDoc& owner, CBlock& definition, CLayer* layer) {
-    CBlockRef* reference = owner.CreateBlockRefFromBlock(definition, CMat4x4()).release();
-    reference->SetHandle(owner.m_nextEntityHandle++);
-    layer->AddEntity(reference);
-    reference->SetOwner(layer);
-    return reference;
-  };
-  CBlock* marker = block(doc, CBlockRef::kMarkerBlockName, CBlockRef::kMarkerDescription);
-  CBlock* other = block(doc, "R2", CBlockRef::kMarkerDescription);
+  CBlock* marker = AddBlock(doc, CBlockRef::kMarkerBlockName, CBlockRef::kMarkerDescription);
+  CBlock* other = AddBlock(doc, "R2", CBlockRef::kMarkerDescription);
   EXPECT_EQ(doc.GetSiteBlockRef(), nullptr) << "no reference at all";
-  place(doc, *marker, doc.m_layers.CreateLayer("Plano", 7, layer_flags::kVisible));
-  place(doc, *other, calculation);
+  Place(doc, *marker, doc.m_layers.CreateLayer("Plano", 7, layer_flags::kVisible));
+  Place(doc, *other, calculation);
   EXPECT_EQ(doc.GetSiteBlockRef(), nullptr) << "the marker of a layer outside the calculation and another block do not count";
-  CBlockRef* first = place(doc, *marker, calculation);
-  place(doc, *marker, calculation);
+  CBlockRef* first = Place(doc, *marker, calculation);
+  Place(doc, *marker, calculation);
   EXPECT_EQ(doc.GetSiteBlockRef(), first);
 
   // With a site document only its own model is searched, from the main document and from it.
@@ -318,7 +334,7 @@ TEST_F(SiteTest, TheSiteBlockRefIsTheFirstMarkerOfTheSiteDocumentsCalculationLay
   doc.m_associatedDocs.push_back(std::move(owned));
   EXPECT_EQ(doc.GetSiteBlockRef(), nullptr);
   CLayer* siteCalculation = site->m_layers.CreateLayer("Calculo", 7, layer_flags::kVisible | layer_flags::kCalculation);
-  CBlockRef* siteMarker = place(*site, *block(*site, CBlockRef::kMarkerBlockName, CBlockRef::kMarkerDescription),
+  CBlockRef* siteMarker = Place(*site, *AddBlock(*site, CBlockRef::kMarkerBlockName, CBlockRef::kMarkerDescription),
                                 siteCalculation);
   EXPECT_EQ(doc.GetSiteBlockRef(), siteMarker);
   EXPECT_EQ(site->GetSiteBlockRef(), siteMarker);
