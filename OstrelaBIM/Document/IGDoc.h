@@ -1068,9 +1068,9 @@ class CIGDoc : public CViewDocument,
   int ChangeLayer(int layerHandle);
   // The layer all selected entities share (none when they differ), or the current layer without a
   // selection.
-  CLayer* GetSelectionOrCurrentLayer() const;
+  CLayer* GetPropertiesLayer() const;
   // The colour all selected entities share (-1 when they differ), or new entities' colour.
-  short GetSelectionOrCurrentColor() const;
+  short GetPropertiesColor() const;
   int SetLayerCalculationState(CLayer& layer, int state);
   // A bar leaves its nodes (those left without elements go to the host) and the walls and
   // surfaces forget the entity.

@@ -158,7 +158,7 @@ int CIGDoc::ChangeLayer(int layerHandle) {
   return 1;
 }
 
-CLayer* CIGDoc::GetSelectionOrCurrentLayer() const {
+CLayer* CIGDoc::GetPropertiesLayer() const {
   const std::vector<CEntity*> selected = SelectedEntities(m_selection);
   if (selected.empty()) return m_layers.GetCurrentLayer();
   CLayer* common = LayerOf(*selected.front());
@@ -167,7 +167,7 @@ CLayer* CIGDoc::GetSelectionOrCurrentLayer() const {
   return common;
 }
 
-short CIGDoc::GetSelectionOrCurrentColor() const {
+short CIGDoc::GetPropertiesColor() const {
   const std::vector<CEntity*> selected = SelectedEntities(m_selection);
   if (selected.empty()) return m_newEntityColour;
   const short common = selected.front()->GetColor();

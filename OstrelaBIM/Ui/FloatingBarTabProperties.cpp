@@ -59,7 +59,7 @@ BOOL CFloatingBarTabProperties::OnInitDialog() {
 void CFloatingBarTabProperties::UpdateFromDocument(bool refill) {
   UpdateLayerCombo(refill);
   if (!m_document || !m_colour.m_hWnd) return;
-  m_colour.m_nIndex = m_document->GetSelectionOrCurrentColor();
+  m_colour.m_nIndex = m_document->GetPropertiesColor();
   m_colour.Invalidate();
 }
 
@@ -69,7 +69,7 @@ void CFloatingBarTabProperties::UpdateLayerCombo(bool refill) {
     m_document->m_layers.FillComboBox(&m_layers);
     AdjustComboDroppedWidth(m_layers);
   }
-  const CLayer* layer = m_document->GetSelectionOrCurrentLayer();
+  const CLayer* layer = m_document->GetPropertiesLayer();
   if (!layer || !layer->SelectInComboBox(m_layers)) m_layers.SetCurSel(-1);
 }
 

@@ -176,11 +176,11 @@ void CGraphicsToolsPageProperties::Refresh(CIGDoc* document) {
   if (document) m_document = document;
   if (!m_pending || !m_ready || !m_document) return;
   m_document->GetPropertiesCaption(m_caption);
-  if (const CLayer* layer = m_document->GetSelectionOrCurrentLayer())
+  if (const CLayer* layer = m_document->GetPropertiesLayer())
     m_layer->SetValueText(layer->GetHandle(), layer->GetName(), layer->GetListImage());
   else
     m_layer->SetValueText(0, CString(), -1);
-  m_color->SetIndex(m_document->GetSelectionOrCurrentColor());
+  m_color->SetIndex(m_document->GetPropertiesColor());
   ShowClouds();
   ShowEulerAngles();
   ShowCaptures();

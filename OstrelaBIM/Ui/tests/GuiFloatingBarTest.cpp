@@ -154,7 +154,7 @@ TEST_F(GuiFloatingBar, PropertiesPageShowsAndAppliesLayerAndColour) {
   page.SendMessage(WM_COMMAND, MAKEWPARAM(CFloatingBarTabProperties::kLayerId, CBN_SELCHANGE), LPARAM(layers.m_hWnd));
   EXPECT_EQ(doc.m_layers.GetCurrentLayer(), doors);
   page.SendMessage(CChooseColorControl::kMsgIndexChanged, 5, LPARAM(page.ColorControl().m_hWnd));
-  EXPECT_EQ(doc.GetSelectionOrCurrentColor(), 5);
+  EXPECT_EQ(doc.GetPropertiesColor(), 5);
 
   // A selection of two walls: their layer and their common colour, both changed for them alone.
   CEntity* first = Put(walls, 3);
