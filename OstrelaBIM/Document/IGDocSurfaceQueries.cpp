@@ -16,13 +16,19 @@
 
 namespace {
 
-std::vector<CSurface*> CalculationSurfaces(const CLayerTable& layers) {
+// The entities of the kinds in the calculation layers that are of the class.
+template <typename Kind>
+std::vector<Kind*> CalculationEntitiesOf(const CLayerTable& layers, DWORD kinds) {
   CEntsGroup group;
-  layers.CollectEntitiesOfKindInFlaggedLayers(group, entity_kinds::kSurface, layer_flags::kCalculation);
-  std::vector<CSurface*> surfaces;
+  layers.CollectEntitiesOfKindInFlaggedLayers(group, kinds, layer_flags::kCalculation);
+  std::vector<Kind*> found;
   for (CEntity* entity : group.Entities())
-    if (auto* surface = dynamic_cast<CSurface*>(entity)) surfaces.push_back(surface);
-  return surfaces;
+    if (auto* typed = dynamic_cast<Kind*>(entity)) found.push_back(typed);
+  return found;
+}
+
+std::vector<CSurface*> CalculationSurfaces(const CLayerTable& layers) {
+  return CalculationEntitiesOf<CSurface>(layers, entity_kinds::kSurface);
 }
 
 int FirstSurfaceHolding(const std::vector<CSurface*>& surfaces, std::size_t from, const CEntity& bar) {
@@ -32,13 +38,7 @@ int FirstSurfaceHolding(const std::vector<CSurface*>& surfaces, std::size_t from
 }
 
 std::vector<CLine*> CalculationLines(const CLayerTable& layers) {
-  CEntsGroup group;
-  constexpr DWORD kLines = entity_kinds::kBar | entity_kinds::kPolyline;
-  layers.CollectEntitiesOfKindInFlaggedLayers(group, kLines, layer_flags::kCalculation);
-  std::vector<CLine*> lines;
-  for (CEntity* entity : group.Entities())
-    if (auto* line = dynamic_cast<CLine*>(entity)) lines.push_back(line);
-  return lines;
+  return CalculationEntitiesOf<CLine>(layers, entity_kinds::kBar | entity_kinds::kPolyline);
 }
 
 // The surfaces an entity relates to: a surface itself, a wall its models; the first of them.

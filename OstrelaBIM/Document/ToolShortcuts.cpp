@@ -176,17 +176,17 @@ void SetFaceEdgesByAngle(const Key& k) {
       blocks.push_back(block);
   }
   SmoothFaceEdges(&rebuildLists, faces, &angle, &tolerance);
-  for (CEntitySet* block : blocks) {
-    SmoothFaceEdges(&rebuildLists, *block, &angle, &tolerance);
+  for (CEntitySet* block : blocks) SmoothFaceEdges(&rebuildLists, *block, &angle, &tolerance);
+  if (!blocks.empty())
     for (CLayer* layer : k.doc.m_layers.GetLayersInOrder())
       layer->VisitEntities([&](CEntity* entity) {
-        if (entity->IsBlockRefOf(block->GetName())) {
+        if (std::any_of(blocks.begin(), blocks.end(),
+                        [&](const CEntitySet* block) { return entity->IsBlockRefOf(block->GetName()); })) {
           entity->ResolveReferences(&k.doc.m_blocks, 1);
           entity->UpdateDisplayList();
         }
         return true;
       });
-  }
   k.doc.SetModifiedFlag();
   k.doc.UpdateAllViews(nullptr);
 }
@@ -198,9 +198,8 @@ void SplitSelectedLine(const Key& k) {
 void TraceRuns(const Key& k) { k.doc.TraceSuperBars(int(k.key - '0')); }
 void SelectComponent(const Key& k) { k.doc.SelectComponentOfSelection(int(k.key - '1')); }
 
-void RunSolidOperation(const Key& k) {
-  if (k.doc.m_selection.GetSelectionOrder().size() == 2) k.doc.SolidOperationOnSelection();
-}
+// The document's own check asks for exactly two selected entities.
+void RunSolidOperation(const Key& k) { k.doc.SolidOperationOnSelection(); }
 // The surfaces that can join the first two selected entities, to choose among.
 void SurfaceBetweenFirstTwo(const Key& k) {
   const std::vector<int>& order = k.doc.m_selection.GetSelectionOrder();
