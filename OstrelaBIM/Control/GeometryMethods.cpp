@@ -40,13 +40,13 @@ double Compute3DPointsArraySignedArea(COstrelaBIMCtrl&, double* pPts, LONG nPts)
   return pPts && nPts >= 3 ? Compute3DPointsSignedArea(pPts, int(nPts)) : 0;
 }
 
-// The count is a double; only whole points are turned, so 2.5 turns two (the caller's array
-// holds no third).
+// The count is a double: points are turned while their running count is below it, so a fractional
+// count turns its whole part and one point more.
 BOOL RotateOZ(COstrelaBIMCtrl&, double* pPts, double nPts, double fAng) {
   if (!pPts) return TRUE;
   CMat4x4 rotation;
   rotation.SetRotationZ(fAng);
-  for (LONG i = 0; double(i) + 1 <= nPts; ++i) {
+  for (LONG i = 0; double(i) < nPts; ++i) {
     const CVector turned = CVector(pPts[2 * i], pPts[2 * i + 1], 0) * rotation;
     pPts[2 * i] = turned.x;
     pPts[2 * i + 1] = turned.y;

@@ -108,14 +108,23 @@ TEST(GeometryMethods, PointsOnSegmentsAndInPolygons) {
   }
 }
 
-TEST(GeometryMethods, RotationTurnsWholePointsOnly) {
-  // A count of 2.5 turns the two whole points: the third value pair is the caller's and stays.
-  Points points{1, 0, 0, 2, 7, 7};
-  EXPECT_NE(Call(262, {CComVariant(points.data()), CComVariant(2.5), CComVariant(kPi / 2)}).Long(), 0);
-  EXPECT_EQ(points, (Points{0, 1, -2, 0, 7, 7}));
-  points = {1, 0};
-  EXPECT_NE(Call(262, {CComVariant(points.data()), CComVariant(-1.0), CComVariant(kPi)}).Long(), 0);
-  EXPECT_EQ(points, (Points{1, 0}));
+TEST(GeometryMethods, RotationTurnsThePointsTheCountReaches) {
+  // A point is turned while its running count is below the count: a fraction reaches one more.
+  struct Case {
+    double count;
+    int turned;
+  };
+  const Case cases[] = {{2.5, 3}, {2.0, 2}, {0.1, 1}, {0.0, 0}, {-1.0, 0}};
+  const Points before{1, 0, 2, 0, 3, 0, 4, 0};
+  for (const Case& c : cases) {
+    Points points = before;
+    EXPECT_NE(Call(262, {CComVariant(points.data()), CComVariant(c.count), CComVariant(kPi / 2)}).Long(), 0);
+    for (int i = 0; i < 4; ++i) {
+      const bool turned = i < c.turned;
+      EXPECT_EQ(points[2 * i], turned ? 0 : before[2 * i]) << c.count << " point " << i;
+      EXPECT_EQ(points[2 * i + 1], turned ? before[2 * i] : 0) << c.count << " point " << i;
+    }
+  }
 }
 
 TEST(GeometryMethods, PerpendicularsAndIntersectionsWriteOnlyWhatTheyFound) {
