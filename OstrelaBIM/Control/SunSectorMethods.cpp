@@ -241,15 +241,17 @@ LONG Compute24HoursDay365DaysYearSunPositions(COstrelaBIMCtrl&, double dLatitude
   return CIGDoc::Compute24HoursDay365DaysYearSunPositions(dLatitude, dhs, das, nSzFcts);
 }
 
-// The great circle through both places; the cosine is kept within [-1, 1], so that rounding gives
-// the same place 0 and not an undefined angle.
+// The great circle through both places, by the half-angle form of its cosine law: the cosine of
+// the angle rounds below 1 at some latitudes, which turned one place into a tenth of a metre.
 double GetDistanceBetweenTwoPlaces(COstrelaBIMCtrl&, double dLatDegrees1, double dLonDegrees1, double dLatDegrees2,
                                    double dLonDegrees2) {
   constexpr double kRadians = std::numbers::pi / 180;
   const double phi1 = dLatDegrees1 * kRadians, phi2 = dLatDegrees2 * kRadians;
-  const double lambda = (dLonDegrees2 - dLonDegrees1) * kRadians;
-  const double cosine = std::sin(phi1) * std::sin(phi2) + std::cos(phi1) * std::cos(phi2) * std::cos(lambda);
-  return std::acos(std::clamp(cosine, -1.0, 1.0)) * kEarthRadius;
+  const double latitudeHalf = std::sin((phi2 - phi1) / 2);
+  const double longitudeHalf = std::sin((dLonDegrees2 - dLonDegrees1) * kRadians / 2);
+  const double haversine =
+      latitudeHalf * latitudeHalf + std::cos(phi1) * std::cos(phi2) * longitudeHalf * longitudeHalf;
+  return 2 * std::asin(std::sqrt(std::clamp(haversine, 0.0, 1.0))) * kEarthRadius;
 }
 
 // The surface's temporary family of lines along the direction; its line count.

@@ -69,10 +69,21 @@ TEST_F(SunSectorMethods, TheDistanceBetweenPlacesAndTheYearsSunPositionsArePure)
   const auto distance = [&](double lat1, double lon1, double lat2, double lon2) {
     return CallDouble(553, {CComVariant(lat1), CComVariant(lon1), CComVariant(lat2), CComVariant(lon2)});
   };
-  EXPECT_EQ(distance(40.4168, -3.7038, 40.4168, -3.7038), 0.0);
-  EXPECT_EQ(distance(89.9999999, 10, 89.9999999, 10), 0.0);
-  EXPECT_NEAR(distance(0, 0, 0, 1), 111319.49, 0.01);
-  EXPECT_NEAR(distance(0, 0, 0, 180), 6378137.0 * std::numbers::pi, 1e-6);
+  // A place with itself, at latitudes where the cosine of the angle rounds below 1 and where not.
+  for (const double latitude : {40.0, -40.0, 10.0, 40.4168, 89.9999999, 0.0, -90.0})
+    EXPECT_EQ(distance(latitude, -3.7038, latitude, -3.7038), 0.0) << latitude;
+  struct Case {
+    double lat1, lon1, lat2, lon2, metres, within;
+  };
+  const Case cases[] = {
+      {0, 0, 0, 1, 6378137.0 * std::numbers::pi / 180, 1e-6},
+      {0, 0, 0, 180, 6378137.0 * std::numbers::pi, 1e-6},
+      {90, 0, -90, 0, 6378137.0 * std::numbers::pi, 1e-6},
+      {40, 0, 41, 0, 6378137.0 * std::numbers::pi / 180, 1e-6},
+      // Madrid to New York by the cosine law.
+      {40.4168, -3.7038, 40.7128, -74.006, 5774465.733, 0.01},
+  };
+  for (const Case& c : cases) EXPECT_NEAR(distance(c.lat1, c.lon1, c.lat2, c.lon2), c.metres, c.within) << c.lat2;
 
   std::vector<double> altitudes(40, 9), azimuths(40, 9);
   EXPECT_EQ(CallLong(533, {CComVariant(40.0), CComVariant(altitudes.data()), CComVariant(azimuths.data()),
