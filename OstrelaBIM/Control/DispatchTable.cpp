@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <iterator>
+#include <map>
 #include <vector>
 
 #include "OstrelaBIM/Control/MethodFamilies.h"
@@ -759,6 +760,18 @@ const std::vector<kv::DispatchEntry>& BoundTable() {
 }
 
 }  // namespace
+
+std::vector<DISPID> bim::IdsBoundTwice() {
+  std::map<DISPID, int> bindings;
+  for (const kv::DispatchEntry& row : kTable)
+    if (row.invoke != kFails && row.invoke != kFailsMinusOne) ++bindings[row.id];
+  for (auto family : kFamilies)
+    for (const bim::MethodBinding& method : family()) ++bindings[method.id];
+  std::vector<DISPID> twice;
+  for (const auto& [id, count] : bindings)
+    if (count > 1) twice.push_back(id);
+  return twice;
+}
 
 std::span<const kv::DispatchEntry> COstrelaBIMCtrl::DispatchTable() const { return BoundTable(); }
 

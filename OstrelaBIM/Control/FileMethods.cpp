@@ -13,13 +13,6 @@ constexpr UINT kImportFromWarehouseCommand = 33003;
 
 CIGDoc* Document(COstrelaBIMCtrl& control) { return control.ActiveDocument(); }
 
-// A drawing goes into the layer; no reader of drawings ships, so the import says so.
-BOOL ImportToLayer(COstrelaBIMCtrl& control, const CString& strPathName, LONG hLay, double*, double*, LONG) {
-  CIGDoc* document = Document(control);
-  if (!document || !document->m_layers.FindLayer(hLay) || !CFile::Exists(strPathName)) return FALSE;
-  return document->ImportDrawingFile(strPathName, &control);
-}
-
 BOOL ImportFrom3DWarehouse(COstrelaBIMCtrl& control, LONG) {
   CIGDoc* document = Document(control);
   return document && document->ExecuteCommand(kImportFromWarehouseCommand);
@@ -135,7 +128,6 @@ BOOL RegenAssociatedDoc(COstrelaBIMCtrl& control, LONG nID) {
 }
 
 constexpr bim::MethodBinding kMethods[] = {
-    BIM_METHOD(1005, ImportToLayer),
     BIM_METHOD(1010, ImportFrom3DWarehouse),
     BIM_METHOD(1020, SetCurrentFilePath),
     BIM_METHOD(1022, Serialize),

@@ -3,6 +3,7 @@
 // lists its methods by dispatch id, and the dispatch table puts them in place of its rows'
 // failure answers.
 #include <span>
+#include <vector>
 
 #include "Platform/Com/Dispatch.h"
 
@@ -16,6 +17,10 @@ struct MethodBinding {
 
 // A row of a family: BIM_METHOD(101, AddFlagsOnEntitiesCreation).
 #define BIM_METHOD(id, function) bim::MethodBinding{id, KV_DISP_FUNCTION(function)}
+
+// The dispatch ids that more than one method is bound to, a row's own and a family's or two
+// families': the table keeps the last family's, and the other is never reached.
+std::vector<DISPID> IdsBoundTwice();
 
 std::span<const MethodBinding> LayerMethods();
 std::span<const MethodBinding> CreationMethods();

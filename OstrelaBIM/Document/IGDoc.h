@@ -572,9 +572,14 @@ class CIGDoc : public CViewDocument,
   BOOL ImportXML(const CString& path, CWnd* parent);
   BOOL ImportPointsCloud(const CString& path, CWnd* parent);
   BOOL ImportIFC(const CString& path, int option, CWnd* parent);
-  // Drawing files into the layer of the handle, emptied first with flag 0x1; FALSE for an unknown
-  // layer (before any dialog) or when no file was taken or brought anything.
+  // Drawing files into the layer of the handle: the path's file, or those chosen in the drawings'
+  // dialog when it is empty, placed by ImportPlacement; with flag 0x1 the layer's entities are
+  // removed (host event 7) once the files bring something. FALSE for an unknown layer (before any
+  // dialog), when no file was taken or none could be read.
   BOOL ImportToLayer(const CString& path, int layerHandle, const double* origin, const double* scale, int flags);
+  // A drawing file's coordinates moved by the origin, then scaled by the three factors (each
+  // argument x, y, z; none leaves them as they are).
+  static CMat4x4 ImportPlacement(const double* origin, const double* scale);
   // Each with host event 45 around it; FALSE when the file brought nothing into the model.
   // A building database through the import log.
   BOOL ImportXMLDatabase(const CString& path);
@@ -654,6 +659,9 @@ class CIGDoc : public CViewDocument,
                            const std::function<void(const CString&)>& import);
   // After an import: views, the layers page, panels, modified, every cached drawing.
   void RefreshAfterImport();
+  // The entities a drawing file brings, each placed by the matrix, appended to `entities`;
+  // false when no reader could take the file (which is said).
+  bool ReadDrawingFile(const CString& path, const CMat4x4& placement, std::vector<std::unique_ptr<CEntity>>& entities);
   // The export dialog over the types unless a path is given; false when cancelled.
   bool ChooseExportFile(CWnd* parent, DWORD types, CString& path, int& type);
   // The site setters' common road: store, recompute, refresh; a non-zero event reports old and new.

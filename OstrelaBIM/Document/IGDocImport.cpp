@@ -27,6 +27,8 @@ constexpr DISPID kImportEvent = 45;
 constexpr int kPhaseFailed = 0, kPhaseStart = 1, kPhaseEnd = 2;
 constexpr int kDatabaseImport = 1, kDrawingImport = 2, kIfcImport = 3, kSketchUpImport = 4, kCloudImport = 5;
 constexpr int kXmlFolder = 3, kCloudFolder = 6;
+// ImportToLayer's flag: the layer's entities make way for what the files bring.
+constexpr int kEmptyLayerFirst = 0x1;
 constexpr const char* kIfcFolderValue = "IfcImpDir";
 // The outside converter from IFC to a building database.
 constexpr const char* kIfcConverterValue = "IFCConverter";
@@ -120,8 +122,25 @@ BOOL CIGDoc::ImportDrawingFile(const CString& path, CWnd*) {
   return FALSE;
 }
 
-// No reader of drawing files ships: the files are taken and say so, the layer emptied when asked.
-BOOL CIGDoc::ImportToLayer(const CString& path, int layerHandle, const double* /*origin*/, const double* /*scale*/,
+CMat4x4 CIGDoc::ImportPlacement(const double* origin, const double* scale) {
+  CMat4x4 placement;
+  for (int i = 0; i < 3; ++i) {
+    const double factor = scale ? scale[i] : 1;
+    placement.m[i][i] = factor;
+    placement.m[3][i] = (origin ? origin[i] : 0) * factor;
+  }
+  return placement;
+}
+
+bool CIGDoc::ReadDrawingFile(const CString&, const CMat4x4&, std::vector<std::unique_ptr<CEntity>>&) {
+  // No reader of drawing files ships with this system: the file brings nothing.
+  AfxMessageBox(exchange_text::kFormatNotAvailable, MB_OK | MB_ICONEXCLAMATION);
+  return false;
+}
+
+// Every file is read before the layer is touched: emptying it is asked of the host only when the
+// files bring something to take its place, so an unreadable or empty file costs the layer nothing.
+BOOL CIGDoc::ImportToLayer(const CString& path, int layerHandle, const double* origin, const double* scale,
                            int flags) {
   if (!m_layers.FindLayer(layerHandle)) return FALSE;
   std::vector<CString> files;
@@ -137,13 +156,24 @@ BOOL CIGDoc::ImportToLayer(const CString& path, int layerHandle, const double* /
     }
   }
   if (files.empty()) return FALSE;
-  if (flags & 0x1) RemoveLayer(layerHandle, false);
+  const CMat4x4 placement = ImportPlacement(origin, scale);
+  std::vector<std::unique_ptr<CEntity>> brought;
+  bool read = false;
   for (const CString& file : files) {
     m_lastInputOutputFileName = file;
-    AfxMessageBox(exchange_text::kFormatNotAvailable, MB_OK | MB_ICONEXCLAMATION);
+    read |= ReadDrawingFile(file, placement, brought);
+  }
+  if (!read) return FALSE;
+  if (!brought.empty()) {
+    if (flags & kEmptyLayerFirst) RemoveLayer(layerHandle, false);
+    // The host may have removed the layer itself while it answered the removal.
+    CLayer* layer = m_layers.FindLayer(layerHandle);
+    if (!layer) return FALSE;
+    for (std::unique_ptr<CEntity>& entity : brought)
+      if (AddEntity(entity.get(), true, layer, 0)) entity.release();
   }
   RefreshAfterImport();
-  return FALSE;
+  return TRUE;
 }
 
 // ---- The single-format dialogs

@@ -6,6 +6,7 @@
 #include <set>
 #include <vector>
 
+#include "OstrelaBIM/Control/MethodFamilies.h"
 #include "OstrelaBIM/Control/OstrelaBIMCtrl.h"
 #include "Platform/Ui/OwnerDraw.h"
 
@@ -81,6 +82,12 @@ TEST(DispatchTable, EveryMethodIsOnceInIdOrderAndEveryNameResolves) {
   }
   DISPID id = 0;
   EXPECT_EQ(control.GetIDOfName("PaneConfiguration", id), DISP_E_UNKNOWNNAME);
+}
+
+// A method bound by its row and again by a family (or by two families) leaves one of them
+// unreachable, whichever the table happens to keep.
+TEST(DispatchTable, EveryIdIsBoundToOneMethodAtMost) {
+  EXPECT_EQ(bim::IdsBoundTwice(), std::vector<DISPID>{});
 }
 
 TEST(DispatchTable, ArgumentsAreConvertedOrRefusedBeforeTheMethodRuns) {

@@ -243,7 +243,9 @@ TEST_F(Import, ACloudOfMoreThanTwoAndAHalfMillionPointsIsSplitIntoTiles) {
   SetImportLogMaker(previous);
 }
 
-TEST_F(Import, IntoALayerNeedsTheLayerAndEmptiesItWhenAsked) {
+// The layer's entities make way only for what the files bring: a file that brings nothing leaves
+// them where they are, whatever the flags ask.
+TEST_F(Import, IntoALayerNeedsTheLayerAndEmptiesItOnlyForWhatComes) {
   kv::FileDialogHook previous = kv::SetFileDialogHook([](CFileDialog&) -> INT_PTR {
     ADD_FAILURE() << "no dialog for an unknown layer";
     return IDCANCEL;
@@ -255,16 +257,27 @@ TEST_F(Import, IntoALayerNeedsTheLayerAndEmptiesItWhenAsked) {
   auto* line = new CLine(CVector(0, 0, 0), CVector(1, 0, 0));
   const int lineHandle = doc.AddEntity(line, false, layer, 0);
   ASSERT_TRUE(lineHandle);
-  kv::MessageBoxScript boxes;
-  boxes.Answer(IDOK).Answer(IDOK);
   const CString drawing = Touch("plano.dxf");
-  EXPECT_FALSE(doc.ImportToLayer(drawing, layer->GetHandle(), nullptr, nullptr, 0)) << "no drawing reader";
-  EXPECT_FALSE(host.Last(host_event::kRemovalRequested));
-  EXPECT_FALSE(doc.ImportToLayer(drawing, layer->GetHandle(), nullptr, nullptr, 1));
-  EXPECT_EQ(doc.m_layers.FindLayer(layer->GetHandle()), layer) << "the layer stays";
-  ASSERT_TRUE(host.Last(host_event::kRemovalRequested)) << "emptied although the file brought nothing";
-  EXPECT_EQ(host.Last(host_event::kRemovalRequested)->handles, std::vector<int>{lineHandle});
-  EXPECT_EQ(doc.m_lastInputOutputFileName, drawing);
+  for (int flags : {0, 1}) {
+    kv::MessageBoxScript boxes;
+    boxes.Answer(IDOK);
+    EXPECT_FALSE(doc.ImportToLayer(drawing, layer->GetHandle(), nullptr, nullptr, flags)) << "no drawing reader";
+    EXPECT_EQ(boxes.Texts().size(), 1u) << "the file's refusal is said";
+    EXPECT_FALSE(host.Last(host_event::kRemovalRequested)) << flags;
+    EXPECT_EQ(doc.FindEntity(lineHandle), line) << flags;
+    EXPECT_EQ(doc.m_lastInputOutputFileName, drawing);
+  }
+}
+
+// The file's coordinates are moved by the origin first, then scaled.
+TEST(ImportPlacement, MovesByTheOriginThenScales) {
+  const double origin[3] = {10, -2, 1}, scale[3] = {2, 3, 0.5};
+  double point[3] = {1, 2, 4};
+  CIGDoc::ImportPlacement(origin, scale).TransformPoint3(point);
+  EXPECT_DOUBLE_EQ(point[0], 22);
+  EXPECT_DOUBLE_EQ(point[1], 0);
+  EXPECT_DOUBLE_EQ(point[2], 2.5);
+  EXPECT_TRUE(CIGDoc::ImportPlacement(nullptr, nullptr).IsIdentity());
 }
 
 }  // namespace

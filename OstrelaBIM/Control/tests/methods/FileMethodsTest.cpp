@@ -13,6 +13,7 @@
 #include "OstrelaBIM/Control/tests/methods/SitedControl.h"
 #include "OstrelaBIM/Document/tests/RecordedImportLog.h"
 #include "Platform/Ui/FileDialog.h"
+#include "Platform/Ui/MessageBox.h"
 
 namespace {
 
@@ -115,6 +116,38 @@ TEST_F(FileMethods, SettingsChaptersAndPaths) {
   double offset[3] = {}, scale[3] = {1, 1, 1};
   EXPECT_FALSE(CallBool(1005, {CComVariant("/no/such.dxf"), CComVariant(LONG(987654)), CComVariant(offset),
                                CComVariant(scale), CComVariant(LONG(0))}));
+}
+
+// 1005 reaches the document's import into a layer: an empty path asks in the drawings' dialog, and
+// a file that brings nothing costs the layer nothing, whatever the flags ask.
+TEST_F(FileMethods, ImportToLayerAsksWithoutAPathAndKeepsTheLayerWhenNothingComes) {
+  const LONG layer = CurrentLayer("Plano", 1);
+  const LONG line = AddLine({0, 0, 0}, {2, 0, 0});
+  double origin[3] = {10, 0, 0}, scale[3] = {2, 2, 2};
+  const auto importToLayer = [&](const CString& path, LONG flags) {
+    return CallBool(1005, {CComVariant(path), CComVariant(layer), CComVariant(origin), CComVariant(scale),
+                           CComVariant(flags)});
+  };
+  std::vector<CString> offered;
+  const kv::FileDialogHook previous = kv::SetFileDialogHook([&](CFileDialog& dialog) -> INT_PTR {
+    for (const CFileDialog::Filter& filter : dialog.Filters()) offered.push_back(filter.patterns);
+    return IDCANCEL;
+  });
+  EXPECT_FALSE(importToLayer(CString(), 1)) << "cancelled";
+  kv::SetFileDialogHook(previous);
+  EXPECT_EQ(offered, std::vector<CString>{"*.dxf;*.dwg;"});
+
+  const std::filesystem::path drawing = std::filesystem::temp_directory_path() / "methods_plano.dxf";
+  std::ofstream(drawing) << "0\nEOF\n";
+  m_events.events.clear();
+  kv::MessageBoxScript boxes;
+  boxes.Answer(IDOK);
+  EXPECT_FALSE(importToLayer(drawing.c_str(), 1)) << "nothing could be read";
+  EXPECT_EQ(boxes.Texts().size(), 1u);
+  EXPECT_EQ(m_events.Find(7), nullptr) << "no removal asked";
+  EXPECT_NE(Document().FindEntity(line), nullptr);
+  EXPECT_EQ(CallText(1013, {}), drawing.c_str());
+  std::filesystem::remove(drawing);
 }
 
 // A given file is read by its row's kind into the document and announced to the host before and
