@@ -1,6 +1,7 @@
 #include "OstrelaBIM/Control/ControlModule.h"
 
 #include "OstrelaBIM/Control/res/ControlStrings.h"
+#include "OstrelaBIM/Geometry/Calculadora.h"
 #include "OstrelaBIM/Ui/BlockDialogsImpl.h"
 #include "OstrelaBIM/Ui/ChooseColorDialog.h"
 #include "OstrelaBIM/Ui/FloatingBarDialog.h"
@@ -8,6 +9,8 @@
 #include "OstrelaRec/OstrelaRec.h"
 #include "Platform/Core/Path.h"
 #include "Platform/Core/Registry.h"
+#include "Platform/Ui/App.h"
+#include "Platform/Ui/MessageBox.h"
 
 namespace bim {
 namespace {
@@ -28,6 +31,12 @@ void LoadLanguageLibrary() {
   const int found = locGetLocDllResource(reinterpret_cast<HINSTANCE>(&InitControlModule), "", path, &language,
                                          &sublanguage);
   if (found && language != kSpanish) ControlModule().SetLanguageLibrary(kv::NativePath(path));
+}
+
+// An expression the user typed that the calculator refuses, in a box over the host's window.
+void ShowExpressionError(const CString& message, const CString& caption) {
+  CWnd* owner = AfxGetMainWnd();
+  ::MessageBox(owner ? owner->GetSafeHwnd() : nullptr, message, caption, MB_OK | MB_ICONERROR);
 }
 
 }  // namespace
@@ -51,6 +60,7 @@ void InitControlModule() {
     InstallColorChooser(ControlModule());
     // Every 3D frame opens its floating tool bar.
     InstallFloatingBar();
+    CCalculadora::SetErrorReporter(ShowExpressionError);
     return true;
   }();
   (void)started;

@@ -68,6 +68,24 @@ TEST_F(BlockInformationMethods, AReferenceAnswersForItsBlockAndItsParameters) {
   EXPECT_TRUE(CallText(321, {CComVariant(kUnknown)}).IsEmpty());
 }
 
+// A parameter whose expression the calculator refuses is shown to the user when the reference
+// works its parameters out again; the others keep going.
+TEST_F(BlockInformationMethods, AnExpressionTheCalculatorRefusesIsShownInABox) {
+  const LONG valve = PlaceValve();
+  ASSERT_NE(valve, 0);
+  auto* reference = dynamic_cast<CBlockRef*>(Document().FindEntity(valve));
+  ASSERT_NE(reference, nullptr);
+  reference->GetParams().Add(std::make_unique<CItemParam>("Mayor", "M", "max(2 7)"));
+  ASSERT_TRUE(CallBool(290, {CComVariant(valve), CComVariant("N"), CComVariant(3.0)}));
+  kv::MessageBoxScript boxes;
+  boxes.Answer(IDOK);
+  EXPECT_TRUE(CallBool(291, {CComVariant(valve)}));
+  ASSERT_EQ(boxes.Boxes().size(), 1u);
+  EXPECT_EQ(boxes.Boxes()[0].caption, "Error en expresión paramétrica");
+  EXPECT_EQ(boxes.Boxes()[0].text, "Expresión: «max(2 7)»\nFalta «;»");
+  EXPECT_EQ(boxes.Boxes()[0].type & MB_ICONMASK, MB_ICONERROR);
+}
+
 TEST_F(BlockInformationMethods, AReferenceGivesTheVerticesOfItsLabelledParts) {
   CParamTableSet tables;
   CParamTable table;
