@@ -37,12 +37,9 @@ bool CLayerTable::RunLayerManager(ILayerManagerHost& host, CWnd* parent, CColorT
     }
     if (renewLists) layer->UpdateDisplayLists();
   }
-  // Layers made in the dialog keep the three pane words the user gave them.
-  for (const CLayer* copy : working.GetLayersInOrder()) {
-    if (copy->GetHandle() < firstNewHandle) continue;
-    if (CLayer* made = CreateLayer(copy->GetName(), copy->GetColor(), copy->GetFlags(0)))
-      for (short p = 0; p < 3; ++p) made->SetAllFlags(copy->GetFlags(p), p);
-  }
+  // Layers made in the dialog arrive with their pane-0 word in all three panes.
+  for (const CLayer* copy : working.GetLayersInOrder())
+    if (copy->GetHandle() >= firstNewHandle) CreateLayer(copy->GetName(), copy->GetColor(), copy->GetFlags(0));
   FindCurrentLayerByFlag();
   return true;
 }

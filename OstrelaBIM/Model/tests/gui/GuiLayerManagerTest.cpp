@@ -172,15 +172,13 @@ TEST_F(GuiLayerManager, EditsTheCopyAndCarriesItIntoTheTableOnOk) {
   EXPECT_TRUE(capa0->IsLocked(1));
   EXPECT_FALSE(capa0->IsLocked(0));
   EXPECT_EQ(host.unselections, 0) << "locked in pane 1 only";
-  // The new layer has a fresh handle in the model, is current, and keeps its pane words: hidden in
-  // pane 1 only.
+  // The new layer has a fresh handle in the model, is current, and takes its pane-0 word for all
+  // three panes: hidden in pane 1 in the dialog, it arrives visible everywhere.
   const CLayer* capa1 = m_table.FindLayerByName("Capa 1");
   ASSERT_NE(capa1, nullptr);
   EXPECT_GE(capa1->GetHandle(), firstNew);
   EXPECT_EQ(m_table.GetCurrentLayer(), capa1);
-  EXPECT_FALSE(capa1->IsVisible(1));
-  EXPECT_TRUE(capa1->IsVisible(0));
-  EXPECT_TRUE(capa1->IsVisible(2));
+  for (short pane = 0; pane < 3; ++pane) EXPECT_TRUE(capa1->IsVisible(pane)) << pane;
 }
 
 TEST_F(GuiLayerManager, CancelLeavesTheTableAsItWas) {
