@@ -33,9 +33,12 @@ bool InvertsPointOrder(const CEntity& entity) {
   return dynamic_cast<const CLine*>(&entity) || entity.IsCircle() || entity.IsSurface() || entity.IsWall();
 }
 
-std::vector<CVector> VerticesOf(const CEntity& entity) {
+// The outline of a polyline or surface is its vertices; a 3D face has corner points instead.
+std::vector<CVector> OutlineOf(const CEntity& entity) {
   std::vector<CVector> points;
   for (CVector point; entity.GetVertex(int(points.size()), point);) points.push_back(point);
+  if (points.empty())
+    for (CVector point; entity.GetPoint(int(points.size()), point);) points.push_back(point);
   return points;
 }
 
@@ -113,7 +116,7 @@ bool CIGDoc::CreateEntitiesFromSelection(int kind) {
   if (std::abs(height) <= kNoHeight) height = kFallbackPrismHeight;
   std::vector<CEntity*> made;
   for (const CEntity* entity : kept) {
-    const std::vector<CVector> points = VerticesOf(*entity);
+    const std::vector<CVector> points = OutlineOf(*entity);
     if (points.size() <= 2) continue;
     if (kind == int(kSurface)) {
       auto* surface = new CSurface(points);
