@@ -50,6 +50,8 @@ class CPointsCloud : public CEntity {
 
  public:
   static constexpr DWORD kEntityType = 123;
+  // The kind the selection's tests and the commands' enable states know it by.
+  static constexpr std::uint64_t kKindMask = 0x8000;
   static constexpr int kDefaultLevelCount = 10;
   // Candidate level values one computation goes through at most.
   static constexpr int kMaxLevels = 10000;
@@ -72,6 +74,7 @@ class CPointsCloud : public CEntity {
   int CloneTransformed(CObArray& out, const CMat4x4& m) const override;
   int GetMemorySize() const override;
   DWORD GetEntityType() const override { return kEntityType; }
+  std::uint64_t GetEntityType64() const override { return kKindMask; }
   bool IsPointsCloud() const override { return true; }
   int GetPointCount() const override { return int(m_points.size()); }
   bool GetPoint(int index, CVector& out) const override;
