@@ -23,8 +23,10 @@ CIGDoc* CActiveXDocTemplate::OpenNewDocument() {
     if (frame->GetSafeHwnd()) frame->DestroyWindow();
     return nullptr;
   }
-  // A new document's state: its standard layers, panes, site and tools.
+  // A new document's state: its standard layers, panes, site and tools. It has no results yet, so
+  // none are out of date: its flags are those of a document just made.
   document->ResetDocument();
+  document->SetDocFlags(kDocResultsOutOfDate, false);
   document->SetModifiedFlag(FALSE);
   frame->InitialUpdateFrame(document.get(), TRUE);
   m_frame = std::move(frame);

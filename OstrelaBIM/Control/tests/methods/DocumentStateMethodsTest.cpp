@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "OstrelaBIM/Control/tests/methods/SitedControl.h"
+#include "OstrelaBIM/Render/IGView.h"
 #include "OstrelaBIM/Render/WorkPlane.h"
 #include "Platform/Core/Profile.h"
+#include "Platform/Ui/CmdTarget.h"
 
 namespace {
 
@@ -55,6 +57,29 @@ TEST_F(DocumentStateMethods, FlagsColourAndModifiedState) {
   EXPECT_EQ(CallDouble(54, {}), 1.5);
   EXPECT_EQ(CallDouble(55, {}), -2);
   EXPECT_EQ(CallDouble(56, {}), 3);
+}
+
+// A new control's model has no results, so none are out of date: "Resultados..." is offered for
+// what is selected.
+TEST_F(DocumentStateMethods, ANewModelsResultsAreNotOutOfDate) {
+  EXPECT_TRUE(CallBool(40, {CComVariant(LONG(256))}));
+  EXPECT_FALSE(CallBool(40, {CComVariant(LONG(0x8000))}));
+  EXPECT_FALSE(CallBool(128, {})) << "nor is it modified";
+  // A face takes no part in the calculation: selecting it leaves the results as they were.
+  double a[3] = {0, 0, 0}, b[3] = {1, 0, 0}, c[3] = {1, 1, 0};
+  const LONG face = CallLong(2201, {CComVariant(a), CComVariant(b), CComVariant(c), CComVariant(c),
+                                    CComVariant::Bool(false)});
+  ASSERT_TRUE(CallBool(1305, {CComVariant(face)}));
+  struct Recorded : CCmdUI {
+    void Enable(BOOL on) override {
+      CCmdUI::Enable(on);
+      enabled = on;
+    }
+    BOOL enabled = FALSE;
+  } results;
+  results.m_nID = 32206;
+  results.DoUpdate(m_control->PaneView(0), TRUE);
+  EXPECT_TRUE(results.enabled);
 }
 
 TEST_F(DocumentStateMethods, WorkPlaneSettersAnswerFalseWhenNothingChanges) {

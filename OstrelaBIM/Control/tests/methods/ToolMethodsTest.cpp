@@ -139,6 +139,50 @@ TEST_F(ToolMethods, CommandsRunTestAndCheck) {
   EXPECT_FALSE(CallBool(1163, {CComVariant(LONG(33120)), CComVariant(LONG(3))}));
 }
 
+// "Prismas" and "Superficies" take a selected 3D face's four corners as the outline of what they make.
+TEST_F(ToolMethods, ASelectedFaceBecomesAPrismOrASurface) {
+  constexpr LONG kActivePane = 3;
+  for (const auto& [command, kind] : {std::pair{33323, 0x200}, std::pair{33322, 0x100}}) {
+    SCOPED_TRACE(command);
+    double a[3] = {0, 0, 0}, b[3] = {2, 0, 0}, c[3] = {2, 2, 0}, d[3] = {0, 2, 0};
+    const LONG face = CallLong(2201, {CComVariant(a), CComVariant(b), CComVariant(c), CComVariant(d),
+                                      CComVariant::Bool(false)});
+    ASSERT_TRUE(CallBool(1305, {CComVariant(face)}));
+    const std::vector<CComVariant> args{CComVariant(LONG(command)), CComVariant(kActivePane)};
+    EXPECT_TRUE(CallBool(1162, args));
+    m_events.events.clear();
+    EXPECT_TRUE(CallBool(1161, args));
+    EXPECT_EQ(m_events.Ids(), (std::vector<DISPID>{14, 1, 22}));
+    const auto* created = m_events.Find(1);
+    ASSERT_NE(created, nullptr);
+    ASSERT_EQ(created->handles.size(), 1u);
+    EXPECT_EQ(CallLong(2001, {CComVariant(created->handles[0])}), kind);
+    Document().ClearSelection(0);
+  }
+}
+
+// "Descomponer" takes one point cloud, "Unir" two; the cloud answers its own entity type.
+TEST_F(ToolMethods, ExplodeAndJoinAreOfferedForPointClouds) {
+  constexpr LONG kActivePane = 3;
+  const auto enabled = [&](LONG command) {
+    return CallBool(1162, {CComVariant(command), CComVariant(kActivePane)});
+  };
+  const auto cloud = [&](double x) {
+    double points[9] = {x, 0, 0, x + 1, 0, 0, x, 1, 1}, up[3] = {0, 0, 1};
+    return CallLong(2206, {CComVariant(points), CComVariant(LONG(3)), CComVariant(up), CComVariant(LONG(0)),
+                           CComVariant::Bool(false)});
+  };
+  const LONG first = cloud(0), second = cloud(5);
+  ASSERT_NE(first, 0);
+  ASSERT_NE(second, 0);
+  EXPECT_EQ(CallLong(2001, {CComVariant(first)}), 123);
+  ASSERT_TRUE(CallBool(1305, {CComVariant(first)}));
+  EXPECT_TRUE(enabled(33113));
+  EXPECT_FALSE(enabled(33114)) << "one cloud joins nothing";
+  ASSERT_TRUE(CallBool(1305, {CComVariant(second)}));
+  EXPECT_TRUE(enabled(33114));
+}
+
 // The host's menus come first in the selection tool's menu, under their names; the second only
 // while something is selected. An item chosen starts its tool with the item's text and data.
 TEST_F(ToolMethods, TheHostsMenusOpenInTheViewsContextMenu) {
