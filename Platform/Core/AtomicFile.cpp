@@ -1,11 +1,14 @@
 #include "Platform/Core/AtomicFile.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <condition_variable>
 #include <deque>
 #include <filesystem>
@@ -52,6 +55,28 @@ int WriteAllAt(int fd, const BYTE* data, std::size_t count, off_t offset) {
     offset += put;
   }
   return 0;
+}
+
+constexpr char kTemporarySuffix[] = ".tmpXXXXXX";
+constexpr std::size_t kUniqueLetters = 6;  // the X's mkostemp replaces with letters and digits
+// Tries at a new temporary file when other processes' cleanings keep taking the one made.
+constexpr int kMostAttempts = 8;
+
+// Whether name (relative to the folder descriptor at) is still the file open as fd.
+bool NamesTheFile(int at, const char* name, int fd) {
+  struct stat named {}, open {};
+  return ::fstatat(at, name, &named, AT_SYMLINK_NOFOLLOW) == 0 && ::fstat(fd, &open) == 0 &&
+         named.st_dev == open.st_dev && named.st_ino == open.st_ino;
+}
+
+// A temporary file's name: the prefix, then exactly the letters or digits mkostemp puts.
+bool IsTemporaryName(const char* name, const std::string& prefix) {
+  if (std::strncmp(name, prefix.c_str(), prefix.size()) != 0) return false;
+  const char* unique = name + prefix.size();
+  if (std::strlen(unique) != kUniqueLetters) return false;
+  return std::all_of(unique, unique + kUniqueLetters, [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+  });
 }
 
 }  // namespace
@@ -126,16 +151,42 @@ AtomicFileWriter::AtomicFileWriter(const CString& path) : m_target(NativePath(pa
   std::error_code error;
   const std::filesystem::path parent = std::filesystem::path(m_target).parent_path();
   if (!parent.empty()) std::filesystem::create_directories(parent, error);
-  m_temp = m_target + ".tmpXXXXXX";
-  m_fd = ::mkostemp(m_temp.data(), O_CLOEXEC);
-  if (m_fd < 0) Fail(errno);
+  // Between its making and its lock the file looks abandoned: one that another process's cleaning
+  // took (its lock held, or the name gone) is left to it, and another is made. On a file system
+  // without locks nothing is ever cleaned, so the file is written unlocked.
+  for (int attempt = 0; attempt < kMostAttempts && m_fd < 0 && !m_error; ++attempt) {
+    m_temp = m_target + kTemporarySuffix;
+    const int fd = ::mkostemp(m_temp.data(), O_CLOEXEC);
+    const int lockError = fd < 0 || ::flock(fd, LOCK_EX | LOCK_NB) == 0 ? 0 : errno;
+    if (fd < 0) {
+      Fail(errno);
+    } else if (lockError && lockError != EWOULDBLOCK) {
+      m_fd = fd;
+    } else if (lockError || !NamesTheFile(AT_FDCWD, m_temp.c_str(), fd)) {
+      ::close(fd);
+    } else if ((m_lock = ::fcntl(fd, F_DUPFD_CLOEXEC, 0)) < 0) {
+      Fail(errno);
+      ::unlink(m_temp.c_str());
+      ::close(fd);
+    } else {
+      m_fd = fd;
+    }
+  }
+  if (m_fd < 0) Fail(EBUSY);
 }
 
 AtomicFileWriter::~AtomicFileWriter() {
   m_writer.reset();
-  if (m_fd < 0) return;
-  ::close(m_fd);
-  ::unlink(m_temp.c_str());
+  if (m_fd >= 0) {
+    ::close(m_fd);
+    ::unlink(m_temp.c_str());
+  }
+  ReleaseLock();
+}
+
+void AtomicFileWriter::ReleaseLock() {
+  if (m_lock >= 0) ::close(m_lock);
+  m_lock = -1;
 }
 
 void AtomicFileWriter::Fail(int error) {
@@ -206,6 +257,7 @@ bool AtomicFileWriter::Commit() {
   m_rewrites.clear();
   // The data and the size that reaches it are all the rename needs on the disk.
   if (!m_error && ::fdatasync(m_fd) != 0) Fail(errno);
+  // The lock stays with m_lock: another save's cleaning never takes the file before its rename.
   if (::close(m_fd) != 0) Fail(errno);
   m_fd = -1;
   if (!m_error && ::chmod(m_temp.c_str(), 0644) != 0) Fail(errno);
@@ -215,12 +267,36 @@ bool AtomicFileWriter::Commit() {
   if (!m_error && ::rename(m_temp.c_str(), m_target.c_str()) != 0) Fail(errno);
   if (old >= 0) CloseInBackground(old);
   if (m_error) ::unlink(m_temp.c_str());
+  ReleaseLock();
   return !m_error;
 }
 
 bool WriteFileAtomically(const CString& path, const std::vector<BYTE>& bytes) {
   AtomicFileWriter file(path);
   return file.Write(bytes.data(), bytes.size()) && file.Commit();
+}
+
+void RemoveAbandonedTemporaries(const CString& path) {
+  const std::filesystem::path target(NativePath(path));
+  const std::string folder = target.has_parent_path() ? target.parent_path().string() : std::string(".");
+  const std::string prefix = target.filename().string() + ".tmp";
+  DIR* listing = ::opendir(folder.c_str());
+  if (!listing) return;
+  const int at = ::dirfd(listing);
+  while (const dirent* entry = ::readdir(listing)) {
+    if (!IsTemporaryName(entry->d_name, prefix)) continue;
+    // Never waits: neither for a writer's lock nor for the other end of a pipe.
+    const int fd = ::openat(at, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) continue;
+    struct stat file {};
+    // Removed while locked, and only while the name is still this file's: a writer that meets
+    // the lock or the name gone makes another file.
+    if (::fstat(fd, &file) == 0 && S_ISREG(file.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+        NamesTheFile(at, entry->d_name, fd))
+      ::unlinkat(at, entry->d_name, 0);
+    ::close(fd);
+  }
+  ::closedir(listing);
 }
 
 }  // namespace kv

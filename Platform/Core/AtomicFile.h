@@ -2,6 +2,12 @@
 // A file written piece by piece into a temporary file beside it and renamed over it at the end,
 // so a reader sees the old file or the new one, never half of it; its bytes are on the disk before
 // the rename, so a crash leaves one of the two whole.
+//
+// The temporary file is the path followed by ".tmp" and six letters or digits. Its writer holds an
+// exclusive advisory lock (flock) on it from the moment it is made until it is renamed or removed;
+// the system lets the lock go when the process ends, however it ends. A process killed before its
+// rename leaves the file behind unlocked, which is how RemoveAbandonedTemporaries tells it from
+// the file of a writer still at work, in this process or another.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -41,15 +47,22 @@ class AtomicFileWriter {
   struct Writer;
   void Fail(int error);
   void HandOver();
+  void ReleaseLock();
 
   std::string m_target;
   std::string m_temp;
   int m_fd = -1;
+  int m_lock = -1;  // the same open file as m_fd, holding its lock past m_fd's close to the rename
   int m_error = 0;
   std::vector<BYTE> m_piece;  // bytes not handed over yet
   std::unique_ptr<Writer> m_writer;  // from the first full piece on
   std::vector<std::pair<std::uint64_t, std::vector<BYTE>>> m_rewrites;
 };
+
+// Removes the temporary files that writers of path killed before their rename left beside it:
+// files named as the writers name theirs whose lock can be taken, so that no writer holds them.
+// Links, folders and any other name are left alone.
+void RemoveAbandonedTemporaries(const CString& path);
 
 }  // namespace kv
 

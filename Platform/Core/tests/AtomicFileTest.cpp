@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <cstdlib>
@@ -88,6 +90,42 @@ TEST_F(AtomicFile, AnUnfinishedFileLeavesTheOldOne) {
   EXPECT_FALSE(escrito && hecho);
   EXPECT_EQ(writer.Error(), EFBIG);
   EXPECT_EQ(kv::ReadWholeFile(file), viejo);
+  EXPECT_EQ(Files(), 1);
+}
+
+// A writer killed before its rename leaves its temporary file behind, unlocked: the cleaning
+// removes it, while the file of a writer still at work stays and is renamed as ever.
+TEST_F(AtomicFile, AWriterKilledBeforeItsRenameLeavesAFileTheCleaningRemoves) {
+  int listo[2];
+  ASSERT_EQ(::pipe(listo), 0);
+  const pid_t hijo = ::fork();
+  ASSERT_GE(hijo, 0);
+  if (hijo == 0) {
+    kv::AtomicFileWriter writer(file);
+    const std::vector<BYTE> bytes = Bytes(kMegabyte + 3, 8);
+    const char senal = writer.IsOpen() && writer.Write(bytes.data(), bytes.size()) ? 1 : 0;
+    if (::write(listo[1], &senal, 1) != 1) ::_exit(1);
+    ::pause();
+    ::_exit(0);
+  }
+  char senal = 0;
+  ASSERT_EQ(::read(listo[0], &senal, 1), 1);
+  ::close(listo[0]);
+  ::close(listo[1]);
+  ::kill(hijo, SIGKILL);
+  ::waitpid(hijo, nullptr, 0);
+  ASSERT_EQ(senal, 1);
+  ASSERT_EQ(Files(), 1) << "the killed writer's file";
+
+  kv::AtomicFileWriter enCurso(file);
+  ASSERT_TRUE(enCurso.IsOpen());
+  EXPECT_EQ(Files(), 2);
+  kv::RemoveAbandonedTemporaries(file);
+  EXPECT_EQ(Files(), 1) << "the killed writer's file went, the one at work stays";
+  const std::vector<BYTE> nuevo = Bytes(100, 9);
+  ASSERT_TRUE(enCurso.Write(nuevo.data(), nuevo.size()));
+  ASSERT_TRUE(enCurso.Commit());
+  EXPECT_EQ(kv::ReadWholeFile(file), nuevo);
   EXPECT_EQ(Files(), 1);
 }
 
