@@ -73,15 +73,16 @@ class CProntuario : public CObject, public COpcionesProyecto {
   // The project file: this record, the drawing after it, then the catalogue entries it uses.
   void Serialize(CArchive& ar) override;
   // Reads the file at ruta (asked for when preguntar is set) into a fresh project and takes it
-  // only when all of it was read; else tells why (2762). 0 when the user cancelled or the file
+  // only when all of it was read; else tells why (2762; a folder or device is no project file). 0 when the user cancelled or the file
   // was not taken (project, drawing and ruta are then as they were), else 1.
   int Abrir(CString& ruta, int preguntar);
   // Writes the file (its name asked for when there is none or guardarComo is set). 0 when the
-  // user cancelled or the file could not be written: the old file, m_bModificado and the profile
-  // are then as they were.
+  // user cancelled or the file could not be written (then says why, 2763): the old file,
+  // m_bModificado and the profile are then as they were.
   int Guardar(CString& ruta, int guardarComo);
   // Writes a temporary file beside ruta and renames it over ruta; throws the file or archive
-  // error, leaving ruta as it was.
+  // error, leaving ruta as it was. The temporary files of earlier saves of ruta killed before
+  // their rename go first.
   int EscribirArchivo(const CString& ruta);
   // Asks whether to save the changes; pagina (may be null) first gives its edited values. 0 stops
   // the caller.

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <initializer_list>
 #include <new>
 #include <utility>
@@ -103,11 +104,24 @@ class CProyectoEnLectura {
   CProntuario* m_anterior;
 };
 
-void MostrarError(const CString& archivo, const CException& error) {
+// Why an open (IDS_NO_SE_PUDO_ABRIR) or a save (IDS_NO_SE_PUDO_GUARDAR) of the file failed.
+void MostrarError(UINT operacion, const CString& archivo, const CString& causa) {
   CString formato, mensaje;
-  formato.LoadString(IDS_NO_SE_PUDO_ABRIR);
-  mensaje.Format(formato, archivo.GetString(), error.GetErrorMessage().Left(kMaximoTextoError).GetString());
+  formato.LoadString(operacion);
+  mensaje.Format(formato, archivo.GetString(), causa.Left(kMaximoTextoError).GetString());
   AfxMessageBox(mensaje, MB_ICONERROR | MB_OK);
+}
+
+void MostrarError(UINT operacion, const CString& archivo, const CException& error) {
+  MostrarError(operacion, archivo, error.GetErrorMessage());
+}
+
+// A folder, a device or a pipe named like a project: never opened (a pipe's open would wait for
+// a writer), so never taken for an empty project either.
+bool NoEsArchivo(const CString& ruta) {
+  std::error_code error;
+  const auto estado = std::filesystem::status(kv::NativePath(ruta), error);
+  return std::filesystem::exists(estado) && !std::filesystem::is_regular_file(estado);
 }
 
 CString g_proyectoCerrado;
@@ -248,6 +262,10 @@ int CProntuario::Abrir(CString& ruta, int preguntar) {
   CString elegida = ruta;
   if (preguntar && !ElegirArchivo(TRUE, "Abrir archivo", elegida)) return 0;
 
+  if (NoEsArchivo(elegida)) {
+    MostrarError(IDS_NO_SE_PUDO_ABRIR, elegida, kv::LoadModuleString(IDS_NO_ES_ARCHIVO_PROYECTO));
+    return 0;
+  }
   CProntuario leido;
   CElementosUsuario usuario;
   int version = 0;
@@ -263,10 +281,10 @@ int CProntuario::Abrir(CString& ruta, int preguntar) {
     });
     ar.Close();
   } catch (const CException& error) {
-    MostrarError(elegida, error);
+    MostrarError(IDS_NO_SE_PUDO_ABRIR, elegida, error);
     return 0;
   } catch (const std::bad_alloc&) {
-    MostrarError(elegida, CMemoryException());
+    MostrarError(IDS_NO_SE_PUDO_ABRIR, elegida, CMemoryException());
     return 0;
   }
 
@@ -282,6 +300,7 @@ int CProntuario::Abrir(CString& ruta, int preguntar) {
 }
 
 int CProntuario::EscribirArchivo(const CString& ruta) {
+  kv::RemoveAbandonedTemporaries(ruta);
   CAtomicFile archivo(ruta);
   CArchive ar(&archivo, CArchive::store, kTamanoBufferArchivo);
   Serialize(ar);
@@ -296,7 +315,10 @@ int CProntuario::Guardar(CString& ruta, int guardarComo) {
   try {
     EscribirArchivo(elegida);
   } catch (const CException& error) {
-    MostrarError(elegida, error);
+    MostrarError(IDS_NO_SE_PUDO_GUARDAR, elegida, error);
+    return 0;
+  } catch (const std::bad_alloc&) {
+    MostrarError(IDS_NO_SE_PUDO_GUARDAR, elegida, CMemoryException());
     return 0;
   }
   ruta = elegida;

@@ -14,6 +14,8 @@ constexpr kv::StringEntry kCadenas[] = {
     {IDS_DISTANCIA_MEDIDA, "Distancia = %1\nAngulo = %2°"},
     {IDS_AREA_MEDIDA, "Área = %1\nPerímetro = %2"},
     {IDS_NO_SE_PUDO_ABRIR, "No se pudo abrir el archivo %s :\r\n%s"},
+    {IDS_NO_SE_PUDO_GUARDAR, "No se pudo guardar el archivo %s :\r\n%s"},
+    {IDS_NO_ES_ARCHIVO_PROYECTO, "No es un archivo de proyecto."},
     {IDS_PRESUPUESTO_CONDUCTO, "Conducto %s %s"},
     {IDS_TIP_ACTUALIZAR_CAMBIO, "Actualizar el tipo de cambio"},
     {IDS_CAMBIO_NO_ENCONTRADO, "Tipo de cambio no encontrado para la moneda especificada"},

@@ -1,13 +1,17 @@
 // The project file: files of every version written here byte by byte open to exact values, a
 // saved project opens equal and writes the same bytes, and no damaged file, failed save or
 // missing file changes the project, the drawing or the path.
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -22,6 +26,7 @@
 #include "Kelvora/Network/elementos/ElmValvula.h"
 #include "Kelvora/Network/tests/Ayuda.h"
 #include "Kelvora/Network/tests/ElementosVigilados.h"
+#include "Platform/Core/AtomicFile.h"
 #include "Platform/Core/Shell.h"
 #include "Platform/Ui/FileDialog.h"
 #include "Platform/Ui/MessageBox.h"
@@ -855,7 +860,7 @@ TEST_F(ArchivoProyecto, AFailedSaveKeepsTheOldFileAndTheChanges) {
   proyecto->m_dDescuento = 9;
   for (int i = 0; i < 3000; ++i) proyecto->m_arrFijaciones.AddTail("Una fijacion larga para llenar el archivo");
 
-  auto compruebaFallo = [&](const char* caso) {
+  auto compruebaFallo = [&](const char* caso, const char* causa) {
     SCOPED_TRACE(caso);
     proyecto->m_bModificado = 1;
     CString actual = ruta.string().c_str();
@@ -863,7 +868,10 @@ TEST_F(ArchivoProyecto, AFailedSaveKeepsTheOldFileAndTheChanges) {
     cajas.Answer(IDOK);
     EXPECT_EQ(proyecto->Guardar(actual, 0), 0);
     ASSERT_EQ(cajas.Boxes().size(), 1u);
-    EXPECT_EQ(cajas.Boxes()[0].text.Find("No se pudo abrir el archivo"), 0);
+    // The save's own message, then the cause.
+    EXPECT_EQ(cajas.Boxes()[0].text.Find("No se pudo guardar el archivo " + actual + " :\r\n" + causa), 0)
+        << cajas.Boxes()[0].text.GetString();
+    EXPECT_EQ(cajas.Boxes()[0].type, UINT(MB_ICONERROR | MB_OK));
     EXPECT_EQ(LeeArchivo(ruta), viejo);
     EXPECT_EQ(proyecto->m_bModificado, 1);
     EXPECT_EQ(DamePerfilPrograma().GetProfileString(kSeccionPerfil, "PresDescuento", ""), "0");
@@ -876,7 +884,7 @@ TEST_F(ArchivoProyecto, AFailedSaveKeepsTheOldFileAndTheChanges) {
 
   if (::geteuid() != 0) {
     fs::permissions(carpeta, fs::perms::owner_read | fs::perms::owner_exec);
-    compruebaFallo("read-only folder");
+    compruebaFallo("read-only folder", "Acceso denegado");
     fs::permissions(carpeta, fs::perms::owner_all);
   }
   // A disk that fills up mid-file: writes past this size fail.
@@ -886,8 +894,71 @@ TEST_F(ArchivoProyecto, AFailedSaveKeepsTheOldFileAndTheChanges) {
   rlimit lleno = antes;
   lleno.rlim_cur = 20000;
   ::setrlimit(RLIMIT_FSIZE, &lleno);
-  compruebaFallo("full disk");
+  // A file over the size limit (EFBIG) is no error of its own kind in the file causes.
+  compruebaFallo("full disk", "Error de fichero.");
   ::setrlimit(RLIMIT_FSIZE, &antes);
+}
+
+// A save killed before its rename leaves its temporary file, named after the project, beside it;
+// the next save of the project removes such files that no writer holds, and nothing else.
+TEST_F(ArchivoProyecto, ASaveRemovesWhatEarlierSavesKilledBeforeTheirRenameLeft) {
+  const fs::path ruta = carpeta / "Nave.kvr";
+  EscribeArchivo(ruta, ConstruyeArchivo(11, dibujo).bytes);
+  const std::vector<std::string> dejados = {"Nave.kvr.tmpAb12Cd", "Nave.kvr.tmpZZZZZZ", "Nave.kvr.tmp000000"};
+  for (const std::string& nombre : dejados) EscribeArchivo(carpeta / nombre, Bytes(nombre == dejados[0] ? 0 : 200000, 7));
+  // A save of the same project at work in another process, or in this one: its file is locked.
+  const fs::path enCurso = carpeta / "Nave.kvr.tmpEnCurs";
+  EscribeArchivo(enCurso, Bytes(10, 1));
+  const int bloqueo = ::open(enCurso.c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_EQ(::flock(bloqueo, LOCK_EX | LOCK_NB), 0);
+  kv::AtomicFileWriter otraEscritura((carpeta / "Nave.kvr").string().c_str());
+  ASSERT_TRUE(otraEscritura.IsOpen());
+  // Names of other patterns, of other projects, and what is no file.
+  const std::vector<std::string> ajenos = {"Nave.kvr.tmpAb12C", "Nave.kvr.tmpAb12Cde", "Nave.kvr.tmpAb-2Cd",
+                                           "Otra.kvr.tmpAb12Cd", "Nave.kvr.bak", "xNave.kvr.tmpAb12Cd"};
+  for (const std::string& nombre : ajenos) EscribeArchivo(carpeta / nombre, Bytes(3, 2));
+  fs::create_directory(carpeta / "Nave.kvr.tmpCarpet");
+  fs::create_symlink(carpeta / "Otra.kvr.tmpAb12Cd", carpeta / "Nave.kvr.tmpEnlace");
+  auto nombres = [&] {
+    std::set<std::string> hay;
+    for (const auto& entrada : fs::directory_iterator(carpeta)) hay.insert(entrada.path().filename().string());
+    return hay;
+  };
+  std::set<std::string> quedan = nombres();
+  for (const std::string& nombre : dejados) quedan.erase(nombre);
+
+  CString actual = ruta.string().c_str();
+  proyecto->m_bModificado = 1;
+  ASSERT_EQ(proyecto->Guardar(actual, 0), 1);
+  EXPECT_TRUE(cajas.Boxes().empty());
+  EXPECT_EQ(nombres(), quedan);
+  // The writer at work finishes its own save.
+  const Bytes suyos(5000, 9);
+  ASSERT_TRUE(otraEscritura.Write(suyos.data(), suyos.size()));
+  ASSERT_TRUE(otraEscritura.Commit());
+  EXPECT_EQ(LeeArchivo(ruta), suyos);
+  // Once let go, the file a writer held goes with the next save.
+  ::close(bloqueo);
+  ASSERT_EQ(proyecto->Guardar(actual, 0), 1);
+  EXPECT_FALSE(fs::exists(enCurso));
+}
+
+// A folder, or a pipe, named like a project is no project: the open says so and changes nothing.
+TEST_F(ArchivoProyecto, AFolderOrAPipeNamedLikeAProjectIsNoProjectFile) {
+  proyecto->m_strDescripcion = "La de antes";
+  fs::create_directory(carpeta / "x.kvr");
+  ASSERT_EQ(::mkfifo((carpeta / "tuberia.kvr").c_str(), 0600), 0);
+  for (const char* nombre : {"x.kvr", "tuberia.kvr"}) {
+    SCOPED_TRACE(nombre);
+    cajas.Limpia();
+    cajas.Answer(IDOK);
+    CString actual;
+    EXPECT_EQ(Abre(carpeta / nombre, actual), 0);
+    ASSERT_EQ(cajas.Boxes().size(), 1u);
+    EXPECT_EQ(cajas.Boxes()[0].text,
+              "No se pudo abrir el archivo " + CString((carpeta / nombre).c_str()) + " :\r\nNo es un archivo de proyecto.");
+    EXPECT_EQ(proyecto->m_strDescripcion, "La de antes");
+  }
 }
 
 TEST_F(ArchivoProyecto, TheSaveQuestionGoesOnStopsOrSaves) {

@@ -27,9 +27,10 @@ constexpr int kAnchoBarra = 100;
 constexpr int kAnchoIconos = 32;
 constexpr UINT kPeriodoInicio = 10;  // ms
 
-bool ArchivoExiste(const CString& ruta) {
+// Something at the path: a project, or something else the open tells is none.
+bool AlgoEnRuta(const CString& ruta) {
   std::error_code error;
-  return std::filesystem::is_regular_file(kv::NativePath(ruta), error);
+  return std::filesystem::exists(kv::NativePath(ruta), error);
 }
 
 }  // namespace
@@ -104,7 +105,7 @@ BOOL CPropSheet::OnInitDialog() {
     aplicacion.m_strArchivo = perfil.GetProfileString(kSeccionPerfil, kPerfilArchivo, "");
   aplicacion.m_strCSS = perfil.GetProfileString(kSeccionPerfil, kPerfilCSS, "Segoe - Office");
   aplicacion.m_nAutoUpdate = int(perfil.GetProfileInt(kSeccionPerfil, kPerfilAutoUpdate, 1));
-  if (!ArchivoExiste(aplicacion.m_strArchivo)) aplicacion.m_strArchivo.Empty();
+  if (!AlgoEnRuta(aplicacion.m_strArchivo)) aplicacion.m_strArchivo.Empty();
   // A file that cannot be read leaves a new project without a name, which a save cannot put over it.
   const bool noLeido = !aplicacion.m_strArchivo.IsEmpty() && !aplicacion.m_pProntuario->Abrir(aplicacion.m_strArchivo, 0);
   if (noLeido) aplicacion.m_strArchivo.Empty();
