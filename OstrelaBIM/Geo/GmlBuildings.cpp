@@ -15,6 +15,13 @@ constexpr double kStoreyHeight = 3.0;
 constexpr double kTolerance = 1e-8;
 constexpr int kStoreySpace = 500010, kLowestSlab = 500022, kIntermediateSlab = 500020, kTopSlab = 500021;
 const CVector kUp(0, 0, 1);
+// What a reply can mean of a building part. A corner far off (a digit too many) makes walls of
+// hundreds of kilometres, which the overlap test of the obstacles samples about every metre.
+constexpr double kWidestPart = 5000;  // m, across in either direction
+constexpr int kMostStoreys = 250;     // above and below ground together
+// The walls' area, each counted a metre longer and higher, as an edge or a height of none is
+// still a row of samples: some 280,000 samples, several times the walls of the largest buildings.
+constexpr double kMostWallArea = 250000;  // m2
 
 // visit(child) for each child of node of exactly that name, in order; node 0 stands for the
 // document, whose only child is the root element.
@@ -261,6 +268,45 @@ bool CGMLBuildingPart::CreateObstacleSurfaces(CEntityOutput& out, double halfSiz
   return true;
 }
 
+bool CGMLBuildingPart::IsPlausible(CString& why) const {
+  double minX = HUGE_VAL, maxX = -HUGE_VAL, minY = HUGE_VAL, maxY = -HUGE_VAL;
+  bool finite = true;
+  const auto extend = [&](const CGMLPolygon* ring) {
+    if (!ring) return;
+    for (const auto& v : ring->vertices) {
+      finite = finite && std::isfinite(v->x) && std::isfinite(v->y);
+      minX = std::min(minX, v->x), maxX = std::max(maxX, v->x);
+      minY = std::min(minY, v->y), maxY = std::max(maxY, v->y);
+    }
+  };
+  for (const auto& patch : patches) {
+    extend(patch->exterior.get());
+    for (const auto& hole : patch->interiors) extend(hole.get());
+  }
+  const bool narrow = finite && maxX - minX <= kWidestPart && maxY - minY <= kWidestPart;
+  const bool storeys = numberOfFloorsAboveGround >= 0 && numberOfFloorsBelowGround >= 0 &&
+                       numberOfFloorsAboveGround <= kMostStoreys - numberOfFloorsBelowGround;
+  double wallArea = 0;
+  if (narrow && storeys) {
+    const double height = kStoreyHeight * (numberOfFloorsAboveGround + numberOfFloorsBelowGround);
+    for (const auto& patch : patches) {
+      if (!patch->exterior) continue;
+      const auto& ring = patch->exterior->vertices;
+      for (std::size_t j = 0; j < ring.size(); ++j) {
+        const CGMLVertex& a = *ring[j];
+        const CGMLVertex& b = *ring[(j + 1) % ring.size()];
+        wallArea += (std::hypot(b.x - a.x, b.y - a.y) + 1) * (height + 1);
+      }
+    }
+  }
+  const char* const reason = !narrow                     ? "mide más de 5 km"
+                             : !storeys                  ? "tiene un número de plantas imposible"
+                             : wallArea > kMostWallArea ? "tiene más de 250.000 m2 de muros"
+                                                         : nullptr;
+  if (reason) why.Format("Respuesta no válida: la parte de edificio %s %s", id.GetString(), reason);
+  return !reason;
+}
+
 CString CGMLBuilding::GetReference() const {
   CString reference = id;
   reference.Replace("ES.SDGC.BU.", "");
@@ -303,7 +349,9 @@ bool CGMLBuildingCollection::ReadBuildings(const CString& path, const CVector& o
 
 bool CGMLBuildingCollection::ReadBuildingParts(const CString& path, const CVector& origin, CString& error) {
   if (!xmlOpenDocument(path, 1) || IsExceptionReport(error)) return false;
+  bool refused = false;
   ForEachAlong(0, {"gml:FeatureCollection", "gml:featureMember", "bu-ext2d:BuildingPart"}, [&](DWORD node) {
+    if (refused) return;
     CString partId;
     xmlGetTextAttribute(node, "gml:id", partId);
     const std::shared_ptr<CGMLBuilding> building = FindBuildingForPart(partId);
@@ -313,9 +361,11 @@ bool CGMLBuildingCollection::ReadBuildingParts(const CString& path, const CVecto
     part->numberOfFloorsAboveGround = IntChild(node, "bu-ext2d:numberOfFloorsAboveGround");
     part->heightBelowGround = IntChild(node, "bu-ext2d:heightBelowGround");
     part->numberOfFloorsBelowGround = IntChild(node, "bu-ext2d:numberOfFloorsBelowGround");
-    if (part->Read(node, origin)) building->parts.push_back(std::move(part));
+    if (!part->Read(node, origin)) return;
+    refused = !part->IsPlausible(error);
+    if (!refused) building->parts.push_back(std::move(part));
   });
-  return true;
+  return !refused;
 }
 
 std::shared_ptr<CGMLBuilding> CGMLBuildingCollection::FindBuildingForPart(const CString& partId) const {

@@ -66,6 +66,10 @@ class CGMLBuildingPart : public CGMLFeatureMember {
   // Roof and walls of the patches that reach into the square of half size h around the site; a
   // wall that shares its plane and area with one already made keeps the larger of the two.
   virtual bool CreateObstacleSurfaces(CEntityOutput& out, double halfSize, double baseElevation) const;
+  // Whether the part is one a reply can mean: no wider than a few kilometres, of no more storeys
+  // than a building has, with walls the obstacles' overlap test samples in a moment. When not,
+  // why holds the message the reply is refused with.
+  bool IsPlausible(CString& why) const;
 
   int numberOfFloorsAboveGround = 0, heightBelowGround = 0, numberOfFloorsBelowGround = 0;
 };
@@ -91,6 +95,7 @@ class CGMLBuildingCollection {
   // False when the file cannot be read or is the service's exception report (its text in error).
   bool ReadBuildings(const CString& path, const CVector& origin, CString& error);
   // Each part goes to the building whose id its own begins with; parts of no building are dropped.
+  // A part no building can be (IsPlausible) refuses the reply there: false, with its message.
   bool ReadBuildingParts(const CString& path, const CVector& origin, CString& error);
   std::shared_ptr<CGMLBuilding> FindBuildingForPart(const CString& partId) const;
   std::shared_ptr<CGMLBuilding> FindBuildingByText(const CString& text) const;

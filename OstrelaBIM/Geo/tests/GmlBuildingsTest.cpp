@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -19,6 +20,21 @@ namespace {
 
 std::string Pair(double x, double y) { return std::to_string(x) + " " + std::to_string(y); }
 
+// A patch of the exterior's posList and an optional hole's.
+std::string RingsPatch(const std::string& ring, const std::string& hole = "") {
+  std::string patch = "<gml:PolygonPatch><gml:exterior><gml:LinearRing><gml:posList>" + ring +
+                      "</gml:posList></gml:LinearRing></gml:exterior>";
+  if (!hole.empty())
+    patch += "<gml:interior><gml:LinearRing><gml:posList>" + hole + "</gml:posList></gml:LinearRing></gml:interior>";
+  return patch + "</gml:PolygonPatch>";
+}
+
+// A rectangle at (x, y), counter-clockwise.
+std::string Rectangle(double x, double y, double width, double depth) {
+  const double x1 = x + width, y1 = y + depth;
+  return RingsPatch(Pair(x, y) + " " + Pair(x1, y) + " " + Pair(x1, y1) + " " + Pair(x, y1));
+}
+
 // A square patch of the side at (x, y), counter-clockwise or clockwise closed by a repeated first
 // point; an optional hole's posList.
 std::string Patch(double x, double y, double side, bool clockwise, const std::string& hole = "") {
@@ -26,11 +42,7 @@ std::string Patch(double x, double y, double side, bool clockwise, const std::st
   const std::string ring = clockwise ? Pair(x, y) + " " + Pair(x, y1) + " " + Pair(x1, y1) + " " + Pair(x1, y) + " " +
                                            Pair(x, y)
                                      : Pair(x, y) + "  " + Pair(x1, y) + " " + Pair(x1, y1) + " " + Pair(x, y1);
-  std::string patch = "<gml:PolygonPatch><gml:exterior><gml:LinearRing><gml:posList>" + ring +
-                      "</gml:posList></gml:LinearRing></gml:exterior>";
-  if (!hole.empty())
-    patch += "<gml:interior><gml:LinearRing><gml:posList>" + hole + "</gml:posList></gml:LinearRing></gml:interior>";
-  return patch + "</gml:PolygonPatch>";
+  return RingsPatch(ring, hole);
 }
 
 std::string Geometry(const std::string& patches) {
@@ -183,6 +195,79 @@ TEST_F(GmlBuildingsTest, StoreysAndSlabsOfAPart) {
   }
   EXPECT_EQ(prisms, (std::vector<std::pair<double, int>>{{7, 500010}, {10, 500010}, {13, 500010}}));
   EXPECT_EQ(slabs, (std::vector<std::pair<double, int>>{{7, 500022}, {10, 500020}, {13, 500020}, {16, 500021}}));
+}
+
+// A reply whose part no building can be is refused at that part with its message: a corner far
+// off, storeys past any building's, walls whose overlap test would sample millions of points.
+// The parts read before it stay; the largest buildings there are still read.
+TEST_F(GmlBuildingsTest, APartNoBuildingCanBeRefusesTheReply) {
+  const CVector origin(440000, 4474000, 0);
+  const std::string square = Rectangle(440000, 4474000, 10, 10);
+  const std::string tooWide = "Respuesta no válida: la parte de edificio ES.SDGC.BU.2B_part1 mide más de 5 km";
+  const std::string tooManyStoreys =
+      "Respuesta no válida: la parte de edificio ES.SDGC.BU.2B_part1 tiene un número de plantas imposible";
+  const std::string tooMuchWall =
+      "Respuesta no válida: la parte de edificio ES.SDGC.BU.2B_part1 tiene más de 250.000 m2 de muros";
+  struct Case {
+    const char* what;
+    int above, below;
+    std::string patches, refusal;
+  } cases[] = {
+      {"a factory of 1 km by 200 m and 20 storeys", 20, 0, Rectangle(440000, 4474000, 1000, 200), ""},
+      {"a tower of 60 m a side and 250 storeys", 200, 50, Rectangle(440000, 4474000, 60, 60), ""},
+      {"a part of 5 km", 1, 0, Rectangle(437500, 4474000, 5000, 20), ""},
+      {"a corner 440 km east", 3, 1, RingsPatch("440000 4474000 880010 4474000 440010 4474010 440000 4474010"), tooWide},
+      {"a corner 4474 km north", 3, 1, RingsPatch("440000 4474000 440010 4474000 440010 8948010 440000 4474010"),
+       tooWide},
+      {"a corner no number holds", 3, 1, RingsPatch("440000 4474000 1e400 4474000 440010 4474010 440000 4474010"),
+       tooWide},
+      {"a hole 440 km off", 3, 1, Patch(440000, 4474000, 10, false, "880002 4474002 880004 4474002 880004 4474004"),
+       tooWide},
+      {"three million storeys", 3000000, 0, square, tooManyStoreys},
+      {"a storey below none", -1, 0, square, tooManyStoreys},
+      {"the fewest basements an int holds", 3, INT_MIN, square, tooManyStoreys},
+      {"251 storeys", 200, 51, square, tooManyStoreys},
+      {"a factory of 1 km by 200 m and 60 storeys", 60, 0, Rectangle(440000, 4474000, 1000, 200), tooMuchWall},
+      {"4 km a side and 10 storeys", 10, 0, Rectangle(438000, 4472000, 4000, 4000), tooMuchWall},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CGMLBuildingCollection read;
+    CString error;
+    const std::string buildings = Building("ES.SDGC.BU.1A", square) + Building("ES.SDGC.BU.2B", square) +
+                                  Building("ES.SDGC.BU.3C", square);
+    const std::string parts = Part("ES.SDGC.BU.1A_part1", 2, 0, square) + Part("ES.SDGC.BU.2B_part1", c.above, c.below, c.patches) +
+                              Part("ES.SDGC.BU.3C_part1", 2, 0, square);
+    ASSERT_TRUE(read.ReadBuildings(Write("bu.gml", Collection(buildings)), origin, error));
+    const bool accepted = read.ReadBuildingParts(Write("bup.gml", Collection(parts)), origin, error);
+    EXPECT_EQ(accepted, c.refusal.empty());
+    EXPECT_EQ(std::string(error), c.refusal);
+    ASSERT_EQ(read.buildings.size(), 3u);
+    EXPECT_EQ(read.buildings[0]->parts.size(), 1u);
+    EXPECT_EQ(read.buildings[1]->parts.size(), accepted ? 1u : 0u);
+    EXPECT_EQ(read.buildings[2]->parts.size(), accepted ? 1u : 0u);
+  }
+}
+
+// Replies of 1.5 KB the fuzzer found, each read as buildings and as parts the way the location
+// import reads them: one corner of the part a digit off east or north, or millions of storeys,
+// once laid millions of wall samples for seconds and gigabytes. Refused, they make no obstacle.
+TEST_F(GmlBuildingsTest, RepliesOfWallsThousandsOfKilometresLongAreRefused) {
+  const CVector origin(440000, 4474000, 0);
+  for (const char* name :
+       {"part_corner_far_east.gml", "part_corner_far_north.gml", "part_storeys_beyond_any_building.gml"}) {
+    SCOPED_TRACE(name);
+    const CString path = (std::string(KV_TEST_DATA_DIR) + "/" + name).c_str();
+    CGMLBuildingCollection read;
+    CString error;
+    ASSERT_TRUE(read.ReadBuildings(path, origin, error));
+    ASSERT_FALSE(read.ReadBuildingParts(path, origin, error));
+    EXPECT_EQ(error.Find("Respuesta no válida: la parte de edificio ES.SDGC.BU.1111A_part1 "), 0) << error.GetString();
+    ASSERT_EQ(read.buildings.size(), 1u);
+    EXPECT_TRUE(read.buildings[0]->parts.empty());
+    ASSERT_TRUE(read.CreateObstacleSurfaces(made, 1000, false, ""));
+    EXPECT_TRUE(made.empty());
+  }
 }
 
 TEST_F(GmlBuildingsTest, ASharedWallIsKeptOnceAsTheTallerOne) {
