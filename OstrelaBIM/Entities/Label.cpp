@@ -45,6 +45,8 @@ void SerializeFont(CArchive& ar, LOGFONT& font) {
   }
   if (ar.Read(&font, kFontBytes) != UINT(kFontBytes)) AfxThrowArchiveException(CArchiveException::endOfFile);
   font.lfFaceName[sizeof font.lfFaceName - 1] = 0;
+  // Either sign: a character height, or a cell height.
+  font.lfHeight = std::clamp<LONG>(font.lfHeight, -kLargestLabelPanelSide, kLargestLabelPanelSide);
 }
 
 }  // namespace

@@ -32,8 +32,14 @@ struct LabelBitmap {
   std::vector<BYTE> pixels;
 };
 
+// No screen shows a wider or higher panel, and a record's font is never taller: a font of a
+// million pixels would take seconds and gigabytes to paint, and Pango refuses sizes from some two
+// million pixels on.
+inline constexpr int kLargestLabelPanelSide = 4096;
+
 // Draws the panel; false (and an empty bitmap) when the title and text are both empty or it has no
-// size, or a side above 4,096 pixels. The options' style page draws its preview through it too.
+// size, or a side above kLargestLabelPanelSide. The options' style page draws its preview through
+// it too.
 bool DrawLabelBitmap(const LabelPanelStyle& style, LabelBitmap& out);
 
 class CQ4Label : public CEntity {

@@ -14,9 +14,6 @@ namespace {
 
 constexpr int kIconSide = 16, kIconGap = 8, kTitleGap = 3;
 constexpr int kMeasureWidth = 300, kMeasureHeight = 150;
-// No screen shows a wider or higher panel; a record's font of a million pixels would take seconds
-// and gigabytes to paint.
-constexpr int kMaxPanelSide = 4096;
 constexpr COLORREF kIconMask = RGB(255, 0, 255);
 
 const CImageList& LabelIcons() {
@@ -76,7 +73,7 @@ bool DrawLabelBitmap(const LabelPanelStyle& style, LabelBitmap& out) {
   const CSize text = Measure(dc, textFont, style.text, DT_WORDBREAK | DT_NOPREFIX);
   const int width = std::max(title.cx, text.cx) + 2 * style.margin + iconGap + iconWidth;
   const int height = 2 * style.margin + text.cy + std::max(int(title.cy), iconWidth) + titleGap;
-  if (width <= 0 || height <= 0 || width > kMaxPanelSide || height > kMaxPanelSide) return false;
+  if (width <= 0 || height <= 0 || width > kLargestLabelPanelSide || height > kLargestLabelPanelSide) return false;
 
   CBitmap bitmap;
   bitmap.CreateBitmap(width, height, 1, 32, nullptr);

@@ -4,6 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <GL/gl.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
 
 #include "../../Render/Primitives/tests/GlCapture.h"
 #include "OstrelaBIM/Entities/Label.h"
@@ -169,6 +176,68 @@ TEST(Label, Record) {
   EXPECT_EQ(again, bytes);
   std::vector<BYTE> truncated(bytes.begin(), bytes.end() - 30);
   EXPECT_THROW(kv::test::LoadBytes(truncated, [&](CArchive& ar) { back.Serialize(ar); }), CArchiveException);
+}
+
+// What the process writes to its standard error while it lives: where Pango's and GLib's
+// warnings go, whichever way they are logged.
+class StandardError {
+ public:
+  StandardError() : m_file(std::tmpfile()), m_saved(::dup(STDERR_FILENO)) {
+    std::fflush(stderr);
+    ::dup2(::fileno(m_file), STDERR_FILENO);
+  }
+  ~StandardError() {
+    Restore();
+    std::fclose(m_file);
+  }
+  StandardError(const StandardError&) = delete;
+  StandardError& operator=(const StandardError&) = delete;
+  std::string Written() {
+    Restore();
+    std::string text;
+    std::rewind(m_file);
+    for (int c; (c = std::fgetc(m_file)) != EOF;) text += char(c);
+    return text;
+  }
+
+ private:
+  void Restore() {
+    if (m_saved < 0) return;
+    std::fflush(stderr);
+    ::dup2(m_saved, STDERR_FILENO);
+    ::close(m_saved);
+    m_saved = -1;
+  }
+  std::FILE* m_file;
+  int m_saved;
+};
+
+// A record's font heights beyond any panel's (either sign: character or cell height), which Pango
+// refused with warnings as the panel was built, are read as the largest a panel shows.
+TEST(Label, ARecordsFontHeightsAreReadWithinWhatAPanelShows) {
+  CQ4Label source(CVector(1, 2, 3), 0, -1, "Título", "Texto", 0);
+  const std::vector<BYTE> stored = kv::test::StoreBytes([&](CArchive& ar) { source.Serialize(ar); });
+  // Each font's face name lies 28 bytes into its 60, after its height.
+  std::vector<std::size_t> heights;
+  for (std::size_t at = 0; at + 6 <= stored.size(); ++at)
+    if (std::memcmp(stored.data() + at, "Tahoma", 6) == 0) heights.push_back(at - 28);
+  ASSERT_EQ(heights.size(), 2u);
+  struct Case {
+    LONG title, text;
+    int titleSize, textSize;  // in points, as the label answers
+  } cases[] = {{INT_MIN, INT_MAX, 3072, -3072}, {-2133333, 2500000, 3072, -3072}, {-13, 15, 10, -11}, {0, -4096, 0, 3072}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.title);
+    std::vector<BYTE> bytes = stored;
+    std::memcpy(bytes.data() + heights[0], &c.title, sizeof c.title);
+    std::memcpy(bytes.data() + heights[1], &c.text, sizeof c.text);
+    StandardError warnings;
+    CQ4Label back;
+    kv::test::LoadBytes(bytes, [&](CArchive& ar) { back.Serialize(ar); });
+    EXPECT_EQ(warnings.Written(), "");
+    EXPECT_EQ(back.GetTitleSize(), c.titleSize);
+    EXPECT_EQ(back.GetTextSize(), c.textSize);
+  }
 }
 
 }  // namespace
