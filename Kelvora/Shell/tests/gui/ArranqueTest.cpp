@@ -151,6 +151,19 @@ TEST_F(Arranque, AProjectDeletedSinceTheLastRunGivesANewProject) {
   EXPECT_EQ(Perfil(kPerfilArchivo), "");
 }
 
+// A folder named like a project, on the command line, is said to be none; a new project starts.
+TEST_F(Arranque, AFolderNamedLikeAProjectOnTheCommandLineIsSaidToBeNone) {
+  fs::create_directory(Proyecto());
+  CKelvora kelvora;
+  Ejecutar(kelvora, {Proyecto()}, [&](CKelvora& aplicacion, CPropSheet&) {
+    EXPECT_TRUE(aplicacion.m_strArchivo.IsEmpty());
+  });
+  EXPECT_EQ(m_mensajes,
+            std::vector<CString>{"No se pudo abrir el archivo " + CString(Proyecto().c_str()) +
+                                 " :\r\nNo es un archivo de proyecto."});
+  EXPECT_EQ(Perfil(kPerfilArchivo), "");
+}
+
 CRect Rectangulo(CWnd& hoja, CWnd* ventana) {
   CRect rect;
   ventana->GetWindowRect(&rect);
