@@ -10,7 +10,7 @@
 #include <cstring>
 #include <vector>
 
-#include "OstrelaBIM/Ui/GroupsListCtrl.h"
+#include "OstrelaBIM/UiKit/GroupsListCtrl.h"
 #include "Platform/Ui/Runtime.h"
 #include "bench/RatioToFloor.h"
 

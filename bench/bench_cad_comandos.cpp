@@ -3,7 +3,7 @@
 // capability (the most any test should cost).
 #include <benchmark/benchmark.h>
 
-#include "OstrelaBIM/Control/CommandsTable.h"
+#include "OstrelaBIM/Commands/CommandsTable.h"
 #include "OstrelaCAD/Engine/DatosGraficos.h"
 #include "OstrelaCAD/Engine/OstrelaCADApp.h"
 #include "OstrelaCAD/Entities/Capa.h"

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Writes the tool bars of the symbol library, 32 x 32 buttons side by side, black transparent.
-OstrelaBIM/Ui/res/images/50002.png, over the blocks: a block with a mark for modify, delete, rename,
+OstrelaBIM/UiKit/res/images/50002.png, over the blocks: a block with a mark for modify, delete, rename,
 select all, export, turn left, turn right, tilt up, tilt down and refresh.
-OstrelaBIM/Ui/res/images/50003.png, over the categories: a folder with the marks of new, rename,
+OstrelaBIM/UiKit/res/images/50003.png, over the categories: a folder with the marks of new, rename,
 delete and export."""
 import gen_barras_gestores3d as bars
 import gen_imagenes_capas3d as layers
@@ -77,8 +77,8 @@ CATEGORY_BUTTONS = [(folder, bars.mark_plus), (folder, bars.mark_caret), (folder
 
 
 def main():
-    bars.write(BLOCK_BUTTONS, 'Ui', 'res', 'images', '50002.png')
-    bars.write(CATEGORY_BUTTONS, 'Ui', 'res', 'images', '50003.png')
+    bars.write(BLOCK_BUTTONS, 'UiKit', 'res', 'images', '50002.png')
+    bars.write(CATEGORY_BUTTONS, 'UiKit', 'res', 'images', '50003.png')
 
 
 if __name__ == '__main__':

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the button pictures of the progress window with a log (OstrelaBIM/Ui/res/images/481.png): five
+"""Writes the button pictures of the progress window with a log (OstrelaBIM/UiKit/res/images/481.png): five
 16 x 16 pictures side by side, black transparent: 0 resume, 1 pause, 2 cancel, 3 save the report,
 4 close."""
 import os
@@ -74,7 +74,7 @@ def main():
         img = [[CLEAR] * SIZE for _ in range(SIZE)]
         draw(img)
         pictures.append(img)
-    write_strip(pictures, 'Ui', 'res', 'images', '481.png')
+    write_strip(pictures, 'UiKit', 'res', 'images', '481.png')
 
 
 if __name__ == '__main__':

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the layer pictures (OstrelaBIM/Ui/res/images/415.png): nine 16 x 16 pictures side by side, black
+"""Writes the layer pictures (OstrelaBIM/UiKit/res/images/415.png): nine 16 x 16 pictures side by side, black
 transparent: 0 empty layer, 1 layer with entities, 2 and 3 the same for a layer that cannot be
 deleted, 4 current, 5 visible, 6 locked, 7 calculation, 8 colour."""
 import os
@@ -104,7 +104,7 @@ def main():
         else:
             (current, visible, locked, calculation, colour)[n - 4](img)
         pictures.append(img)
-    write_strip(pictures, 'Ui', 'res', 'images', '415.png')
+    write_strip(pictures, 'UiKit', 'res', 'images', '415.png')
 
 
 if __name__ == '__main__':

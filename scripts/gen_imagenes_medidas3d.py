@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the pictures of the 3D measures: the distance dialog's (OstrelaBIM/Ui/res/images/424.png:
+"""Writes the pictures of the 3D measures: the distance dialog's (OstrelaBIM/UiKit/res/images/424.png:
 two points, the distance D between them, its turn ß about OZ and its inclination Ø over the XY
 plane), the area dialog's (401.png: a sloping face, its area A, its perimeter P and its
 inclination Ø), both 128 x 120 RGBA on white; and the strip of two 16 x 16 snap pictures
@@ -146,8 +146,8 @@ def snap_strip():
 def main():
     root = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'OstrelaBIM')
     pictures = {
-        os.path.join(root, 'Ui', 'res', 'images', '424.png'): distance(),
-        os.path.join(root, 'Ui', 'res', 'images', '401.png'): area(),
+        os.path.join(root, 'UiKit', 'res', 'images', '424.png'): distance(),
+        os.path.join(root, 'UiKit', 'res', 'images', '401.png'): area(),
         os.path.join(root, 'Document', 'res', 'images', '484.png'): snap_strip(),
     }
     for path, pic in pictures.items():

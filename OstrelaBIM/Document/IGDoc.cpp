@@ -57,10 +57,6 @@ bool LocaleUsesDecimalComma() {
 
 }  // namespace
 
-int CIGDoc::ModelVersionInForce() {
-  return g_archiveVersionInEffect != 0 ? g_archiveVersionInEffect : kModelArchiveVersion;
-}
-
 bool CIGDoc::UsesDecimalComma() { return DecimalComma(); }
 
 double CIGDoc::GetPointSize() { return PointSize(); }

@@ -12,7 +12,7 @@
 #include <span>
 #include <vector>
 
-#include "OstrelaBIM/Control/CommandsTable.h"
+#include "OstrelaBIM/Commands/CommandsTable.h"
 #include "OstrelaBIM/Document/PopupMenuDef.h"
 #include "OstrelaBIM/Document/SnapCandidateIndex.h"
 #include "OstrelaBIM/Entities/Acotado.h"
@@ -145,8 +145,6 @@ class CIGDoc : public CViewDocument,
  public:
 
   // ---- Process-wide values (one copy for all documents)
-  // The model version sub-records read while a model loads; 12 at rest.
-  static int ModelVersionInForce();
   // The user's locale writes decimals with a comma.
   static bool UsesDecimalComma();
   // The size of points and node symbols, stored with the model. A value within 1e-8 of the
@@ -189,7 +187,6 @@ class CIGDoc : public CViewDocument,
   bool FireEvent(DISPID id, std::span<const CComVariant> args = {});
 
   // ---- What the model's entities and tables ask of their document
-  int GetArchiveVersion() const override { return ModelVersionInForce(); }
   double GetTextureAspect(int textureId) const override { return m_textures.GetTextureAspect(textureId); }
   bool HasTexture(int textureId) const override { return m_textures.HasId(textureId); }
   DWORD GetViewOptions(int pane) const override { return ViewOptions(pane); }

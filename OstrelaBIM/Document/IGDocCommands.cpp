@@ -4,15 +4,15 @@
 #include <cstdint>
 #include <unordered_map>
 
-#include "OstrelaBIM/Control/CommandImages.h"
+#include "OstrelaBIM/Commands/CommandImages.h"
 #include "OstrelaBIM/Document/DocumentWindows.h"
 #include "OstrelaBIM/Document/HostEvents.h"
 #include "OstrelaBIM/Document/IGDoc.h"
 #include "OstrelaBIM/Document/Tool.h"
 #include "OstrelaBIM/Document/ViewCommandSettings.h"
 #include "OstrelaBIM/Render/IGView.h"
-#include "OstrelaBIM/Ui/Helpers.h"
-#include "OstrelaBIM/Ui/OwnerMenus.h"
+#include "OstrelaBIM/UiKit/Helpers.h"
+#include "OstrelaBIM/UiKit/OwnerMenus.h"
 #include "Platform/Ui/MessageBox.h"
 
 namespace {

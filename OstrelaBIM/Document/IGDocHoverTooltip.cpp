@@ -8,7 +8,7 @@
 #include "OstrelaBIM/Document/HostEvents.h"
 #include "OstrelaBIM/Model/Entity.h"
 #include "OstrelaBIM/Render/IGView.h"
-#include "OstrelaBIM/Ui/XTooltip.h"
+#include "OstrelaBIM/UiKit/XTooltip.h"
 
 namespace {
 

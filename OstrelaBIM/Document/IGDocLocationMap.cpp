@@ -20,7 +20,7 @@
 #include "OstrelaBIM/Geo/GmlBuildings.h"
 #include "OstrelaBIM/Geo/LocationImport.h"
 #include "OstrelaBIM/Render/IGView.h"
-#include "OstrelaBIM/Ui/DlgTextProgress.h"
+#include "OstrelaBIM/UiKit/DlgTextProgress.h"
 #include "Platform/Core/Shell.h"
 #include "Platform/Gdi/DC.h"
 #include "Platform/Ui/Runtime.h"

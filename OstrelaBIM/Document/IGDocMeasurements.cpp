@@ -5,8 +5,8 @@
 
 #include "OstrelaBIM/Document/IGDoc.h"
 #include "OstrelaBIM/Geometry/Mat4x4.h"
-#include "OstrelaBIM/Ui/MeasureDialogs.h"
-#include "OstrelaBIM/Ui/SmallInputDialogs.h"
+#include "OstrelaBIM/UiKit/MeasureDialogs.h"
+#include "OstrelaBIM/UiKit/SmallInputDialogs.h"
 #include "OstrelaNum/OstrelaNum.h"
 #include "Platform/Ui/MessageBox.h"
 

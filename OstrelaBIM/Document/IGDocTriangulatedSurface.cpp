@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <unordered_map>
 
-#include "OstrelaBIM/Control/res/CommandStrings.h"
+#include "OstrelaBIM/Commands/res/CommandStrings.h"
 #include "OstrelaBIM/Document/IGDoc.h"
 #include "OstrelaBIM/Document/Tool.h"
 #include "OstrelaBIM/Exchange/PointsCloud.h"

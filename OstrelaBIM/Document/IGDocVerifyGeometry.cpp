@@ -10,7 +10,7 @@
 #include "OstrelaBIM/Model/EntsGroup.h"
 #include "OstrelaBIM/Model/Layer.h"
 #include "OstrelaBIM/Render/IGView.h"
-#include "OstrelaBIM/Ui/DlgTextProgress.h"
+#include "OstrelaBIM/UiKit/DlgTextProgress.h"
 #include "Platform/Core/DateTime.h"
 #include "Platform/Core/Module.h"
 #include "Platform/Ui/Runtime.h"

@@ -3,7 +3,7 @@
 // and the point its orbit turns about; and where its scenery's pictures are read.
 #include "OstrelaBIM/Document/HostEvents.h"
 #include "OstrelaBIM/Document/IGDoc.h"
-#include "OstrelaBIM/Ui/Helpers.h"
+#include "OstrelaBIM/UiKit/Helpers.h"
 
 CEntity* CIGDoc::FindEntity(int handle) { return GetMainDocument()->m_layers.FindEntity(handle); }
 

@@ -1,7 +1,7 @@
 // The import log over the progress window with its rich-text log.
 #include "OstrelaBIM/Document/ImportLog.h"
 
-#include "OstrelaBIM/Ui/DlgTextProgress.h"
+#include "OstrelaBIM/UiKit/DlgTextProgress.h"
 #include "Platform/Core/DateTime.h"
 #include "Platform/Ui/Runtime.h"
 

@@ -4,7 +4,7 @@
 #include "OstrelaBIM/Geometry/InfoTree.h"
 #include "OstrelaBIM/Model/Layer.h"
 #include "OstrelaBIM/Render/IGView.h"
-#include "OstrelaBIM/Ui/TreeInfoSink.h"
+#include "OstrelaBIM/UiKit/TreeInfoSink.h"
 #include "Platform/Core/Embedded.h"
 #include "Platform/Ui/DialogTemplate.h"
 #include "Platform/Ui/Menu.h"

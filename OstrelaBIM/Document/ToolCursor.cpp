@@ -10,7 +10,7 @@
 #include "OstrelaBIM/Render/IGView.h"
 #include "OstrelaBIM/Render/MakeCurrent.h"
 #include "OstrelaBIM/Render/ViewPointIcon.h"
-#include "OstrelaBIM/Ui/CoordinatesDialog.h"
+#include "OstrelaBIM/UiKit/CoordinatesDialog.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "OstrelaBIM/Render/IGFrame.h"
 #include "OstrelaBIM/Render/IGPane.h"
 #include "OstrelaBIM/Render/IGView.h"
-#include "OstrelaBIM/Ui/SmallInputDialogs.h"
+#include "OstrelaBIM/UiKit/SmallInputDialogs.h"
 #include "Platform/Ui/Menu.h"
 
 namespace {

@@ -110,7 +110,7 @@ void CCircle::Serialize(CArchive& ar) {
   }
   ar >> m_radius >> m_height;
   int divisions = kDefaultDivisions;
-  if (ModelArchiveVersion(ar) >= kDivisionsVersion) ar >> divisions;
+  if (ModelVersionInForce() >= kDivisionsVersion) ar >> divisions;
   // More divisions than any tool makes is a damaged record, not a polygon to allocate.
   if (divisions > kMaxDivisions) AfxThrowArchiveException(CArchiveException::badIndex);
   SetDrawDivisions(divisions);

@@ -3,8 +3,8 @@
 #include "OstrelaBIM/Entities/ExternalLink.h"
 #include "OstrelaBIM/Entities/ExternalModel.h"
 #include "OstrelaBIM/Model/ModelDocument.h"
-#include "OstrelaBIM/Ui/CheckBoxProp.h"
-#include "OstrelaBIM/Ui/Helpers.h"
+#include "OstrelaBIM/UiKit/CheckBoxProp.h"
+#include "OstrelaBIM/UiKit/Helpers.h"
 #include "Platform/Ui/DialogTemplate.h"
 #include "Platform/Ui/MessageBox.h"
 

@@ -7,7 +7,7 @@
 
 #include "OstrelaBIM/Entities/ParamPointTable.h"
 #include "OstrelaBIM/Entities/ParamTableMenu.h"
-#include "OstrelaBIM/Ui/ListCtrlEx.h"
+#include "OstrelaBIM/UiKit/ListCtrlEx.h"
 #include "Platform/Ui/PropertySheet.h"
 
 class CCmdUI;

@@ -10,7 +10,7 @@
 #include "OstrelaBIM/Entities/OwnSystem.h"
 #include "OstrelaBIM/Model/Block.h"
 #include "OstrelaBIM/Render/Primitives/FindRefPoint.h"
-#include "OstrelaBIM/Ui/Helpers.h"
+#include "OstrelaBIM/UiKit/Helpers.h"
 #include "Platform/Core/Archive.h"
 #include "Platform/Core/Path.h"
 

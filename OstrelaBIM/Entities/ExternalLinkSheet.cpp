@@ -2,7 +2,7 @@
 #include "OstrelaBIM/Entities/DlgTabExternalModel.h"
 #include "OstrelaBIM/Entities/ExternalLink.h"
 #include "OstrelaBIM/Model/EntitySheet.h"
-#include "OstrelaBIM/Ui/Helpers.h"
+#include "OstrelaBIM/UiKit/Helpers.h"
 
 namespace {
 

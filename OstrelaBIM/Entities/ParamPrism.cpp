@@ -129,7 +129,7 @@ void CParamPrism::Serialize(CArchive& ar) {
     SerializeCopiesAndEditMatrix(ar);
     return;
   }
-  const bool placed = ModelArchiveVersion(ar) >= kPlacementVersion;
+  const bool placed = ModelVersionInForce() >= kPlacementVersion;
   ar >> directionX >> directionY >> directionZ;
   originX.Empty(), originY.Empty(), originZ.Empty(), repetitions.Empty(), rotation.Empty();
   if (placed) {

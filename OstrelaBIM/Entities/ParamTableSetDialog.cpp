@@ -2,7 +2,7 @@
 #include "OstrelaBIM/Entities/ParamTableSetDialog.h"
 
 #include "OstrelaBIM/Entities/ParamTableMenu.h"
-#include "OstrelaBIM/Ui/WindowHelpers.h"
+#include "OstrelaBIM/UiKit/WindowHelpers.h"
 #include "Platform/Core/Embedded.h"
 #include "Platform/Ui/DialogTemplate.h"
 #include "Platform/Ui/Menu.h"

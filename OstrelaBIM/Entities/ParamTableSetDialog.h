@@ -8,7 +8,7 @@
 // are the process's.
 #include "OstrelaBIM/Model/ParamEditRules.h"
 #include "OstrelaBIM/Model/ParamTable.h"
-#include "OstrelaBIM/Ui/ListCtrlEx.h"
+#include "OstrelaBIM/UiKit/ListCtrlEx.h"
 #include "Platform/Ui/Controls.h"
 #include "Platform/Ui/FindReplaceDialog.h"
 #include "Platform/Ui/PropertySheet.h"

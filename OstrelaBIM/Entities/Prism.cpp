@@ -135,7 +135,7 @@ void CPrism::Serialize(CArchive& ar) {
   }
   std::vector<double> points;
   double height = 0, elevation = 0;
-  if (ModelArchiveVersion(ar) >= kRawPointsVersion) {
+  if (ModelVersionInForce() >= kRawPointsVersion) {
     int count = 0;
     ar >> count;
     if (count < 0) AfxThrowArchiveException(CArchiveException::badIndex);

@@ -6,7 +6,7 @@
 
 #include "OstrelaBIM/Entities/OwnSystem.h"
 #include "OstrelaBIM/Geometry/Plane.h"
-#include "OstrelaBIM/Ui/ImageFileLoading.h"
+#include "OstrelaBIM/UiKit/ImageFileLoading.h"
 #include "Platform/Core/Archive.h"
 #include "Platform/Imaging/ImageRecord.h"
 

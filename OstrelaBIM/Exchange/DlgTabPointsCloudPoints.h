@@ -3,7 +3,7 @@
 // place (name, x, y, z and value), and a button that exports them to a text file.
 #include <vector>
 
-#include "OstrelaBIM/Ui/ListCtrlEx.h"
+#include "OstrelaBIM/UiKit/ListCtrlEx.h"
 #include "Platform/Ui/PropertySheet.h"
 
 class CPointsCloudPoint;

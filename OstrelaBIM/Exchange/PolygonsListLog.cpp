@@ -2,7 +2,7 @@
 // unit whenever the whole percentage grows, and a cancel the user confirms.
 #include "OstrelaBIM/Exchange/ExchangeStrings.h"
 #include "OstrelaBIM/Exchange/PolygonsList.h"
-#include "OstrelaBIM/Ui/DlgTextProgress.h"
+#include "OstrelaBIM/UiKit/DlgTextProgress.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "OstrelaBIM/Exchange/SKPContext.h"
 #include "OstrelaBIM/Exchange/SKPImport.h"
 #include "OstrelaBIM/Exchange/SKPOptionImportDialog.h"
-#include "OstrelaBIM/Ui/TimelessProcessDlg.h"
+#include "OstrelaBIM/UiKit/TimelessProcessDlg.h"
 #include "Platform/Core/Path.h"
 #include "Platform/Core/Profile.h"
 #include "Platform/Core/Shell.h"

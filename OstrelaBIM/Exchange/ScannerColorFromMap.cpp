@@ -6,7 +6,7 @@
 #include "OstrelaBIM/Geo/GeodataClient.h"
 #include "OstrelaBIM/Geo/Geodesy.h"
 #include "OstrelaBIM/Geo/WorldLocation.h"
-#include "OstrelaBIM/Ui/Helpers.h"
+#include "OstrelaBIM/UiKit/Helpers.h"
 #include "Platform/Core/File.h"
 #include "Platform/Imaging/ImageData.h"
 #include "Platform/Ui/MessageBox.h"

@@ -1,7 +1,7 @@
 #include "OstrelaBIM/Exchange/SymbolLibraryUpdate.h"
 
 #include "OstrelaBIM/Model/BlockTable.h"
-#include "OstrelaBIM/Ui/Helpers.h"
+#include "OstrelaBIM/UiKit/Helpers.h"
 #include "Platform/Core/Exception.h"
 #include "Platform/Core/File.h"
 

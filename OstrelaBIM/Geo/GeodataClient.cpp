@@ -10,7 +10,7 @@
 #include "OstrelaBIM/Geo/GeoStrings.h"
 #include "OstrelaBIM/Geo/Geodesy.h"
 #include "OstrelaBIM/Geo/XmlNodes.h"
-#include "OstrelaBIM/Ui/Helpers.h"
+#include "OstrelaBIM/UiKit/Helpers.h"
 #include "Platform/Core/Exception.h"
 #include "Platform/Core/Path.h"
 #include "Platform/Core/Profile.h"

@@ -13,7 +13,7 @@
 #include "OstrelaBIM/Geo/res/LocationResources.h"
 #include "OstrelaBIM/Geometry/NumberText.h"
 #include "OstrelaNum/OstrelaNum.h"
-#include "OstrelaBIM/Ui/WindowHelpers.h"
+#include "OstrelaBIM/UiKit/WindowHelpers.h"
 #include "Platform/Core/Embedded.h"
 #include "Platform/Core/Shell.h"
 #include "Platform/Gdi/DC.h"

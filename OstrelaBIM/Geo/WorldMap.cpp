@@ -16,7 +16,7 @@
 #include "OstrelaBIM/Render/Quadric.h"
 #include "OstrelaBIM/Render/TextureTable.h"
 #include "OstrelaBIM/Render/ViewText.h"
-#include "OstrelaBIM/Ui/Helpers.h"
+#include "OstrelaBIM/UiKit/Helpers.h"
 #include "Platform/Core/File.h"
 #include "Platform/Core/Path.h"
 #include "Platform/Ui/App.h"

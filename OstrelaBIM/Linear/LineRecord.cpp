@@ -43,7 +43,7 @@ void CLine::Serialize(CArchive& ar) {
     return;
   }
   ar >> m_startNode >> m_endNode;
-  if (ModelArchiveVersion(ar) == kLegacyBlockVersion) SkipLegacyLineData(ar);
+  if (ModelVersionInForce() == kLegacyBlockVersion) SkipLegacyLineData(ar);
   m_vertexColors.clear();
   m_startHinge = m_endHinge = 0;
   ClearNodeLinks();

@@ -198,7 +198,7 @@ void CPoint3D::Serialize(CArchive& ar) {
     m_position.Serialize(ar);
     return;
   }
-  const int version = ModelArchiveVersion(ar);
+  const int version = ModelVersionInForce();
   ar >> m_shape;
   m_rotation = 0;
   if (version >= kRotationVersion) ar >> m_rotation;

@@ -256,10 +256,10 @@ void CBlock::Serialize(CArchive& ar) {
     return;
   }
   const int stored = ArchiveVersionOfSchema(ar.GetObjectSchema());
-  CArchiveVersionScope scope(stored ? stored : ModelArchiveVersion(ar));
+  CArchiveVersionScope scope(stored ? stored : ModelVersionInForce());
   CEntitySet::Serialize(ar);
   ar >> m_nextHandle >> m_category;
-  if (ModelArchiveVersion(ar) >= 7) ar >> m_description;
+  if (ModelVersionInForce() >= 7) ar >> m_description;
   else m_description = GetName();
   m_box.Serialize(ar);
   m_params.Serialize(ar);

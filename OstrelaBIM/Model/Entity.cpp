@@ -136,7 +136,7 @@ void CEntity::Serialize(CArchive& ar) {
     m_box.Serialize(ar);
     return;
   }
-  const int version = ModelArchiveVersion(ar);
+  const int version = ModelVersionInForce();
   if (version >= 12) {
     int recordVersion = 0;
     ar >> recordVersion;

@@ -1,6 +1,6 @@
 #pragma once
 // What the model asks of its document: the document implements this (tests use a recording
-// double), so the model needs nothing above it. Also the version of the model archive being read.
+// double), so the model needs nothing above it. Also the version of the model archive in force.
 #include <cstdint>
 #include <memory>
 
@@ -23,8 +23,6 @@ class IModelDocument {
   virtual ~IModelDocument() = default;
 
   virtual bool IsMainDocument() const = 0;
-  // The version (stored value / 100) of the model archive being read or written.
-  virtual int GetArchiveVersion() const = 0;
   // The text the host shows for an entity handle; empty when it gives none.
   virtual CString GetHostName(int handle) = 0;
   // Width / height of a texture of the texture table; 1 when it is missing or has no height.
@@ -137,12 +135,11 @@ class IModelDocument {
 // The document an archive is serialised for: the document puts itself into m_pDocument (as an
 // IModelDocument*) before it serialises the model.
 inline IModelDocument* ModelDocumentOf(const CArchive& ar) { return static_cast<IModelDocument*>(ar.m_pDocument); }
-// A version that an object being read puts in effect for what it holds (a block stored by an older
-// format); 0 while none does. See CArchiveVersionScope.
+// The version (stored value / 100) that a reader puts in effect for what it holds: the document
+// for the model archive it reads, a block stored by an older format for its own content; 0 while
+// none does. See CArchiveVersionScope.
 inline int g_archiveVersionInEffect = 0;
-// The model version of an archive: the one in effect, else its document's, else this build's.
-inline int ModelArchiveVersion(const CArchive& ar) {
-  if (g_archiveVersionInEffect != 0) return g_archiveVersionInEffect;
-  const IModelDocument* document = ModelDocumentOf(ar);
-  return document ? document->GetArchiveVersion() : kModelArchiveVersion;
+// The model version the records being read or written follow: the one in effect, else this build's.
+inline int ModelVersionInForce() {
+  return g_archiveVersionInEffect != 0 ? g_archiveVersionInEffect : kModelArchiveVersion;
 }

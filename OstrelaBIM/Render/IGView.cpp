@@ -15,7 +15,7 @@
 #include "OstrelaBIM/Render/ViewDocument.h"
 #include "OstrelaBIM/Render/ViewOverlays.h"
 #include "OstrelaBIM/Render/ViewPointIcon.h"
-#include "OstrelaBIM/Ui/XTooltip.h"
+#include "OstrelaBIM/UiKit/XTooltip.h"
 #include "Platform/Gl/PixelFormat.h"
 #include "Platform/Ui/Gl/GlCanvas.h"
 #include "Platform/Ui/Menu.h"

@@ -18,7 +18,7 @@
 #include "OstrelaBIM/Render/ViewPointIcon.h"
 #include "OstrelaBIM/Render/ViewTool.h"
 #include "OstrelaBIM/Model/Entity.h"
-#include "OstrelaBIM/Ui/OwnerMenus.h"
+#include "OstrelaBIM/UiKit/OwnerMenus.h"
 #include "Platform/Ui/App.h"
 #include "Platform/Ui/Cursor.h"
 #include "Platform/Ui/Menu.h"

@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "OstrelaBIM/Render/GlCapabilities.h"
-#include "OstrelaBIM/Ui/ImageFileLoading.h"
+#include "OstrelaBIM/UiKit/ImageFileLoading.h"
 #include "Platform/Core/Archive.h"
 #include "Platform/Imaging/ImageRecord.h"
 #include "Platform/Ui/ListCtrl.h"

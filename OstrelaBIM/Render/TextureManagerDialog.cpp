@@ -6,7 +6,7 @@
 #include "OstrelaBIM/Model/Entity.h"
 #include "OstrelaBIM/Model/LayerTable.h"
 #include "OstrelaBIM/Render/Texture.h"
-#include "OstrelaBIM/Ui/ImageFileLoading.h"
+#include "OstrelaBIM/UiKit/ImageFileLoading.h"
 #include "Platform/Core/Embedded.h"
 #include "Platform/Core/Profile.h"
 #include "Platform/Gdi/GdiObject.h"

@@ -144,7 +144,7 @@ void CSurface::Serialize(CArchive& ar) {
     return;
   }
   // Everything is read into locals first: a bad record leaves no half-read surface.
-  const int documentVersion = ModelArchiveVersion(ar);
+  const int documentVersion = ModelVersionInForce();
   int version = 1, count = 0, lineTexture = 0;
   double d = 0, lineTextureFactor = 1.0;
   if (documentVersion >= kFirstVersionedDocument) ar >> version;

@@ -1,7 +1,7 @@
 #include "OstrelaBIM/Tools/ToolDialogs.h"
 
-#include "OstrelaBIM/Ui/MeasureDialogs.h"
-#include "OstrelaBIM/Ui/SmallInputDialogs.h"
+#include "OstrelaBIM/UiKit/MeasureDialogs.h"
+#include "OstrelaBIM/UiKit/SmallInputDialogs.h"
 
 bool CToolDialogs::EditAutoRefPoints(CWnd* parent, CAutoRefPointsFields& fields) {
   CConfigAutRefPointsDialog dialog(parent);

@@ -12,7 +12,7 @@
 #include "OstrelaBIM/Render/ViewLists.h"
 #include "OstrelaBIM/Render/ViewText.h"
 #include "OstrelaBIM/Tools/ToolTexts.h"
-#include "OstrelaBIM/Ui/SmallInputDialogs.h"
+#include "OstrelaBIM/UiKit/SmallInputDialogs.h"
 #include "OstrelaNum/OstrelaNum.h"
 
 namespace {

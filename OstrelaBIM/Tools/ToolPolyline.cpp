@@ -14,7 +14,7 @@
 #include "OstrelaBIM/Render/IGView.h"
 #include "OstrelaBIM/Tools/ToolMenus.h"
 #include "OstrelaBIM/Tools/ToolTexts.h"
-#include "OstrelaBIM/Ui/MeasureDialogs.h"
+#include "OstrelaBIM/UiKit/MeasureDialogs.h"
 #include "Platform/Ui/MessageBox.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "OstrelaBIM/Render/IGView.h"
 #include "OstrelaBIM/Tools/ToolMenus.h"
 #include "OstrelaBIM/Tools/ToolTexts.h"
-#include "OstrelaBIM/Ui/SmallInputDialogs.h"
+#include "OstrelaBIM/UiKit/SmallInputDialogs.h"
 #include "OstrelaBIM/Walls/Wall.h"
 
 namespace {

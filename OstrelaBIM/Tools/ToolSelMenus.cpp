@@ -3,8 +3,8 @@
 // select one, to edit one). A highlighted listing item selects its entity for the moment.
 #include <algorithm>
 
-#include "OstrelaBIM/Control/CommandsTable.h"
-#include "OstrelaBIM/Control/res/CommandStrings.h"
+#include "OstrelaBIM/Commands/CommandsTable.h"
+#include "OstrelaBIM/Commands/res/CommandStrings.h"
 #include "OstrelaBIM/Document/IGDoc.h"
 #include "OstrelaBIM/Document/PopupMenuDef.h"
 #include "OstrelaBIM/Render/IGView.h"

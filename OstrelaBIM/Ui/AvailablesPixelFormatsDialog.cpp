@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "OstrelaBIM/Render/PixelFormatChoice.h"
-#include "OstrelaBIM/Ui/Helpers.h"
+#include "OstrelaBIM/UiKit/Helpers.h"
 #include "Platform/Gl/PixelFormat.h"
 #include "Platform/Ui/DataExchange.h"
 #include "Platform/Ui/DialogTemplate.h"

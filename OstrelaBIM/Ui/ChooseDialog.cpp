@@ -1,6 +1,6 @@
 #include "OstrelaBIM/Ui/ChooseDialog.h"
 
-#include "OstrelaBIM/Ui/SmallDialogStyles.h"
+#include "OstrelaBIM/UiKit/SmallDialogStyles.h"
 #include "Platform/Ui/App.h"
 #include "Platform/Ui/DataExchange.h"
 

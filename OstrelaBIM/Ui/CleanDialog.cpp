@@ -4,7 +4,7 @@
 
 #include "OstrelaBIM/Model/Entity.h"
 #include "OstrelaBIM/Model/EntitySet.h"
-#include "OstrelaBIM/Ui/TreeInfoSink.h"
+#include "OstrelaBIM/UiKit/TreeInfoSink.h"
 #include "OstrelaNum/OstrelaNum.h"
 #include "Platform/Core/Embedded.h"
 #include "Platform/Ui/DialogTemplate.h"

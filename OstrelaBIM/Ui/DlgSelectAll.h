@@ -7,8 +7,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "OstrelaBIM/Ui/ChooseColorControl.h"
-#include "OstrelaBIM/Ui/ListHeaderCheck.h"
+#include "OstrelaBIM/UiKit/ChooseColorControl.h"
+#include "OstrelaBIM/UiKit/ListHeaderCheck.h"
 #include "Platform/Ui/Dialog.h"
 #include "Platform/Ui/ListCtrl.h"
 

@@ -4,8 +4,8 @@
 #include <array>
 
 #include "OstrelaBIM/Model/Entity.h"
-#include "OstrelaBIM/Ui/Helpers.h"
-#include "OstrelaBIM/Ui/TreeInfoSink.h"
+#include "OstrelaBIM/UiKit/Helpers.h"
+#include "OstrelaBIM/UiKit/TreeInfoSink.h"
 #include "OstrelaNum/OstrelaNum.h"
 #include "Platform/Core/Embedded.h"
 #include "Platform/Core/File.h"

@@ -5,7 +5,7 @@
 // as they are) and the tree groups the entities by type, each group filled when first opened.
 #include <vector>
 
-#include "OstrelaBIM/Ui/ChooseColorControl.h"
+#include "OstrelaBIM/UiKit/ChooseColorControl.h"
 #include "Platform/Ui/ListCtrl.h"
 #include "Platform/Ui/PropertySheet.h"
 #include "Platform/Ui/TreeCtrl.h"

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "OstrelaBIM/Render/TextureTable.h"
-#include "OstrelaBIM/Ui/WindowHelpers.h"
+#include "OstrelaBIM/UiKit/WindowHelpers.h"
 #include "OstrelaNum/OstrelaNum.h"
 #include "Platform/Ui/DataExchange.h"
 #include "Platform/Ui/DialogTemplate.h"

@@ -2,7 +2,7 @@
 
 #include <typeinfo>
 
-#include "OstrelaBIM/Ui/WindowHelpers.h"
+#include "OstrelaBIM/UiKit/WindowHelpers.h"
 #include "Platform/Ui/Messages.h"
 
 namespace {

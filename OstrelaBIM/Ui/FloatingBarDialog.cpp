@@ -5,7 +5,7 @@
 #include "OstrelaBIM/Render/FrameHost.h"
 #include "OstrelaBIM/Ui/FloatingBarDocument.h"
 #include "OstrelaBIM/Ui/InterfaceWindows.h"
-#include "OstrelaBIM/Ui/WindowHelpers.h"
+#include "OstrelaBIM/UiKit/WindowHelpers.h"
 #include "Platform/Ui/DialogTemplate.h"
 #include "Platform/Ui/FrameWnd.h"
 #include "Platform/Ui/SystemMetrics.h"

@@ -4,12 +4,12 @@
 // the page shown. Closing only hides it; where it was is read when it opens and written when it
 // goes ("Settings" "FloatingBarPos").
 #include "OstrelaBIM/Ui/FloatingBarTabDynamicView.h"
-#include "OstrelaBIM/Ui/FloatingBarTabEdit.h"
 #include "OstrelaBIM/Ui/FloatingBarTabLighting.h"
 #include "OstrelaBIM/Ui/FloatingBarTabProperties.h"
 #include "OstrelaBIM/Ui/FloatingBarTabShadow.h"
-#include "OstrelaBIM/Ui/FloatingBarTabView.h"
-#include "OstrelaBIM/Ui/XTabCtrl.h"
+#include "OstrelaBIM/UiKit/FloatingBarTabEdit.h"
+#include "OstrelaBIM/UiKit/FloatingBarTabView.h"
+#include "OstrelaBIM/UiKit/XTabCtrl.h"
 
 class CIGDoc;
 

@@ -6,9 +6,9 @@
 #include "OstrelaBIM/Render/IGView.h"
 #include "OstrelaBIM/Render/Scene.h"
 #include "OstrelaBIM/Ui/FloatingBarDocument.h"
-#include "OstrelaBIM/Ui/FloatingBarTabView.h"
-#include "OstrelaBIM/Ui/OwnerMenus.h"
-#include "OstrelaBIM/Ui/WindowHelpers.h"
+#include "OstrelaBIM/UiKit/FloatingBarTabView.h"
+#include "OstrelaBIM/UiKit/OwnerMenus.h"
+#include "OstrelaBIM/UiKit/WindowHelpers.h"
 #include "Platform/Ui/DialogTemplate.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // The dynamic-view page of the floating tool bar: first-person navigation, the observer, the
 // orbit, scenery and fog commands, and pads held to walk (R, D) with the pitch bar in first person,
 // or to orbit, pan and zoom (C, P, Z) otherwise, on the active view of the bar's document.
-#include "OstrelaBIM/Ui/NavigationPads.h"
+#include "OstrelaBIM/UiKit/NavigationPads.h"
 #include "Platform/Ui/Dialog.h"
 #include "Platform/Ui/ListCtrl.h"
 #include "Platform/Ui/Controls.h"

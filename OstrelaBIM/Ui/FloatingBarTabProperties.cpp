@@ -3,8 +3,8 @@
 #include <iterator>
 
 #include "OstrelaBIM/Document/IGDoc.h"
-#include "OstrelaBIM/Ui/OwnerMenus.h"
-#include "OstrelaBIM/Ui/WindowHelpers.h"
+#include "OstrelaBIM/UiKit/OwnerMenus.h"
+#include "OstrelaBIM/UiKit/WindowHelpers.h"
 #include "Platform/Ui/DialogTemplate.h"
 
 namespace {

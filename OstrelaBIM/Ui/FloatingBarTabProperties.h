@@ -2,7 +2,7 @@
 // The drawing-properties page of the floating tool bar: the layer and the colour of the selection,
 // or the current ones without a selection; choosing either applies it through the document, which
 // asks the host first. It also gives the menus the pictures of their commands.
-#include "OstrelaBIM/Ui/ChooseColorControl.h"
+#include "OstrelaBIM/UiKit/ChooseColorControl.h"
 #include "Platform/Ui/ComboBoxEx.h"
 #include "Platform/Ui/Dialog.h"
 #include "Platform/Ui/ListCtrl.h"

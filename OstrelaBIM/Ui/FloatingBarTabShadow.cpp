@@ -5,9 +5,9 @@
 #include "OstrelaBIM/Document/IGDoc.h"
 #include "OstrelaBIM/Geo/Geodesy.h"
 #include "OstrelaBIM/Geo/WorldLocation.h"
-#include "OstrelaBIM/Ui/FloatingBarTabView.h"
-#include "OstrelaBIM/Ui/OwnerMenus.h"
-#include "OstrelaBIM/Ui/WindowHelpers.h"
+#include "OstrelaBIM/UiKit/FloatingBarTabView.h"
+#include "OstrelaBIM/UiKit/OwnerMenus.h"
+#include "OstrelaBIM/UiKit/WindowHelpers.h"
 #include "Platform/Ui/DialogTemplate.h"
 
 namespace {

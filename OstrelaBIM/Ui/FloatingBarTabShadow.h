@@ -2,8 +2,8 @@
 // The shadows page of the floating tool bar: the date and solar time that place the sun, each with
 // a picker and a bar (day of the year, seconds of the day), the site's latitude and longitude shown
 // only, and the sun and location commands; every change goes at once to the bar's document.
-#include "OstrelaBIM/Ui/MaskedEdit.h"
 #include "OstrelaBIM/Ui/SunMomentControls.h"
+#include "OstrelaBIM/UiKit/MaskedEdit.h"
 #include "Platform/Ui/DateTimeCtrl.h"
 #include "Platform/Ui/Dialog.h"
 #include "Platform/Ui/ListCtrl.h"

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "OstrelaBIM/Control/CommandImages.h"
-#include "OstrelaBIM/Control/CommandsTable.h"
+#include "OstrelaBIM/Commands/CommandImages.h"
+#include "OstrelaBIM/Commands/CommandsTable.h"
 #include "OstrelaBIM/Document/IGDoc.h"
-#include "OstrelaBIM/Ui/WindowHelpers.h"
+#include "OstrelaBIM/UiKit/WindowHelpers.h"
 #include "Platform/Ui/DialogTemplate.h"
 #include "Platform/Ui/Menu.h"
 

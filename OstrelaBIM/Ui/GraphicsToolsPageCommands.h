@@ -3,7 +3,7 @@
 // list of its commands with their pictures, descriptions and uses; one click runs a command the
 // document allows, greyed ones take no click. Grouping, sorting, the view and the filter of only
 // the allowed commands come from the list's menu and are kept in "Settings\Commands\Pane".
-#include "OstrelaBIM/Ui/GroupsListCtrl.h"
+#include "OstrelaBIM/UiKit/GroupsListCtrl.h"
 #include "Platform/Ui/ComboBoxEx.h"
 #include "Platform/Ui/PropertySheet.h"
 

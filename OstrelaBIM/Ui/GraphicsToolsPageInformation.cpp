@@ -6,9 +6,9 @@
 #include "OstrelaBIM/Document/IGDoc.h"
 #include "OstrelaBIM/Entities/Prism.h"
 #include "OstrelaBIM/Model/EntityKinds.h"
-#include "OstrelaBIM/Ui/FloatingBarTabView.h"
-#include "OstrelaBIM/Ui/TreeInfoSink.h"
-#include "OstrelaBIM/Ui/WindowHelpers.h"
+#include "OstrelaBIM/UiKit/FloatingBarTabView.h"
+#include "OstrelaBIM/UiKit/TreeInfoSink.h"
+#include "OstrelaBIM/UiKit/WindowHelpers.h"
 #include "Platform/Ui/DialogTemplate.h"
 
 namespace {

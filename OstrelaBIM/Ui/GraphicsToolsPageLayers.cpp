@@ -7,7 +7,7 @@
 #include "OstrelaBIM/Document/IGDoc.h"
 #include "OstrelaBIM/Model/Layer.h"
 #include "OstrelaBIM/Render/ViewLists.h"
-#include "OstrelaBIM/Ui/WindowHelpers.h"
+#include "OstrelaBIM/UiKit/WindowHelpers.h"
 #include "Platform/Gdi/DC.h"
 #include "Platform/Ui/Cursor.h"
 #include "Platform/Ui/DialogTemplate.h"

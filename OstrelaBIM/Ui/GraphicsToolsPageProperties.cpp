@@ -11,8 +11,8 @@
 #include "OstrelaBIM/Geo/GeodataClient.h"
 #include "OstrelaBIM/Geometry/EulerAngles.h"
 #include "OstrelaBIM/Model/Layer.h"
-#include "OstrelaBIM/Ui/BoundedNumberSubProp.h"
-#include "OstrelaBIM/Ui/WindowHelpers.h"
+#include "OstrelaBIM/UiKit/BoundedNumberSubProp.h"
+#include "OstrelaBIM/UiKit/WindowHelpers.h"
 #include "Platform/Ui/DialogTemplate.h"
 
 namespace {

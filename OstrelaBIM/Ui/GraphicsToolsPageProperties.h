@@ -5,10 +5,10 @@
 // the automatic point captures of a tool that takes them. Every change goes to the document at once.
 #include <array>
 
-#include "OstrelaBIM/Ui/CheckBoxProp.h"
-#include "OstrelaBIM/Ui/PropertyColor.h"
-#include "OstrelaBIM/Ui/PropertyComboBox.h"
-#include "OstrelaBIM/Ui/PropertyComboBoxEx.h"
+#include "OstrelaBIM/UiKit/CheckBoxProp.h"
+#include "OstrelaBIM/UiKit/PropertyColor.h"
+#include "OstrelaBIM/UiKit/PropertyComboBox.h"
+#include "OstrelaBIM/UiKit/PropertyComboBoxEx.h"
 #include "Platform/Ui/ComboBoxEx.h"
 #include "Platform/Ui/PropertyGridCtrl.h"
 #include "Platform/Ui/PropertySheet.h"

@@ -10,8 +10,8 @@
 #include "OstrelaBIM/Render/IGView.h"
 #include "OstrelaBIM/Ui/FloatingBarTabDynamicView.h"
 #include "OstrelaBIM/Ui/FloatingBarTabShadow.h"
-#include "OstrelaBIM/Ui/FloatingBarTabView.h"
-#include "OstrelaBIM/Ui/WindowHelpers.h"
+#include "OstrelaBIM/UiKit/FloatingBarTabView.h"
+#include "OstrelaBIM/UiKit/WindowHelpers.h"
 #include "OstrelaNum/OstrelaNum.h"
 #include "Platform/Ui/DialogTemplate.h"
 

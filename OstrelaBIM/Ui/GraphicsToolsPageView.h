@@ -6,9 +6,9 @@
 #include <array>
 
 #include "OstrelaBIM/Geo/WorldMapButton.h"
-#include "OstrelaBIM/Ui/MaskedEdit.h"
-#include "OstrelaBIM/Ui/NavigationPads.h"
 #include "OstrelaBIM/Ui/SunMomentControls.h"
+#include "OstrelaBIM/UiKit/MaskedEdit.h"
+#include "OstrelaBIM/UiKit/NavigationPads.h"
 #include "Platform/Ui/PropertySheet.h"
 #include "Platform/Ui/ToolBar.h"
 

@@ -2,7 +2,7 @@
 
 #include "OstrelaBIM/Document/IGDoc.h"
 #include "OstrelaBIM/Ui/InterfaceWindows.h"
-#include "OstrelaBIM/Ui/WindowHelpers.h"
+#include "OstrelaBIM/UiKit/WindowHelpers.h"
 #include "Platform/Ui/ImageListHandle.h"
 #include "Platform/Ui/TabToolTips.h"
 

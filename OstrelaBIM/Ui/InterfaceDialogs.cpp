@@ -5,16 +5,16 @@
 #include "OstrelaBIM/Document/IGDoc.h"
 #include "OstrelaBIM/Model/ClippingBox.h"
 #include "OstrelaBIM/Model/EntitySheet.h"
-#include "OstrelaBIM/Ui/AdaptElementsDialog.h"
 #include "OstrelaBIM/Ui/ChooseDialog.h"
 #include "OstrelaBIM/Ui/CleanDialog.h"
-#include "OstrelaBIM/Ui/ClippingBoxDialog.h"
 #include "OstrelaBIM/Ui/DlgSelectAll.h"
 #include "OstrelaBIM/Ui/DlgTabGeometry.h"
 #include "OstrelaBIM/Ui/EntityDialog.h"
 #include "OstrelaBIM/Ui/LinksManagerDialog.h"
 #include "OstrelaBIM/Ui/OptionsPropSheet.h"
 #include "OstrelaBIM/Ui/SolidOperationDialog.h"
+#include "OstrelaBIM/UiKit/AdaptElementsDialog.h"
+#include "OstrelaBIM/UiKit/ClippingBoxDialog.h"
 #include "Platform/Ui/App.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "OstrelaBIM/Document/IGDoc.h"
 #include "OstrelaBIM/Ui/FloatingBarDialog.h"
 #include "OstrelaBIM/Ui/GraphicsToolsSheet.h"
-#include "OstrelaBIM/Ui/TreeInfoSink.h"
+#include "OstrelaBIM/UiKit/TreeInfoSink.h"
 
 namespace {
 std::map<const CIGDoc*, std::unique_ptr<CInterfaceWindows>>& AllWindows() {

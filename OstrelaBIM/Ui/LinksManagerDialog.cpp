@@ -5,9 +5,9 @@
 
 #include "OstrelaBIM/Document/IGDoc.h"
 #include "OstrelaBIM/Entities/ExternalLink.h"
-#include "OstrelaBIM/Ui/Helpers.h"
-#include "OstrelaBIM/Ui/WindowHelpers.h"
-#include "OstrelaBIM/Ui/res/UiStrings.h"
+#include "OstrelaBIM/UiKit/Helpers.h"
+#include "OstrelaBIM/UiKit/WindowHelpers.h"
+#include "OstrelaBIM/UiKit/res/UiStrings.h"
 #include "Platform/Core/Embedded.h"
 #include "Platform/Core/File.h"
 #include "Platform/Gdi/DC.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "OstrelaBIM/Ui/AvailablesPixelFormatsDialog.h"
-#include "OstrelaBIM/Ui/Helpers.h"
+#include "OstrelaBIM/UiKit/Helpers.h"
 #include "Platform/Ui/DataExchange.h"
 #include "Platform/Ui/DialogTemplate.h"
 #include "Platform/Ui/SystemMetrics.h"

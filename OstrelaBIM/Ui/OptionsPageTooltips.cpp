@@ -4,8 +4,8 @@
 #include <random>
 
 #include "OstrelaBIM/Entities/Label.h"
-#include "OstrelaBIM/Ui/WindowHelpers.h"
-#include "OstrelaBIM/Ui/res/UiStrings.h"
+#include "OstrelaBIM/UiKit/WindowHelpers.h"
+#include "OstrelaBIM/UiKit/res/UiStrings.h"
 #include "Platform/Ui/ControlPictures.h"
 #include "Platform/Ui/DataExchange.h"
 #include "Platform/Ui/DialogTemplate.h"

@@ -3,7 +3,7 @@
 // the system's tooltips or our own (two background colours, transparency, fonts and colours of
 // the title and the text), with a sample drawn as the labels are.
 #include "OstrelaBIM/Document/DocumentDialogs.h"
-#include "OstrelaBIM/Ui/FontPreviewCombo.h"
+#include "OstrelaBIM/UiKit/FontPreviewCombo.h"
 #include "Platform/Gdi/GdiObject.h"
 #include "Platform/Ui/ColorButton.h"
 #include "Platform/Ui/ColorPickerCtrl.h"

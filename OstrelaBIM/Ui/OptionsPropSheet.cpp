@@ -1,8 +1,8 @@
 #include "OstrelaBIM/Ui/OptionsPropSheet.h"
 
 #include "OstrelaBIM/Document/DocumentDialogs.h"
-#include "OstrelaBIM/Ui/WindowHelpers.h"
-#include "OstrelaBIM/Ui/res/UiStrings.h"
+#include "OstrelaBIM/UiKit/WindowHelpers.h"
+#include "OstrelaBIM/UiKit/res/UiStrings.h"
 
 namespace {
 

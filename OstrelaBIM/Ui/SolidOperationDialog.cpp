@@ -1,6 +1,6 @@
 #include "OstrelaBIM/Ui/SolidOperationDialog.h"
 
-#include "OstrelaBIM/Ui/SmallDialogStyles.h"
+#include "OstrelaBIM/UiKit/SmallDialogStyles.h"
 #include "Platform/Ui/DataExchange.h"
 #include "Platform/Ui/DialogTemplate.h"
 

@@ -3,7 +3,7 @@
 // it does and whether it shows a check mark; the coded availability test over the selection.
 #include <algorithm>
 
-#include "OstrelaBIM/Control/CommandsTable.h"
+#include "OstrelaBIM/Commands/CommandsTable.h"
 #include "OstrelaCAD/Engine/Alineacion.h"
 #include "OstrelaCAD/Engine/DatosGraficos.h"
 #include "OstrelaCAD/Engine/DialogoLimpiarDibujo.h"

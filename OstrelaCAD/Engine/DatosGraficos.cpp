@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "OstrelaBIM/Control/CommandsTable.h"
+#include "OstrelaBIM/Commands/CommandsTable.h"
 #include "OstrelaCAD/Engine/Composicion.h"
 #include "OstrelaCAD/Engine/DibujoAparte.h"
 #include "OstrelaCAD/Engine/HostMessages.h"

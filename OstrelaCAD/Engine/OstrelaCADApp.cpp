@@ -1,6 +1,6 @@
 #include "OstrelaCAD/Engine/OstrelaCADApp.h"
 
-#include "OstrelaBIM/Ui/ChooseColorDialog.h"
+#include "OstrelaBIM/UiKit/ChooseColorDialog.h"
 #include "OstrelaCAD/Engine/DatosGraficos.h"
 #include "OstrelaCAD/Engine/ExportFrame.h"
 #include "OstrelaCAD/Engine/LanguageLibrary.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "OstrelaBIM/Ui/ImageFileLoading.h"
+#include "OstrelaBIM/UiKit/ImageFileLoading.h"
 #include "OstrelaCAD/Engine/DatosGraficos.h"
 #include "OstrelaCAD/Engine/Intercambio.h"
 #include "OstrelaCAD/Engine/NumberText.h"

@@ -1,7 +1,7 @@
 #include "OstrelaCAD/Schemas/DlgTabEsquemaOpciones.h"
 
 #include "OstrelaCAD/Schemas/Esquema.h"
-#include "OstrelaBIM/Ui/CheckBoxProp.h"
+#include "OstrelaBIM/UiKit/CheckBoxProp.h"
 #include "OstrelaCAD/res/DialogsEsquema.h"
 #include "OstrelaCAD/Tools/MenuContextual.h"
 #include "OstrelaCAD/res/Strings.h"

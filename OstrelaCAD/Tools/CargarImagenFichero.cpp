@@ -1,6 +1,6 @@
 #include "OstrelaCAD/Tools/CargarImagenFichero.h"
 
-#include "OstrelaBIM/Ui/ImageFileLoading.h"
+#include "OstrelaBIM/UiKit/ImageFileLoading.h"
 #include "OstrelaCAD/Engine/Settings.h"
 
 namespace cad {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "OstrelaBIM/Control/CommandsTable.h"
+#include "OstrelaBIM/Commands/CommandsTable.h"
 #include "OstrelaCAD/Engine/DatosGraficos.h"
 #include "OstrelaCAD/Engine/ExportFrame.h"
 #include "OstrelaCAD/Engine/OstrelaCADApp.h"

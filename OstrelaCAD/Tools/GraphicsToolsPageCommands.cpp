@@ -1,6 +1,6 @@
 #include "OstrelaCAD/Tools/GraphicsToolsPageCommands.h"
 
-#include "OstrelaBIM/Control/CommandsTable.h"
+#include "OstrelaBIM/Commands/CommandsTable.h"
 #include "OstrelaCAD/Engine/DatosGraficos.h"
 #include "OstrelaCAD/Engine/Settings.h"
 #include "OstrelaCAD/Tools/HiColorToolBar.h"

@@ -3,7 +3,7 @@
 // above a list of the group's commands with their pictures, descriptions and uses; a click runs a
 // command the engine allows. Grouping, sorting, the view and the filter of only the allowed
 // commands come from the list's menu and are kept in the profile ("Settings\Commands\Pane").
-#include "OstrelaBIM/Ui/GroupsListCtrl.h"
+#include "OstrelaBIM/UiKit/GroupsListCtrl.h"
 #include "OstrelaCAD/res/Dialogs.h"
 #include "Platform/Ui/ComboBoxEx.h"
 #include "Platform/Ui/PropertySheet.h"

@@ -5,7 +5,7 @@
 #include "OstrelaCAD/Engine/Colores.h"
 #include "OstrelaCAD/Engine/DatosGraficos.h"
 #include "OstrelaCAD/Entities/Capa.h"
-#include "OstrelaBIM/Ui/CheckBoxProp.h"
+#include "OstrelaBIM/UiKit/CheckBoxProp.h"
 #include "OstrelaCAD/Tools/Herr.h"
 #include "OstrelaCAD/Tools/HiColorToolBar.h"
 

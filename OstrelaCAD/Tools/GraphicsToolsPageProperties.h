@@ -7,7 +7,7 @@
 #include "OstrelaCAD/res/Dialogs.h"
 #include "Platform/Ui/ComboBoxEx.h"
 #include "Platform/Ui/PropertySheet.h"
-#include "OstrelaBIM/Ui/CheckBoxProp.h"
+#include "OstrelaBIM/UiKit/CheckBoxProp.h"
 #include "OstrelaCAD/Tools/PropertyColor.h"
 #include "OstrelaCAD/Tools/PropiedadImagen.h"
 #include "Platform/Ui/PropertyGridCtrl.h"

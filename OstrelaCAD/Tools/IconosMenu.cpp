@@ -1,6 +1,6 @@
 #include "OstrelaCAD/Tools/IconosMenu.h"
 
-#include "OstrelaBIM/Ui/OwnerMenus.h"
+#include "OstrelaBIM/UiKit/OwnerMenus.h"
 #include "OstrelaCAD/Tools/HiColorToolBar.h"
 #include "Platform/Gdi/GdiObject.h"
 #include "Platform/Ui/ListCtrl.h"

@@ -1,7 +1,7 @@
 #pragma once
 // Samples of a fill style and of a pen style inside an owner-drawn button or menu entry, with the
 // selection mark of owner-drawn items.
-#include "OstrelaBIM/Ui/SwatchDrawing.h"
+#include "OstrelaBIM/UiKit/SwatchDrawing.h"
 #include "Platform/Core/Geometry.h"
 #include "Platform/Gdi/GdiTypes.h"
 

@@ -2,7 +2,7 @@
 // The tool panel's colour line: the colour line of the property grids, named the 2D engine's way
 // (a colour's name, "Por capa" for 256, "Por bloque" for 257; nothing when the selection mixes
 // colours, -1), refusing any other text.
-#include "OstrelaBIM/Ui/PropertyColor.h"
+#include "OstrelaBIM/UiKit/PropertyColor.h"
 
 namespace cad {
 

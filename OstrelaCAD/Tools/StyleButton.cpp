@@ -1,6 +1,6 @@
 #include "OstrelaCAD/Tools/StyleButton.h"
 
-#include "OstrelaBIM/Ui/SwatchDrawing.h"
+#include "OstrelaBIM/UiKit/SwatchDrawing.h"
 #include "OstrelaCAD/Engine/Colores.h"
 #include "OstrelaCAD/Tools/MuestrasEstilo.h"
 #include "OstrelaCAD/res/Dialogs.h"

@@ -13,7 +13,7 @@
 #include "OstrelaCAD/Engine/Settings.h"
 #include "OstrelaCAD/Entities/Q4Img.h"
 #include "OstrelaCAD/Tools/CargarImagenFichero.h"
-#include "OstrelaBIM/Ui/DlgNeedGhostscript.h"
+#include "OstrelaBIM/UiKit/DlgNeedGhostscript.h"
 #include "OstrelaCAD/res/Dialogs.h"
 #include "OstrelaCAD/tests/PdfPrueba.h"
 #include "OstrelaCAD/tests/Q4ImgPrueba.h"

@@ -3,8 +3,8 @@
 #include <climits>
 #include <map>
 
-#include "OstrelaBIM/Ui/ChooseColorDialog.h"
-#include "OstrelaBIM/Ui/res/ChooserResources.h"
+#include "OstrelaBIM/UiKit/ChooseColorDialog.h"
+#include "OstrelaBIM/UiKit/res/ChooserResources.h"
 #include "OstrelaCAD/Engine/Colores.h"
 #include "OstrelaCAD/Engine/ExportFrame.h"
 #include "OstrelaCAD/Engine/HostMessages.h"

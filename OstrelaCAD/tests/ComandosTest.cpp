@@ -2,7 +2,7 @@
 // marks, running commands and the uses counted for commands and tools across engine runs.
 #include <gtest/gtest.h>
 
-#include "OstrelaBIM/Control/CommandsTable.h"
+#include "OstrelaBIM/Commands/CommandsTable.h"
 #include "OstrelaCAD/Engine/BuscarReemplazarBarra.h"
 #include "OstrelaCAD/Engine/DialogoInformacion.h"
 #include "OstrelaCAD/Engine/ExportFrame.h"

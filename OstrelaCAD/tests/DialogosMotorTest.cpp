@@ -1,6 +1,6 @@
 // The options sheet and the print pens dialog, driven as a user would through their controls.
-#include "OstrelaBIM/Ui/ChooseColorDialog.h"
-#include "OstrelaBIM/Ui/res/ChooserResources.h"
+#include "OstrelaBIM/UiKit/ChooseColorDialog.h"
+#include "OstrelaBIM/UiKit/res/ChooserResources.h"
 #include "OstrelaCAD/Engine/ExportFrame.h"
 #include "OstrelaCAD/Engine/HostMessages.h"
 #include "OstrelaCAD/Engine/Settings.h"

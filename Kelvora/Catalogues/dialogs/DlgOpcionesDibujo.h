@@ -3,7 +3,7 @@
 // grid, and the rotation and calibration of the background template. Each only exchanges its
 // members; the caller sets them, runs the dialog and reads them back after OK.
 #include "Kelvora/Catalogues/dialogs/ButtonImgEl.h"
-#include "OstrelaBIM/Ui/FontPreviewCombo.h"
+#include "OstrelaBIM/UiKit/FontPreviewCombo.h"
 #include "Platform/Ui/Dialog.h"
 
 class CDlgConfiguraDetalle : public CDialogEx {

@@ -63,7 +63,7 @@ TEST_F(IGDocFileTest, RecordStartsWithTheVersionAndReadsBackWhole) {
   EXPECT_EQ(loaded.m_reinforcementColour, 41);
   EXPECT_EQ(loaded.m_reinforcementLevel, 3);
   EXPECT_DOUBLE_EQ(PointSize(), 2.5);
-  EXPECT_EQ(CIGDoc::ModelVersionInForce(), 12);
+  EXPECT_EQ(ModelVersionInForce(), 12);
   EXPECT_FALSE(loaded.IsModified());
   EXPECT_TRUE(loaded.HasDocFlags(kDocResultsOutOfDate));
 

@@ -30,7 +30,6 @@ TEST_F(ModelDocument, ItsEntitiesAndTablesReachItAndTheHostThroughIt) {
   EXPECT_EQ(doc.m_layers.GetDocument(), &model);
   EXPECT_EQ(model.GetBlockTable(), &doc.m_blocks);
   EXPECT_EQ(model.GetGroupTable(), &doc.m_groups);
-  EXPECT_EQ(model.GetArchiveVersion(), kModelArchiveVersion);
   EXPECT_FALSE(model.HasTexture(77));
   EXPECT_EQ(model.GetActivePane(), 0) << "no view";
   EXPECT_EQ(TwoPointLineAdder(), &AddUniqueTwoPointLine) << "the kinds' edges become linear elements";

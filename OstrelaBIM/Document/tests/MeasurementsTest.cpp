@@ -5,8 +5,8 @@
 #include "OstrelaBIM/Document/tests/DocumentTestSupport.h"
 #include "OstrelaBIM/Document/tests/ModalDialogScript.h"
 #include "OstrelaBIM/Document/tests/ScriptedHost.h"
-#include "OstrelaBIM/Ui/MeasureDialogs.h"
-#include "OstrelaBIM/Ui/SmallInputDialogs.h"
+#include "OstrelaBIM/UiKit/MeasureDialogs.h"
+#include "OstrelaBIM/UiKit/SmallInputDialogs.h"
 #include "OstrelaNum/OstrelaNum.h"
 #include "Platform/Ui/MessageBox.h"
 

@@ -9,7 +9,7 @@
 
 #include "OstrelaBIM/Entities/ExternalModel.h"
 #include "OstrelaBIM/Entities/ExternalModelFilter.h"
-#include "OstrelaBIM/Ui/CheckBoxProp.h"
+#include "OstrelaBIM/UiKit/CheckBoxProp.h"
 #include "Platform/Ui/PropertyGridCtrl.h"
 #include "Platform/Ui/Runtime.h"
 #include "Platform/Ui/WaitFor.h"

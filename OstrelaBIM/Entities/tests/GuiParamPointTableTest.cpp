@@ -10,7 +10,7 @@
 #include "OstrelaBIM/Entities/ParamPointTable.h"
 #include "OstrelaBIM/Model/ModelStrings.h"
 #include "OstrelaBIM/Model/ParamText.h"
-#include "OstrelaBIM/Ui/ListCtrlEx.h"
+#include "OstrelaBIM/UiKit/ListCtrlEx.h"
 #include "Platform/Core/Shell.h"
 #include "Platform/Ui/FileDialog.h"
 #include "Platform/Ui/MessageBox.h"

@@ -1,5 +1,5 @@
 #pragma once
-// A document for the linear kinds' tests: the archive version being read, the document flags and
+// A document for the linear kinds' tests: the document flags and
 // the host's answers to the renumbering's progress.
 #include <vector>
 
@@ -7,7 +7,6 @@
 
 class CLinearTestDocument : public CQuietModelDocument {
  public:
-  int GetArchiveVersion() const override { return version; }
   const CBlockTable* GetBlockTable() const override { return blocks; }
   short FireRenumberingProgress(short percent) override {
     progress.push_back(percent);
@@ -15,7 +14,6 @@ class CLinearTestDocument : public CQuietModelDocument {
   }
   bool HasDocFlags(DWORD mask) const override { return (flags & mask) == mask; }
 
-  int version = kModelArchiveVersion;
   DWORD flags = 0;
   short progressAnswer = 1;
   std::vector<short> progress;

@@ -10,12 +10,13 @@
 #include "../../Render/Primitives/tests/GlCapture.h"
 #include "LinearTestDocument.h"
 #include "OstrelaBIM/Geometry/ScreenProjection.h"
+#include "OstrelaBIM/Geometry/Tolerance.h"
 #include "OstrelaBIM/Linear/Point3D.h"
 #include "OstrelaBIM/Linear/PointSymbol.h"
+#include "OstrelaBIM/Model/ArchiveVersionScope.h"
 #include "OstrelaBIM/Model/Block.h"
 #include "OstrelaBIM/Model/BlockTable.h"
 #include "OstrelaBIM/Model/HiddenLineProjector.h"
-#include "OstrelaBIM/Geometry/Tolerance.h"
 #include "OstrelaBIM/Render/ViewLists.h"
 #include "Platform/Core/tests/ArchiveBytes.h"
 
@@ -55,7 +56,7 @@ TEST(Point3D, GripsMoveWithinAThousandth) {
 // 6 the rotation, from 7 the block name and an empty symbol array, then the position.
 std::vector<BYTE> PointRecord(int version) {
   CLinearTestDocument document;
-  document.version = version;
+  const CArchiveVersionScope versionInForce(version);
   return kv::test::StoreBytes([&](CArchive& ar) {
     ar.m_pDocument = &document;
     // The entity part of documents before version 8: handle, flags, colour, label, tool data, box.
@@ -87,7 +88,7 @@ TEST(Point3D, ArchivesOfVersionsFiveSixAndSevenRead) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.version);
     CLinearTestDocument document;
-    document.version = c.version;
+    const CArchiveVersionScope versionInForce(c.version);
     CPoint3D back;
     back.SetRotation(9);
     kv::test::LoadBytes(PointRecord(c.version), [&](CArchive& ar) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "OstrelaBIM/Geometry/tests/TestSupport.h"
+#include "OstrelaBIM/Model/ArchiveVersionScope.h"
 #include "OstrelaBIM/Model/BlockDialogs.h"
 #include "OstrelaBIM/Model/ReferencePointSearch.h"
 #include "OstrelaBIM/Model/tests/BlockTestSupport.h"
@@ -67,7 +68,7 @@ TEST(BlockTest, AddedEntitiesTakeHandlesFrom1000) {
 
 TEST(BlockTest, AnOlderSchemaLoadsAtItsVersionAndRestoresTheDocumentsVersion) {
   CRecordingBlockDocument document;
-  document.version = 12;
+  const CArchiveVersionScope versionInForce(12);
   Source source;
   const auto block = BlockAt(CVector(0, 0, 0), &source.set);
   // Written as schema 1: the class record carries the schema, the rest is the same record.
@@ -79,7 +80,7 @@ TEST(BlockTest, AnOlderSchemaLoadsAtItsVersionAndRestoresTheDocumentsVersion) {
   int versionAfter = 0;
   LoadFor(document, bytes, [&](CArchive& ar) {
     read.reset(ar.ReadObject(RUNTIME_CLASS(CBlock)));
-    versionAfter = ModelArchiveVersion(ar);
+    versionAfter = ModelVersionInForce();
   });
   auto* loaded = static_cast<CBlock*>(read.get());
   ASSERT_NE(loaded, nullptr);
@@ -98,7 +99,7 @@ TEST(BlockTest, AFailedLoadStillRestoresTheVersion) {
   int versionAfter = 0;
   LoadFor(document, bytes, [&](CArchive& ar) {
     EXPECT_THROW(delete ar.ReadObject(RUNTIME_CLASS(CBlock)), CArchiveException);
-    versionAfter = ModelArchiveVersion(ar);
+    versionAfter = ModelVersionInForce();
   });
   EXPECT_EQ(versionAfter, kModelArchiveVersion);
   EXPECT_EQ(CBlock::ArchiveVersionOfSchema(0), 7);

@@ -54,7 +54,7 @@ class CTestPiece : public CEntity {
       for (const CVector& p : points) ar << p.x << p.y << p.z;
       return;
     }
-    loadedVersion = ModelArchiveVersion(ar);
+    loadedVersion = ModelVersionInForce();
     int count = 0;
     ar >> m_handle >> m_flags >> count >> key >> instances;
     ar.CheckCount(count, 24);

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "OstrelaBIM/Geometry/Random15.h"
+#include "OstrelaBIM/Model/ArchiveVersionScope.h"
 #include "OstrelaBIM/Model/Layer.h"
 #include "OstrelaBIM/Model/tests/ModelTestSupport.h"
 #include "OstrelaBIM/Model/tests/RecordingSKP.h"
@@ -60,7 +61,7 @@ TEST(Entity, RecordOfEachVersion) {
     BYTE transparency;
   } const cases[] = {{12, 9, 101, 2.0, 40}, {11, 9, 101, 2.0, 21}, {7, 9, 0, 1.0, 21}, {2, 0, 0, 1.0, 21}};
   for (const Case& c : cases) {
-    document.version = c.version;
+    const CArchiveVersionScope versionInForce(c.version);
     CTestKind loaded;
     LoadFor(document, GoldenRecord(c.version), [&](CArchive& ar) { loaded.CEntity::Serialize(ar); });
     EXPECT_EQ(loaded.GetHandle(), 0x01020304) << c.version;

@@ -15,7 +15,6 @@
 class CRecordingDocument : public IModelDocument {
  public:
   bool IsMainDocument() const override { return main; }
-  int GetArchiveVersion() const override { return version; }
   CString GetHostName(int handle) override {
     CString name;
     name.Format("host %d", handle);
@@ -40,7 +39,6 @@ class CRecordingDocument : public IModelDocument {
 
   bool main = true;
   int activePane = 0;
-  int version = kModelArchiveVersion;
   int answer26 = 0;
   int answer36 = 1;
   int texture = 100;

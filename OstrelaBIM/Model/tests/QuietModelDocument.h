@@ -7,7 +7,6 @@
 class CQuietModelDocument : public IModelDocument {
  public:
   bool IsMainDocument() const override { return true; }
-  int GetArchiveVersion() const override { return kModelArchiveVersion; }
   CString GetHostName(int) override { return CString(); }
   double GetTextureAspect(int) const override { return 1.0; }
   bool HasTexture(int) const override { return false; }

@@ -9,7 +9,7 @@
 #include "OstrelaBIM/Render/IGView.h"
 #include "OstrelaBIM/Render/ViewAnimation.h"
 #include "OstrelaBIM/Render/ViewPointIcon.h"
-#include "OstrelaBIM/Ui/OwnerMenus.h"
+#include "OstrelaBIM/UiKit/OwnerMenus.h"
 #include "Platform/Core/Profile.h"
 #include "Platform/Ui/Menu.h"
 #include "TempConfigHome.h"

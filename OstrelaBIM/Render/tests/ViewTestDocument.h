@@ -13,7 +13,7 @@
 #include "OstrelaBIM/Render/IGView.h"
 #include "OstrelaBIM/Render/ViewDocument.h"
 #include "OstrelaBIM/Render/ViewTool.h"
-#include "OstrelaBIM/Ui/OwnerMenus.h"
+#include "OstrelaBIM/UiKit/OwnerMenus.h"
 #include "Platform/Core/Profile.h"
 #include "Platform/Gdi/DC.h"
 #include "Platform/Gl/OffscreenContext.h"

@@ -13,7 +13,7 @@
 #include "OstrelaBIM/Surfaces/SurfaceContained.h"
 #include "OstrelaBIM/Tools/ToolSurface.h"
 #include "OstrelaBIM/Tools/tests/ToolTestScene.h"
-#include "OstrelaBIM/Ui/MeasureDialogs.h"
+#include "OstrelaBIM/UiKit/MeasureDialogs.h"
 #include "Platform/Ui/MessageBox.h"
 
 namespace {

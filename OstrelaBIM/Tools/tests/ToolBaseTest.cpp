@@ -5,7 +5,7 @@
 #include "OstrelaBIM/Linear/Line.h"
 #include "OstrelaBIM/Tools/ToolPolyline.h"
 #include "OstrelaBIM/Tools/tests/ToolTestScene.h"
-#include "OstrelaBIM/Ui/CoordinatesDialog.h"
+#include "OstrelaBIM/UiKit/CoordinatesDialog.h"
 #include "OstrelaNum/OstrelaNum.h"
 #include "Platform/Core/Module.h"
 

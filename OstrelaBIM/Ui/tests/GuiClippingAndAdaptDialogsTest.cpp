@@ -5,8 +5,8 @@
 
 #include "OstrelaBIM/Document/DocumentDialogs.h"
 #include "OstrelaBIM/Model/ClippingBox.h"
-#include "OstrelaBIM/Ui/AdaptElementsDialog.h"
-#include "OstrelaBIM/Ui/ClippingBoxDialog.h"
+#include "OstrelaBIM/UiKit/AdaptElementsDialog.h"
+#include "OstrelaBIM/UiKit/ClippingBoxDialog.h"
 #include "OstrelaNum/OstrelaNum.h"
 #include "Platform/Ui/Runtime.h"
 #include "Platform/Ui/WaitFor.h"

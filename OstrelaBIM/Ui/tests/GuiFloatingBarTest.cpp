@@ -14,7 +14,7 @@
 #include "OstrelaBIM/Render/Scene.h"
 #include "OstrelaBIM/Ui/FloatingBarDialog.h"
 #include "OstrelaBIM/Ui/FloatingBarDocument.h"
-#include "OstrelaBIM/Ui/OwnerMenus.h"
+#include "OstrelaBIM/UiKit/OwnerMenus.h"
 #include "Platform/Ui/Runtime.h"
 #include "Platform/Ui/WaitFor.h"
 #include "Platform/Ui/tests/UiTestSupport.h"

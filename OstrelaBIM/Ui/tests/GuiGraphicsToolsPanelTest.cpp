@@ -9,7 +9,7 @@
 #include <wx/popupwin.h>
 #include <wx/uiaction.h>
 
-#include "OstrelaBIM/Control/CommandsTable.h"
+#include "OstrelaBIM/Commands/CommandsTable.h"
 #include "OstrelaBIM/Document/tests/BuildingFixture.h"
 #include "OstrelaBIM/Document/tests/DocumentTestSupport.h"
 #include "OstrelaBIM/Entities/BlockRef.h"

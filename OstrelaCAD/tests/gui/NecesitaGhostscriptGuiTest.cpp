@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "OstrelaCAD/Engine/ExportFrame.h"
-#include "OstrelaBIM/Ui/DlgNeedGhostscript.h"
+#include "OstrelaBIM/UiKit/DlgNeedGhostscript.h"
 #include "OstrelaCAD/res/Dialogs.h"
 #include "Platform/Ui/Runtime.h"
 #include "Platform/Ui/WaitFor.h"
