@@ -647,3 +647,19 @@ TEST_F(RedAMano, EveryBranchMatchesTheNetworkComputedByHand) {
 }
 
 }  // namespace
+
+// A consumer left at no consumption on a run left automatic: the outlets ask for no air, so the
+// compressor's balance starts at 0, while the main distribution, the consumer on it included,
+// carries the whole flow the compressors deliver.
+TEST_F(Calcular, TheMainCarriesTheDeliveredFlowWhateverTheOutletsAskFor) {
+  BibliotecaEnviada();
+  CElmCompresor* compresor = Compresor(1000);
+  CElmConducto* tramo = Tramo({0, 0}, {5, 0});
+  CElemento* aparato = Coloca("KVRF_CONECTOR", 5, 0);
+  proyecto->m_bCalculado = proyecto->Calcular();
+  const CString nada = TextoMagnitud(0, kVarCaudal), todo = TextoMagnitud(1000, kVarCaudal);
+  EXPECT_NE(compresor->DameTextoResultados().Find("Consumo de aire requerido: \t\t\t " + nada), -1);
+  EXPECT_NE(compresor->DameTextoResultados().Find("Caudal total aportado: \t\t\t\t " + todo), -1);
+  EXPECT_NE(tramo->DameTextoResultados().Find("Caudal de diseño: " + todo), -1);
+  EXPECT_NE(aparato->DameTextoResultados().Find("\r\nCaudal: " + todo), -1);
+}
