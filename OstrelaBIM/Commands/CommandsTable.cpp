@@ -14,12 +14,16 @@ constexpr UINT kTamanoHash = 17;
 constexpr std::size_t kMaximoMasUsados = 10;
 
 // The string of a command id: "description\nname".
-CString Line(UINT id, int index) {
-  CString text;
-  text.LoadString(id);
+CString Line(const CString& text, int index) {
   const int salto = text.Find('\n');
   if (salto < 0) return index == 0 ? text : CString();
   return index == 0 ? text.Left(salto) : text.Mid(salto + 1);
+}
+
+CString CommandText(UINT id) {
+  CString text;
+  text.LoadString(id);
+  return text;
 }
 
 CString Number(int value) {
@@ -58,7 +62,8 @@ CCommandItem::CCommandItem(const kv::Profile& profile, const std::set<CString>& 
       tool(commandTool),
       image(commandImage),
       m_profile(profile),
-      m_name(Line(commandId, 1)) {
+      m_name(Line(CommandText(commandId), 1)),
+      m_description(Line(CommandText(commandId), 0)) {
   accumulatedUses = saved.contains(m_name) ? int(m_profile.GetProfileInt(kSeccionComandos, m_name, 0)) : 0;
 }
 
@@ -69,7 +74,7 @@ CCommandItem::~CCommandItem() {
 }
 
 CString CCommandItem::Name() const { return m_name; }
-CString CCommandItem::Description() const { return Line(id, 0); }
+CString CCommandItem::Description() const { return m_description; }
 
 int CCommandItem::InsertIntoList(int row, CListCtrl& list) const {
   const int index = list.InsertItem(row, "", image);

@@ -1,8 +1,9 @@
 #pragma once
 // CCommandsTable: the commands a user runs from the panels, each with the tool it starts, its
 // group, filter bits, picture and use counts. A command's texts are its string resource,
-// "description\nname"; the name keys its accumulated uses in the owner's profile, section
-// "Settings\Commands", read when the item is made and written back when it goes.
+// "description\nname", read from the module current when the item is made; the name keys its
+// accumulated uses in the owner's profile, section "Settings\Commands", read when the item is made
+// and written back when it goes.
 #include <functional>
 #include <memory>
 #include <set>
@@ -51,6 +52,7 @@ class CCommandItem : public CObject {
  private:
   const kv::Profile& m_profile;
   CString m_name;
+  CString m_description;
 };
 
 class CCommandsTable : public CObject {

@@ -1,5 +1,6 @@
 #include "OstrelaBIM/Control/ControlModule.h"
 
+#include "OstrelaBIM/Commands/res/CommandStrings.h"
 #include "OstrelaBIM/Control/res/ControlStrings.h"
 #include "OstrelaBIM/Geometry/Calculadora.h"
 #include "OstrelaBIM/Ui/BlockDialogsImpl.h"
@@ -53,6 +54,8 @@ void InitControlModule() {
   static const bool started = [] {
     HelpFile() = CommonComponentsFolder() + "Ayuda\\Ostrela.chm";
     LoadLanguageLibrary();
+    // The commands' names and descriptions, read by the document's commands table.
+    ControlModule().Link({CommandStringTable(), {}});
     // The document's dialogs, the block dialogs and the entities' property sheets open the
     // interface's windows; the colour table's chooser is the interface's too.
     InstallInterfaceDialogs();

@@ -43,6 +43,11 @@ COstrelaBIMCtrl::~COstrelaBIMCtrl() {
 
 int COstrelaBIMCtrl::LiveControls() { return g_liveControls; }
 
+bool COstrelaBIMCtrl::CreateControlWindow(CWnd* parent, const RECT& rect, UINT id) {
+  kv::ModuleScope scope(bim::ControlModule());
+  return CActiveXDocControl::CreateControlWindow(parent, rect, id);
+}
+
 bool COstrelaBIMCtrl::OnControlCreated() {
   if (g_liveControls++ == 0) CreateSharedTessellators();
   return true;

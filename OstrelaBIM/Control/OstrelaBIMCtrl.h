@@ -149,6 +149,8 @@ class COstrelaBIMCtrl : public CActiveXDocControl {
   BOOL SetOZRotationMatrix(double* dM, double dRadAngle);
   BOOL ApplyMatrixTransformation(double* ptW, double* M, double* ptR);
 
+  // In the control module's scope: the model it opens reads the module's texts.
+  bool CreateControlWindow(CWnd* parent, const RECT& rect, UINT id) override;
   // The document model methods work on: the active associated document, else the main one.
   CIGDoc* ActiveDocument() const;
   // The view showing the pane (3: the active view's, pane 0 without one); null without one.

@@ -1,7 +1,7 @@
 // The clipboard, paste tool, node renumbering, the floating tool bar's pages, printing and drawing
 // into the host's owner-drawn button through the dispatch table of a sited control. Writes
-// bin/screenshots/methods-shadow-page.png, methods-host-button.png and methods-host-panel.png for a
-// person to look at, and
+// bin/screenshots/methods-shadow-page.png, methods-host-button.png, methods-host-panel.png and
+// methods-most-used-commands.png for a person to look at, and
 // methods-printed-page.png, the page the host printed.
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -12,6 +12,9 @@
 #include "OstrelaBIM/Render/IGFrame.h"
 #include "OstrelaBIM/Render/IGView.h"
 #include "OstrelaBIM/Ui/FloatingBarDialog.h"
+#include "OstrelaBIM/Ui/GraphicsToolsPageCommands.h"
+#include "OstrelaBIM/Ui/GraphicsToolsSheet.h"
+#include "Platform/Core/Profile.h"
 #include "Platform/Core/Shell.h"
 #include "Platform/Gdi/DC.h"
 #include "Platform/Imaging/ImageData.h"
@@ -281,6 +284,46 @@ TEST_F(PanelMethods, TheGraphicsToolsPanelLivesInTheHostsWindow) {
   EXPECT_TRUE(kv::CaptureWindow(host.m_hWnd, kv::test::ScreenshotPath("methods-host-panel.png")));
   m_control.reset();  // the control lets its panel go before the host's window does
   host.DestroyWindow();
+}
+
+// The commands page names each command and describes it; a command used twice is among "Comandos
+// más usados", and its two uses are kept under its name once the model goes.
+TEST_F(PanelMethods, CommandsAreNamedAndTheirUsesKeptUnderTheirNames) {
+  constexpr UINT kZoomAll = 33201;
+  constexpr LONG kActivePane = 3;
+  const kv::Profile profile("Ostrela", "OstrelaBIM");
+  const int stored = int(profile.GetProfileInt("Settings\\Commands", "Zoom todo", 0));
+  AddLine({0, 0, 0}, {1, 0, 0});
+  for (int use = 0; use < 2; ++use)
+    ASSERT_TRUE(CallBool(1161, {CComVariant(LONG(kZoomAll)), CComVariant(kActivePane)}));
+
+  CWnd host;
+  ASSERT_TRUE(host.CreateEx(0, "HostPanel", "Herramientas", WS_OVERLAPPEDWINDOW, CRect(80, 80, 520, 600), nullptr, 0));
+  host.ShowWindow(SW_SHOW);
+  const LONG made = CallLong(491, {CComVariant(LONG(reinterpret_cast<intptr_t>(host.m_hWnd)))});
+  auto* panel = dynamic_cast<CGraphicsToolsSheet*>(CWnd::FromHandle(reinterpret_cast<HWND>(intptr_t(made))));
+  ASSERT_NE(panel, nullptr);
+  CGraphicsToolsPageCommands& page = panel->CommandsPage();
+  CComboBoxEx& filters = page.FilterCombo();
+  for (int i = 0; i < filters.GetCount(); ++i)
+    if (filters.GetItemData(i) == CGraphicsToolsPageCommands::kMostUsed) filters.SetCurSel(i);
+  page.SendMessage(WM_COMMAND, MAKEWPARAM(CGraphicsToolsPageCommands::kFilterId, CBN_SELCHANGE),
+                   LPARAM(filters.m_hWnd));
+  CListCtrl& list = page.List();
+  int row = -1;
+  for (int i = 0; i < list.GetItemCount(); ++i)
+    if (UINT(list.GetItemData(i)) == kZoomAll) row = i;
+  ASSERT_GE(row, 0) << "among the most used";
+  EXPECT_EQ(list.GetItemText(row, 0), CString("Zoom todo"));
+  EXPECT_EQ(list.GetItemText(row, 1), CString("Zoom todo"));
+  EXPECT_EQ(list.GetItemText(row, 2), CString("Zoom"));
+  for (int i = 0; i < list.GetItemCount(); ++i) EXPECT_FALSE(list.GetItemText(i, 0).IsEmpty()) << i;
+  ASSERT_TRUE(kv::WaitForIdle());
+  EXPECT_TRUE(kv::CaptureWindow(host.m_hWnd, kv::test::ScreenshotPath("methods-most-used-commands.png")));
+
+  m_control.reset();
+  host.DestroyWindow();
+  EXPECT_EQ(int(profile.GetProfileInt("Settings\\Commands", "Zoom todo", 0)), stored + 2);
 }
 
 TEST(PanelMethodsWithoutWindow, FloatingBarPagesAndTheLockAnswerFalse) {
