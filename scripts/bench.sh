@@ -8,7 +8,7 @@ kv_require_own_build "$root/build-bench"
 "$root/scripts/deps.sh"
 cd "$root"
 export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=1
-cmake --preset bench >/dev/null
+kv_configure bench
 cmake --build --preset bench -j "$(nproc)"
 for b in build-bench/bin/bench_*; do
   [ -x "$b" ] || continue

@@ -14,7 +14,7 @@ export CCACHE_SLOPPINESS=pch_defines,time_macros
 # A hit hashes every header the source includes, the 200 MB precompiled header among them: the
 # hashes of files unchanged since are kept by inode, so a hit costs a tenth of a second, not two.
 export CCACHE_INODECACHE=true
-cmake --preset default >/dev/null
+kv_configure default
 targets=()
 [ $# -eq 0 ] || targets=(--target "$@")
 cmake --build --preset default -j "$(nproc)" "${targets[@]}"

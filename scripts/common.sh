@@ -33,3 +33,14 @@ kv_as_root() {
     exit 1
   fi
 }
+
+# Configures a CMake preset quietly; when the configuration fails, shows what it said (the module
+# or package it did not find) before stopping.
+kv_configure() {  # preset
+  local output
+  if ! output=$(cmake --preset "$1" 2>&1); then
+    printf '%s\n' "$output" >&2
+    echo "Configuring the build (cmake --preset $1) failed: see its output above." >&2
+    exit 1
+  fi
+}
