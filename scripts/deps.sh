@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs every Debian package the build, the program and the tests need (the lists in
 # scripts/packages/*.list). Idempotent, and quick when everything is there; on a fresh Debian 12
-# some 520 packages (about 390 MB to download, 1.5 GB installed), with apt's own lines as progress.
+# some 550 packages (about 410 MB to download, 1.6 GB installed), with apt's own lines as progress.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/common.sh"
@@ -16,7 +16,7 @@ export DEBIAN_FRONTEND=noninteractive
 if [ ${#missing[@]} -gt 0 ]; then
   echo "== Packages: ${#missing[@]} of ${#packages[@]} missing: ${missing[*]}"
   kv_as_root apt-get update -q
-  echo "== Packages: installing (on a fresh machine about 390 MB to download, 1.5 GB installed)"
+  echo "== Packages: installing (on a fresh machine about 410 MB to download, 1.6 GB installed)"
   kv_as_root apt-get install -y -q --no-install-recommends "${missing[@]}"
   # A font package's set-up changes a font folder after the system's font cache was made (X11/Type1
   # on a fresh Debian 12): the first program to use fonts, a build step, would then write a cache of

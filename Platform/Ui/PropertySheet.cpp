@@ -100,7 +100,7 @@ void CPropertyPage::SetModified(BOOL changed) {
 void CPropertyPage::CancelToClose() {
   if (!m_sheet) return;
   if (CWnd* cancel = m_sheet->GetDlgItem(IDCANCEL)) cancel->EnableWindow(FALSE);
-  if (CWnd* ok = m_sheet->GetDlgItem(IDOK)) ok->SetWindowText("Cerrar");
+  if (CWnd* ok = m_sheet->GetDlgItem(IDOK)) ok->SetWindowText(kv::StockLabel(kv::StockButton::Close));
 }
 
 BOOL CPropertyPage::CreatePage(CWnd* sheet, const CRect& area) {

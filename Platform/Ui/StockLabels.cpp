@@ -8,10 +8,10 @@ namespace {
 constexpr WORD kEnglish = 0x09, kFrench = 0x0C, kItalian = 0x10;
 
 // In the order of StockButton.
-constexpr const char* kSpanish[] = {"Aceptar", "Cancelar", "&Sí", "&No", "&Reintentar", "&Anular", "&Omitir", "&Aplicar"};
-constexpr const char* kEnglishLabels[] = {"OK", "Cancel", "&Yes", "&No", "&Retry", "&Abort", "&Ignore", "&Apply"};
-constexpr const char* kFrenchLabels[] = {"OK", "Annuler", "&Oui", "&Non", "&Réessayer", "&Abandonner", "&Ignorer", "&Appliquer"};
-constexpr const char* kItalianLabels[] = {"OK", "Annulla", "&Sì", "&No", "&Riprova", "&Interrompi", "&Ignora", "&Applica"};
+constexpr const char* kSpanish[] = {"Aceptar", "Cancelar", "&Sí", "&No", "&Reintentar", "&Anular", "&Omitir", "&Aplicar", "Cerrar"};
+constexpr const char* kEnglishLabels[] = {"OK", "Cancel", "&Yes", "&No", "&Retry", "&Abort", "&Ignore", "&Apply", "Close"};
+constexpr const char* kFrenchLabels[] = {"OK", "Annuler", "&Oui", "&Non", "&Réessayer", "&Abandonner", "&Ignorer", "&Appliquer", "Fermer"};
+constexpr const char* kItalianLabels[] = {"OK", "Annulla", "&Sì", "&No", "&Riprova", "&Interrompi", "&Ignora", "&Applica", "Chiudi"};
 
 // One for the process, whichever library makes the buttons; 0 until the program sets it.
 struct StockLanguageState {

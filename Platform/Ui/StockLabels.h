@@ -7,7 +7,7 @@
 
 namespace kv {
 
-enum class StockButton { Ok, Cancel, Yes, No, Retry, Abort, Ignore, Apply };
+enum class StockButton { Ok, Cancel, Yes, No, Retry, Abort, Ignore, Apply, Close };
 
 // The language in force (its primary language chooses the captions; an unknown one gives Spanish).
 void SetStockLanguage(LANGID language);

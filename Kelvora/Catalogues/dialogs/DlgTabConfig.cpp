@@ -15,8 +15,8 @@
 
 namespace {
 
-// The pipe lengths a run is preferably made of, by the project's option.
-constexpr const char* kLongitudesTuberia[] = {"4,00 m.", "5,80 m."};
+// The pipe lengths a run is preferably made of (metres), by the project's option.
+constexpr double kLongitudesTuberia[] = {4.0, 5.8};
 
 enum ColumnaFijacion { kAccesorio, kMetros, kDim, kCp };
 constexpr int kCodigoFijacion = 1;
@@ -68,7 +68,7 @@ void CDlgTabConfig::DoDataExchange(CDataExchange* dx) {
 
 BOOL CDlgTabConfig::OnInitDialog() {
   auto* longitudes = static_cast<CComboBox*>(GetDlgItem(IDC_TIPO_LONGITUD_TUBERIA));
-  for (const char* longitud : kLongitudesTuberia) longitudes->AddString(longitud);
+  for (const double longitud : kLongitudesTuberia) longitudes->AddString(nuConvertFltToIntlStr(longitud, 2, 2) + " m.");
   CDialogEx::OnInitDialog();
   cuCompletarEtiquetas(m_hWnd);
   ConfigurarBotonImagen(&m_botonBase, IDB_EDITAR, IDS_TIP_EDITAR, m_iconos[0]);

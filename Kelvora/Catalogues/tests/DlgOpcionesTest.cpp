@@ -225,6 +225,20 @@ TEST_F(DlgOpciones, TheConfigurationTabTakesTheCataloguesFirstChoicesForMissingO
   EXPECT_TRUE(aplicacion.m_baseValvulas.BuscarModelo(proyecto.m_strSerieValvulasCorte) != nullptr);
 }
 
+// The preferred pipe lengths are numbers in the user's format, as the drop-line length beside them
+// (the binary's second run is under a Spanish locale).
+TEST_F(DlgOpciones, ThePipeLengthsFollowTheUsersNumberFormat) {
+  proyecto.m_dLongBajante = -3;
+  CDlgTabConfig tab(proyecto);
+  ASSERT_TRUE(tab.Create(IDD_TAB_CONFIG, &padre));
+  const CString decimal = nuGetSDecimal();
+  CString longitudes[2];
+  for (int i = 0; i < 2; ++i) Combo(tab, IDC_TIPO_LONGITUD_TUBERIA).GetLBText(i, longitudes[i]);
+  EXPECT_EQ(longitudes[0], "4" + decimal + "00 m.");
+  EXPECT_EQ(longitudes[1], "5" + decimal + "80 m.");
+  EXPECT_EQ(Texto(tab, IDC_LONGITUD_BAJANTE), "-3" + decimal + "00");
+}
+
 TEST_F(DlgOpciones, AFixingEditedToNoMetresLeavesTheProjectsFixingSystem) {
   CString entrada;
   ComponerCadenaCampos(entrada, 1, "DRV-30", "2.50", "DRV-30", "", "");

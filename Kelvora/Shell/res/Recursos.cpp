@@ -4,6 +4,7 @@
 #include "Kelvora/Network/res/Cadenas.h"
 #include "Kelvora/Shell/esquema/ComandosEsquema.h"
 #include "Kelvora/Shell/paginas/RecursosPaginas.h"
+#include "Kelvora/Shell/res/DialogoVideo.h"
 #include "Kelvora/Shell/res/PaginaCatalogo.h"
 #include "Kelvora/Shell/res/PaginaGeneral.h"
 #include "Kelvora/Shell/res/Paginas.h"
@@ -65,14 +66,8 @@ constexpr kv::DialogTemplate kEsquema = PaginaConControles("Esquema y cálculo",
 constexpr kv::DialogTemplate kDetalle = PaginaVacia("Detalle");
 constexpr kv::DialogTemplate kCatalogo = PaginaVacia("Catálogo");
 
-constexpr kv::DialogItem kInfoVideoItems[] = {
-    kv::Control("", IDC_INFO_VIDEO_CLIP, ANIMATE_CLASS, ACS_CENTER, 4, 4, 401, 266),
-    kv::CheckBox("No volver a mostrar", IDC_INFO_VIDEO_NO_MOSTRAR, 4, 279, 150, 10),
-    kv::DefPushButton("&Cerrar", IDOK, 355, 277, 50, 14),
-};
-constexpr kv::DialogTemplate kInfoVideo = {"Información", 0, 0, 409, 299,
-                                           DS_SETFONT | DS_MODALFRAME | DS_CENTER | WS_POPUP | WS_CAPTION | WS_SYSMENU,
-                                           0, "MS Shell Dlg", 8, kInfoVideoItems};
+constexpr auto kControlesVideo = ControlesVideo({"No volver a mostrar", "&Cerrar"});
+constexpr kv::DialogTemplate kInfoVideo = DialogoVideo("Información", kControlesVideo);
 
 constexpr kv::DialogEntry kDialogos[] = {
     {IDD_PAGINA_GENERAL, &kGeneral}, {IDD_PAGINA_ESQUEMA, &kEsquema},   {IDD_PAGINA_DETALLE, &kDetalle},

@@ -114,10 +114,11 @@ TEST(GuiPropertySheetTest, TheButtonsSpeakTheLanguageInForce) {
     const char* aceptar;
     const char* cancelar;
     const char* aplicar;
+    const char* cerrar;  // OK once a page turned Cancel into Close
   } casos[] = {
-      {0x0809, "OK", "Cancel", "&Apply"},
-      {0x040C, "OK", "Annuler", "&Appliquer"},
-      {0x0C0A, "Aceptar", "Cancelar", "&Aplicar"},
+      {0x0809, "OK", "Cancel", "&Apply", "Close"},
+      {0x040C, "OK", "Annuler", "&Appliquer", "Fermer"},
+      {0x0C0A, "Aceptar", "Cancelar", "&Aplicar", "Cerrar"},
   };
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.aceptar);
@@ -136,9 +137,14 @@ TEST(GuiPropertySheetTest, TheButtonsSpeakTheLanguageInForce) {
       if (caso.idioma == 0x0809) {
         EXPECT_TRUE(kv::CaptureWindow(sheet.m_hWnd, ScreenshotPath("property_sheet_english.png")));
       }
-      sheet.PressButton(PSBTN_CANCEL);
+      general.CancelToClose();
+      CString cerrar;
+      sheet.GetDlgItem(IDOK)->GetWindowText(cerrar);
+      EXPECT_EQ(cerrar, caso.cerrar);
+      EXPECT_FALSE(sheet.GetDlgItem(IDCANCEL)->IsWindowEnabled());
+      sheet.PressButton(PSBTN_OK);
     });
-    EXPECT_EQ(sheet.DoModal(), IDCANCEL);
+    EXPECT_EQ(sheet.DoModal(), IDOK);
   }
   kv::SetStockLanguage(0);
 }

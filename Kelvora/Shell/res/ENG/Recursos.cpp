@@ -3,6 +3,7 @@
 
 #include "Kelvora/Catalogues/res/ENG/Recursos.h"
 #include "Kelvora/Shell/res/Recursos.h"
+#include "Kelvora/Shell/res/DialogoVideo.h"
 #include "Platform/Core/Export.h"
 #include "Platform/Ui/DialogCaptions.h"
 #include "Kelvora/Shell/res/PaginaCatalogo.h"
@@ -78,6 +79,7 @@ constexpr kv::StringEntry kCadenas[] = {
     {IDS_REINICIAR, "The application must be restarted to apply the changes.\r\nDo you want to restart now?"},
     {IDS_TIP_DETENER, "Cancels the download"},
     {IDS_TITULO_DESCARGA, "Kelvora: Download process"},
+    {IDS_TITULO_VIDEO, "New way of drawing pipes"},
     {IDS_DESCARGA_FALLIDA, "The update could not be completed :\r\n%s"},
     {IDS_NO_LISTA_MODULOS, "The list of components loaded by the application could not be shown."},
     {IDS_COLUMNA_MODULOS, "Name"},
@@ -165,10 +167,13 @@ constexpr auto kControlesAbout = ControlesAbout({"Kelvora: Dravenics compressed 
                                                   "Check for updates automatically when the program starts.",
                                                   "Advanced info", "User manual", "Language:", "Catalogue:"});
 constexpr kv::DialogTemplate kAbout = PaginaConControles("About", kControlesAbout);
+constexpr auto kControlesVideo = ControlesVideo({"Do not show again", "&Close"});
+constexpr kv::DialogTemplate kInfoVideo = DialogoVideo("Information", kControlesVideo);
 
 constexpr kv::DialogEntry kDialogos[] = {
     {IDD_PAGINA_GENERAL, &kGeneral}, {IDD_PAGINA_ESQUEMA, &kEsquema},   {IDD_PAGINA_DETALLE, &kDetalle},
     {IDD_PAGINA_VISTA3D, &kVista3D}, {IDD_PAGINA_LISTADO, &kListado}, {IDD_PAGINA_CATALOGO, &kCatalogo}, {IDD_PAGINA_ABOUT, &kAbout},
+    {IDD_INFO_VIDEO, &kInfoVideo},
 };
 
 // The tables of every part in one, as a language library gives them.

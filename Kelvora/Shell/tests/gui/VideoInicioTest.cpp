@@ -5,6 +5,7 @@
 
 #include "Kelvora/Catalogues/NombresGlobales.h"
 #include "Kelvora/Shell/hoja/DlgInfoVideo.h"
+#include "Kelvora/Shell/hoja/VideoInicio.h"
 #include "Kelvora/Shell/online/ListaPrecios.h"
 #include "Kelvora/Shell/res/Recursos.h"
 #include "Kelvora/Shell/tests/EntornoServicios.h"
@@ -26,6 +27,7 @@ class VideoInicio : public EntornoServicios {
     aplicacion.m_strTiposCambio = "<gesmes:subject>Reference rates<Cube time='2025-01-31'>";
   }
   void TearDown() override {
+    ModuloPrograma().SetLanguageLibrary("");
     Perfil().WriteProfileString(kSeccionPerfil, kPerfilSinVideo, nullptr);
     EntornoServicios::TearDown();
   }
@@ -70,6 +72,38 @@ TEST_F(VideoInicio, TheStepPlaysTheClipUntilTheUserAsksNotToSeeItAgain) {
     EXPECT_EQ(mostrado, caso.mostrado) << caso.caso;
     EXPECT_EQ(Perfil().GetProfileString(kSeccionPerfil, kPerfilSinVideo, "?"), caso.despues) << caso.caso;
     EXPECT_FALSE(lista.Registros().empty()) << "the price list is loaded first";
+  }
+}
+
+// The dialog speaks the language in force, as every other window of the start: the built-in
+// Spanish, or English through the program's language library.
+TEST_F(VideoInicio, TheDialogSpeaksTheLanguageInForce) {
+  kv::ModuleScope modulo(ModuloPrograma());
+  const struct {
+    const char* biblioteca;
+    const char* titulo;
+    const char* noMostrar;
+    const char* cerrar;
+  } casos[] = {
+      {"", "Nuevo método de trazado de tubería", "No volver a mostrar", "&Cerrar"},
+      {KV_BINARY_DIR "/Kelvora-ENG.so", "New way of drawing pipes", "Do not show again", "&Close"},
+  };
+  for (const auto& caso : casos) {
+    ASSERT_TRUE(ModuloPrograma().SetLanguageLibrary(caso.biblioteca)) << caso.biblioteca;
+    int mostrado = 0;
+    ModalHookScope gancho([&](CWnd& ventana) {
+      ++mostrado;
+      CString titulo, noMostrar, cerrar;
+      ventana.GetWindowText(titulo);
+      ventana.GetDlgItem(IDC_INFO_VIDEO_NO_MOSTRAR)->GetWindowText(noMostrar);
+      ventana.GetDlgItem(IDOK)->GetWindowText(cerrar);
+      EXPECT_EQ(titulo, caso.titulo);
+      EXPECT_EQ(noMostrar, caso.noMostrar);
+      EXPECT_EQ(cerrar, caso.cerrar);
+      ventana.SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), LPARAM(ventana.GetDlgItem(IDOK)->m_hWnd));
+    });
+    MostrarVideoInicio();
+    EXPECT_EQ(mostrado, 1) << caso.biblioteca;
   }
 }
 
