@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "OstrelaBIM/Document/EntityChange.h"
+#include "OstrelaBIM/Linear/Load.h"
 #include "OstrelaBIM/Model/LinearElement.h"
 #include "OstrelaBIM/Model/PrismParameters.h"
 
@@ -17,11 +18,10 @@ constexpr short kMaxColor = 256;
 constexpr BYTE kMaxTransparency = 100;
 
 bool IsLineElement(const CEntity& entity) { return AsLinearElement(entity) != nullptr; }
-bool IsTwoVertexElement(const CEntity& entity) { return entity.IsBar() && IsLineElement(entity); }
-// Loads carry a swept section too and implement the element's interface for it.
-bool IsTwoVertexElementOrLoad(const CEntity& entity) {
-  return (entity.IsBar() || entity.IsLoad()) && IsLineElement(entity);
-}
+// Straight, with or without nodes at its ends.
+bool IsTwoVertexElement(const CEntity& entity) { return entity.IsLine() && IsLineElement(entity); }
+// A load keeps the section's angle and offsets of the element it acts on.
+bool IsTwoVertexElementOrLoad(const CEntity& entity) { return IsTwoVertexElement(entity) || entity.IsLoad(); }
 bool IsPrism(const CEntity& entity) { return entity.IsPrism(); }
 bool IsOrientable(const CEntity& entity) { return entity.CanInvert(); }
 bool HasRenderInfo(const CEntity& entity) { return IsLineElement(entity) || entity.IsSurface(); }
@@ -130,6 +130,7 @@ bool CIGDoc::CleanEntityRenderInfo(int handle) {
 
 bool CIGDoc::SetLineRenderInfo(int handle, const SweptSection& section) {
   return ChangeAppearance(*this, handle, section.shortForm ? kSweptSectionShort : kSweptSection, [&](CEntity& entity) {
+    if (auto* load = dynamic_cast<CLoad*>(&entity)) return load->SetSectionRenderInfo(section.rotation);
     AsLinearElement(entity)->SetSweptSection(section);
     return true;
   });
@@ -146,10 +147,11 @@ bool CIGDoc::AddLineRenderInfoOpening(int handle, int count, const CVector* firs
 bool CIGDoc::SetLineRenderInfoOffsetSection(int handle, double x, double y) {
   bool changed = false;
   const bool done = ChangeAppearance(*this, handle, kSectionOffsets, [&](CEntity& entity) {
+    if (auto* load = dynamic_cast<CLoad*>(&entity)) return load->SetSectionOffsets(x, y);
     ILinearElement& element = *AsLinearElement(entity);
     double presentX = 0, presentY = 0;
     element.GetSectionOffsets(presentX, presentY);
-    changed = !entity.IsLoad() && (!IsSame(presentX, x) || !IsSame(presentY, y));
+    changed = !IsSame(presentX, x) || !IsSame(presentY, y);
     element.SetSectionOffsets(x, y);
     return true;
   });

@@ -32,7 +32,7 @@ void SetEndNode(CIGDoc& document, CEntity& element, int end, CEntity* node, bool
 
 int CIGDoc::SplitLine(int handle, int end, double length, int count) {
   CEntity* entity = m_layers.FindEntity(handle);
-  ILinearElement* element = entity && entity->IsBar() ? AsLinearElement(*entity) : nullptr;
+  ILinearElement* element = entity && entity->IsLine() ? AsLinearElement(*entity) : nullptr;
   if (!element || count <= 0 || length < kShortestPiece) return 0;
   const double total = entity->GetLength();
   int pieces = count;
@@ -101,7 +101,7 @@ int CIGDoc::ComputeNearestEntities(double minimum, double maximum) {
                                                        layer_flags::kCalculation);
   std::vector<CEntity*> entities;
   for (CEntity* candidate : candidates.Entities())
-    if (candidate && (candidate->IsNode() || candidate->IsBar())) entities.push_back(candidate);
+    if (candidate && (candidate->IsNode() || candidate->IsLine())) entities.push_back(candidate);
   std::vector<bool> collected(entities.size(), false);
   const auto collect = [&](std::size_t i) {
     if (collected[i]) return;

@@ -55,7 +55,7 @@ class CLine : public CEntity, public IElementEnds, public ILinearElement {
   DWORD GetEntityType() const override { return IsLine() ? 0x8 : 0x10; }
   int GetTypeCode() const { return IsLine() ? 94 : 95; }
   CString GetTypeName() const override;
-  bool IsLine() const { return m_vertices.size() == 2; }
+  bool IsLine() const override { return m_vertices.size() == 2; }
   bool IsPolyline() const { return m_vertices.size() > 2; }
   bool HasNodeHandles() const { return IsLine(); }
   bool IsModelElement() const { return true; }
@@ -164,6 +164,8 @@ class CLine : public CEntity, public IElementEnds, public ILinearElement {
   bool IsVertical(double tolerance) const;
   // A point's or foreign node's distance off the bar where its foot lies on it; 0 on it; else -1.
   double DistanceTo(const CEntity& entity) const;
+  // The same as the entity's distance operation: none where the above answers -1.
+  bool GetDistanceTo(const CEntity& other, double& distance) const override;
   bool IsAtPoint(const CVector& point, double tolerance) const;
   // Both ends inside one of the triangles ABC, ABD, BDC by their angle sums.
   bool IsInsideQuad(const CVector& a, const CVector& b, const CVector& c, const CVector& d, double tolerance) const;

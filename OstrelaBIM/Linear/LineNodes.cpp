@@ -170,6 +170,13 @@ double CLine::DistanceTo(const CEntity& entity) const {
   return distance > kEpsilon ? distance : -1;
 }
 
+bool CLine::GetDistanceTo(const CEntity& other, double& distance) const {
+  const double measured = DistanceTo(other);
+  if (measured < 0) return false;
+  distance = measured;
+  return true;
+}
+
 bool CLine::IsAtPoint(const CVector& point, double tolerance) const {
   CVector a, b;
   for (int i = 0; GetSegment(i, a, b); ++i)

@@ -32,6 +32,9 @@ class CLoad : public CEntity {
                       const CVector& force, const CVector& moment, DWORD flags);
   bool SetSectionRenderInfo(double angle);
   bool SetSectionOffsets(double x, double y);
+  double GetSectionAngle() const { return m_sectionAngle; }
+  double GetSectionOffsetX() const { return m_sectionOffsetX; }
+  double GetSectionOffsetY() const { return m_sectionOffsetY; }
   bool IsVariable() const { return TestFlags(kVariable); }
   const CVector& GetForce() const { return m_force; }
   const CVector& GetMoment() const { return m_moment; }

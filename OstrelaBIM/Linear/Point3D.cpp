@@ -488,7 +488,7 @@ bool CPoint3D::GetDistanceTo(const CEntity& other, double& distance) const {
     distance = m_position.Distance(point->m_position);
     return true;
   }
-  if (!other.IsBar() || other.LineQuery15(0) == m_handle || other.LineQuery15(1) == m_handle) return false;
+  if (!other.IsLine() || other.LineQuery15(0) == m_handle || other.LineQuery15(1) == m_handle) return false;
   CVector a, b;
   if (!other.GetVertex(0, a) || !other.GetVertex(1, b)) return false;
   const CVector p(m_position.x, m_position.y, m_position.z);

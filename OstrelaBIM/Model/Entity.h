@@ -195,7 +195,9 @@ class CEntity : public CObject {
   virtual bool IsPoint3D() const { return false; }
   virtual bool IsStructuralPoint() const { return false; }
   virtual bool IsNode() const { return false; }
-  // A linear element of exactly two vertices.
+  // A straight linear element: exactly two vertices.
+  virtual bool IsLine() const { return false; }
+  // A straight linear element with a node at each end.
   virtual bool IsBar() const { return false; }
   virtual bool IsLineKindB() const { return false; }
   virtual bool IsCurved() const { return false; }
@@ -958,7 +960,7 @@ class CEntity : public CObject {
   // Lines, points and nodes: whether the other entity's count of their sample points inside it
   // says they lie inside it (a prism or a wall).
   virtual bool IsInsideEntity(const CEntity& /*other*/) const { return false; }
-  // The distance to another entity, for the kinds that measure one (nodes and points).
+  // The distance to another entity, for the kinds that measure one (lines, nodes and points).
   virtual bool GetDistanceTo(const CEntity& /*other*/, double& /*distance*/) const { return false; }
   // Prisms take the host's parameter arrays.
   virtual bool SetPrismParams(const PrismParameters& /*parameters*/) { return false; }

@@ -24,6 +24,7 @@ class CLineDouble : public CEntity {
     }
   }
   DWORD GetEntityType() const override { return points.size() == 2 ? 8 : 16; }
+  bool IsLine() const override { return points.size() == 2; }
   bool IsBar() const override { return points.size() == 2; }
   bool IsCalculationEntity() const override { return true; }
   int GetPointCount() const override { return int(points.size()); }

@@ -332,10 +332,10 @@ TEST_F(Point3DSymbols, InsideAContainerByItsOwnAnswersOrBySymbol) {
   EXPECT_EQ(symbolPoint.ClassifyInside(CCubeDouble(1)), 0);
 }
 
-// A bar between two points, with the handles of its end nodes.
+// A straight line between two points, with the handles of its end nodes (0: none).
 class CBarDouble : public CEntity {
  public:
-  bool IsBar() const override { return true; }
+  bool IsLine() const override { return true; }
   bool GetVertex(int index, CVector& out) const override {
     if (index < 0 || index > 1) return false;
     out = ends[index];
@@ -353,8 +353,10 @@ TEST(Point3D, DistancesToPointsAndBars) {
   bar.ends[0] = CVector(0, 0, 0);
   bar.ends[1] = CVector(4, 0, 0);
   double distance = -1;
-  ASSERT_TRUE(point.GetDistanceTo(bar, distance));
+  ASSERT_TRUE(point.GetDistanceTo(bar, distance)) << "a line without nodes";
   EXPECT_DOUBLE_EQ(distance, 1);
+  bar.nodes[0] = 7;
+  ASSERT_TRUE(point.GetDistanceTo(bar, distance)) << "a line from another node";
   bar.nodes[1] = 5;
   EXPECT_FALSE(point.GetDistanceTo(bar, distance)) << "a bar that ends at this node";
   const CPoint3D other(CVector(4, 5, 0), 403);

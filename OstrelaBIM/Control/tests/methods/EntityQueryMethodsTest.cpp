@@ -2,10 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
 #include <cmath>
+#include <set>
 
 #include "OstrelaBIM/Control/tests/methods/SitedControl.h"
+#include "OstrelaBIM/Linear/Line.h"
 
 namespace {
 
@@ -37,6 +38,48 @@ TEST_F(EntityQueryMethods, SplittingMakesNoPieceOfNoLength) {
   EXPECT_EQ(CallLong(171, {CComVariant(AddSurface(0, 0, 1, 1)), CComVariant(SHORT(0)), CComVariant(0.5),
                            CComVariant(SHORT(1)), CComVariant(SHORT(0))}),
             0);
+}
+
+// A straight line on a layer without nodes is split and measured as one with nodes at its ends.
+TEST_F(EntityQueryMethods, ALineWithoutNodesIsSplitAndMeasured) {
+  const LONG calculation = CurrentLayer("Barras", 0x10001);
+  const LONG bar = AddLine({0, 0, 0}, {4, 0, 0});
+  LONG startNode = 0, endNode = 0;
+  ASSERT_TRUE(CallBool(47, {CComVariant(bar), CComVariant(LONG(0)), CComVariant(&startNode)}));
+  ASSERT_TRUE(CallBool(47, {CComVariant(bar), CComVariant(LONG(1)), CComVariant(&endNode)}));
+  const LONG drawing = CurrentLayer("Trazado", 0x1);
+  const LONG plain = AddLine({0, 1, 0}, {4, 1, 0}), toSplit = AddLine({0, 5, 0}, {3, 5, 0});
+  LONG none = -1;
+  EXPECT_FALSE(CallBool(47, {CComVariant(plain), CComVariant(LONG(0)), CComVariant(&none)})) << "no node";
+
+  EXPECT_EQ(CallLong(171, {CComVariant(toSplit), CComVariant(SHORT(0)), CComVariant(1.0), CComVariant(SHORT(3)),
+                           CComVariant(SHORT(0))}),
+            3);
+  std::vector<LONG> pieces(3);
+  ASSERT_TRUE(CallBool(134, {CComVariant(pieces.data()), CComVariant(LONG(3))}));
+  for (LONG piece : pieces) EXPECT_NEAR(Document().FindEntity(piece)->GetLength(), 1.0, 1e-9) << piece;
+
+  // Both layers take part in the calculation: the bar's nodes lie 1 off the plain line, the bar's
+  // own nodes are no distance of it, and two lines are never measured.
+  ASSERT_TRUE(CallBool(1413, {CComVariant(drawing), CComVariant(LONG(0x10000)), CComVariant::Bool(true),
+                              CComVariant(LONG(0))}));
+  ASSERT_NE(calculation, drawing);
+  struct Case {
+    double minimum, maximum;
+    std::set<LONG> found;
+  };
+  const Case cases[] = {
+      {0.5, 1.5, {startNode, endNode, plain}},
+      {1.0, 1.0, {startNode, endNode, plain}},
+      {1.5, 3.5, {}},
+  };
+  for (const Case& c : cases) {
+    const LONG count = CallLong(199, {CComVariant(c.minimum), CComVariant(c.maximum)});
+    std::vector<LONG> found(std::size_t(std::max(count, LONG(1))));
+    CallBool(134, {CComVariant(found.data()), CComVariant(count)});
+    found.resize(std::size_t(count));
+    EXPECT_EQ(std::set<LONG>(found.begin(), found.end()), c.found) << c.minimum << " " << c.maximum;
+  }
 }
 
 TEST_F(EntityQueryMethods, TheLayerTablesBufferIsCopiedWholeOrNotAtAll) {

@@ -57,6 +57,33 @@ TEST_F(LoadMethods, LoadsKeepOnlyTheVariableFlagAndChangeOnlyLoads) {
   EXPECT_FALSE(change(999999));
 }
 
+// A load keeps the section's angle and offsets of the element it acts on, and nothing else of it.
+TEST_F(LoadMethods, ALoadKeepsTheSectionsAngleAndOffsets) {
+  const LONG handle = MakeLoad();
+  const auto* load = dynamic_cast<const CLoad*>(Document().FindEntity(handle));
+  ASSERT_NE(load, nullptr);
+  double outer[8] = {-0.1, -0.1, 0.1, -0.1, 0.1, 0.1, -0.1, 0.1};
+  const CComVariant h(handle);
+  struct Case {
+    DISPID id;
+    std::vector<CComVariant> args;
+    bool kept;
+  };
+  const Case cases[] = {
+      {2301,
+       {h, CComVariant(SHORT(4)), CComVariant(outer), CComVariant(SHORT(0)), CComVariant(outer), CComVariant(0.5),
+        CComVariant(SHORT(2))},
+       true},
+      {2304, {h, CComVariant(0.05), CComVariant(-0.02)}, true},
+      {2302, {h, CComVariant(SHORT(4)), CComVariant(outer), CComVariant(SHORT(0)), CComVariant(outer)}, false},
+      {2306, {h, CComVariant(SHORT(1)), CComVariant(SHORT(1))}, false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(CallBool(c.id, c.args), c.kept) << c.id;
+  EXPECT_EQ(load->GetSectionAngle(), 0.5);
+  EXPECT_EQ(load->GetSectionOffsetX(), 0.05);
+  EXPECT_EQ(load->GetSectionOffsetY(), -0.02);
+}
+
 TEST_F(LoadMethods, LabelsAndRevolutionMeshes) {
   Values at{1, 2, 3};
   for (const auto& [flags, marker] : {std::pair{0, 0}, std::pair{1, 1}, std::pair{7, -1}}) {

@@ -3,6 +3,7 @@
 // and blocks rendered off screen. Writes bin/screenshots/control-render-info.png.
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <set>
 
 #include "OstrelaBIM/Control/tests/methods/SitedControl.h"
@@ -148,8 +149,53 @@ TEST_F(RenderInfoMethods, ADuctsContoursAreItsHalfSizesAndItsBoxHoldsThem) {
   EXPECT_NEAR(m[14], 0, 1e-9);
 }
 
+// A straight line takes the two-point settings whether or not nodes stand at its ends.
+TEST_F(RenderInfoMethods, TheTwoPointSettingsReachALineWithoutNodes) {
+  const LONG line = CreateLine({0, 0, 0}, {2, 0, 0});
+  const auto* element = dynamic_cast<const CLine*>(Document().m_layers.FindEntity(line));
+  ASSERT_NE(element, nullptr);
+  ASSERT_EQ(element->GetStartNode(), 0);
+  ASSERT_EQ(element->GetEndNode(), 0);
+  double outer[8] = {-0.1, -0.1, 0.1, -0.1, 0.1, 0.1, -0.1, 0.1}, smaller[8] = {-0.05, -0.05, 0.05, -0.05,
+                                                                               0.05,  0.05,  -0.05, 0.05};
+  double a[3] = {0.5, 0, 0}, b[3] = {0.6, 0, 0};
+  SHORT colours[2] = {1, 5};
+  const CComVariant h(line);
+  struct Case {
+    DISPID id;
+    std::vector<CComVariant> args;
+    std::function<bool()> reached;
+  };
+  const Case cases[] = {
+      {2301,
+       {h, CComVariant(SHORT(4)), CComVariant(outer), CComVariant(SHORT(0)), CComVariant(outer), CComVariant(0.5),
+        CComVariant(SHORT(2))},
+       [&] { return InfoOf(line) && InfoOf(line)->GetPointCount() == 4; }},
+      {2302, {h, CComVariant(SHORT(4)), CComVariant(smaller), CComVariant(SHORT(0)), CComVariant(smaller)},
+       [&] { return InfoOf(line)->IsTapered(); }},
+      {2304, {h, CComVariant(0.05), CComVariant(0.0)}, [&] { return InfoOf(line)->GetOffsetX() == 0.05; }},
+      {2306, {h, CComVariant(SHORT(1)), CComVariant(SHORT(2))},
+       [&] { return element->GetStartHinge() == 1 && element->GetEndHinge() == 2; }},
+      {2308, {h, CComVariant(LONG(1)), CComVariant(a), CComVariant(b)}, [&] { return InfoOf(line)->HasHoles(); }},
+      {232, {h, CComVariant(colours), CComVariant(SHORT(2))},
+       [&] { return element->GetVertexColors() == std::vector<int>{1, 5}; }},
+  };
+  for (const Case& c : cases) {
+    Document().SetModifiedFlag(FALSE);
+    EXPECT_TRUE(CallBool(c.id, c.args)) << c.id;
+    EXPECT_TRUE(c.reached()) << c.id;
+    EXPECT_TRUE(Document().IsModified()) << c.id;
+  }
+  // A polyline is no two-point element.
+  double corners[9] = {0, 0, 0, 1, 0, 0, 1, 1, 0};
+  const LONG polyline = CallLong(2106, {CComVariant(corners), CComVariant(LONG(3)), CComVariant::Bool(false),
+                                        CComVariant(LONG(0)), CComVariant::Bool(false)});
+  ASSERT_NE(polyline, 0);
+  EXPECT_FALSE(CallBool(2306, {CComVariant(polyline), CComVariant(SHORT(1)), CComVariant(SHORT(1))}));
+}
+
 TEST_F(RenderInfoMethods, SectionsHingesStiffenersAndOpeningsReachTheLine) {
-  // Sections of any shape are for the bars of the analytical model.
+  // On a layer of the analytical model, where the line has its nodes.
   CurrentLayer("Barras", kCalculationLayer);
   const LONG line = CreateLine({0, 0, 0}, {2, 0, 0});
   double outer[8] = {-0.1, -0.1, 0.1, -0.1, 0.1, 0.1, -0.1, 0.1}, inner[8] = {};
