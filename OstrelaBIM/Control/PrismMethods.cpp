@@ -99,19 +99,11 @@ BOOL RoomDistributionFindOutletPoints(COstrelaBIMCtrl& control, LONG nItems, dou
                                         int(nOutletType));
 }
 
-// A prism aligns itself to the storey's levels; walls fit through the document.
+// Prisms, walls and surfaces align themselves to the storey's levels; the options are no kind's.
 BOOL FixBuildingElement(COstrelaBIMCtrl& control, LONG hEnt, double dFloorElevation, double dFloorHeight,
                         double dPrec, LONG) {
   CIGDoc* document = Document(control);
-  if (!document) return FALSE;
-  auto* prism = bim::FindEntityOf<CPrism>(control, hEnt);
-  if (!prism) return document->FixBuildingElement(hEnt, dFloorElevation, dFloorHeight, dPrec);
-  document->AddObjectToUndoAction(prism);
-  if (!prism->AlignToLevels(dFloorElevation, dFloorHeight, dPrec)) return FALSE;
-  prism->UpdateDisplayList();
-  document->NoteEntityChange(prism);
-  document->SetModifiedFlag();
-  return TRUE;
+  return document && document->FixBuildingElement(hEnt, dFloorElevation, dFloorHeight, dPrec);
 }
 
 // A count other than the prism's vertex count is refused and nothing is written.

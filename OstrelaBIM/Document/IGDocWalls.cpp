@@ -94,10 +94,11 @@ int CIGDoc::RemoveEntityClosePoints(int handle, double tolerance) {
 }
 
 bool CIGDoc::FixBuildingElement(int handle, double elevation, double height, double tolerance) {
-  auto* wall = dynamic_cast<CWall*>(m_layers.FindEntity(handle));
-  if (!wall) return false;
-  AddObjectToUndoAction(wall);
-  if (!wall->FixToStorey(elevation, height, tolerance)) return false;
+  CEntity* entity = m_layers.FindEntity(handle);
+  if (!entity) return false;
+  AddObjectToUndoAction(entity);
+  if (!entity->AlignToLevels(elevation, height, tolerance)) return false;
+  NoteEntityChange(entity);
   SetModifiedFlag(TRUE);
   return true;
 }

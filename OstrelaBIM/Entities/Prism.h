@@ -112,7 +112,7 @@ class CPrism : public CEntity {
   std::vector<double> GetSimplifiedBase(bool simplify) const;
   // Upright, and the elevation and height taken when they differ from the given ones by more
   // than 1e-8 and at most the tolerance (none for a height of 0 or less). True when anything changed.
-  bool AlignToLevels(double elevation, double height, double tolerance);
+  bool AlignToLevels(double elevation, double height, double tolerance) override;
   // Each vertex closer than the distance to a vertex of the other prism's base, then to the foot
   // on one of its edges, moves there (plan coordinates of both); the number of moves.
   int SnapVerticesTo(const CEntity& other, double distance);

@@ -673,6 +673,9 @@ class CEntity : public CObject {
   virtual int KindQuery28() const { return 0; }
   virtual int KindQuery29() const { return 0; }
   virtual int RemoveClosePoints(double /*tolerance*/) { return -1; }
+  // Brought onto a storey's floor elevation and height within the tolerance, for the kinds that
+  // stand on storeys (prisms, walls, surfaces); true when anything changed.
+  virtual bool AlignToLevels(double /*elevation*/, double /*height*/, double /*tolerance*/) { return false; }
   // Appends simpler entities that together make this one.
   virtual int Explode(CObArray& /*out*/) const { return 0; }
   // The same, and the new block definitions the parts refer to (the caller owns both).

@@ -422,6 +422,9 @@ class CSurface : public CEntity, public ILoadSurface, public ISegmentOnSurface, 
   int CollectEdges(CObArray& out) const;
   // A horizontal surface within the tolerance of the floor level moves onto it.
   int FixBuildingElement(double level, double height, double tolerance);
+  bool AlignToLevels(double elevation, double height, double tolerance) override {
+    return FixBuildingElement(elevation, height, tolerance) != 0;
+  }
   int TrimByPolyline(const CTrimCut& cut, CObArray& pieces) const override;
   // The outer contour into a union of coplanar polygons, in the surface's own plane.
   int AddToCoplanarUnion(C2DPolygonUnion& polygonUnion) const override;

@@ -343,6 +343,9 @@ class CWall : public CEntity, public IWallAdjacency {
   // models, a surface over its sheet with the openings as holes. The caller owns the pieces.
   int Explode(CObArray& out) const override;
   int FixToStorey(double elevation, double height, double tolerance);
+  bool AlignToLevels(double elevation, double height, double tolerance) override {
+    return FixToStorey(elevation, height, tolerance) != 0;
+  }
   int RemoveClosePoints(double tolerance) override;
   // A base or top vertex of the axis geometry dragged to the target.
   int MovePoint(const CVector& point, const CVector& target) override;

@@ -103,13 +103,47 @@ TEST_F(PrismMethods, ConnectionBoxPointsStepAlongTheWall) {
   EXPECT_NEAR(std::hypot(second[0] - first[0], second[1] - first[1]), 0.1, 1e-9);
 }
 
-TEST_F(PrismMethods, FixingToAStoreyChangesThePrism) {
-  EXPECT_FALSE(CallBool(2428, {CComVariant(LONG(987654)), CComVariant(0.0), CComVariant(3.0), CComVariant(0.1),
-                               CComVariant(LONG(0))}));
-  EXPECT_TRUE(CallBool(2428, {CComVariant(room), CComVariant(0.0), CComVariant(2.55), CComVariant(0.1),
-                              CComVariant(LONG(0))}));
+// Spaces, walls and floors are brought onto the storey's levels when they lie within the tolerance.
+TEST_F(PrismMethods, FixingToAStoreyMovesEveryBuildingElementWithinTheTolerance) {
+  const auto floorAt = [&](double z) { return AddSurface(0, 0, 4, 4, z); };
+  Values axis{0, 0, 0.04, 5, 0, 0.04}, up{0, 0, 1};
+  const LONG wall = CallLong(2601, {CComVariant(LONG(2)), CComVariant(axis.data()), CComVariant::Bool(false),
+                                    CComVariant(up.data()), CComVariant(3.0), CComVariant(0.2), CComVariant(0.0),
+                                    CComVariant(LONG(0)), CComVariant(LONG(0)), CComVariant::Bool(false)});
+  ASSERT_NE(wall, 0);
+  struct Case {
+    const char* what;
+    LONG handle;
+    double elevation, height, tolerance;
+    bool changed;
+    double elevationAfter;
+  };
+  const Case cases[] = {
+      {"a floor 0.02 below the level", floorAt(2.98), 3.0, 3.0, 0.05, true, 3.0},
+      {"a floor 0.10 below it", floorAt(2.90), 3.0, 3.0, 0.05, false, 2.90},
+      {"a floor at the level already", floorAt(3.0), 3.0, 3.0, 0.05, false, 3.0},
+      {"a storey of no height", floorAt(2.98), 3.0, 0.0, 0.05, false, 2.98},
+      {"a wall 0.04 above the floor", wall, 0.0, 3.0, 0.05, true, 0.0},
+      {"a space of another height", room, 0.0, 2.55, 0.1, true, 0.0},
+  };
+  for (const Case& c : cases) {
+    Document().SetModifiedFlag(FALSE);
+    EXPECT_EQ(CallBool(2428, {CComVariant(c.handle), CComVariant(c.elevation), CComVariant(c.height),
+                              CComVariant(c.tolerance), CComVariant(LONG(0))}),
+              c.changed)
+        << c.what;
+    EXPECT_EQ(Document().IsModified() != 0, c.changed) << c.what;
+    double elevation = -1;
+    ASSERT_TRUE(CallBool(405, {CComVariant(c.handle), CComVariant(&elevation)})) << c.what;
+    EXPECT_NEAR(elevation, c.elevationAfter, 1e-9) << c.what;
+  }
   Values points, normal;
   double elevation, height;
   ASSERT_TRUE(Geometry(room, 4, points, normal, elevation, height));
   EXPECT_NEAR(height, 2.55, 1e-9);
+  // No entity, or a kind that stands on no storey.
+  for (const LONG other : {LONG(987654), AddLine({0, 0, 0}, {1, 0, 0})})
+    EXPECT_FALSE(CallBool(2428, {CComVariant(other), CComVariant(0.0), CComVariant(3.0), CComVariant(0.1),
+                                 CComVariant(LONG(0))}))
+        << other;
 }
