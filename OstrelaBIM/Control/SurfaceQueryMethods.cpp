@@ -45,10 +45,12 @@ LONG GetEntityPointsCount(COstrelaBIMCtrl& control, LONG hEnt) {
   return entity ? LONG(PointsOf(*entity).size()) : 0;
 }
 
-// Solids and slabs hand out their contour whole or not at all; the others their first points.
+// Solids and slabs hand out their contour whole or not at all (a slab's without its holes); the
+// others their first points.
 BOOL GetEntityPointsArray(COstrelaBIMCtrl& control, LONG hEnt, double* pPts, LONG nPts) {
-  const CEntity* entity = FindEntity(control, hEnt);
+  CEntity* entity = FindEntity(control, hEnt);
   if (!entity || !pPts || nPts <= 0) return FALSE;
+  if (auto* surface = dynamic_cast<CSurface*>(entity)) return surface->GetWorldPoints(nullptr, pPts, int(nPts));
   const std::vector<CVector> points = PointsOf(*entity);
   if (points.empty()) return FALSE;
   const bool whole = entity->IsPrism() || entity->IsSurface() || entity->IsSurfaceContained() ||

@@ -110,8 +110,9 @@ class CPointsCloud : public CEntity {
   InfoTreeItem GetInfoText(IInfoTreeSink& tree, InfoTreeItem parent) const override;
   // "label;x;y;z" lines of the points; a label's ";" and line breaks become blanks.
   static int ExportPointsText(const std::vector<CPointsCloudPoint*>& points, const CString& path);
-  // Heron's area summed over the triangles.
+  // Heron's area summed over the triangles; the cloud's area as an entity's.
   double GetAreaValue() const;
+  double GetBaseArea() const override { return GetAreaValue(); }
 
   // ---- The cloud's own operations
   void DeleteAll();

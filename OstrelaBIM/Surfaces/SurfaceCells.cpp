@@ -182,11 +182,7 @@ int CSurfaceCell::GetCoffer2D(int index, double* out) const {
   return 1;
 }
 
-int CSurfaceCell::GetCellGeometry(double* points, int* counts, int capacity) const {
-  if (points && capacity > 0) std::fill(points, points + capacity, 0.0);
-  if (counts) *counts = 0;
-  return 1;
-}
+int CSurfaceCell::GetCellGeometry(double* /*points*/, int* /*counts*/, int /*capacity*/) const { return 1; }
 
 int CSurfaceCell::GetCoffer3D(int index, int /*spare*/, double* out, int capacity) const {
   if (capacity < 12 || index >= m_cofferCount) return 0;

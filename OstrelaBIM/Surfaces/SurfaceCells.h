@@ -36,7 +36,7 @@ class CSurfaceCell : public CObject {
   // Corners, grid size, counts and the grid and mask moved out of another cell.
   void TakeLayout(CSurfaceCell& other);
   virtual int GetMemorySize() const;
-  // The cell's geometry is not handed out: the caller's outputs come back zeroed, and 1.
+  // The cell's geometry is not handed out: nothing is written, and the answer is 1.
   virtual int GetCellGeometry(double* points, int* counts, int capacity) const;
   virtual int GetCofferCount() const { return m_cofferCount; }
   // The four bottom points of coffer i as 12 doubles; 0 below 12 or past the coffers.

@@ -71,7 +71,7 @@ TEST(SurfaceCells, EachCellKeepsTheOrientationWithMoreCoffers) {
   EXPECT_EQ(copy.GetCellsCount(), 21);
 }
 
-TEST(SurfaceCells, TheCellGeometryStubZeroesWhatItIsGiven) {
+TEST(SurfaceCells, TheCellGeometryStubWritesNothing) {
   CSurface slab = Horizontal(Rectangle(0, 0, 6, 4));
   MakeWaffle(slab, 0.8);
   ASSERT_TRUE(slab.RebuildLines(false));
@@ -79,10 +79,8 @@ TEST(SurfaceCells, TheCellGeometryStubZeroesWhatItIsGiven) {
   double points[4] = {7, 7, 7, 7};
   int count = 7;
   EXPECT_EQ(slab.GetCellGeometry(0, points, &count, 3), 1);
-  EXPECT_EQ(points[0], 0);
-  EXPECT_EQ(points[2], 0);
-  EXPECT_EQ(points[3], 7) << "never past the capacity";
-  EXPECT_EQ(count, 0);
+  EXPECT_EQ(std::vector<double>(points, points + 4), std::vector<double>(4, 7));
+  EXPECT_EQ(count, 7);
   EXPECT_EQ(slab.GetCellGeometry(slab.GetCellsCount(), points, &count, 3), 0) << "past the last cell";
   EXPECT_EQ(slab.GetCellGeometry(-1, points, &count, 3), 0);
 }

@@ -2,6 +2,8 @@
 // written to bin/screenshots/methods-thumbnail.png for a person to look at.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "OstrelaBIM/Control/HostBitmaps.h"
 #include "OstrelaBIM/Control/tests/methods/SitedControl.h"
 #include "Platform/Imaging/ImageData.h"
@@ -91,6 +93,33 @@ TEST_F(EntityPropertyMethods, ToolDataLabelTextureAndHighlight) {
   EXPECT_TRUE(CallBool(2003, {CComVariant(line), CComVariant(LONG(0x20))}));
   EXPECT_FALSE(CallBool(2033, {CComVariant(line)}));
   EXPECT_FALSE(CallBool(2034, {CComVariant(line)})) << "nothing to clean";
+}
+
+// A point cloud's area is that of its triangles.
+TEST_F(EntityPropertyMethods, ACloudsAreaIsItsTriangles) {
+  struct Case {
+    const char* what;
+    Values points;
+    std::vector<LONG> triangles;
+    double area;
+  };
+  const Case cases[] = {
+      {"a right triangle with legs 3 and 4", {0, 0, 0, 3, 0, 0, 0, 4, 0}, {0, 1, 2}, 6},
+      {"a square of side 2 in two triangles", {0, 0, 1, 2, 0, 1, 2, 2, 1, 0, 2, 1}, {0, 1, 2, 0, 2, 3}, 4},
+      {"a square tilted by 45 degrees", {0, 0, 0, 2, 0, 0, 2, 2, 2, 0, 2, 2}, {0, 1, 2, 0, 2, 3}, 4 * std::sqrt(2.0)},
+  };
+  for (const Case& c : cases) {
+    Values points = c.points, values, up{0, 0, 1};
+    for (std::size_t i = 2; i < points.size(); i += 3) values.push_back(points[i]);
+    std::vector<LONG> flags(points.size() / 3, 0), triangles = c.triangles;
+    const LONG cloud = CallLong(
+        2208, {CComVariant(points.data()), CComVariant(values.data()), CComVariant(flags.data()),
+               CComVariant(LONG(points.size() / 3)), CComVariant(triangles.data()), CComVariant(LONG(triangles.size() / 3)),
+               CComVariant(up.data()), CComVariant(LONG(10)), CComVariant(LONG(0)), CComVariant(LONG(0)),
+               CComVariant(0.0), CComVariant(0.0), CComVariant(""), CComVariant::Bool(false)});
+    ASSERT_NE(cloud, 0) << c.what;
+    EXPECT_NEAR(CallDouble(2019, {CComVariant(cloud)}), c.area, 1e-12) << c.what;
+  }
 }
 
 TEST_F(EntityPropertyMethods, PrismMeasuresAndOutlines) {

@@ -89,6 +89,25 @@ TEST_F(SurfaceQueryMethods, ContoursAreCopiedWholeForSlabsAndAsFarAsTheRoomForLi
   EXPECT_FALSE(CallBool(192, {CComVariant(line), CComVariant(first.data()), CComVariant(LONG(-2))}));
 }
 
+// A slab's contour goes out whole without its holes: the room must be the contour's count.
+TEST_F(SurfaceQueryMethods, ASlabWithAHoleHandsOutItsContourAlone) {
+  const LONG slab = SlabWithHole();
+  struct Case {
+    LONG room;
+    bool copied;
+  };
+  const Case cases[] = {{4, true}, {8, false}, {3, false}, {5, false}};
+  for (const Case& c : cases) {
+    Values points(24, -1);
+    EXPECT_EQ(CallBool(192, {CComVariant(slab), CComVariant(points.data()), CComVariant(c.room)}), c.copied) << c.room;
+    Values contour(points.begin(), points.begin() + 12);
+    if (c.copied)
+      EXPECT_EQ(contour, (Values{0, 0, 0, 10, 0, 0, 10, 10, 0, 0, 10, 0}));
+    else
+      EXPECT_EQ(points, Values(24, -1)) << c.room;
+  }
+}
+
 TEST_F(SurfaceQueryMethods, SlabSettersAnswerFalseWhenNothingChanges) {
   const LONG slab = AddSurface(0, 0, 8, 8);
   auto cells = [&](double upper) {
@@ -119,6 +138,26 @@ TEST_F(SurfaceQueryMethods, ACellPastTheLastGivesNoGeometryAndLeavesTheRoomAlone
   EXPECT_EQ(room, Values(12, 9));
   EXPECT_FALSE(CallBool(496, {CComVariant(slab), CComVariant(LONG(0)), CComVariant(LONG(0)), CComVariant(room.data()),
                               CComVariant(LONG(-1))}));
+}
+
+// A cell's geometry is not handed out: a cell that exists answers TRUE and writes nothing.
+TEST_F(SurfaceQueryMethods, AWaffleCellAnswersWithoutWritingItsGeometry) {
+  const LONG slab = AddSurface(0, 0, 6, 4);
+  auto* surface = dynamic_cast<CSurface*>(Document().FindEntity(slab));
+  ASSERT_NE(surface, nullptr);
+  surface->SetFlags(CSurface::kTwoWayLines | CSurface::kWaffleCells, true);
+  surface->SetSpacings(0.8, 0.8);
+  surface->SetRenderLevels(0, -0.3, -0.3);
+  ASSERT_TRUE(surface->RebuildLines(false));
+  const LONG cells = CallLong(495, {CComVariant(slab)});
+  ASSERT_GT(cells, 0);
+  for (const LONG cell : {LONG(0), cells - 1}) {
+    Values room(12, 9);
+    EXPECT_TRUE(CallBool(496, {CComVariant(slab), CComVariant(cell), CComVariant(LONG(0)), CComVariant(room.data()),
+                               CComVariant(LONG(room.size()))}))
+        << cell;
+    EXPECT_EQ(room, Values(12, 9)) << cell;
+  }
 }
 
 TEST_F(SurfaceQueryMethods, LinkedNodesOfASurfaceNeedASurfaceAndANode) {
