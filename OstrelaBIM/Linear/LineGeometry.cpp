@@ -83,13 +83,11 @@ int CLine::Transform(const CMat4x4& m) {
   return 1;
 }
 
+// The end nodes follow their vertices; the hinge codes stay by end (the start's now acts at the old
+// end vertex), and the node links and vertex colours are left as they are.
 bool CLine::Invert() {
   std::reverse(m_vertices.begin(), m_vertices.end());
-  std::reverse(m_vertexColors.begin(), m_vertexColors.end());
   std::swap(m_startNode, m_endNode);
-  // Each hinge stays at its joint, and the links stay ordered from the (new) start.
-  std::swap(m_startHinge, m_endHinge);
-  std::reverse(m_nodeLinks.begin(), m_nodeLinks.end());
   UpdateDisplayList();
   return true;
 }

@@ -70,19 +70,23 @@ TEST(LineGeometry, LengthPlaneAndBox) {
   EXPECT_EQ(square->FindVertex(CVector(1.0011, 1, 0)), -1);
 }
 
-TEST(LineGeometry, InvertKeepsHingesAndLinksWithTheirEnds) {
+TEST(LineGeometry, InvertTurnsTheVerticesAndTheEndNodesOnly) {
   auto line = Path({{0, 0, 0}, {4, 0, 0}});
   line->SetEndNode(0, 1);
   line->SetEndNode(1, 2);
   line->SetHinges(450, 0);
   line->SetNodeLinks({11, 12, 13});
+  const short colours[] = {3, 5};
+  line->SetVertexColors(colours, 2);
   ASSERT_TRUE(line->Invert());
   EXPECT_EQ(Vertices(*line), (Points{{4, 0, 0}, {0, 0, 0}}));
   EXPECT_EQ(line->GetStartNode(), 2);
   EXPECT_EQ(line->GetEndNode(), 1);
-  EXPECT_EQ(line->GetStartHinge(), 0);
-  EXPECT_EQ(line->GetEndHinge(), 450) << "the hinge stays at the old start's vertex";
-  EXPECT_EQ(line->GetNodeLink(0), 13) << "links stay ordered from the start";
+  EXPECT_EQ(line->GetStartHinge(), 450) << "the start's hinge now acts at the old end vertex";
+  EXPECT_EQ(line->GetEndHinge(), 0);
+  EXPECT_EQ(line->GetNodeLink(0), 11);
+  EXPECT_EQ(line->GetNodeLink(2), 13);
+  EXPECT_EQ(line->GetVertexColors(), (std::vector<int>{3, 5}));
 }
 
 TEST(LineGeometry, ExplodeGivesOneLinePerSegment) {

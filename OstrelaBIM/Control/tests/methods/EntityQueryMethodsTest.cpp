@@ -82,6 +82,36 @@ TEST_F(EntityQueryMethods, ALineWithoutNodesIsSplitAndMeasured) {
   }
 }
 
+// Inverting a line turns its vertices and takes its end nodes along; the hinge codes stay by end.
+TEST_F(EntityQueryMethods, InvertingALineSwapsItsEndNodesAndLeavesItsHinges) {
+  CurrentLayer("Barras", 0x10001);
+  const LONG line = AddLine({0, 0, 0}, {4, 0, 0});
+  const auto nodeAt = [&](LONG end) {
+    LONG node = 0;
+    EXPECT_TRUE(CallBool(47, {CComVariant(line), CComVariant(end), CComVariant(&node)}));
+    return node;
+  };
+  const LONG first = nodeAt(0), last = nodeAt(1);
+  ASSERT_TRUE(CallBool(2306, {CComVariant(line), CComVariant(SHORT(1)), CComVariant(SHORT(0))}));
+  const auto* element = dynamic_cast<const CLine*>(Document().FindEntity(line));
+  ASSERT_NE(element, nullptr);
+  struct Case {
+    double startX;
+    LONG startNode, endNode;
+  };
+  const Case after[] = {{4, last, first}, {0, first, last}};
+  for (const Case& c : after) {
+    EXPECT_TRUE(CallBool(244, {CComVariant(line)}));
+    Values start(3);
+    ASSERT_TRUE(CallBool(36, {CComVariant(line), CComVariant(LONG(0)), CComVariant(start.data())}));
+    EXPECT_EQ(start, (Values{c.startX, 0, 0}));
+    EXPECT_EQ(nodeAt(0), c.startNode) << c.startX;
+    EXPECT_EQ(nodeAt(1), c.endNode) << c.startX;
+    EXPECT_EQ(element->GetStartHinge(), 1) << c.startX;
+    EXPECT_EQ(element->GetEndHinge(), 0) << c.startX;
+  }
+}
+
 TEST_F(EntityQueryMethods, TheLayerTablesBufferIsCopiedWholeOrNotAtAll) {
   AddLine({0, 0, 0}, {1, 0, 0});
   AddLine({0, 1, 0}, {1, 1, 0});
