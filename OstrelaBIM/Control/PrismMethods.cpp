@@ -60,7 +60,7 @@ LONG ComputeEntityDiscretizedPoints(COstrelaBIMCtrl& control, LONG hEnt, LONG nI
   return document ? document->ComputeEntityDiscretizedPoints(hEnt, int(nIndex), dSep) : 0;
 }
 
-// The number of points copied.
+// Always 0, whatever was copied.
 LONG GetEntityDiscretizedPoints(COstrelaBIMCtrl& control, LONG hEnt, double* pPts, LONG nPts) {
   CIGDoc* document = Document(control);
   return document ? document->GetEntityDiscretizedPoints(hEnt, pPts, int(nPts)) : 0;

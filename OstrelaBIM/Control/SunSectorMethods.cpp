@@ -87,12 +87,15 @@ LONG GetSLoadLinkedSurface(COstrelaBIMCtrl& control, LONG hSLoad) {
   return load ? load->GetSurfaceHandle() : 0;
 }
 
-// The wall's openings, all or those of one side, in the work buffer; their number.
+// The wall's openings, all or those of one side, in the work buffer; their number. The buffer is
+// emptied whatever the handle names.
 LONG ComputeWallOpenings(COstrelaBIMCtrl& control, LONG hEnt, LONG nLado) {
+  CIGDoc* document = control.ActiveDocument();
+  if (!document) return 0;
+  CEntsGroup& buffer = document->m_collected;
+  buffer.RemoveAll();
   const auto* wall = bim::FindEntityOf<CWall>(control, hEnt);
   if (!wall) return 0;
-  CEntsGroup& buffer = control.ActiveDocument()->m_collected;
-  buffer.RemoveAll();
   for (CWallOpening* opening : wall->GetOpenings())
     if (nLado < 0 || opening->GetPanelIndex() == nLado) buffer.Add(opening);
   return buffer.GetSize();

@@ -462,7 +462,7 @@ class CIGDoc : public CViewDocument,
   // ---- Document utilities (IGDocUtilities.cpp)
   // The entity's answer; 0 when no entity has the handle.
   int ComputeEntityDiscretizedPoints(int handle, int mode, double step);
-  // x, y, z of at most max points that the entity of the handle produced last; how many.
+  // x, y, z of at most max of the last computed points, when the handle names an entity; always 0.
   int GetEntityDiscretizedPoints(int handle, double* xyz, int max);
   int FreeDiscretizedPoints();
   // Keeps the handles that name entities, in order. Returns 1.
@@ -878,7 +878,6 @@ class CIGDoc : public CViewDocument,
   // Point sets the document owns unless the flag says they are borrowed.
   std::vector<CVector*> m_discretizedPoints;
   bool m_discretizedPointsBorrowed = false;
-  int m_discretizedPointsHandle = 0;
   // Associated documents.
   std::vector<std::unique_ptr<CIGDoc>> m_associatedDocs;
   CIGDoc* m_activeAssociatedDoc = nullptr;

@@ -52,8 +52,7 @@ int CIGDoc::CreateEntitiesGroup(const int* handles, int count) {
     if (entity && std::find(found.Entities().begin(), found.Entities().end(), entity) == found.Entities().end())
       found.Add(entity);
   }
-  // A group of no entity would break the table's rule that no group stays empty.
-  if (found.GetSize() == 0) return 0;
+  // Even of no entity found: the host is told of the empty group as of any other.
   return CreateGroupFromEntities(found)->GetHandle();
 }
 

@@ -69,9 +69,10 @@ void CIGDoc::SetGroupSelected(const CEntity& entity, bool selected) {
   if (!group) return;
   CEntsGroup members;
   group->CollectAll(members);
+  // Members already selected stay where they are in the selection order.
   for (CEntity* member : members.Entities()) {
-    if (selected) m_selection.AddEntity(member);
-    else m_selection.RemoveFromSelection(member);
+    if (!selected) m_selection.RemoveFromSelection(member);
+    else if (!member->IsSelected()) m_selection.AddEntity(member);
   }
 }
 

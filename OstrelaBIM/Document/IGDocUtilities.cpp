@@ -60,14 +60,13 @@ int CIGDoc::ComputeEntityDiscretizedPoints(int handle, int mode, double step) {
   if (!entity) return 0;
   FreeDiscretizedPoints();
   CVector origin(0, 0, 0);
-  const int answer = entity->Discretize(mode, step, m_discretizedPoints, origin, m_discretizedPointsBorrowed, 1);
-  m_discretizedPointsHandle = handle;
-  return answer;
+  return entity->Discretize(mode, step, m_discretizedPoints, origin, m_discretizedPointsBorrowed, 1);
 }
 
+// The last computed points, whatever entity made them, when the handle names an entity; never more
+// than the caller's array holds.
 int CIGDoc::GetEntityDiscretizedPoints(int handle, double* xyz, int max) {
-  // Only the points the asked entity produced, and never more than the caller's array holds.
-  if (!xyz || max <= 0 || handle != m_discretizedPointsHandle || !m_layers.FindEntity(handle)) return 0;
+  if (!xyz || max <= 0 || !m_layers.FindEntity(handle)) return 0;
   const size_t count = std::min(m_discretizedPoints.size(), size_t(max));
   for (size_t i = 0; i < count; ++i) {
     const CVector* point = m_discretizedPoints[i];
@@ -75,7 +74,7 @@ int CIGDoc::GetEntityDiscretizedPoints(int handle, double* xyz, int max) {
     xyz[3 * i + 1] = point ? point->y : 0;
     xyz[3 * i + 2] = point ? point->z : 0;
   }
-  return int(count);
+  return 0;
 }
 
 int CIGDoc::FreeDiscretizedPoints() {
@@ -83,7 +82,6 @@ int CIGDoc::FreeDiscretizedPoints() {
     for (CVector* point : m_discretizedPoints) delete point;
   m_discretizedPoints.clear();
   m_discretizedPointsBorrowed = false;
-  m_discretizedPointsHandle = 0;
   return 1;
 }
 

@@ -62,11 +62,11 @@ int CSelection::GetEntities(CPtrArray& out) const {
   return int(out.GetSize());
 }
 
+// An entity added again is filed once more (no change) and its handle appended again.
 int CSelection::AddEntity(CEntity* entity) {
   if (!entity->Select()) return 0;
-  const bool listed = Find(entity->GetHandle()) != nullptr;
   File(entity->GetHandle(), entity);
-  if (!listed) m_order.push_back(entity->GetHandle());
+  m_order.push_back(entity->GetHandle());
   ViewListsDirty() |= kSelectionHighlightDirty;
   return 1;
 }

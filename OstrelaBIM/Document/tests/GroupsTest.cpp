@@ -41,11 +41,16 @@ TEST_F(GroupsTest, GroupingTakesEntitiesFromTheirGroupsAndRemovesTheEmptiedOnes)
   EXPECT_EQ(doc.m_groups.FindGroup(second), nullptr);
 }
 
-TEST_F(GroupsTest, NoKnownHandleMakesNoGroup) {
-  EXPECT_EQ(Group({77, 78}), 0);
-  EXPECT_EQ(Group({}), 0);
-  EXPECT_EQ(doc.m_groups.GetCount(), 0);
-  EXPECT_TRUE(host.events.empty());
+TEST_F(GroupsTest, NoKnownHandleMakesAnEmptyGroupAndReportsIt) {
+  for (const std::vector<int>& handles : {std::vector<int>{77, 78}, std::vector<int>{}}) {
+    host.events.clear();
+    const int group = Group(handles);
+    ASSERT_GT(group, 0);
+    EXPECT_EQ(Members(group), std::vector<int>{});
+    EXPECT_EQ(host.Ids(), (std::vector<DISPID>{kGroupCreated}));
+    EXPECT_TRUE(host.events[0].handles.empty());
+  }
+  EXPECT_EQ(doc.m_groups.GetCount(), 2);
 }
 
 TEST_F(GroupsTest, GroupSelEntsKeepsOnlyBarsOfCalculationLayers) {

@@ -51,7 +51,7 @@ class CUtilitiesScene : public CSnapScene {
 
 }  // namespace
 
-TEST_F(CUtilitiesScene, DiscretisedPointsGoOnlyToTheirEntitysCaller) {
+TEST_F(CUtilitiesScene, TheLastDiscretisedPointsGoToTheCallerOfAnyEntity) {
   auto* sampled = new CSampledFace(5, false);
   const int handle = Add(sampled);
   const int other = AddFace(0, 0, 1, 1)->GetHandle();
@@ -60,14 +60,15 @@ TEST_F(CUtilitiesScene, DiscretisedPointsGoOnlyToTheirEntitysCaller) {
   EXPECT_EQ(sampled->lastMode, 3);
   EXPECT_DOUBLE_EQ(sampled->lastSpacing, 0.5);
 
-  std::vector<double> xyz(12, -1.0);
-  EXPECT_EQ(m_doc.GetEntityDiscretizedPoints(handle, xyz.data(), 3), 3);
-  EXPECT_EQ(xyz, (std::vector<double>{0, 0, 0, 1, 2, 3, 2, 4, 6, -1, -1, -1})) << "max points, no more";
-  std::vector<double> untouched(15, -1.0);
-  for (const int asked : {other, 4711}) {
-    EXPECT_EQ(m_doc.GetEntityDiscretizedPoints(asked, untouched.data(), 5), 0);
-    EXPECT_EQ(untouched, std::vector<double>(15, -1.0)) << asked;
+  // Any entity's handle reads the points; the answer is always 0.
+  for (const int asked : {handle, other}) {
+    std::vector<double> xyz(12, -1.0);
+    EXPECT_EQ(m_doc.GetEntityDiscretizedPoints(asked, xyz.data(), 3), 0);
+    EXPECT_EQ(xyz, (std::vector<double>{0, 0, 0, 1, 2, 3, 2, 4, 6, -1, -1, -1})) << "max points, no more";
   }
+  std::vector<double> untouched(15, -1.0);
+  EXPECT_EQ(m_doc.GetEntityDiscretizedPoints(4711, untouched.data(), 5), 0);
+  EXPECT_EQ(untouched, std::vector<double>(15, -1.0));
   EXPECT_EQ(m_doc.GetEntityDiscretizedPoints(handle, nullptr, 5), 0);
   EXPECT_EQ(m_doc.FreeDiscretizedPoints(), 1);
   EXPECT_EQ(m_doc.GetEntityDiscretizedPoints(handle, untouched.data(), 5), 0);

@@ -64,10 +64,13 @@ TEST(Selection, KeepsTheSelectionOrderAndTheFlags) {
   EXPECT_EQ(entities[0], &five);
   EXPECT_EQ(entities[2], &nine);
 
-  // Added again: still listed once, in its first place.
-  selection.AddEntity(&three);
+  // Added again: filed once, listed twice; removed: both places go.
+  EXPECT_EQ(selection.AddEntity(&three), 1);
   EXPECT_EQ(selection.GetCount(), 3);
-  EXPECT_EQ(Order(selection), (std::vector<int>{5, 3, 9, 0}));
+  EXPECT_EQ(Order(selection), (std::vector<int>{5, 3, 9, 3}));
+  entities.RemoveAll();
+  EXPECT_EQ(selection.GetEntities(entities), 4);
+  EXPECT_EQ(entities[3], &three);
   EXPECT_EQ(selection.RemoveFromSelection(&three), 1);
   EXPECT_EQ(Order(selection), (std::vector<int>{5, 9, 0, 0}));
   EXPECT_FALSE(three.IsSelected());

@@ -67,7 +67,25 @@ TEST_F(GroupMethods, AGroupTakesItsEntitiesFromTheGroupTheyWereIn) {
   EXPECT_EQ(CallLong(117, {CComVariant(second), CComVariant(a)}), 0);
   const LONG remembered = CallLong(170, {CComVariant(second)});
   EXPECT_TRUE(remembered == b || remembered == c);
-  EXPECT_EQ(Group({999999}), 0);
+}
+
+// Handles of no entity still make a group, empty, reported to the host with a count of 0.
+TEST_F(GroupMethods, UnknownHandlesMakeAnEmptyGroup) {
+  struct Case {
+    std::vector<LONG> handles;
+  };
+  const Case cases[] = {{{999999}}, {{999998, 999997}}};
+  for (const Case& c : cases) {
+    m_events.events.clear();
+    const LONG group = Group(c.handles);
+    ASSERT_NE(group, 0) << c.handles.size();
+    const auto* created = m_events.Find(23);
+    ASSERT_NE(created, nullptr);
+    EXPECT_EQ(created->args[0].Long(), group);
+    EXPECT_EQ(created->args[2].Long(), 0);
+    EXPECT_EQ(CallLong(212, {CComVariant(group)}), 0);
+    EXPECT_TRUE(Walk(group).empty());
+  }
 }
 
 TEST_F(GroupMethods, RemovingAGroupKeepsItsEntitiesAndCanBeUndone) {

@@ -79,12 +79,28 @@ TEST_F(PrismMethods, SetParamsRefusesAnotherCountAndUndoes) {
   EXPECT_EQ(height, 2.5);
 }
 
-TEST_F(PrismMethods, DiscretisedPointsAnswerHowManyWereCopied) {
+// The document's last computed points go to the caller of any entity's handle; the answer is 0.
+TEST_F(PrismMethods, TheLastDiscretisedPointsAreCopiedForAnyEntity) {
   const LONG made = CallLong(2420, {CComVariant(room), CComVariant(LONG(0)), CComVariant(0.5), CComVariant(LONG(0))});
   ASSERT_GT(made, 0);
-  Values xyz(6, 7);
-  EXPECT_EQ(CallLong(2421, {CComVariant(room), CComVariant(xyz.data()), CComVariant(LONG(2))}), 2);
-  EXPECT_EQ(CallLong(2421, {CComVariant(LONG(987654)), CComVariant(xyz.data()), CComVariant(LONG(2))}), 0);
+  Values mine(9, 7);
+  EXPECT_EQ(CallLong(2421, {CComVariant(room), CComVariant(mine.data()), CComVariant(LONG(2))}), 0);
+  EXPECT_NE(mine, Values(9, 7));
+  EXPECT_EQ(Values(mine.begin() + 6, mine.end()), Values(3, 7)) << "two points, no more";
+  struct Case {
+    const char* what;
+    LONG handle;
+    bool copied;
+  };
+  const Case cases[] = {
+      {"another entity", AddLine({0, 0, 0}, {1, 0, 0}), true},
+      {"no entity", 987654, false},
+  };
+  for (const Case& c : cases) {
+    Values xyz(9, 7);
+    EXPECT_EQ(CallLong(2421, {CComVariant(c.handle), CComVariant(xyz.data()), CComVariant(LONG(2))}), 0) << c.what;
+    EXPECT_EQ(xyz, c.copied ? mine : Values(9, 7)) << c.what;
+  }
   EXPECT_EQ(CallLong(2420, {CComVariant(LONG(987654)), CComVariant(LONG(0)), CComVariant(0.5), CComVariant(LONG(0))}), 0);
   Values outline(9, 7);
   EXPECT_EQ(CallLong(2423, {CComVariant(outline.data()), CComVariant(LONG(3))}), 0) << "no relation outline yet";

@@ -45,6 +45,24 @@ TEST_F(SelectionMethods, SelectingUnselectingAndWalking) {
   EXPECT_FALSE(CallBool(1301, {})) << "nothing was selected";
 }
 
+// An entity made after a selected one takes its attributes but not its selection: joining two
+// selected slabs leaves a slab that is drawn with its layer and can be selected.
+TEST_F(SelectionMethods, AnEntityMadeAfterASelectedOneIsNotSelected) {
+  const LONG left = AddSurface(0, 0, 2, 2), right = AddSurface(2, 0, 4, 2);
+  ASSERT_TRUE(Select(left) && Select(right));
+  ASSERT_EQ(CallLong(205, {}), 1);
+  // The joined slab is the entity made after the two.
+  LONG joined = 0;
+  for (LONG h = right + 1; h < right + 100 && !joined; ++h)
+    if (const CEntity* entity = Document().FindEntity(h); entity && entity->IsSurface()) joined = h;
+  ASSERT_NE(joined, 0);
+  EXPECT_FALSE(CallBool(1310, {CComVariant(joined)}));
+  // The host was asked to remove the two; it kept them, selected.
+  EXPECT_EQ(Count(), 2);
+  EXPECT_TRUE(Select(joined));
+  EXPECT_EQ(Count(), 3);
+}
+
 TEST_F(SelectionMethods, SaveAndRestoreFollowTheLayers) {
   EXPECT_FALSE(CallBool(1302, {}));
   EXPECT_FALSE(CallBool(1303, {}));

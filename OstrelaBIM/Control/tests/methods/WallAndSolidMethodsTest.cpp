@@ -110,6 +110,40 @@ TEST_F(WallAndSolidMethods, ADoorKeepsTheFillingBlockItAlreadyUses) {
   EXPECT_FALSE(CallBool(128, {})) << "not marked modified";
 }
 
+// The wall's openings go to the work buffer; a handle that names no wall still empties it.
+TEST_F(WallAndSolidMethods, AWallsOpeningsReplaceTheWorkBufferWhateverTheHandle) {
+  Values points{0, 0, 0, 5, 0, 0}, up{0, 0, 1};
+  const LONG made = CallLong(2601, {CComVariant(LONG(2)), CComVariant(points.data()), CComVariant::Bool(false),
+                                    CComVariant(up.data()), CComVariant(3.0), CComVariant(0.2), CComVariant(0.0),
+                                    CComVariant(LONG(0)), CComVariant(LONG(0)), CComVariant::Bool(false)});
+  auto* wall = dynamic_cast<CWall*>(Document().FindEntity(made));
+  ASSERT_NE(wall, nullptr);
+  auto* opening = new CWallOpeningDoor;
+  opening->PlaceOnWall(wall, 0, CVector(2, 0, 0));
+  opening->AttachToWall(wall, 0);
+  const LONG door = Document().AddEntity(opening, false, nullptr, 0);
+  const LONG line = AddLine({0, 3, 0}, {1, 3, 0});
+  ASSERT_TRUE(CallBool(1305, {CComVariant(line)}));
+  struct Case {
+    const char* what;
+    LONG handle, side;
+    std::vector<LONG> collected;
+  };
+  const Case cases[] = {
+      {"every side", made, -1, {door}}, {"its side", made, 0, {door}}, {"another side", made, 1, {}},
+      {"a line", line, -1, {}},         {"no entity", 987654, -1, {}},
+  };
+  for (const Case& c : cases) {
+    ASSERT_EQ(CallLong(135, {}), 1) << "the buffer filled first";
+    EXPECT_EQ(CallLong(400, {CComVariant(c.handle), CComVariant(c.side)}), LONG(c.collected.size())) << c.what;
+    std::vector<LONG> room(4, -1);
+    ASSERT_TRUE(CallBool(134, {CComVariant(room.data()), CComVariant(LONG(room.size()))}));
+    std::vector<LONG> expected = c.collected;
+    expected.resize(room.size(), -1);
+    EXPECT_EQ(room, expected) << c.what;
+  }
+}
+
 TEST_F(WallAndSolidMethods, RoundEntitiesKeepTheirCentreInTheirOwnSystem) {
   Values centre{1, 2, 3}, up{0, 0, 1}, side{1, 0, 0};
   const LONG flat = CallLong(2108, {CComVariant(centre.data()), CComVariant(0.5), CComVariant(up.data()),
