@@ -21,6 +21,20 @@ using Values = std::vector<double>;
 
 class WallAndSolidMethods : public SitedControl {
  protected:
+  // A wall from (0, 0, 0) to (5, 0, 0), 3 high, with a door at 2 on its only panel; the door's
+  // handle, 0 when the wall was not made.
+  LONG WallWithDoor(LONG& wall) {
+    Values points{0, 0, 0, 5, 0, 0}, up{0, 0, 1};
+    wall = CallLong(2601, {CComVariant(LONG(2)), CComVariant(points.data()), CComVariant::Bool(false),
+                           CComVariant(up.data()), CComVariant(3.0), CComVariant(0.2), CComVariant(0.0),
+                           CComVariant(LONG(0)), CComVariant(LONG(0)), CComVariant::Bool(false)});
+    auto* made = dynamic_cast<CWall*>(Document().FindEntity(wall));
+    if (!made) return 0;
+    auto* opening = new CWallOpeningDoor;
+    opening->PlaceOnWall(made, 0, CVector(2, 0, 0));
+    opening->AttachToWall(made, 0);
+    return Document().AddEntity(opening, false, nullptr, 0);
+  }
   LONG Prism(double height) {
     Values base{0, 0, 0, 4, 0, 0, 4, 3, 0, 0, 3, 0};
     return CallLong(2205, {CComVariant(base.data()), CComVariant(LONG(4)), CComVariant(height), CComVariant(LONG(0)),
@@ -77,16 +91,9 @@ TEST_F(WallAndSolidMethods, WallsAlongPointsAndAlongASideOfAPrism) {
 // A door's filling block: -2 for a block the model lacks; the block it already uses -> 1 with
 // nothing recorded or marked.
 TEST_F(WallAndSolidMethods, ADoorKeepsTheFillingBlockItAlreadyUses) {
-  Values points{0, 0, 0, 5, 0, 0}, up{0, 0, 1};
-  const LONG made = CallLong(2601, {CComVariant(LONG(2)), CComVariant(points.data()), CComVariant::Bool(false),
-                                    CComVariant(up.data()), CComVariant(3.0), CComVariant(0.2), CComVariant(0.0),
-                                    CComVariant(LONG(0)), CComVariant(LONG(0)), CComVariant::Bool(false)});
-  auto* wall = dynamic_cast<CWall*>(Document().FindEntity(made));
-  ASSERT_NE(wall, nullptr);
-  auto* opening = new CWallOpeningDoor;
-  opening->PlaceOnWall(wall, 0, CVector(2, 0, 0));
-  opening->AttachToWall(wall, 0);
-  const LONG door = Document().AddEntity(opening, false, nullptr, 0);
+  LONG made = 0;
+  const LONG door = WallWithDoor(made);
+  ASSERT_NE(door, 0);
   const std::string library = WriteSquareBlocksLibrary(
       (std::filesystem::temp_directory_path() / "Hojas.sb3").string(), {"Hoja"}, 0.9);
   ASSERT_TRUE(CallBool(1004, {CComVariant(library.c_str())}));
@@ -112,16 +119,9 @@ TEST_F(WallAndSolidMethods, ADoorKeepsTheFillingBlockItAlreadyUses) {
 
 // The wall's openings go to the work buffer; a handle that names no wall still empties it.
 TEST_F(WallAndSolidMethods, AWallsOpeningsReplaceTheWorkBufferWhateverTheHandle) {
-  Values points{0, 0, 0, 5, 0, 0}, up{0, 0, 1};
-  const LONG made = CallLong(2601, {CComVariant(LONG(2)), CComVariant(points.data()), CComVariant::Bool(false),
-                                    CComVariant(up.data()), CComVariant(3.0), CComVariant(0.2), CComVariant(0.0),
-                                    CComVariant(LONG(0)), CComVariant(LONG(0)), CComVariant::Bool(false)});
-  auto* wall = dynamic_cast<CWall*>(Document().FindEntity(made));
-  ASSERT_NE(wall, nullptr);
-  auto* opening = new CWallOpeningDoor;
-  opening->PlaceOnWall(wall, 0, CVector(2, 0, 0));
-  opening->AttachToWall(wall, 0);
-  const LONG door = Document().AddEntity(opening, false, nullptr, 0);
+  LONG made = 0;
+  const LONG door = WallWithDoor(made);
+  ASSERT_NE(door, 0);
   const LONG line = AddLine({0, 3, 0}, {1, 3, 0});
   ASSERT_TRUE(CallBool(1305, {CComVariant(line)}));
   struct Case {
