@@ -1,0 +1,69 @@
+#pragma once
+// A drawing as the exchange formats hand it over, apart from either engine: layers, blocks and
+// the entities of the model space. Texts are Windows-1252, as every text inside the system.
+#include <map>
+#include <string>
+#include <vector>
+
+namespace kv::drawing {
+
+struct Point {
+  double x = 0, y = 0, z = 0;
+  friend bool operator==(const Point&, const Point&) = default;
+};
+
+// Colour indexes of the format: 1 to 255, 0 by block, 256 by layer.
+inline constexpr int kByBlock = 0, kByLayer = 256;
+
+struct Layer {
+  std::string name;
+  int colour = 7;
+  std::string lineType = "CONTINUOUS";
+};
+
+// What an engine is handed. Curves come as polylines, faces with 3 or 4 corners, and a block
+// reference (only in a block or the model space read from the file, never after Explode) by name
+// with its placement.
+enum class Shape { Polyline, Face, Text, Point, Insert };
+
+struct Insert {
+  std::string block;
+  Point at;
+  Point scale{1, 1, 1};
+  double angle = 0;  // degrees about the extrusion direction
+  Point extrusion{0, 0, 1};
+  int columns = 1, rows = 1;
+  double columnSpacing = 0, rowSpacing = 0;
+};
+
+struct Entity {
+  Shape shape = Shape::Polyline;
+  std::string kind;  // the file's name of the entity ("LINE", "ARC", "HATCH" ...)
+  std::string layer = "0";
+  int colour = kByLayer;
+  std::string lineType;  // empty: the layer's
+  std::vector<Point> points;  // a polyline's vertices, a face's corners, a text's or a point's place
+  bool closed = false;
+  // Texts: the text (lines apart by '\n' in a multiline one), its height and its angle in degrees.
+  std::string text;
+  double height = 0, angle = 0;
+  Insert insert;
+};
+
+struct Block {
+  std::string name;
+  Point base;
+  std::vector<Entity> entities;
+};
+
+struct Drawing {
+  std::vector<Layer> layers;
+  std::map<std::string, Block> blocks;
+  std::vector<Entity> entities;
+  // Metres per drawing unit from the file's units; 1 when it names none.
+  double metresPerUnit = 1;
+  // Entities of kinds the reader has no shape for, by name.
+  std::map<std::string, int> unread;
+};
+
+}  // namespace kv::drawing

@@ -1,0 +1,17 @@
+#pragma once
+// The messages of the drawing converter, in the system's Spanish (Windows-1252 in the binary).
+
+namespace kv::drawing::texts {
+
+inline constexpr const char* kUnreadableFile = "No se puede leer el fichero de dibujo.";
+inline constexpr const char* kBinaryDxf =
+    "El fichero es un DXF binario: guárdelo como DXF de texto (ASCII) para importarlo.";
+inline constexpr const char* kDamagedDxf = "El fichero DXF está dañado: no se ha importado nada.";
+inline constexpr const char* kTruncatedDxf = "El fichero DXF está incompleto (termina antes de su final): no se ha importado nada.";
+inline constexpr const char* kTooLarge = "El dibujo contiene demasiadas entidades una vez insertados sus bloques: no se ha importado nada.";
+inline constexpr const char* kDwgNotAvailable =
+    "El formato DWG no está disponible. Guarde el dibujo como DXF (de la versión R12 a la 2018) e impórtelo en ese formato.";
+// Followed by the count and names of the kinds left out, as "3 DIMENSION, 1 IMAGE".
+inline constexpr const char* kUnreadKinds = "Entidades no importadas, de tipos sin equivalente en el dibujo: %s.";
+
+}  // namespace kv::drawing::texts

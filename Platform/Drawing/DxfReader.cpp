@@ -1,0 +1,568 @@
+#include "Platform/Drawing/DxfReader.h"
+
+#include <dxflib/dl_creationadapter.h>
+#include <dxflib/dl_dxf.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <optional>
+#include <set>
+#include <sstream>
+
+#include "Platform/Core/Encoding.h"
+#include "Platform/Core/Shell.h"
+#include "Platform/Core/String.h"
+#include "Platform/Drawing/Curves.h"
+#include "Platform/Drawing/DrawingTexts.h"
+
+namespace kv::drawing {
+
+namespace {
+
+constexpr double kDegrees = M_PI / 180;
+constexpr std::size_t kLargestFile = std::size_t(1) << 30;
+// Group codes the format defines; a code line that is not a number in this range is damage.
+constexpr int kLargestGroupCode = 1071;
+// Line lengths dxflib reads whole.
+constexpr std::size_t kLongestLine = 1000;
+
+// Polyline flags.
+constexpr int kClosed = 1, kClosedInN = 32, kMesh = 16, kPolyface = 64, kSplineFrame = 16, kFaceRecord = 128;
+
+// The kinds read into a shape; every other entity is counted by its name.
+const std::set<std::string, std::less<>> kKindsRead = {"POINT", "LINE", "ARC", "CIRCLE", "ELLIPSE", "LWPOLYLINE",
+                                                       "POLYLINE", "SPLINE", "INSERT", "SOLID", "TRACE", "3DFACE",
+                                                       "TEXT", "MTEXT", "HATCH"};
+// Words of the file's structure inside the entity sections.
+const std::set<std::string, std::less<>> kStructure = {"SECTION", "ENDSEC", "EOF", "BLOCK", "ENDBLK", "VERTEX", "SEQEND"};
+
+std::string_view Trimmed(std::string_view s) {
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
+  return s;
+}
+
+// The file is pairs of lines, a group code and its value, ending in the group (0, EOF): each
+// pair handed on in turn; false on the first line that breaks the layout.
+template <typename Take>
+ReadResult ForEachGroup(std::string_view bytes, Take&& take) {
+  if (bytes.substr(0, 18) == "AutoCAD Binary DXF") return {false, texts::kBinaryDxf};
+  std::size_t at = 0;
+  while (at < bytes.size()) {
+    std::string_view lines[2];
+    for (std::string_view& line : lines) {
+      if (at >= bytes.size()) return {false, texts::kTruncatedDxf};
+      const std::size_t end = std::min(bytes.find('\n', at), bytes.size());
+      line = bytes.substr(at, end - at);
+      if (line.size() > kLongestLine) return {false, texts::kDamagedDxf};
+      if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+      at = end + 1;
+    }
+    const std::string_view code = Trimmed(lines[0]);
+    if (code.empty() || code.size() > 6) return {false, texts::kDamagedDxf};
+    int number = 0;
+    for (std::size_t i = 0; i < code.size(); ++i) {
+      if (code[i] == '-' && i == 0) continue;
+      if (code[i] < '0' || code[i] > '9') return {false, texts::kDamagedDxf};
+      number = number * 10 + (code[i] - '0');
+    }
+    if (number > kLargestGroupCode) return {false, texts::kDamagedDxf};
+    if (code[0] == '-') number = -number;
+    const std::string_view value = number == 0 ? Trimmed(lines[1]) : lines[1];
+    take(number, value);
+    if (number == 0 && value == "EOF") return {true, {}};
+  }
+  return {false, texts::kTruncatedDxf};
+}
+
+double Finite(double v) { return std::isfinite(v) ? v : 0; }
+Point At(double x, double y, double z) { return {Finite(x), Finite(y), Finite(z)}; }
+
+// Receives what dxflib reads, in the file's order, and keeps the drawing's part of it.
+class CDrawingBuilder : public DL_CreationAdapter {
+ public:
+  CDrawingBuilder(DL_Dxf& dxf, Drawing& drawing) : m_dxf(dxf), m_drawing(drawing) {}
+
+  // Called for every group before dxflib works on it: the name of the entity a group 0 ends
+  // is what the callbacks that follow belong to.
+  void Group(int code, const std::string& value) {
+    if (m_reading == "VERTEX") KeepFaceRecord(code, value);
+    if (code == 0) {
+      m_finishing = m_reading;
+      m_reading = value;
+      if (value == "EOF") m_sawEnd = true;
+      if (value == "SECTION") m_section.clear();
+      if ((m_section == "ENTITIES" || m_section == "BLOCKS") && !kStructure.count(value) && !kKindsRead.count(value))
+        ++m_drawing.unread[value];
+    } else if (code == 2 && m_reading == "SECTION") {
+      m_section = value;
+    }
+  }
+
+  void setVariableString(const std::string& key, const std::string& value, int) override {
+    if (key == "$ACADVER") m_utf8 = value >= "AC1021";
+  }
+  void setVariableInt(const std::string& key, int value, int) override {
+    if (key == "$INSUNITS") m_drawing.metresPerUnit = MetresPerUnit(value);
+  }
+
+  void addLayer(const DL_LayerData& data) override {
+    Layer layer;
+    layer.name = Text(data.name);
+    const int colour = std::abs(attributes.getColor());
+    layer.colour = colour >= 1 && colour <= 255 ? colour : 7;
+    const std::string lineType = attributes.getLinetype();
+    if (!lineType.empty() && lineType != "BYLAYER") layer.lineType = Text(lineType);
+    for (Layer& known : m_drawing.layers)
+      if (known.name == layer.name) {
+        known = layer;
+        return;
+      }
+    m_drawing.layers.push_back(layer);
+  }
+
+  void addBlock(const DL_BlockData& data) override {
+    Finish();
+    Block block;
+    block.name = Text(data.name);
+    block.base = At(data.bpx, data.bpy, data.bpz);
+    m_block = &m_drawing.blocks.insert_or_assign(block.name, block).first->second;
+  }
+  void endBlock() override {
+    Finish();
+    m_block = nullptr;
+  }
+
+  void addPoint(const DL_PointData& data) override { Add(Shape::Point, "POINT", {At(data.x, data.y, data.z)}); }
+  void addLine(const DL_LineData& data) override {
+    Add(Shape::Polyline, "LINE", {At(data.x1, data.y1, data.z1), At(data.x2, data.y2, data.z2)});
+  }
+  void addArc(const DL_ArcData& data) override {
+    std::vector<Point> points;
+    AppendArc(points, At(data.cx, data.cy, data.cz), Finite(data.radius), Finite(data.angle1) * kDegrees,
+              Finite(data.angle2) * kDegrees);
+    Add(Shape::Polyline, "ARC", ToWorld(std::move(points)));
+  }
+  void addCircle(const DL_CircleData& data) override {
+    std::vector<Point> points;
+    AppendArc(points, At(data.cx, data.cy, data.cz), Finite(data.radius), 0, 2 * M_PI);
+    points.pop_back();
+    Add(Shape::Polyline, "CIRCLE", ToWorld(std::move(points)), true);
+  }
+  void addEllipse(const DL_EllipseData& data) override {
+    std::vector<Point> points;
+    AppendEllipse(points, At(data.cx, data.cy, data.cz), At(data.mx, data.my, data.mz), Finite(data.ratio),
+                  Finite(data.angle1), Finite(data.angle2), Extrusion());
+    Add(Shape::Polyline, "ELLIPSE", std::move(points));
+  }
+
+  // LWPOLYLINE and POLYLINE: the vertices that follow belong to it.
+  void addPolyline(const DL_PolylineData& data) override {
+    Finish();
+    Pending& p = m_polyline.emplace();
+    p.kind = m_finishing;
+    p.flags = data.flags;
+    p.m = int(data.m);
+    p.n = int(data.n);
+    p.elevation = Finite(data.elevation);
+    p.entity = Started(Shape::Polyline, m_finishing);
+    p.extrusion = Extrusion();
+  }
+  void addVertex(const DL_VertexData& data) override {
+    if (!m_polyline) return;
+    Pending& p = *m_polyline;
+    const int flags = m_finishing == "VERTEX" ? m_dxf.getIntValue(70, 0) : 0;
+    if (flags & kSplineFrame && !(p.flags & (kMesh | kPolyface))) return;
+    const bool flat = p.kind == "LWPOLYLINE" || !(p.flags & (8 | kMesh | kPolyface));
+    p.vertices.push_back(At(data.x, data.y, flat ? p.elevation : data.z));
+    p.bulges.push_back(Finite(data.bulge));
+  }
+  void endSequence() override { Finish(); }
+  void endEntity() override { Finish(); }
+
+  void addSpline(const DL_SplineData& data) override {
+    Finish();
+    SplinePending& s = m_spline.emplace();
+    s.degree = int(data.degree);
+    s.closed = data.flags & 1;
+    s.entity = Started(Shape::Polyline, "SPLINE");
+  }
+  void addControlPoint(const DL_ControlPointData& data) override {
+    if (!m_spline) return;
+    m_spline->control.push_back(At(data.x, data.y, data.z));
+    m_spline->weights.push_back(Finite(data.w));
+  }
+  void addFitPoint(const DL_FitPointData& data) override {
+    if (m_spline) m_spline->fit.push_back(At(data.x, data.y, data.z));
+  }
+  void addKnot(const DL_KnotData& data) override {
+    if (m_spline) m_spline->knots.push_back(Finite(data.k));
+  }
+
+  void addInsert(const DL_InsertData& data) override {
+    Entity entity = Started(Shape::Insert, "INSERT");
+    Insert& insert = entity.insert;
+    insert.block = Text(data.name);
+    insert.at = At(data.ipx, data.ipy, data.ipz);
+    insert.scale = At(data.sx, data.sy, data.sz);
+    insert.angle = Finite(data.angle);
+    insert.extrusion = Extrusion();
+    insert.columns = std::max(1, data.cols);
+    insert.rows = std::max(1, data.rows);
+    insert.columnSpacing = Finite(data.colSp);
+    insert.rowSpacing = Finite(data.rowSp);
+    Keep(std::move(entity));
+  }
+
+  void addSolid(const DL_SolidData& data) override { AddCorners(data, m_finishing == "TRACE" ? "TRACE" : "SOLID", true); }
+  void addTrace(const DL_TraceData& data) override { AddCorners(data, "TRACE", true); }
+  void add3dFace(const DL_3dFaceData& data) override { AddCorners(data, "3DFACE", false); }
+
+  void addText(const DL_TextData& data) override {
+    Entity entity = Started(Shape::Text, "TEXT");
+    // Aligned texts are placed at their second point.
+    const bool aligned = data.hJustification != 0 || data.vJustification != 0;
+    entity.points = {ObjectToWorld(aligned ? At(data.apx, data.apy, data.apz) : At(data.ipx, data.ipy, data.ipz), Extrusion())};
+    entity.text = TextWithCodes(Text(data.text));
+    entity.height = Finite(data.height);
+    entity.angle = Finite(data.angle) / kDegrees;
+    Keep(std::move(entity));
+  }
+  void addMText(const DL_MTextData& data) override {
+    Entity entity = Started(Shape::Text, "MTEXT");
+    entity.points = {At(data.ipx, data.ipy, data.ipz)};
+    entity.text = PlainMText(Text(data.text));
+    entity.height = Finite(data.height);
+    entity.angle = data.dirx != 0 || data.diry != 0 ? std::atan2(Finite(data.diry), Finite(data.dirx)) / kDegrees
+                                                    : Finite(data.angle) / kDegrees;
+    Keep(std::move(entity));
+  }
+
+  void addHatch(const DL_HatchData&) override {
+    Finish();
+    m_hatch = Started(Shape::Polyline, "HATCH");
+    m_hatchOpen = true;
+    m_hatchExtrusion = Extrusion();
+  }
+  void addHatchLoop(const DL_HatchLoopData&) override {
+    FinishLoop();
+    m_loop.clear();
+  }
+  void addHatchEdge(const DL_HatchEdgeData& e) override {
+    if (!m_hatchOpen) return;
+    std::vector<Point> part;
+    switch (e.type) {
+      case 1: part = {At(e.x1, e.y1, 0), At(e.x2, e.y2, 0)}; break;
+      case 2:
+      case 3: {
+        // A clockwise edge gives its angles mirrored.
+        const double s = e.ccw ? 1 : -1;
+        const double a1 = s * Finite(e.angle1), a2 = s * Finite(e.angle2);
+        if (e.type == 2) AppendArc(part, At(e.cx, e.cy, 0), Finite(e.radius), e.ccw ? a1 : a2, e.ccw ? a2 : a1);
+        else AppendEllipse(part, At(e.cx, e.cy, 0), At(e.mx, e.my, 0), Finite(e.ratio), e.ccw ? a1 : a2, e.ccw ? a2 : a1, {0, 0, 1});
+        if (!e.ccw) std::reverse(part.begin(), part.end());
+        break;
+      }
+      case 4: {
+        std::vector<Point> control, fit;
+        for (const auto& c : e.controlPoints)
+          if (c.size() >= 2) control.push_back(At(c[0], c[1], 0));
+        for (const auto& f : e.fitPoints)
+          if (f.size() >= 2) fit.push_back(At(f[0], f[1], 0));
+        AppendSpline(part, int(e.degree), control, e.weights, e.knots, fit);
+        break;
+      }
+      default: break;
+    }
+    // A polyline boundary comes as one edge of (x, y, bulge) vertices.
+    for (std::size_t i = 0; i < e.vertices.size(); ++i) {
+      const auto& v = e.vertices[i];
+      if (v.size() < 2) continue;
+      const Point p = At(v[0], v[1], 0);
+      if (part.empty()) part.push_back(p);
+      else AppendBulge(part, part.back(), p, e.vertices[i - 1].size() > 2 ? Finite(e.vertices[i - 1][2]) : 0);
+    }
+    for (const Point& p : part)
+      if (m_loop.empty() || !(m_loop.back() == p)) m_loop.push_back(p);
+  }
+
+  // What is still open at the end of the reading.
+  bool Done() {
+    Finish();
+    return m_sawEnd;
+  }
+
+ private:
+  struct Pending {
+    std::string kind;
+    int flags = 0, m = 0, n = 0;
+    double elevation = 0;
+    Entity entity;
+    Point extrusion{0, 0, 1};
+    std::vector<Point> vertices;
+    std::vector<double> bulges;
+    std::vector<std::array<int, 4>> faces;
+  };
+  struct SplinePending {
+    int degree = 3;
+    bool closed = false;
+    Entity entity;
+    std::vector<Point> control, fit;
+    std::vector<double> weights, knots;
+  };
+
+  // dxflib passes over the face records of a polyface mesh: their vertex indices are kept here.
+  void KeepFaceRecord(int code, const std::string& value) {
+    if (code == 70) m_vertexFlags = std::atoi(value.c_str());
+    if (code >= 71 && code <= 74) m_faceIndices[code - 71] = std::atoi(value.c_str());
+    if (code != 0) return;
+    if (m_polyline && m_polyline->flags & kPolyface && m_vertexFlags & kFaceRecord && !(m_vertexFlags & 64))
+      m_polyline->faces.push_back(m_faceIndices);
+    m_vertexFlags = 0;
+    m_faceIndices = {};
+  }
+
+  std::string Text(const std::string& raw) const {
+    std::string text = m_utf8 ? kv::Utf8ToCp1252(raw) : raw;
+    // Characters written as \U+XXXX.
+    for (std::size_t at = text.find("\\U+"); at != std::string::npos; at = text.find("\\U+", at + 1)) {
+      if (at + 7 > text.size()) break;
+      const std::string hex = text.substr(at + 3, 4);
+      if (hex.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos) continue;
+      const char c = kv::CodePointToCp1252(char32_t(std::stoul(hex, nullptr, 16)));
+      text.replace(at, 7, 1, c ? c : '?');
+    }
+    return text;
+  }
+  static std::string TextWithCodes(std::string text) {
+    static constexpr std::pair<const char*, char> kCodes[] = {
+        {"%%c", '\xD8'}, {"%%C", '\xD8'}, {"%%d", '\xB0'}, {"%%D", '\xB0'}, {"%%p", '\xB1'}, {"%%P", '\xB1'}, {"%%%", '%'}};
+    for (const auto& [code, c] : kCodes)
+      for (std::size_t at = text.find(code); at != std::string::npos; at = text.find(code, at + 1)) text.replace(at, 3, 1, c);
+    return text;
+  }
+  // A multiline text's characters without its formatting codes; paragraphs apart by '\n'.
+  static std::string PlainMText(const std::string& text) {
+    std::string plain;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      const char c = text[i];
+      if (c == '{' || c == '}') continue;
+      if (c != '\\' || i + 1 >= text.size()) {
+        plain += c;
+        continue;
+      }
+      const char code = text[++i];
+      switch (code) {
+        case 'P': plain += '\n'; break;
+        case '~': plain += ' '; break;
+        case '\\': case '{': case '}': plain += code; break;
+        case 'L': case 'l': case 'O': case 'o': case 'K': case 'k': break;
+        case 'S': {  // stacked a^b or a/b, up to ';'
+          const std::size_t end = text.find(';', i);
+          std::string stack = text.substr(i + 1, end == std::string::npos ? std::string::npos : end - i - 1);
+          std::replace(stack.begin(), stack.end(), '^', '/');
+          std::replace(stack.begin(), stack.end(), '#', '/');
+          plain += stack;
+          i = end == std::string::npos ? text.size() : end;
+          break;
+        }
+        default: {  // a code with a value up to ';'
+          const std::size_t end = text.find(';', i);
+          i = end == std::string::npos ? text.size() : end;
+        }
+      }
+    }
+    return plain;
+  }
+
+  Point Extrusion() {
+    const double* d = getExtrusion()->getDirection();
+    return At(d[0], d[1], d[2]);
+  }
+  std::vector<Point> ToWorld(std::vector<Point> points, const Point* extrusion = nullptr) {
+    const Point e = extrusion ? *extrusion : Extrusion();
+    for (Point& p : points) p = ObjectToWorld(p, e);
+    return points;
+  }
+
+  Entity Started(Shape shape, const std::string& kind) const {
+    Entity entity;
+    entity.shape = shape;
+    entity.kind = kind;
+    entity.layer = Text(attributes.getLayer());
+    if (entity.layer.empty()) entity.layer = "0";
+    entity.colour = attributes.getColor();
+    if (entity.colour < 0 || entity.colour > 256) entity.colour = kByLayer;
+    const std::string lineType = attributes.getLinetype();
+    if (lineType != "BYLAYER" && lineType != "BYBLOCK") entity.lineType = Text(lineType);
+    return entity;
+  }
+  void Keep(Entity entity) {
+    Finish();
+    // Paper space is no part of the model.
+    if (!m_block && m_dxf.getIntValue(67, 0) == 1) return;
+    (m_block ? m_block->entities : m_drawing.entities).push_back(std::move(entity));
+  }
+  void KeepFinished(Entity entity) { (m_block ? m_block->entities : m_drawing.entities).push_back(std::move(entity)); }
+  void Add(Shape shape, const std::string& kind, std::vector<Point> points, bool closed = false) {
+    Entity entity = Started(shape, kind);
+    entity.points = std::move(points);
+    entity.closed = closed;
+    Keep(std::move(entity));
+  }
+  template <typename Corners>
+  void AddCorners(const Corners& data, const std::string& kind, bool planar) {
+    std::vector<Point> corners;
+    for (int i = 0; i < 4; ++i) corners.push_back(At(data.x[i], data.y[i], data.z[i]));
+    // Flat shapes of the format give their corners in zigzag order, in their object system.
+    if (planar) {
+      std::swap(corners[2], corners[3]);
+      for (Point& p : corners) p.z = corners[0].z;
+      corners = ToWorld(std::move(corners));
+    }
+    if (corners[3] == corners[2]) corners.pop_back();
+    Add(Shape::Face, kind, std::move(corners));
+  }
+
+  void Finish() {
+    if (m_polyline) FinishPolyline();
+    if (m_spline) {
+      SplinePending s = std::move(*m_spline);
+      m_spline.reset();
+      AppendSpline(s.entity.points, s.degree, s.control, s.weights, s.knots, s.fit);
+      s.entity.closed = s.closed;
+      if (s.entity.points.size() >= 2) KeepFinished(std::move(s.entity));
+    }
+    if (m_hatchOpen) {
+      FinishLoop();
+      m_hatchOpen = false;
+    }
+  }
+  void FinishLoop() {
+    if (!m_hatchOpen || m_loop.size() < 2) return;
+    Entity boundary = m_hatch;
+    boundary.points = ToWorld(std::move(m_loop), &m_hatchExtrusion);
+    m_loop.clear();
+    if (boundary.points.size() > 2 && boundary.points.front() == boundary.points.back()) boundary.points.pop_back();
+    boundary.closed = true;
+    KeepFinished(std::move(boundary));
+  }
+  void FinishPolyline() {
+    Pending p = std::move(*m_polyline);
+    m_polyline.reset();
+    const auto face = [&](std::vector<Point> corners) {
+      Entity e = p.entity;
+      e.shape = Shape::Face;
+      e.points = std::move(corners);
+      KeepFinished(std::move(e));
+    };
+    const int count = int(p.vertices.size());
+    if (p.flags & kPolyface) {
+      for (const auto& indices : p.faces) {
+        std::vector<Point> corners;
+        for (const int index : indices) {
+          const int i = std::abs(index) - 1;
+          if (index != 0 && i < count && (corners.empty() || !(corners.back() == p.vertices[i])))
+            corners.push_back(p.vertices[i]);
+        }
+        if (corners.size() >= 3) face(std::move(corners));
+      }
+      return;
+    }
+    if (p.flags & kMesh) {
+      const int m = p.m, n = p.n;
+      if (m < 1 || n < 1 || std::int64_t(m) * n > count) return;
+      const int rows = p.flags & kClosed ? m : m - 1, columns = p.flags & kClosedInN ? n : n - 1;
+      for (int i = 0; i < rows; ++i)
+        for (int j = 0; j < columns; ++j) {
+          const auto v = [&](int a, int b) { return p.vertices[(a % m) * n + b % n]; };
+          face({v(i, j), v(i, j + 1), v(i + 1, j + 1), v(i + 1, j)});
+        }
+      return;
+    }
+    if (count < 2) return;
+    const bool closed = p.flags & kClosed;
+    Entity& e = p.entity;
+    e.points.push_back(p.vertices[0]);
+    for (int i = 1; i <= count; ++i) {
+      if (i == count && !closed) break;
+      AppendBulge(e.points, e.points.back(), p.vertices[i % count], p.bulges[i - 1]);
+    }
+    if (closed) e.points.pop_back();
+    e.closed = closed;
+    // 2D polylines lie in their object system; 3D ones are in the world's.
+    if (p.kind == "LWPOLYLINE" || !(p.flags & 8)) e.points = ToWorld(std::move(e.points), &p.extrusion);
+    KeepFinished(std::move(e));
+  }
+
+  DL_Dxf& m_dxf;
+  Drawing& m_drawing;
+  std::string m_reading, m_finishing, m_section;
+  bool m_sawEnd = false, m_utf8 = false;
+  Block* m_block = nullptr;
+  std::optional<Pending> m_polyline;
+  std::optional<SplinePending> m_spline;
+  Entity m_hatch;
+  bool m_hatchOpen = false;
+  Point m_hatchExtrusion{0, 0, 1};
+  std::vector<Point> m_loop;
+  int m_vertexFlags = 0;
+  std::array<int, 4> m_faceIndices{};
+};
+
+}  // namespace
+
+double MetresPerUnit(int units) {
+  switch (units) {
+    case 1: return 0.0254;
+    case 2: return 0.3048;
+    case 3: return 1609.344;
+    case 4: return 0.001;
+    case 5: return 0.01;
+    case 6: return 1;
+    case 7: return 1000;
+    case 8: return 0.0254e-6;
+    case 9: return 0.0254e-3;
+    case 10: return 0.9144;
+    case 11: return 1e-10;
+    case 12: return 1e-9;
+    case 13: return 1e-6;
+    case 14: return 0.1;
+    case 15: return 10;
+    case 16: return 100;
+    default: return 1;
+  }
+}
+
+ReadResult ReadDxf(std::string_view bytes, Drawing& drawing) {
+  Drawing read;
+  DL_Dxf dxf;
+  CDrawingBuilder builder(dxf, read);
+  std::string value;
+  // dxflib takes the same pairs from the stream, one at a time, after the builder has seen each.
+  std::istringstream stream{std::string(bytes)};
+  try {
+    const ReadResult groups = ForEachGroup(bytes, [&](int code, std::string_view text) {
+      value.assign(text);
+      builder.Group(code, value);
+      dxf.readDxfGroups(stream, &builder);
+    });
+    if (!groups.ok) return groups;
+  } catch (const std::exception&) {
+    return {false, texts::kDamagedDxf};
+  }
+  if (!builder.Done()) return {false, texts::kTruncatedDxf};
+  drawing = std::move(read);
+  return {true, {}};
+}
+
+ReadResult ReadDxfFile(const std::string& path, Drawing& drawing) {
+  const auto bytes = kv::ReadWholeFile(CString(path.c_str()));
+  if (!bytes) return {false, texts::kUnreadableFile};
+  if (bytes->size() > kLargestFile) return {false, texts::kDamagedDxf};
+  return ReadDxf(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()), drawing);
+}
+
+}  // namespace kv::drawing

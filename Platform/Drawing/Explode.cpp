@@ -1,0 +1,144 @@
+#include "Platform/Drawing/Explode.h"
+
+#include <cmath>
+#include <cstdio>
+#include <set>
+
+#include "Platform/Drawing/Curves.h"
+#include "Platform/Drawing/DrawingTexts.h"
+
+namespace kv::drawing {
+
+namespace {
+
+constexpr int kDeepestNesting = 32;
+
+// An affine placement: the columns of its axes and its origin.
+struct Placement {
+  Point x{1, 0, 0}, y{0, 1, 0}, z{0, 0, 1}, origin;
+
+  Point Apply(const Point& p) const {
+    return {origin.x + p.x * x.x + p.y * y.x + p.z * z.x, origin.y + p.x * x.y + p.y * y.y + p.z * z.y,
+            origin.z + p.x * x.z + p.y * y.z + p.z * z.z};
+  }
+  Point Turn(const Point& v) const { return {v.x * x.x + v.y * y.x + v.z * z.x, v.x * x.y + v.y * y.y + v.z * z.y, v.x * x.z + v.y * y.z + v.z * z.z}; }
+  // This placement after the other one (the other applied first).
+  Placement After(const Placement& inner) const {
+    return {Turn(inner.x), Turn(inner.y), Turn(inner.z), Apply(inner.origin)};
+  }
+};
+
+Placement Scaling(double s) { return {{s, 0, 0}, {0, s, 0}, {0, 0, s}, {}}; }
+
+// Where a reference places the cell (column, row) of its block.
+Placement PlacementOf(const Insert& insert, const Point& base, int column, int row) {
+  const double a = insert.angle * M_PI / 180, c = std::cos(a), s = std::sin(a);
+  // In the reference's object system: turned, with the array's spacing along the turned axes.
+  const Point cell{column * insert.columnSpacing, row * insert.rowSpacing, 0};
+  const Point at = ObjectToWorld(insert.at, insert.extrusion);
+  const Point ox = ObjectToWorld({c, s, 0}, insert.extrusion), oy = ObjectToWorld({-s, c, 0}, insert.extrusion),
+              oz = ObjectToWorld({0, 0, 1}, insert.extrusion);
+  const auto scaled = [](const Point& v, double k) { return Point{v.x * k, v.y * k, v.z * k}; };
+  Placement p{scaled(ox, insert.scale.x), scaled(oy, insert.scale.y), scaled(oz, insert.scale.z), {}};
+  const Point shift = Placement{ox, oy, oz, at}.Apply(cell);
+  const Point movedBase = p.Turn(base);
+  p.origin = {shift.x - movedBase.x, shift.y - movedBase.y, shift.z - movedBase.z};
+  return p;
+}
+
+struct Inherited {
+  std::string layer;
+  int colour = kByLayer;
+};
+
+class CExploder {
+ public:
+  CExploder(const Drawing& drawing, const std::function<void(const Entity&)>* take) : m_drawing(drawing), m_take(take) {}
+
+  bool Walk(const std::vector<Entity>& entities, const Placement& placement, const Inherited* from, int depth) {
+    for (const Entity& entity : entities) {
+      if (entity.shape != Shape::Insert) {
+        if (++m_count > kMostShapes) return false;
+        if (m_take) (*m_take)(Placed(entity, placement, from));
+        continue;
+      }
+      const auto block = m_drawing.blocks.find(entity.insert.block);
+      if (block == m_drawing.blocks.end() || depth >= kDeepestNesting || !m_open.insert(&block->second).second) continue;
+      const Inherited inherited = Inheriting(entity, from);
+      const Insert& insert = entity.insert;
+      // Counted before walking, so a huge array is refused without being walked.
+      const std::size_t cells = std::size_t(insert.columns) * std::size_t(insert.rows);
+      if (cells > kMostShapes || (cells > 1 && m_count + cells > kMostShapes)) return false;
+      for (int row = 0; row < insert.rows; ++row)
+        for (int column = 0; column < insert.columns; ++column)
+          if (!Walk(block->second.entities, placement.After(PlacementOf(insert, block->second.base, column, row)),
+                    &inherited, depth + 1))
+            return false;
+      m_open.erase(&block->second);
+    }
+    return true;
+  }
+  std::size_t Count() const { return m_count; }
+
+ private:
+  static Inherited Inheriting(const Entity& reference, const Inherited* from) {
+    Inherited inherited{reference.layer, reference.colour};
+    if (from && inherited.layer == "0") inherited.layer = from->layer;
+    if (from && inherited.colour == kByBlock) inherited.colour = from->colour;
+    return inherited;
+  }
+  static Entity Placed(const Entity& entity, const Placement& placement, const Inherited* from) {
+    Entity placed = entity;
+    for (Point& p : placed.points) p = placement.Apply(p);
+    if (from && placed.layer == "0") placed.layer = from->layer;
+    if (from && placed.colour == kByBlock) placed.colour = from->colour;
+    if (placed.shape == Shape::Text) {
+      const double a = entity.angle * M_PI / 180;
+      const Point along = placement.Turn({std::cos(a), std::sin(a), 0});
+      const Point up = placement.Turn({-std::sin(a), std::cos(a), 0});
+      placed.angle = std::atan2(along.y, along.x) * 180 / M_PI;
+      placed.height = entity.height * std::sqrt(up.x * up.x + up.y * up.y + up.z * up.z);
+    }
+    return placed;
+  }
+
+  const Drawing& m_drawing;
+  const std::function<void(const Entity&)>* m_take;
+  std::set<const Block*> m_open;
+  std::size_t m_count = 0;
+};
+
+}  // namespace
+
+std::size_t CountShapes(const Drawing& drawing) {
+  CExploder counter(drawing, nullptr);
+  return counter.Walk(drawing.entities, Scaling(drawing.metresPerUnit), nullptr, 0) ? counter.Count() : kMostShapes + 1;
+}
+
+bool Explode(const Drawing& drawing, const std::function<void(const Entity&)>& take, std::string& message) {
+  if (CountShapes(drawing) > kMostShapes) {
+    message = texts::kTooLarge;
+    return false;
+  }
+  CExploder(drawing, &take).Walk(drawing.entities, Scaling(drawing.metresPerUnit), nullptr, 0);
+  return true;
+}
+
+}  // namespace kv::drawing
+
+namespace kv::drawing {
+
+std::string UnreadMessage(const std::map<std::string, int>& unread) {
+  std::string kinds;
+  for (const auto& [kind, count] : unread) {
+    if (count <= 0) continue;
+    if (!kinds.empty()) kinds += ", ";
+    kinds += std::to_string(count) + " " + kind;
+  }
+  if (kinds.empty()) return {};
+  char message[2048];
+  std::snprintf(message, sizeof message, texts::kUnreadKinds, kinds.substr(0, 1900).c_str());
+  return message;
+}
+
+}  // namespace kv::drawing

@@ -1,0 +1,30 @@
+#pragma once
+// The model space of a drawing as the shapes an engine takes: every block reference replaced by
+// its block's shapes placed (nested ones, arrays and scalings included), the coordinates in
+// metres, by-block colours and the layer "0" of a block's shapes taken from its reference.
+#include <functional>
+#include <map>
+#include <string>
+
+#include "Platform/Drawing/Drawing.h"
+
+namespace kv::drawing {
+
+// At most this many shapes come out of one drawing; a drawing that places more is refused.
+inline constexpr std::size_t kMostShapes = 20'000'000;
+
+// Each shape in the drawing's order, in world coordinates; false, and nothing more handed, when
+// the placed blocks would make more than the most shapes (a message says so).
+bool Explode(const Drawing& drawing, const std::function<void(const Entity&)>& take, std::string& message);
+
+// The count of shapes Explode hands out, or more than the most when it would refuse.
+std::size_t CountShapes(const Drawing& drawing);
+
+}  // namespace kv::drawing
+
+namespace kv::drawing {
+
+// The message naming the kinds left out with their counts ("2 DIMENSION, 1 IMAGE"), or empty.
+std::string UnreadMessage(const std::map<std::string, int>& unread);
+
+}  // namespace kv::drawing

@@ -1,0 +1,45 @@
+#pragma once
+// Plans written by an outside writer (ezdxf, through tests/data/plan.py) and the shapes it says
+// they hold, for the tests of every engine that reads them.
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <string>
+
+namespace ezdxf_plans {
+
+// The Debian Python that has ezdxf (a Python of the user's own may not).
+inline const char* kPython = "/usr/bin/python3";
+
+inline bool Available() {
+  return std::system((std::string(kPython) + " -c 'import ezdxf' > /dev/null 2>&1").c_str()) == 0;
+}
+
+struct Plan {
+  std::filesystem::path path;
+  std::map<std::string, int> shapes;  // by the file's kind, blocks placed
+  int layers = 0;
+};
+
+// Writes the plan of the version (R12, R2000, R2007, R2018) into the folder; with entities, a
+// plan of that many lines and polylines.
+inline Plan Write(const std::string& script, const std::string& version, const std::filesystem::path& folder,
+                  int entities = 0) {
+  Plan plan;
+  plan.path = folder / ("plan_" + version + (entities ? "_" + std::to_string(entities) : "") + ".dxf");
+  std::string command = std::string(kPython) + " '" + script + "' " + version + " '" + plan.path.string() + "'";
+  if (entities) command += " " + std::to_string(entities);
+  FILE* out = popen(command.c_str(), "r");
+  if (!out) return plan;
+  char kind[64];
+  int count = 0;
+  while (std::fscanf(out, "%63s %d", kind, &count) == 2) {
+    if (std::string(kind) == "LAYERS") plan.layers = count;
+    else plan.shapes[kind] = count;
+  }
+  pclose(out);
+  return plan;
+}
+
+}  // namespace ezdxf_plans
