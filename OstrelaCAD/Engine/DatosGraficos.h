@@ -830,6 +830,9 @@ class CDatosGraficos : public CObject {
   int ExportarComoTipo(int tipo, const CString& ruta, bool ofrecerSeleccion);
   int ImportarDXF(const CString& ruta, cad::PuntoMundo* base = nullptr);
   int ImportarDXFEnCapa(const CString& ruta, DWORD capa, int progreso);
+  // The end of an import: the extents of a drawing that was empty, and when told the view, the
+  // property bar, the tool panel and the host (drawing modified, operation 10301 done).
+  void TerminaImportacion(int entidadesAntes, bool avisar);
   int ExportarDXF(const CString& ruta, int version, bool ofrecerSeleccion);
   int ExportarPDF(const CString& ruta);
   int ExportarAConversor(COpenDWG& conversor, kv::CProgressDlg* progreso, bool soloVisibles, const bool* soloSeleccion);

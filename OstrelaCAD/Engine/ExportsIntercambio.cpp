@@ -5,6 +5,7 @@
 #include "OstrelaCAD/Engine/Intercambio.h"
 #include "OstrelaCAD/Engine/OstrelaCADApp.h"
 #include "OstrelaCAD/OstrelaCAD.h"
+#include "Platform/Ui/SelectExportFile.h"
 
 using cad::g_motor;
 
@@ -53,12 +54,13 @@ KV_EXPORT_CPP int sgImportaDXFEnCapa(const char* ruta, DWORD capa, std::vector<D
   return sgImportaDXFEnCapa(ruta, capa, progreso);
 }
 
-KV_EXPORT int sgExportaDXF(const char* ruta, int version) {
-  return ConRuta(ruta, [&](CDatosGraficos& m, const CString& r) { return m.ExportarDXF(r, version, true); });
+// Every version is written in the one layout all of them read; DWG has no writer on this system.
+KV_EXPORT int sgExportaDXF(const char* ruta, int /*version*/) {
+  return ConRuta(ruta, [&](CDatosGraficos& m, const CString& r) { return m.ExportarDXF(r, kv::kTipoPrimerDXF, true); });
 }
 
-KV_EXPORT int sgExportaDWG(const char* ruta, int version) {
-  return ConRuta(ruta, [&](CDatosGraficos& m, const CString& r) { return m.ExportarDXF(r, version, true); });
+KV_EXPORT int sgExportaDWG(const char* ruta, int /*version*/) {
+  return ConRuta(ruta, [&](CDatosGraficos& m, const CString& r) { return m.ExportarDXF(r, kv::kTipoPrimerDWG, true); });
 }
 
 KV_EXPORT int sgImportaFicheroOstrela(const char* ruta, int cargar) {

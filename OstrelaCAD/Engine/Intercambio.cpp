@@ -12,11 +12,13 @@
 #include "OstrelaCAD/Engine/HostMessages.h"
 #include "OstrelaCAD/Engine/ImagenMetarchivo.h"
 #include "OstrelaCAD/Engine/Intercambio.h"
+#include "OstrelaCAD/Engine/OstrelaCADApp.h"
 #include "OstrelaCAD/Engine/OpenDWG.h"
 #include "OstrelaCAD/Engine/Settings.h"
 #include "OstrelaCAD/Engine/VistaGuardada.h"
 #include "OstrelaCAD/Entities/Capa.h"
 #include "OstrelaCAD/res/Strings.h"
+#include "Platform/Drawing/DrawingTexts.h"
 #include "Platform/Core/Path.h"
 #include "Platform/Core/Shell.h"
 #include "Platform/Gdi/DC.h"
@@ -90,9 +92,8 @@ constexpr char kFaseCapas[] = "Preparando tabla de capas...";
 constexpr char kFaseBloques[] = "Preparando tabla de bloques...";
 constexpr char kFaseEntidades[] = "Preparando tabla de entidades...";
 constexpr int kFinCapas = 10, kFinBloques = 50, kFinEntidades = 100;
-
-// The DXF/DWG converter of this system: there is none.
-std::unique_ptr<COpenDWG> CreaConversor() { return nullptr; }
+// The drawing's extents after an import into an empty drawing: its entities with this margin.
+constexpr double kMargenExtensionImportada = 0.005;
 
 void FaseProgreso(kv::CProgressDlg* progreso, const char* fase) {
   if (progreso && progreso->GetSafeHwnd()) progreso->SetWindowText(fase);
@@ -100,6 +101,12 @@ void FaseProgreso(kv::CProgressDlg* progreso, const char* fase) {
 
 void PosicionProgreso(kv::CProgressDlg* progreso, int posicion) {
   if (progreso && progreso->GetSafeHwnd()) progreso->SetPos(posicion);
+}
+
+int NumeroEntidades(const CDatosGraficos& motor) {
+  int total = 0;
+  for (const auto& capa : motor.m_capas) total += int(capa->m_entidades.GetCount());
+  return total;
 }
 
 bool ExcluidaOOculta(const CCapa& capa, bool soloVisibles) {
@@ -166,26 +173,67 @@ int CDatosGraficos::ExportarComoTipo(int tipo, const CString& ruta, bool ofrecer
   }
 }
 
-int CDatosGraficos::ImportarDXF(const CString& /*ruta*/, cad::PuntoMundo* base) {
-  if (!CreaConversor()) {
-    MuestraMensaje(cad::IDS_FORMATO_NO_VALIDO, MB_ICONERROR);
-    return 0;
+int CDatosGraficos::ImportarDXF(const CString& ruta, cad::PuntoMundo* base) {
+  kv::CProgressDlg progreso;
+  COpenDWG conversor;
+  NotificaInicioOperacion(cad::kOpImport, 0);
+  if (!EstadoGFlag(cad::kGFlagNoProgress) && progreso.Create(CWnd::FromHandle(m_hWndFrame))) {
+    m_dialogoProgreso = &progreso;
+    progreso.SetRange(0, 100);
   }
+  const int antes = NumeroEntidades(*this);
+  ++m_cargaMasiva;
+  conversor.Importar(*this, ruta, nullptr, m_dialogoProgreso);
+  --m_cargaMasiva;
+  m_dialogoProgreso = nullptr;
   if (base) *base = {0, 0, 0, 1};
+  TerminaImportacion(antes, this == cad::g_motor);
   return 1;
 }
 
-int CDatosGraficos::ImportarDXFEnCapa(const CString& ruta, DWORD capa, int /*progreso*/) {
-  if (!BuscarCapa(capa)) return 0;
-  return ImportarDXF(ruta);
+int CDatosGraficos::ImportarDXFEnCapa(const CString& ruta, DWORD id, int conProgreso) {
+  CCapa* capa = BuscarCapa(id);
+  if (!capa) return 0;
+  kv::CProgressDlg progreso;
+  COpenDWG conversor;
+  NotificaInicioOperacion(cad::kOpImport, 0);
+  m_dialogoProgreso = nullptr;
+  if (conProgreso && progreso.Create(CWnd::FromHandle(m_hWndFrame))) {
+    m_dialogoProgreso = &progreso;
+    progreso.SetRange(0, 100);
+  }
+  const int antes = NumeroEntidades(*this);
+  ++m_cargaMasiva;
+  conversor.Importar(*this, ruta, capa, m_dialogoProgreso);
+  --m_cargaMasiva;
+  m_dialogoProgreso = nullptr;
+  TerminaImportacion(antes, true);
+  return 1;
 }
 
-int CDatosGraficos::ExportarDXF(const CString& /*ruta*/, int /*version*/, bool /*ofrecerSeleccion*/) {
-  if (!CreaConversor()) {
-    MuestraMensaje(cad::IDS_FORMATO_NO_VALIDO, MB_ICONERROR);
+void CDatosGraficos::TerminaImportacion(int entidadesAntes, bool avisar) {
+  double extension[4];
+  if (entidadesAntes == 0 && DameExtensionDibujo(extension, false))
+    AsignaExtensionDibujo(RectanguloMundo::De(extension), kMargenExtensionImportada);
+  if (!avisar) return;
+  InvalidaVista(true);
+  ActualizaBarraPropiedades();
+  MarcaPanelHerramientas();
+  NotificaDibujoModificado();
+  EnviaMensajeVista(cad::kMsgOperationDone, cad::kOpImport, 1);
+}
+
+int CDatosGraficos::ExportarDXF(const CString& ruta, int version, bool ofrecerSeleccion) {
+  // No library writes DWG: saying so, and answering 0, rather than reporting a file never written.
+  if (EsRutaDWG(ruta) || (version >= kv::kTipoPrimerDWG && version < kv::kTipoPrimerDXF)) {
+    MuestraTexto(kv::drawing::texts::kDwgNotAvailable, MB_ICONEXCLAMATION);
     return 0;
   }
-  return 1;
+  // Every version the dialogs offer is written in the layout each of them reads.
+  kv::CProgressDlg progreso;
+  CConversorDXF conversor;
+  ExportarAConversor(conversor, &progreso, false, &ofrecerSeleccion);
+  return conversor.Guardar(ruta) ? 1 : 0;
 }
 
 int CDatosGraficos::ExportarAConversor(COpenDWG& conversor, kv::CProgressDlg* progreso, bool soloVisibles,

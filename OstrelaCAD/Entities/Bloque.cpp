@@ -266,3 +266,8 @@ int CBloque::DamePuntoConexion(double punto[4], int indice) const {
   punto[0] = p.x, punto[1] = p.y, punto[2] = p.z, punto[3] = 1;
   return 1;
 }
+
+int CBloque::ExportarConversor(CConversorDibujo& conversor) const {
+  if (m_simbolo) conversor.Insercion(*this, *m_simbolo, m_insercion, m_angulo, m_escala);
+  return 1;
+}

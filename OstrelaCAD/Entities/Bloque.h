@@ -87,7 +87,7 @@ class CBloque : public CEntidad {
   int DameDatosAdjuntos(CString& datos) const override;
   bool UsaSimbolo(const CSimbolo* simbolo) const override;
   int ActualizarSimbolo(CSimbolo* simbolo, const CString* anterior, const CString* nuevo) override;
-  int ExportarConversor(CConversorDibujo& /*conversor*/) const override { return 1; }
+  int ExportarConversor(CConversorDibujo& conversor) const override;
   int EsIgual(const CEntidad& other) const override;
   void DameDescripcion(CString& out) const override;
   int InformacionEnArbolClase(CTreeCtrl& arbol, HTREEITEM padre) const override;

@@ -374,3 +374,16 @@ int CCurva::InformacionEnArbolClase(CTreeCtrl& arbol, HTREEITEM padre) const {
   fila(cad::IDS_AREA_SECTOR, DameArea(), 6, 56);
   return 1;
 }
+
+int CCurva::ExportarConversor(CConversorDibujo& conversor) const {
+  constexpr int kSegmentosVuelta = 64;
+  const bool circulo = EsCirculo();
+  double barrido = circulo ? 2 * kPi : std::fmod(m_anguloFinal - m_anguloInicial, 2 * kPi);
+  if (!std::isfinite(barrido)) return 0;
+  if (barrido <= 0) barrido += 2 * kPi;
+  const int n = std::max(1, int(std::ceil(barrido / (2 * kPi) * kSegmentosVuelta)));
+  std::vector<cad::PuntoMundo> puntos;
+  for (int i = 0; i < (circulo ? n : n + 1); ++i) puntos.push_back(PuntoEnAngulo(m_anguloInicial + barrido * i / n));
+  conversor.Polilinea(*this, puntos, circulo);
+  return 1;
+}

@@ -24,6 +24,8 @@ class CCurva : public CEntidad {
 
   // Kind.
   int DameTipo() const override { return EsCirculo() ? kTipoCirculo : kTipoArco; }
+  // As a polyline of 64 segments a turn (a circle closed).
+  int ExportarConversor(CConversorDibujo& conversor) const override;
   bool TipoSegunForma() const override { return true; }
   bool EsDeClase(int code) const override { return code == kClaseCurva; }
   bool EsCirculo() const override;

@@ -32,10 +32,18 @@ using ListaEntidades = std::vector<std::unique_ptr<CEntidad>>;
 // Colour index -> colour, in index order: the colours a set of entities paints with.
 using MapaColores = std::map<short, unsigned long>;
 
-// The drawing-file converter an export hands its entities to.
+// The drawing-file converter an export hands its entities to: each passes its geometry in world
+// coordinates (inside a symbol, in the symbol's own), with itself for its layer and properties.
 class CConversorDibujo {
  public:
   virtual ~CConversorDibujo() = default;
+  virtual void Polilinea(const CEntidad& /*origen*/, const std::vector<cad::PuntoMundo>& /*puntos*/, bool /*cerrada*/) {}
+  // A line of text from its base point, angle in radians.
+  virtual void Texto(const CEntidad& /*origen*/, const CString& /*texto*/, const cad::PuntoMundo& /*base*/,
+                     double /*altura*/, double /*angulo*/) {}
+  // A symbol placed at a point, turned by the angle (radians) and scaled.
+  virtual void Insercion(const CEntidad& /*origen*/, const CSimbolo& /*simbolo*/, const cad::PuntoMundo& /*punto*/,
+                         double /*angulo*/, const cad::PuntoMundo& /*escala*/) {}
 };
 class CDC;
 

@@ -610,3 +610,11 @@ int CLinea::VerticeCercano(double punto[4]) const {
   punto[0] = v.x, punto[1] = v.y, punto[2] = v.z, punto[3] = 1;
   return 1;
 }
+
+int CLinea::ExportarConversor(CConversorDibujo& conversor) const {
+  std::vector<cad::PuntoMundo> puntos;
+  puntos.reserve(m_vertices.size());
+  for (const Vertice& v : m_vertices) puntos.push_back({v.x, v.y, v.z, 1});
+  if (puntos.size() >= 2) conversor.Polilinea(*this, puntos, (m_flags & kEFlagCerrada) && puntos.size() > 2);
+  return 1;
+}

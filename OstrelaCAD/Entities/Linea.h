@@ -168,6 +168,7 @@ class CLinea : public CEntidad {
   // SVG element for the given style attribute (the engine's style of PropiedadesSVG), optionally
   // through a 4x4 matrix; nothing for fewer than two vertices.
   int ExportarSVG(CString& salida, const CString& estilo, const double* matriz = nullptr) const override;
+  int ExportarConversor(CConversorDibujo& conversor) const override;
   // Effective draw properties for SVG: an open line is never filled.
   tagLOGDRAWPROP PropiedadesSVG() const override;
   // Length, area, angle and points, as the information tree shows them.

@@ -150,7 +150,8 @@ class CTexto : public CEntidad {
                           const double escala[3]) override;
   int DibujarArrastrePunto(CDC* dc, const cad::PuntoMundo& agarre, const cad::PuntoMundo& nuevo) override;
   int DibujarSimetrico(CDC* dc, const cad::PuntoMundo& a, const cad::PuntoMundo& b) override;
-  int ExportarConversor(CConversorDibujo& /*conversor*/) const override { return 1; }
+  // Each line of the text from its base line (the box's top less the height, line under line).
+  int ExportarConversor(CConversorDibujo& conversor) const override;
   int ExportarConTexto(CConversorDibujo& conversor, const CString& texto) const override;
   // The text element; the style argument is not used: a text writes its own font and colour.
   int ExportarSVG(CString& salida, const CString& estilo, const double* matriz = nullptr) const override;

@@ -210,3 +210,21 @@ int CTexto::ExportarSVG(CString& salida, const CString& /*estilo*/, const double
                       cad::EscaparTextoSVG(m_texto).GetString());
   return 1;
 }
+
+int CTexto::ExportarConversor(CConversorDibujo& conversor) const {
+  const double paso = m_altura * (1 + cad::kFactorInterlineado) + cad::kDesplazamientoInterlineado;
+  const double bajaX = std::sin(m_angulo), bajaY = -std::cos(m_angulo);
+  int linea = 0;
+  for (int inicio = 0; inicio <= m_texto.GetLength(); ++linea) {
+    int fin = m_texto.Find('\n', inicio);
+    if (fin < 0) fin = m_texto.GetLength();
+    CString texto = m_texto.Mid(inicio, fin - inicio);
+    texto.Remove('\r');
+    const double baja = m_altura + linea * paso;
+    if (!texto.IsEmpty())
+      conversor.Texto(*this, texto, {m_insercion.x + baja * bajaX, m_insercion.y + baja * bajaY, m_insercion.z, 1},
+                      m_altura, m_angulo);
+    inicio = fin + 1;
+  }
+  return 1;
+}

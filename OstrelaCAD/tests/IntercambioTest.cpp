@@ -94,16 +94,19 @@ TEST_F(IntercambioTest, TheImportDialogOffersTheRowsOfItsSwitches) {
   EXPECT_TRUE(filtros.empty());
 }
 
-TEST_F(IntercambioTest, AnUnknownExtensionOrAMissingConverterGives10231AndZero) {
+TEST_F(IntercambioTest, AnUnknownExtensionGives10231AndZeroAndACapitalDwgGoesToTheDrawingImport) {
   std::ofstream(carpeta / "notas.txt") << "x";
-  for (const char* nombre : {"notas.txt", "PLANO.DWG"}) {
-    SCOPED_TRACE(nombre);
-    Elige(Ruta(nombre));
-    mensajes.clear();
-    EXPECT_EQ(sgImportaFichero(), 0);
-    ASSERT_EQ(mensajes.size(), 1u);
-    EXPECT_EQ(mensajes[0], "Formato no válido, o no implementado.");
-  }
+  Elige(Ruta("notas.txt"));
+  EXPECT_EQ(sgImportaFichero(), 0);
+  ASSERT_EQ(mensajes.size(), 1u);
+  EXPECT_EQ(mensajes[0], "Formato no válido, o no implementado.");
+  // No library reads DWG: the converter says so, naming DXF, and the import answers as the
+  // entry point does.
+  Elige(Ruta("PLANO.DWG"));
+  mensajes.clear();
+  EXPECT_EQ(sgImportaFichero(), 1);
+  ASSERT_EQ(mensajes.size(), 1u);
+  EXPECT_NE(mensajes[0].Find("DXF"), -1);
   // The folder is remembered for the next time.
   EXPECT_EQ(cad::CadProfile().GetProfileString("Settings\\File", "ImpDir"), kv::PathFolder(Ruta("x")));
   EXPECT_EQ(motor->ExportarComoTipo(99, Ruta("x.abc"), false), 0);

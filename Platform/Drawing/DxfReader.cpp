@@ -80,6 +80,25 @@ ReadResult ForEachGroup(std::string_view bytes, Take&& take) {
 double Finite(double v) { return std::isfinite(v) ? v : 0; }
 Point At(double x, double y, double z) { return {Finite(x), Finite(y), Finite(z)}; }
 
+// A polyline, or a spline, while its vertices come.
+struct Pending {
+  std::string kind;
+  int flags = 0, m = 0, n = 0;
+  double elevation = 0;
+  Entity entity;
+  Point extrusion{0, 0, 1};
+  std::vector<Point> vertices;
+  std::vector<double> bulges;
+  std::vector<std::array<int, 4>> faces;
+};
+struct SplinePending {
+  int degree = 3;
+  bool closed = false;
+  Entity entity;
+  std::vector<Point> control, fit;
+  std::vector<double> weights, knots;
+};
+
 // Receives what dxflib reads, in the file's order, and keeps the drawing's part of it.
 class CDrawingBuilder : public DL_CreationAdapter {
  public:
@@ -295,24 +314,6 @@ class CDrawingBuilder : public DL_CreationAdapter {
   }
 
  private:
-  struct Pending {
-    std::string kind;
-    int flags = 0, m = 0, n = 0;
-    double elevation = 0;
-    Entity entity;
-    Point extrusion{0, 0, 1};
-    std::vector<Point> vertices;
-    std::vector<double> bulges;
-    std::vector<std::array<int, 4>> faces;
-  };
-  struct SplinePending {
-    int degree = 3;
-    bool closed = false;
-    Entity entity;
-    std::vector<Point> control, fit;
-    std::vector<double> weights, knots;
-  };
-
   // dxflib passes over the face records of a polyface mesh: their vertex indices are kept here.
   void KeepFaceRecord(int code, const std::string& value) {
     if (code == 70) m_vertexFlags = std::atoi(value.c_str());

@@ -42,4 +42,12 @@ inline Plan Write(const std::string& script, const std::string& version, const s
   return plan;
 }
 
+// ezdxf reads the file and its audit finds no error.
+inline bool PassesAudit(const std::filesystem::path& path) {
+  const std::string audit = std::string(kPython) +
+                            " -c \"import ezdxf,sys; d=ezdxf.readfile(sys.argv[1]); a=d.audit(); "
+                            "sys.exit(1 if a.has_errors else 0)\" '" + path.string() + "'";
+  return std::system(audit.c_str()) == 0;
+}
+
 }  // namespace ezdxf_plans
