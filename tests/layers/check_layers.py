@@ -11,6 +11,7 @@ import sys
 
 LAYERS = """
 Platform/Core
+Platform/Drawing
 Platform/Video
 Platform/Com
 Platform/Net
