@@ -49,7 +49,7 @@ void AppendArc(std::vector<Point>& points, const Point& centre, double radius, d
   }
 }
 
-void AppendBulge(std::vector<Point>& points, const Point& a, const Point& b, double bulge) {
+void AppendBulge(std::vector<Point>& points, const Point a, const Point b, double bulge) {
   const double dx = b.x - a.x, dy = b.y - a.y, chord = std::hypot(dx, dy);
   if (!std::isfinite(bulge) || std::fabs(bulge) < 1e-9 || chord < kTolerance) {
     points.push_back(b);

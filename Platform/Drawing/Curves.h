@@ -14,8 +14,9 @@ inline constexpr int kSegmentsPerTurn = 64;
 // included.
 void AppendArc(std::vector<Point>& points, const Point& centre, double radius, double start, double end);
 // The segment from a to b bulged (tangent of a quarter of its included angle, positive
-// counter-clockwise): the points after a, b included.
-void AppendBulge(std::vector<Point>& points, const Point& a, const Point& b, double bulge);
+// counter-clockwise): the points after a, b included. The ends are copies: a is often the last
+// point of the vector that grows.
+void AppendBulge(std::vector<Point>& points, Point a, Point b, double bulge);
 // An ellipse about the centre with the major axis (from the centre) and ratio of minor to major,
 // in the plane of the normal, from one parameter to the other (radians).
 void AppendEllipse(std::vector<Point>& points, const Point& centre, const Point& major, double ratio, double start,
