@@ -89,14 +89,8 @@ void Posicion(kv::CProgressDlg* progreso, int posicion) {
 
 }  // namespace
 
-bool EsRutaDWG(const CString& ruta) {
-  CString extension = ruta.Right(4);
-  extension.MakeLower();
-  return extension == ".dwg";
-}
-
 int COpenDWG::Importar(CDatosGraficos& motor, const CString& ruta, CCapa* destino, kv::CProgressDlg* progreso) {
-  if (EsRutaDWG(ruta)) {
+  if (drawing::IsDwgPath(ruta.GetString())) {
     motor.MuestraTexto(drawing::texts::kDwgNotAvailable, MB_ICONEXCLAMATION);
     return 0;
   }

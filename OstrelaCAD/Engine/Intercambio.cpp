@@ -19,6 +19,7 @@
 #include "OstrelaCAD/Entities/Capa.h"
 #include "OstrelaCAD/res/Strings.h"
 #include "Platform/Drawing/DrawingTexts.h"
+#include "Platform/Drawing/DxfReader.h"
 #include "Platform/Core/Path.h"
 #include "Platform/Core/Shell.h"
 #include "Platform/Gdi/DC.h"
@@ -225,7 +226,7 @@ void CDatosGraficos::TerminaImportacion(int entidadesAntes, bool avisar) {
 
 int CDatosGraficos::ExportarDXF(const CString& ruta, int version, bool ofrecerSeleccion) {
   // No library writes DWG: saying so, and answering 0, rather than reporting a file never written.
-  if (EsRutaDWG(ruta) || (version >= kv::kTipoPrimerDWG && version < kv::kTipoPrimerDXF)) {
+  if (kv::drawing::IsDwgPath(ruta.GetString()) || (version >= kv::kTipoPrimerDWG && version < kv::kTipoPrimerDXF)) {
     MuestraTexto(kv::drawing::texts::kDwgNotAvailable, MB_ICONEXCLAMATION);
     return 0;
   }

@@ -26,9 +26,6 @@ class COpenDWG : public CConversorDibujo {
   virtual void ExportarSimbolo(const CSimbolo& /*simbolo*/) {}
 };
 
-// Whether a path names the DWG format, which no library on this system reads or writes.
-bool EsRutaDWG(const CString& ruta);
-
 // The converter of a DXF export: what the walk hands over goes to the platform's writer, each
 // entity on its layer with its colour and line style (inside a symbol on the layer "0").
 class CConversorDXF : public COpenDWG {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -514,6 +515,13 @@ class CDrawingBuilder : public DL_CreationAdapter {
 };
 
 }  // namespace
+
+bool IsDwgPath(std::string_view path) {
+  if (path.size() < 4) return false;
+  std::string extension(path.substr(path.size() - 4));
+  for (char& c : extension) c = char(std::tolower(static_cast<unsigned char>(c)));
+  return extension == ".dwg";
+}
 
 double MetresPerUnit(int units) {
   switch (units) {

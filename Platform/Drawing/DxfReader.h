@@ -18,6 +18,10 @@ struct ReadResult {
 ReadResult ReadDxf(std::string_view bytes, Drawing& drawing);
 ReadResult ReadDxfFile(const std::string& path, Drawing& drawing);
 
+// Whether a path names the DWG format (by its extension, in any case), which no library on this
+// system reads or writes.
+bool IsDwgPath(std::string_view path);
+
 // The drawing's unit in metres for a value of the units variable; 1 for none or an unknown one.
 double MetresPerUnit(int units);
 

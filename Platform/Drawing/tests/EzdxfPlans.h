@@ -19,6 +19,7 @@ inline bool Available() {
 struct Plan {
   std::filesystem::path path;
   std::map<std::string, int> shapes;  // by the file's kind, blocks placed
+  int faces = 0;  // shapes that are faces (solids, 3D faces, faces of meshes)
   int layers = 0;
 };
 
@@ -36,6 +37,7 @@ inline Plan Write(const std::string& script, const std::string& version, const s
   int count = 0;
   while (std::fscanf(out, "%63s %d", kind, &count) == 2) {
     if (std::string(kind) == "LAYERS") plan.layers = count;
+    else if (std::string(kind) == "FACES") plan.faces = count;
     else plan.shapes[kind] = count;
   }
   pclose(out);

@@ -4,7 +4,8 @@
 
 VERSION is an ezdxf version name (R12, R2000, R2007, R2018). With ENTITIES, the plan is that many
 lines and polylines spread over ten layers instead (a plan of real-world size). Prints the shapes
-the file holds once its blocks are placed, one "KIND COUNT" line each, then "LAYERS n".
+the file holds once its blocks are placed, one "KIND COUNT" line each, then "FACES n" (the shapes
+that are faces: solids, 3D faces and the faces of meshes) and "LAYERS n".
 """
 import math
 import sys
@@ -16,6 +17,7 @@ doc = ezdxf.new(version, setup=True)
 doc.header["$INSUNITS"] = 4  # millimetres
 msp = doc.modelspace()
 shapes = {}
+faces = 0
 
 
 def count(kind, n=1):
@@ -43,6 +45,7 @@ if len(sys.argv) > 3:
     doc.saveas(out)
     for kind, n in sorted(shapes.items()):
         print(kind, n)
+    print("FACES", faces)
     print("LAYERS", len(doc.layers))
     sys.exit(0)
 
@@ -64,18 +67,22 @@ for m in range(3):
     for n in range(2):
         mesh.set_mesh_vertex((m, n), (m * 100.0, n * 100.0, m * n * 10.0))
 count("POLYLINE", 2)  # (3 - 1) x (2 - 1) faces
+faces += 2
 face = msp.add_polyface(dxfattribs={"layer": "Mobiliario"})
 face.append_face([(0, 0, 0), (100, 0, 0), (100, 100, 0), (0, 100, 0)])
 face.append_face([(0, 0, 0), (100, 0, 0), (50, 0, 100)])
 count("POLYLINE", 2)
+faces += 2
 msp.add_arc((2000, 2000), 500, 0, 90, dxfattribs={"layer": "Muros"})
 count("ARC")
 msp.add_circle((3000, 3000), 250, dxfattribs={"layer": "Mobiliario", "color": 4})
 count("CIRCLE")
 msp.add_solid([(0, 0), (100, 0), (0, 100), (100, 100)], dxfattribs={"layer": "Mobiliario"})
 count("SOLID")
+faces += 1
 msp.add_3dface([(0, 0, 0), (100, 0, 0), (100, 100, 50), (0, 100, 50)], dxfattribs={"layer": "Mobiliario"})
 count("3DFACE")
+faces += 1
 msp.add_point((1234, 5678, 0), dxfattribs={"layer": "Muros"})
 count("POINT")
 msp.add_text("Cocina", dxfattribs={"layer": "Textos", "height": 250, "insert": (4000, 4000), "rotation": 90})
@@ -125,4 +132,5 @@ if version != "R12":
 doc.saveas(out)
 for kind, n in sorted(shapes.items()):
     print(kind, n)
+print("FACES", faces)
 print("LAYERS", len(doc.layers))
