@@ -43,6 +43,7 @@
 #include "OstrelaBIM/Render/ViewTool.h"
 #include "Platform/Com/Variant.h"
 #include "Platform/Core/Profile.h"
+#include "Platform/Drawing/Drawing.h"
 
 class CBlock;
 class CBlockRef;
@@ -561,8 +562,9 @@ class CIGDoc : public CViewDocument,
   BOOL Import(const CString& path, int filterIndex, CWnd* parent);
   // FALSE for a missing file or an extension without a reader; else the reader's answer.
   BOOL ImportByExtension(const CString& path, CWnd* parent);
-  // Host event 45 (kind 2) around it; no reader of drawing files ships, so it says so and
-  // answers FALSE.
+  // Host event 45 (kind 2) around it: the file's entities into layers of its layers' names and
+  // colours, the views fitted; a file that cannot be read is said and changes nothing. TRUE once
+  // started.
   BOOL ImportDrawingFile(const CString& path, CWnd* parent);
   // The path's file, or the one chosen in the format's dialog (TRUE when confirmed); the IFC
   // option reaches the converter only through the dialog.
@@ -609,6 +611,11 @@ class CIGDoc : public CViewDocument,
   // The model's layers shown in the first view projected along the view's direction on a PDF
   // page, then opened in the desktop's viewer; FALSE for a model without entities.
   BOOL ExportPDFFile(const CString& path, CWnd* parent = nullptr);
+  // The model's layers shown in the first view as a Collada file: its faces by colour and its
+  // block references as nodes; FALSE for a model without entities or a file not written.
+  BOOL ExportDrawingOther(const CString& path, CWnd* parent = nullptr);
+  // The walk of the layers shown in the first view, without the selection question, then saved.
+  BOOL ExportVisibleModel(bim::COpenDWG& writer, CWnd* parent);
   // The path's PDF, or the file chosen in the export dialog (FALSE when cancelled).
   BOOL ExportPDF(const CString& path, CWnd* parent);
 
@@ -656,9 +663,18 @@ class CIGDoc : public CViewDocument,
                            const std::function<void(const CString&)>& import);
   // After an import: views, the layers page, panels, modified, every cached drawing.
   void RefreshAfterImport();
-  // The entities a drawing file brings, each placed by the matrix, appended to `entities`;
-  // false when no reader could take the file (which is said).
-  bool ReadDrawingFile(const CString& path, const CMat4x4& placement, std::vector<std::unique_ptr<CEntity>>& entities);
+  // The entities a drawing file brings, each placed by the matrix, appended to `entities` (and,
+  // when asked, the name of each one's layer and the file's layers); false when the file could
+  // not be read (which is said). The kinds the model has no entity for are named in one message.
+  // The progress dialog, when there is one, goes from 0 to 100.
+  struct DrawingFileLayers {
+    std::vector<kv::drawing::Layer> layers;
+    std::vector<std::string> layerOfEach;
+  };
+  bool ReadDrawingFile(const CString& path, const CMat4x4& placement, std::vector<std::unique_ptr<CEntity>>& entities,
+                       kv::CProgressDlg* progress = nullptr, DrawingFileLayers* layers = nullptr);
+  // Every view's projection again, after a zoom to all of the model when asked.
+  void FitViews(bool zoomAll) const;
   // The export dialog over the types unless a path is given; false when cancelled.
   bool ChooseExportFile(CWnd* parent, DWORD types, CString& path, int& type);
   // The site setters' common road: store, recompute, refresh; a non-zero event reports old and new.

@@ -5,6 +5,7 @@
 
 #include "OstrelaBIM/Document/IGDoc.h"
 #include "OstrelaBIM/Entities/BlockRef.h"
+#include "OstrelaBIM/Exchange/ColladaWriter.h"
 #include "OstrelaBIM/Exchange/DrawingCapture.h"
 #include "OstrelaBIM/Exchange/DrawingWriters.h"
 #include "OstrelaBIM/Exchange/ExchangeTexts.h"
@@ -14,6 +15,7 @@
 #include "OstrelaBIM/Render/IGPane.h"
 #include "OstrelaBIM/Render/IGView.h"
 #include "Platform/Core/Shell.h"
+#include "Platform/Drawing/DrawingTexts.h"
 #include "Platform/Ui/MessageBox.h"
 #include "Platform/Ui/ProgressDlg.h"
 #include "Platform/Ui/Runtime.h"
@@ -169,7 +171,10 @@ BOOL CIGDoc::ExportDrawingFile(const CString& path, int type, CLayer* layer, CBl
                                CWnd* parent) {
   std::unique_ptr<bim::COpenDWG> writer = CreateDrawingWriter(path, type);
   if (!writer) {
-    AfxMessageBox(exchange_text::kFormatNotAvailable, MB_OK | MB_ICONEXCLAMATION);
+    // No library writes DWG: said, naming DXF, and FALSE rather than a file never written.
+    AfxMessageBox(type >= kv::kTipoPrimerDWG && type <= kv::kTipoUltimoDWG ? kv::drawing::texts::kDwgNotAvailable
+                                                                           : exchange_text::kFormatNotAvailable,
+                  MB_OK | MB_ICONEXCLAMATION);
     return FALSE;
   }
   DrawingExportRequest request;
@@ -186,14 +191,24 @@ BOOL CIGDoc::ExportDrawingFile(const CString& path, int type, CLayer* layer, CBl
 BOOL CIGDoc::ExportPDFFile(const CString& path, CWnd* parent) {
   if (m_layers.GetEntityCount() == 0) return FALSE;
   CPdfDrawingWriter writer(path, [this](short colour) { return m_colours.GetRGB(colour); });
+  if (!ExportVisibleModel(writer, parent)) return FALSE;
+  kv::OpenWithDesktop(path);  // a missing viewer does not undo the export
+  return TRUE;
+}
+
+BOOL CIGDoc::ExportDrawingOther(const CString& path, CWnd* parent) {
+  if (m_layers.GetEntityCount() == 0) return FALSE;
+  CColladaWriter writer(path, [this](short colour) { return m_colours.GetRGB(colour); });
+  return ExportVisibleModel(writer, parent);
+}
+
+BOOL CIGDoc::ExportVisibleModel(bim::COpenDWG& writer, CWnd* parent) {
   DrawingExportRequest request;
   request.visibleLayersOnly = true;
   kv::CProgressDlg progress;
   request.progress = &progress;
   request.parent = parent;
-  if (!ExportToDrawing(writer, request) || !writer.Save()) return FALSE;
-  kv::OpenWithDesktop(path);  // a missing viewer does not undo the export
-  return TRUE;
+  return ExportToDrawing(writer, request) && writer.Save();
 }
 
 BOOL CIGDoc::ExportPDF(const CString& path, CWnd* parent) {

@@ -67,7 +67,7 @@ BOOL CIGDoc::ExportByType(CWnd* parent, const CString& path, int type, CLayer* l
   if (type == kv::kTipoSB3) return m_blocks.ExportBlocks(path) != 0;
   if (type == kv::kTipoKML) return WriteKML(path);
   if (type == kv::kTipoPDF) return ExportPDFFile(path, parent);
-  if (type == kv::kTipoDAE) return ExportDrawingFile(path, type, nullptr, nullptr, nullptr, parent);
+  if (type == kv::kTipoDAE) return ExportDrawingOther(path, parent);
   if (type >= kv::kTipoPrimerSKP && type <= kv::kTipoUltimoSKP)
     return ExportSKPFile(path, kSketchUpVersions[type - kv::kTipoPrimerSKP]);
   AfxMessageBox(exchange_text::kUnreadableFile, MB_OK);

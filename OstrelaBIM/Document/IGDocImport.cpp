@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ctime>
 #include <filesystem>
+#include <map>
 #include <system_error>
 
 #include "OstrelaBIM/Document/IGDoc.h"
@@ -18,6 +19,8 @@
 #include "Platform/Core/Path.h"
 #include "Platform/Core/Shell.h"
 #include "Platform/Ui/MessageBox.h"
+#include "Platform/Ui/ProgressDlg.h"
+#include "Platform/Ui/Runtime.h"
 
 namespace {
 
@@ -27,6 +30,9 @@ constexpr DISPID kImportEvent = 45;
 constexpr int kPhaseFailed = 0, kPhaseStart = 1, kPhaseEnd = 2;
 constexpr int kDatabaseImport = 1, kDrawingImport = 2, kIfcImport = 3, kSketchUpImport = 4, kCloudImport = 5;
 constexpr int kXmlFolder = 3, kCloudFolder = 6;
+// Layers a drawing import makes: shown in every pane, of the file's colour (7 when it names none).
+constexpr DWORD kNewLayerFlags = layer_flags::kVisible;
+constexpr short kDefaultLayerColour = 7;
 // ImportToLayer's flag: the layer's entities make way for what the files bring.
 constexpr int kEmptyLayerFirst = 0x1;
 constexpr const char* kIfcFolderValue = "IfcImpDir";
@@ -113,13 +119,29 @@ BOOL CIGDoc::ImportByExtension(const CString& path, CWnd* parent) {
   return FALSE;
 }
 
-BOOL CIGDoc::ImportDrawingFile(const CString& path, CWnd*) {
+BOOL CIGDoc::ImportDrawingFile(const CString& path, CWnd* parent) {
   FireImportEvent(*this, path, kDrawingImport, kPhaseStart);
+  kv::CProgressDlg progress;
+  const bool shown = kv::ToolkitRunning() && progress.Create(parent);
+  if (shown) progress.SetRange(0, 100);
+  const bool wasEmpty = m_layers.GetEntityCount() == 0;
   m_lastInputOutputFileName = path;
-  // No reader of drawing files ships with this system: the import brings nothing.
-  AfxMessageBox(exchange_text::kFormatNotAvailable, MB_OK | MB_ICONEXCLAMATION);
+  std::vector<std::unique_ptr<CEntity>> brought;
+  DrawingFileLayers layers;
+  if (ReadDrawingFile(path, CMat4x4(), brought, shown ? &progress : nullptr, &layers)) {
+    std::map<std::string, CLayer*> byName;
+    for (const kv::drawing::Layer& layer : layers.layers)
+      byName[layer.name] = FindOrCreateLayer(layer.name.c_str(), short(layer.colour), kNewLayerFlags);
+    for (std::size_t i = 0; i < brought.size(); ++i) {
+      CLayer*& layer = byName[layers.layerOfEach[i]];
+      if (!layer) layer = FindOrCreateLayer(layers.layerOfEach[i].c_str(), kDefaultLayerColour, kNewLayerFlags);
+      if (AddEntity(brought[i].get(), true, layer, 0)) brought[i].release();
+    }
+  }
+  FitViews(wasEmpty);
+  RefreshAfterImport();
   FireImportEvent(*this, path, kDrawingImport, kPhaseEnd);
-  return FALSE;
+  return TRUE;
 }
 
 CMat4x4 CIGDoc::ImportPlacement(const double* origin, const double* scale) {
@@ -132,10 +154,12 @@ CMat4x4 CIGDoc::ImportPlacement(const double* origin, const double* scale) {
   return placement;
 }
 
-bool CIGDoc::ReadDrawingFile(const CString&, const CMat4x4&, std::vector<std::unique_ptr<CEntity>>&) {
-  // No reader of drawing files ships with this system: the file brings nothing.
-  AfxMessageBox(exchange_text::kFormatNotAvailable, MB_OK | MB_ICONEXCLAMATION);
-  return false;
+void CIGDoc::FitViews(bool zoomAll) const {
+  for (CView* view : Views())
+    if (auto* shown = dynamic_cast<CIGView*>(view)) {
+      if (zoomAll) shown->DoZoom(2);
+      shown->UpdateProjection();
+    }
 }
 
 // Every file is read before the layer is touched: emptying it is asked of the host only when the
@@ -160,8 +184,11 @@ BOOL CIGDoc::ImportToLayer(const CString& path, int layerHandle, const double* o
   std::vector<std::unique_ptr<CEntity>> brought;
   bool read = false;
   for (const CString& file : files) {
+    kv::CProgressDlg progress;
+    const bool shown = kv::ToolkitRunning() && progress.Create(nullptr);
+    if (shown) progress.SetRange(0, 100);
     m_lastInputOutputFileName = file;
-    read |= ReadDrawingFile(file, placement, brought);
+    read |= ReadDrawingFile(file, placement, brought, shown ? &progress : nullptr);
   }
   if (!read) return FALSE;
   if (!brought.empty()) {

@@ -73,15 +73,6 @@ class CSketchUpImportDocument : public ISKPImportDocument {
   short m_color = kByLayer;
 };
 
-// Every view's projection again, after a zoom to all of the model when asked.
-void FitViews(const CIGDoc& document, bool zoomAll) {
-  for (CView* view : document.Views())
-    if (auto* shown = dynamic_cast<CIGView*>(view)) {
-      if (zoomAll) shown->DoZoom(2);
-      shown->UpdateProjection();
-    }
-}
-
 }  // namespace
 
 BOOL CIGDoc::ImportSKPFile(const CString& source, CSKPContext* context) {
@@ -92,7 +83,7 @@ BOOL CIGDoc::ImportSKPFile(const CString& source, CSKPContext* context) {
   if (!reader.ReadModel(source, document)) return FALSE;
   // A block waits for the insertion tool; the other modes changed the model, which the views
   // then show, whole when it was empty before.
-  if (RememberedSKPImportOptions().mode != 0) FitViews(*this, wasEmpty);
+  if (RememberedSKPImportOptions().mode != 0) FitViews(wasEmpty);
   RefreshAfterImport();
   return TRUE;
 }

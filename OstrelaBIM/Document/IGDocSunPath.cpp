@@ -2,11 +2,13 @@
 // from the point as XML, and the live chart a pane draws for the selection.
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "OstrelaBIM/Document/IGDoc.h"
 #include "OstrelaBIM/Entities/BlockRef.h"
 #include "OstrelaBIM/Entities/Prism.h"
+#include "OstrelaBIM/Exchange/DrawingWriters.h"
 #include "OstrelaBIM/Geometry/Geometry3D.h"
 #include "OstrelaBIM/Geo/WorldLocation.h"
 #include "OstrelaBIM/Model/EntityQueries.h"
@@ -14,6 +16,9 @@
 #include "OstrelaBIM/Render/IGView.h"
 #include "OstrelaBIM/Walls/Wall.h"
 #include "OstrelaXML/OstrelaXML.h"
+#include "Platform/Drawing/DrawingTexts.h"
+#include "Platform/Drawing/DxfReader.h"
+#include "Platform/Ui/MessageBox.h"
 
 namespace {
 
@@ -69,16 +74,24 @@ void CIGDoc::GetHorizontalFacing(CVector& vector) {
   if (!IsNearZero(std::hypot(vector.x, vector.y))) vector.Normalize();
 }
 
-bool CIGDoc::CreateSunPathDiagram(const CString&, short, int, double latitude, double north, const double* point,
+bool CIGDoc::CreateSunPathDiagram(const CString& path, short, int, double latitude, double north, const double* point,
                                   const double* second, double, double, DWORD options) {
   if (!point || !second) return false;
+  if (kv::drawing::IsDwgPath(path.GetString())) {
+    AfxMessageBox(kv::drawing::texts::kDwgNotAvailable, MB_OK | MB_ICONEXCLAMATION);
+    return false;
+  }
+  // The chart goes to the path's drawing file; without a path the obstacles still hear of it.
+  std::unique_ptr<bim::COpenDWG> writer =
+      path.IsEmpty() ? std::make_unique<bim::COpenDWG>() : CreateDrawingWriter(path, kFirstDxfType);
   std::vector<CEntity*> obstacles;
   CollectObstacleEntities(options, obstacles);
   CWorldLocation site;
   site.m_latitude = latitude;
   site.m_northAngle = north * 180.0 / kPi;
   const std::vector<CVector> points{PointAt(point)};
-  return site.WriteSunPathToDrawing(points, second, AsConst(obstacles), WritersOption(options), nullptr) != 0;
+  return site.WriteSunPathToDrawing(*writer, points, second, AsConst(obstacles), WritersOption(options), nullptr) != 0 &&
+         (path.IsEmpty() || writer->Save());
 }
 
 bool CIGDoc::WriteToXMLSunPathDiagram(const CString& path, double latitude, double north, const double* point,

@@ -39,6 +39,10 @@ constexpr DayCurveStyle kDayCurveStyles[] = {{{127, 0, 0}, 3},     {{127, 127, 1
 static_assert(std::size(kDayCurveStyles) == std::size(kSunPathDays));
 constexpr unsigned char kHourLineColour[3] = {181, 111, 183};
 constexpr unsigned char kSiteDayColour[3] = {0, 0, 0};
+// The chart in a drawing: its hour lines and day curves on layers of their own.
+constexpr short kSunChartHourColour = 6, kSunChartDayColour = 1;
+constexpr const char* kSunChartHoursLayer = "Horas";
+constexpr const char* kSunChartDaysLayer = "Dias";
 
 void Colour(int r, int g, int b, int a = 255) { glColor4ub(GLubyte(r), GLubyte(g), GLubyte(b), GLubyte(a)); }
 
@@ -292,16 +296,20 @@ CWorldLocation::CChartDayCurve CWorldLocation::WriteChartDayCurve(short day, sho
   return curve;
 }
 
-int CWorldLocation::WriteSunPathToDrawing(const std::vector<CVector>& points, const double passedOn[3],
-                                          const std::vector<const CEntity*>& obstacles, int options,
-                                          CSunPathDrawing* out) const {
-  bim::COpenDWG writer;
+int CWorldLocation::WriteSunPathToDrawing(bim::COpenDWG& writer, const std::vector<CVector>& points,
+                                          const double passedOn[3], const std::vector<const CEntity*>& obstacles,
+                                          int options, CSunPathDrawing* out) const {
   for (const CEntity* entity : obstacles)
     if (entity) entity->WriteSunChartToDrawing(writer, points, passedOn, m_latitude, m_northAngle, options);
   CSunPathDrawing drawing;
   for (int hour = 0; hour < 24; ++hour) drawing.hourLines.push_back(WriteChartHourLine(hour));
   for (const SunPathDay& reference : kSunPathDays)
     drawing.dayCurves.push_back(WriteChartDayCurve(short(reference.day), short(reference.month), false));
+  for (const CChartHourLine& line : drawing.hourLines)
+    writer.AddPolyline(line.points, false, true, kSunChartHourColour, kSunChartHoursLayer);
+  for (const CChartDayCurve& curve : drawing.dayCurves)
+    for (const std::vector<CVector>* strip : {&curve.morning, &curve.afternoon})
+      writer.AddPolyline(*strip, false, true, kSunChartDayColour, kSunChartDaysLayer);
   if (out) *out = std::move(drawing);
   return 1;
 }

@@ -17,6 +17,9 @@
 #include "Platform/Core/Geometry.h"
 
 class CEntity;
+namespace bim {
+class COpenDWG;
+}  // namespace bim
 struct GLUquadric;
 
 // The unit vector towards the sun in model coordinates (+X east, +Y north before the north
@@ -135,8 +138,9 @@ class CWorldLocation : public CObject {
   // Only the altitude is tested: 0 to a right angle.
   virtual bool IsAltitudeInRange(double azimuth, double altitude) const;
   // The chart's hour lines and reference days' curves for a drawing, after each obstacle wrote its
-  // silhouette to the writer; returns 1.
-  virtual int WriteSunPathToDrawing(const std::vector<CVector>& points, const double passedOn[3],
+  // silhouette to the writer, which then takes them as flat polylines (x azimuth, y altitude, in
+  // degrees); returns 1.
+  virtual int WriteSunPathToDrawing(bim::COpenDWG& writer, const std::vector<CVector>& points, const double passedOn[3],
                                     const std::vector<const CEntity*>& obstacles, int options,
                                     CSunPathDrawing* out) const;
   CChartHourLine WriteChartHourLine(int hour) const;

@@ -2,16 +2,33 @@
 // read back by the format's own checkers when the machine has them.
 #include <gtest/gtest.h>
 
+#include <assimp/Importer.hpp>
+#include <assimp/scene.h>
+
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <map>
+#include <set>
 
 #include "OstrelaBIM/Document/tests/DocumentTestSupport.h"
+#include "OstrelaBIM/Entities/Arc.h"
 #include "OstrelaBIM/Entities/BlockRef.h"
+#include "OstrelaBIM/Entities/Circle.h"
+#include "OstrelaBIM/Entities/PolygonMesh.h"
+#include "OstrelaBIM/Entities/Prism.h"
+#include "OstrelaBIM/Entities/Pyramid.h"
+#include "OstrelaBIM/Entities/Torus.h"
+#include "OstrelaBIM/Linear/Line.h"
+#include "OstrelaBIM/Linear/Point3D.h"
 #include "OstrelaBIM/Exchange/DrawingCapture.h"
 #include "OstrelaBIM/Exchange/tests/ExportFileChecks.h"
 #include "OstrelaBIM/Model/Block.h"
 #include "OstrelaBIM/Model/Face3D.h"
 #include "Platform/Core/Shell.h"
+#include "Platform/Drawing/DxfReader.h"
+#include "Platform/Drawing/Explode.h"
+#include "Platform/Drawing/tests/EzdxfPlans.h"
 #include "Platform/Ui/MessageBox.h"
 #include "Platform/Ui/tests/UiTestSupport.h"
 
@@ -153,6 +170,99 @@ TEST_F(DrawingExport, APdfOfAnEmptyModelIsNotWrittenAndOneOfTheModelOpensInTheVi
   }
   fs::remove(pdf);
   kv::SetDesktopOpenerHook(previous);
+}
+
+}  // namespace
+
+namespace {
+
+// What the walk hands a writer that places no block (so every reference comes as its block's
+// shapes placed), out of the block definitions: the faces a writer takes (3 or 4 corners), their
+// triangles and their colours.
+class CShapeCounter : public bim::COpenDWG {
+ public:
+  void BeginBlock(const CString&, const CVector&) override { inBlock = true; }
+  void EndBlock() override { inBlock = false; }
+  void AddFace(const CVector*, int count, short colour, const CString&) override {
+    if (inBlock || count < 3 || count > 4) return;
+    ++faces;
+    triangles += count - 2;
+    colours.insert(colour);
+  }
+  void AddLine(const CVector&, const CVector&, short, const CString&) override { lines += !inBlock; }
+  void AddPolyline(const std::vector<CVector>&, bool, bool, short, const CString&) override { polylines += !inBlock; }
+  bool Save() override { return true; }
+  int faces = 0, triangles = 0, lines = 0, polylines = 0;
+  std::set<short> colours;
+  bool inBlock = false;
+};
+
+class EveryKindExport : public DrawingExport {
+ protected:
+  void SetUp() override {
+    const auto put = [&](CEntity* entity, CLayer* layer) {
+      entity->SetColor(short(2 + doc.m_layers.GetEntityCount() % 5));
+      ASSERT_TRUE(doc.AddEntity(entity, false, layer, 0));
+    };
+    put(new CFace3D({0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, 0), plain);
+    put(new CLine(CVector(0, 0, 0), CVector(3, 4, 5)), plain);
+    const double zigzag[] = {0, 0, 0, 1, 1, 0, 2, 0, 0, 3, 1, 1};
+    put(new CLine(zigzag, 4, 0), calculation);
+    put(new CArc(CVector(1, 2, 3), 4, 0.5, 2.5, CVector(0, 1, 1), 0.75), calculation);
+    put(new CCircle(CVector(1, 2, 0), 3, CVector(0, 0, 1), 2, 12), calculation);
+    const double profile[] = {1, 0, 0, 2, 0, 1, 1, 0, 2};
+    put(new CPolygonMesh(CPolygonMesh::Revolution(CVector(0, 0, 0), CVector(0, 0, 1), profile, 3, 4)), plain);
+    const double base[] = {0, 0, 2, 0, 2, 3, 0, 3};
+    put(new CPrism(base, 4, 1, 2.5), plain);
+    put(new CTorus(CVector(0, 1, 1), 4, 0.5, 0.25, 0.5, 2), plain);
+    put(CPyramid::FromData({{0, 0, 0}, {2, 0, 0}, {2, 2, 0}, {0, 2, 0}}, true, CVector(1, 1, 3), 1.5).release(), plain);
+    put(new CPoint3D(CVector(7, 8, 9), 0), plain);
+    AddBlockReference(900, calculation);
+  }
+};
+
+TEST_F(EveryKindExport, TheDrawingReadsCleanInTheOutsideCheckerAndBackIntoTheSameShapes) {
+  CShapeCounter walked;
+  ASSERT_TRUE(doc.ExportToDrawing(walked, {}));
+  ASSERT_GT(walked.faces, 10);
+  for (const int type : {10, kDxfR12}) {
+    SCOPED_TRACE(type);
+    ASSERT_TRUE(doc.ExportDrawingFile(path.c_str(), type, nullptr, nullptr, nullptr));
+    EXPECT_TRUE(ezdxf_plans::PassesAudit(path)) << ReadFile(path);
+    kv::drawing::Drawing drawing;
+    ASSERT_TRUE(kv::drawing::ReadDxfFile(path.string(), drawing).ok);
+    std::map<std::string, int> read;
+    std::string message;
+    kv::drawing::Explode(drawing, [&](const kv::drawing::Entity& e) { ++read[e.kind]; }, message);
+    EXPECT_EQ(read["3DFACE"], walked.faces);
+    EXPECT_EQ(read["LINE"], walked.lines);
+    EXPECT_EQ(read["POLYLINE"], walked.polylines);
+    EXPECT_EQ(drawing.blocks.count("Valvula"), 1u) << "the reference stays an insert of its block";
+  }
+}
+
+TEST_F(EveryKindExport, AColladaFileOpensInAssimpWithTheModelsFacesAndItsReferencesAsNodes) {
+  CShapeCounter walked;
+  ASSERT_TRUE(doc.ExportToDrawing(walked, {}));
+  const fs::path dae = path.string() + ".dae";
+  ASSERT_TRUE(doc.ExportByType(nullptr, dae.c_str(), 35, nullptr, nullptr, nullptr));
+  Assimp::Importer importer;
+  const aiScene* scene = importer.ReadFile(dae.string(), 0);
+  ASSERT_TRUE(scene) << importer.GetErrorString();
+  // Faces over every node that shows a mesh, as the model places them.
+  int triangles = 0, references = 0;
+  std::function<void(const aiNode*)> walk = [&](const aiNode* node) {
+    if (std::string(node->mName.C_Str()).find("Valvula") != std::string::npos) ++references;
+    for (unsigned i = 0; i < node->mNumMeshes; ++i) triangles += int(scene->mMeshes[node->mMeshes[i]]->mNumFaces);
+    for (unsigned i = 0; i < node->mNumChildren; ++i) walk(node->mChildren[i]);
+  };
+  walk(scene->mRootNode);
+  EXPECT_EQ(triangles, walked.triangles);
+  EXPECT_EQ(references, 1);
+  EXPECT_GE(scene->mNumMeshes, walked.colours.size()) << "a mesh for each colour";
+  fs::remove(dae);
+  doc.m_layers.Reset();
+  EXPECT_FALSE(doc.ExportByType(nullptr, dae.c_str(), 35, nullptr, nullptr, nullptr)) << "an empty model";
 }
 
 }  // namespace

@@ -45,14 +45,14 @@ TEST_F(Import, TheExtensionChoosesTheReaderWithoutRegardToCase) {
     kv::MessageBoxScript boxes;
     boxes.Answer(IDOK);
     const CString path = Touch(name);
-    EXPECT_FALSE(doc.Import(path, 2, nullptr)) << name << ": no drawing reader, nothing imported";
+    EXPECT_TRUE(doc.Import(path, 2, nullptr)) << name << ": a drawing import answers TRUE once started";
     ASSERT_EQ(host.events.size(), 2u) << name;
     for (std::size_t i = 0; i < 2; ++i) {
       EXPECT_EQ(host.events[i].id, kImportEvent);
       EXPECT_EQ(host.events[i].texts, std::vector<CString>{path});
       EXPECT_EQ(host.events[i].values, (std::vector<double>{2, double(i + 1)})) << name;
     }
-    EXPECT_EQ(boxes.Texts().size(), 1u) << name;
+    EXPECT_EQ(boxes.Texts().size(), 1u) << name << ": the file is refused, and said to be";
     EXPECT_EQ(doc.m_lastInputOutputFileName, path);
   }
   host.events.clear();
@@ -261,7 +261,7 @@ TEST_F(Import, IntoALayerNeedsTheLayerAndEmptiesItOnlyForWhatComes) {
   for (int flags : {0, 1}) {
     kv::MessageBoxScript boxes;
     boxes.Answer(IDOK);
-    EXPECT_FALSE(doc.ImportToLayer(drawing, layer->GetHandle(), nullptr, nullptr, flags)) << "no drawing reader";
+    EXPECT_FALSE(doc.ImportToLayer(drawing, layer->GetHandle(), nullptr, nullptr, flags)) << "a file cut short";
     EXPECT_EQ(boxes.Texts().size(), 1u) << "the file's refusal is said";
     EXPECT_FALSE(host.Last(host_event::kRemovalRequested)) << flags;
     EXPECT_EQ(doc.FindEntity(lineHandle), line) << flags;

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <map>
 
 #include "OstrelaBIM/Document/tests/BuildingFixture.h"
 #include "OstrelaBIM/Entities/BlockRef.h"
@@ -13,6 +14,8 @@
 #include "OstrelaBIM/Model/Block.h"
 #include "OstrelaBIM/Model/EntityQueries.h"
 #include "OstrelaXML/OstrelaXML.h"
+#include "Platform/Drawing/DxfReader.h"
+#include "Platform/Drawing/tests/EzdxfPlans.h"
 
 namespace {
 
@@ -140,6 +143,18 @@ TEST_F(SunPath, DiagramOfAPointAsADrawing) {
   ASSERT_EQ(recorder->drawingPoints.size(), 1u);
   EXPECT_TRUE(recorder->drawingPoints[0].IsEqual(CVector(2, 2, 1), 1e-12));
   EXPECT_FALSE(doc.CreateSunPathDiagram("", 0, 0, 40, 0, nullptr, second, 1, 2, 8));
+
+  // With a path the chart is a drawing file: its hour lines and day curves as polylines.
+  const std::filesystem::path dxf = File().string() + ".dxf";
+  ASSERT_TRUE(doc.CreateSunPathDiagram(dxf.c_str(), 0, 0, 40, kPi / 2, point, second, 1, 2, 8));
+  EXPECT_TRUE(ezdxf_plans::PassesAudit(dxf));
+  kv::drawing::Drawing drawing;
+  ASSERT_TRUE(kv::drawing::ReadDxfFile(dxf.string(), drawing).ok);
+  std::map<std::string, int> byLayer;
+  for (const kv::drawing::Entity& e : drawing.entities) ++byLayer[e.layer];
+  EXPECT_GT(byLayer["Horas"], 10);
+  EXPECT_EQ(byLayer["Dias"], 14) << "seven days, each a morning and an afternoon";
+  std::filesystem::remove(dxf);
 }
 
 TEST_F(LiveChart, PlacedOnTheSelection) {

@@ -7,6 +7,8 @@
 #include <sstream>
 #include <string>
 
+#include "Platform/Drawing/tests/EzdxfPlans.h"
+
 namespace export_checks {
 
 inline std::string ReadFile(const std::filesystem::path& path) {
@@ -30,12 +32,7 @@ inline bool HaveCommand(const char* command) {
   return std::system((std::string("command -v ") + command + " > /dev/null 2>&1").c_str()) == 0;
 }
 
-// The drawing-exchange checker finds no error in the file; true where it is not installed.
-inline bool PassesDxfAudit(const std::filesystem::path& path) {
-  if (std::system("python3 -c 'import ezdxf' > /dev/null 2>&1") != 0) return true;
-  const std::string audit = "python3 -c \"import ezdxf,sys; d=ezdxf.readfile(sys.argv[1]); a=d.audit(); "
-                            "sys.exit(1 if a.has_errors else 0)\" '" + path.string() + "'";
-  return std::system(audit.c_str()) == 0;
-}
+// The drawing-exchange checker (ezdxf) finds no error in the file.
+inline bool PassesDxfAudit(const std::filesystem::path& path) { return ezdxf_plans::PassesAudit(path); }
 
 }  // namespace export_checks

@@ -12,6 +12,7 @@
 #include "../../Render/Primitives/tests/LitScene.h"
 #include "OstrelaBIM/Geo/SolarSystem.h"
 #include "OstrelaBIM/Geo/WorldLocation.h"
+#include "OstrelaBIM/Model/OpenDWG.h"
 #include "OstrelaBIM/Render/ViewFonts.h"
 #include "OstrelaBIM/Render/ViewText.h"
 #include "Platform/Gl/OffscreenContext.h"
@@ -96,7 +97,8 @@ TEST(SunPathTest, DayCurvesAndTheDrawingsCurves) {
 
   CWorldLocation::CSunPathDrawing drawing;
   const double passedOn[3] = {0, 0, 0};
-  EXPECT_EQ(site.WriteSunPathToDrawing({CVector()}, passedOn, {}, 0, &drawing), 1);
+  bim::COpenDWG writer;
+  EXPECT_EQ(site.WriteSunPathToDrawing(writer, {CVector()}, passedOn, {}, 0, &drawing), 1);
   EXPECT_EQ(drawing.hourLines.size(), 24u);
   EXPECT_EQ(drawing.dayCurves.size(), 7u);
 }

@@ -138,13 +138,17 @@ TEST_F(FileMethods, ImportToLayerAsksWithoutAPathAndKeepsTheLayerWhenNothingCome
   EXPECT_EQ(offered, std::vector<CString>{"*.dxf;*.dwg;"});
 
   const std::filesystem::path drawing = std::filesystem::temp_directory_path() / "methods_plano.dxf";
-  std::ofstream(drawing) << "0\nEOF\n";
+  std::ofstream(drawing) << "0\nSECTION\n";
   m_events.events.clear();
   kv::MessageBoxScript boxes;
   boxes.Answer(IDOK);
-  EXPECT_FALSE(importToLayer(drawing.c_str(), 1)) << "nothing could be read";
+  EXPECT_FALSE(importToLayer(drawing.c_str(), 1)) << "a file cut short: nothing could be read";
   EXPECT_EQ(boxes.Texts().size(), 1u);
   EXPECT_EQ(m_events.Find(7), nullptr) << "no removal asked";
+  EXPECT_NE(Document().FindEntity(line), nullptr);
+  std::ofstream(drawing) << "0\nEOF\n";
+  EXPECT_TRUE(importToLayer(drawing.c_str(), 1)) << "an empty drawing reads";
+  EXPECT_EQ(m_events.Find(7), nullptr) << "and brings nothing to take the layer's place";
   EXPECT_NE(Document().FindEntity(line), nullptr);
   EXPECT_EQ(CallText(1013, {}), drawing.c_str());
   std::filesystem::remove(drawing);

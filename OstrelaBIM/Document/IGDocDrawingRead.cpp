@@ -1,0 +1,58 @@
+// A drawing file read for the model's imports through the platform's converter: each shape the
+// model's entity of its kind, placed by the import's matrix, the file's units already metres.
+#include "OstrelaBIM/Document/IGDoc.h"
+#include "OstrelaBIM/Exchange/DrawingShapes.h"
+#include "OstrelaBIM/Geometry/Mat4x4.h"
+#include "Platform/Drawing/DrawingTexts.h"
+#include "Platform/Drawing/DxfReader.h"
+#include "Platform/Drawing/Explode.h"
+#include "Platform/Ui/MessageBox.h"
+#include "Platform/Ui/ProgressDlg.h"
+
+namespace {
+
+// Progress: the file's reading to half way, the entities after it.
+constexpr int kReadDone = 50, kAllDone = 100;
+constexpr std::size_t kShapesPerStep = 2000;
+
+void Advance(kv::CProgressDlg* progress, int position) {
+  if (progress) progress->SetPos(position);
+}
+
+}  // namespace
+
+bool CIGDoc::ReadDrawingFile(const CString& path, const CMat4x4& placement,
+                             std::vector<std::unique_ptr<CEntity>>& entities, kv::CProgressDlg* progress,
+                             DrawingFileLayers* layers) {
+  if (kv::drawing::IsDwgPath(path.GetString())) {
+    AfxMessageBox(kv::drawing::texts::kDwgNotAvailable, MB_OK | MB_ICONEXCLAMATION);
+    return false;
+  }
+  kv::drawing::Drawing drawing;
+  kv::drawing::ReadResult read = kv::drawing::ReadDxfFile(path.GetString(), drawing);
+  Advance(progress, kReadDone / 2);
+  std::vector<kv::drawing::Entity> shapes;
+  if (read.ok && !kv::drawing::Explode(drawing, [&](const kv::drawing::Entity& shape) { shapes.push_back(shape); },
+                                       read.message))
+    read.ok = false;
+  if (!read.ok) {
+    AfxMessageBox(read.message.c_str(), MB_OK | MB_ICONERROR);
+    return false;
+  }
+  Advance(progress, kReadDone);
+  if (layers) layers->layers.insert(layers->layers.end(), drawing.layers.begin(), drawing.layers.end());
+  std::map<std::string, int> unread = drawing.unread;
+  for (std::size_t i = 0; i < shapes.size(); ++i) {
+    if (std::unique_ptr<CEntity> entity = EntityOfShape(shapes[i], &placement)) {
+      entities.push_back(std::move(entity));
+      if (layers) layers->layerOfEach.push_back(shapes[i].layer);
+    } else {
+      ++unread[shapes[i].kind];
+    }
+    if (i % kShapesPerStep == 0) Advance(progress, kReadDone + int((kAllDone - kReadDone) * (i + 1) / shapes.size()));
+  }
+  Advance(progress, kAllDone);
+  if (const std::string message = kv::drawing::UnreadMessage(unread); !message.empty())
+    AfxMessageBox(message.c_str(), MB_OK | MB_ICONINFORMATION);
+  return true;
+}

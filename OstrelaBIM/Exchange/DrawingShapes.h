@@ -1,0 +1,15 @@
+#pragma once
+// The model's entity of each shape the drawing converter reads: polylines as lines, faces as 3D
+// faces, texts and points as theirs, placed by the caller's matrix (row vectors, as the model's).
+#include <map>
+#include <memory>
+#include <string>
+
+#include "OstrelaBIM/Model/Entity.h"
+#include "Platform/Drawing/Drawing.h"
+
+class CMat4x4;
+
+// The entity of the shape with its colour (by layer when it has none), or none for a shape the
+// model has no kind for.
+std::unique_ptr<CEntity> EntityOfShape(const kv::drawing::Entity& shape, const CMat4x4* placement);
