@@ -14,37 +14,14 @@
 #include <string>
 #include <vector>
 
-#include "OstrelaBIM/Control/OstrelaBIMCtrl.h"
-#include "OstrelaBIM/Document/IGDoc.h"
 #include "OstrelaBIM/Linear/Line.h"
-#include "Platform/Ui/Runtime.h"
 #include "bench/RatioToFloor.h"
+#include "bench/SitedControl.h"
 
 namespace {
 
 constexpr DISPID kTransformLayerEntities = 1425, kCreateLines = 2102;
 constexpr LONG kVisibleLayer = 0x1;
-
-// The control in a window of its own; false without a display.
-struct SitedControl {
-  SitedControl() {
-    kv::StartToolkit();
-    page.CreateEx(0, "Vista3D", "Vista3D", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 20, 20, 640, 480, nullptr, nullptr);
-    CRect client;
-    page.GetClientRect(&client);
-    sited = control.CreateControlWindow(&page, client, 102);
-  }
-  CIGDoc& Document() { return *control.MainDocument(); }
-  // A current layer of the name, on which the lines are made.
-  int CurrentLayer(const char* name) {
-    const int layer = Document().CreateLayer(name, 7, kVisibleLayer);
-    Document().SetCurrentLayer(layer);
-    return layer;
-  }
-  CWnd page;
-  COstrelaBIMCtrl control;
-  bool sited = false;
-};
 
 // Start and end of each line, six doubles a line, in rows of a thousand.
 std::vector<double> LineEnds(int count) {
@@ -64,7 +41,7 @@ void BM_TransformLayerEntities(benchmark::State& state) {
     return;
   }
   CIGDoc& document = sited.Document();
-  const int layer = sited.CurrentLayer("Tuberias");
+  const int layer = sited.CurrentLayer("Tuberias", kVisibleLayer);
   const std::vector<double> ends = LineEnds(int(state.range(0)));
   std::vector<CLine*> lines;
   for (std::size_t i = 0; i < ends.size(); i += 6) {
@@ -113,7 +90,7 @@ void BM_CreateLines(benchmark::State& state) {
     return;
   }
   CIGDoc& document = sited.Document();
-  const int layer = sited.CurrentLayer("Tuberias");
+  const int layer = sited.CurrentLayer("Tuberias", kVisibleLayer);
   const int count = int(state.range(0));
   std::vector<double> ends = LineEnds(count);
   std::vector<LONG> handles(static_cast<std::size_t>(count));

@@ -3,7 +3,9 @@
 // store wrote reproduces, so a model stored again after loading gives the same bytes; removing an
 // entity moves the last one into its place. The index is an open-addressed table of positions
 // (linear probing, at most half full), so filing allocates nothing per entity and a look-up that
-// misses, as most of a search over many layers do, touches one or two slots.
+// misses, as most of a search over many layers do, touches one or two slots. Entities filed as
+// listed (a few kinds its set asks for often) are also kept apart, so a walk over them alone skips
+// the rest.
 #include <algorithm>
 #include <cstdint>
 #include <utility>
@@ -27,22 +29,25 @@ class CEntityMap {
   }
   bool Contains(int handle) const { return SlotOf(handle) != kNone; }
   // Files the entity under the handle, in place of what was filed there.
-  void Set(int handle, CEntity* entity) {
+  void Set(int handle, CEntity* entity, bool listed = false) {
     if (const std::size_t slot = SlotOf(handle); slot != kNone) {
       m_items[m_slots[slot] - 1].second = entity;
+      Unlist(handle);
+      if (listed) m_listed.push_back(handle), m_listedInOrder = false;
       return;
     }
-    Add(handle, entity);
+    Add(handle, entity, listed);
   }
   // Files the entity under a handle not filed yet; false (nothing filed) when it is.
-  bool TryAdd(int handle, CEntity* entity) {
+  bool TryAdd(int handle, CEntity* entity, bool listed = false) {
     if (Contains(handle)) return false;
-    Add(handle, entity);
+    Add(handle, entity, listed);
     return true;
   }
   bool Erase(int handle) {
     std::size_t hole = SlotOf(handle);
     if (hole == kNone) return false;
+    Unlist(handle);
     const std::uint32_t position = m_slots[hole] - 1;
     // Backward-shift deletion: later entries of the probe run move into the hole when their home
     // slot does not lie after it.
@@ -57,9 +62,21 @@ class CEntityMap {
     if (position + 1 != m_items.size()) {
       m_items[position] = m_items.back();
       m_slots[SlotOf(m_items[position].first)] = position + 1;
+      // The last one moved ahead: it may be listed.
+      if (!m_listed.empty()) m_listedInOrder = false;
     }
     m_items.pop_back();
     return true;
+  }
+  // Calls visit(entity) for every listed entity in walking order, stopping when it answers false.
+  template <typename Visit>
+  void VisitListed(Visit&& visit) const {
+    if (!m_listedInOrder) {
+      std::sort(m_listed.begin(), m_listed.end(), [&](int a, int b) { return PositionOf(a) < PositionOf(b); });
+      m_listedInOrder = true;
+    }
+    for (int handle : m_listed)
+      if (!visit(m_items[PositionOf(handle)].second)) return;
   }
   // The handle filed after handle; 0 after the last one or for a handle not filed.
   int Next(int handle) const {
@@ -82,6 +99,7 @@ class CEntityMap {
       if (!taken[position]) arranged.push_back(m_items[position]);
     m_items = std::move(arranged);
     Rehash(m_slots.size());
+    m_listedInOrder = false;
   }
   // Room for count entities, so that a load files them without growing.
   void Reserve(std::size_t count) {
@@ -91,6 +109,8 @@ class CEntityMap {
   void Clear() {
     m_items.clear();
     m_slots.assign(m_slots.size(), 0);
+    m_listed.clear();
+    m_listedInOrder = true;
   }
 
  private:
@@ -107,10 +127,18 @@ class CEntityMap {
       if (m_items[entry - 1].first == handle) return slot;
     }
   }
-  void Add(int handle, CEntity* entity) {
+  std::size_t PositionOf(int handle) const { return m_slots[SlotOf(handle)] - 1; }
+  void Add(int handle, CEntity* entity, bool listed) {
     if (2 * (m_items.size() + 1) > m_slots.size()) Rehash(std::max(2 * kInitialEntities, 4 * (m_items.size() + 1)));
     m_items.emplace_back(handle, entity);
     Place(m_items.size() - 1);
+    // Filed last, so it walks last of the listed too.
+    if (listed) m_listed.push_back(handle);
+  }
+  void Unlist(int handle) {
+    if (m_listed.empty()) return;
+    if (const auto found = std::find(m_listed.begin(), m_listed.end(), handle); found != m_listed.end())
+      m_listed.erase(found);
   }
   void Place(std::size_t position) {
     std::size_t slot = Home(m_items[position].first);
@@ -131,4 +159,7 @@ class CEntityMap {
   std::vector<std::uint32_t> m_slots;  // 0 empty, else an item's position + 1
   std::size_t m_mask = 0;
   int m_shift = 32;
+  // The listed handles; sorted into walking order when a walk over them finds them out of it.
+  mutable std::vector<int> m_listed;
+  mutable bool m_listedInOrder = true;
 };

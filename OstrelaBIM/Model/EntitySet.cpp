@@ -8,6 +8,7 @@
 #include "OstrelaBIM/Geometry/Plane.h"
 #include "OstrelaBIM/Geometry/ScreenNeighbourhood.h"
 #include "OstrelaBIM/Model/ColorTable.h"
+#include "OstrelaBIM/Model/EntityKinds.h"
 #include "OstrelaBIM/Model/ModelStrings.h"
 #include "OstrelaBIM/Model/PickMarkers.h"
 #include "OstrelaBIM/Model/ViewTextLists.h"
@@ -16,6 +17,16 @@
 IMPLEMENT_SERIAL(CEntitySet, CObject, 0)
 
 int CEntitySet::s_minPixelsToDrawVertices = 4;
+
+namespace {
+
+// Walls and surfaces: few in a model, and collected on every add and change of a calculation
+// entity, so each set lists them apart. No entity's kind enters or leaves these while it is filed.
+constexpr DWORD kListedKinds = entity_kinds::kWall | entity_kinds::kSurface;
+
+bool IsListed(const CEntity& entity) { return (entity.GetEntityType() & ~kListedKinds) == 0; }
+
+}  // namespace
 
 CEntitySet::CEntitySet() = default;
 
@@ -35,7 +46,7 @@ int CEntitySet::CollectIf(CEntsGroup& group, Keep&& keep) const {
 }
 
 void CEntitySet::File(int handle, CEntity* entity) {
-  m_entities.Set(handle, entity);
+  m_entities.Set(handle, entity, IsListed(*entity));
 }
 
 // ---- Archive
@@ -77,7 +88,7 @@ void CEntitySet::LoadEntities(CArchive& ar) {
     ar >> key;
     auto* entity = static_cast<CEntity*>(ar.ReadObject(RUNTIME_CLASS(CEntity)));
     if (!entity) AfxThrowArchiveException(CArchiveException::badIndex);
-    if (!m_entities.TryAdd(key, entity)) {
+    if (!m_entities.TryAdd(key, entity, IsListed(*entity))) {
       delete entity;
       AfxThrowArchiveException(CArchiveException::badIndex);
     }
@@ -251,6 +262,13 @@ int CEntitySet::CollectOfClass(CEntsGroup& group, const CRuntimeClass* runtimeCl
 }
 
 int CEntitySet::CollectOfKinds(CEntsGroup& group, DWORD mask) const {
+  if ((mask & ~kListedKinds) == 0) {
+    m_entities.VisitListed([&](CEntity* e) {
+      if (e->IsKindInMask(&mask)) group.Add(e);
+      return true;
+    });
+    return !m_entities.empty();
+  }
   CollectIf(group, [&](const CEntity* e) { return e->IsKindInMask(&mask); });
   return !m_entities.empty();
 }

@@ -54,3 +54,47 @@ TEST(EntityMap, ArrangesTheWalkingOrder) {
   for (int handle : walked) EXPECT_EQ(map.Find(handle), pointer(handle));
   EXPECT_EQ(map.Next(5), 1);
 }
+
+// The listed entities walk on their own in the order the whole walk meets them, through filings,
+// replacements that list or unlist a handle, removals that move the last entity ahead, and
+// arrangements.
+TEST(EntityMap, WalksTheListedInWalkingOrder) {
+  std::mt19937 random(41);
+  CEntityMap map;
+  std::set<int> listed;
+  const auto pointer = [](int value) { return reinterpret_cast<CEntity*>(std::intptr_t(value) * 16); };
+  const auto expectSameOrder = [&](int step) {
+    std::vector<CEntity*> whole, alone;
+    for (const auto& [handle, entity] : map)
+      if (listed.contains(handle)) whole.push_back(entity);
+    map.VisitListed([&](CEntity* entity) { return alone.push_back(entity), true; });
+    ASSERT_EQ(alone, whole) << step;
+  };
+  for (int step = 0; step < 20000; ++step) {
+    const int handle = int(random() % 400) + 1;
+    switch (random() % 5) {
+      case 0:
+      case 1: {
+        const bool list = random() % 8 == 0;
+        map.Set(handle, pointer(step), list);
+        if (list)
+          listed.insert(handle);
+        else
+          listed.erase(handle);
+        break;
+      }
+      case 2:
+        if (map.Erase(handle)) listed.erase(handle);
+        break;
+      case 3:
+        if (step % 97 == 0) map.Arrange({handle, handle + 1, handle / 2});
+        break;
+      default:
+        expectSameOrder(step);
+    }
+  }
+  expectSameOrder(-1);
+  map.Clear();
+  listed.clear();
+  expectSameOrder(-2);
+}
