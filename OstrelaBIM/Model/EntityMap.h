@@ -86,6 +86,8 @@ class CEntityMap {
   }
   // The entities of the handles in that order, then the others in the order they had.
   void Arrange(const std::vector<int>& order) {
+    // Nothing to arrange; a set that never filed an entity has no index to rebuild either.
+    if (m_items.empty()) return;
     std::vector<Item> arranged;
     arranged.reserve(m_items.size());
     std::vector<bool> taken(m_items.size(), false);

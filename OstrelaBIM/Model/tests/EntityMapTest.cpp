@@ -45,6 +45,7 @@ TEST(EntityMap, AgreesWithAPlainMap) {
 TEST(EntityMap, ArrangesTheWalkingOrder) {
   CEntityMap map;
   const auto pointer = [](int value) { return reinterpret_cast<CEntity*>(std::intptr_t(value) * 16); };
+  map.Arrange({1});  // a set that never filed an entity, as an undo step may arrange one
   for (int handle = 1; handle <= 6; ++handle) map.Set(handle, pointer(handle));
   map.Erase(2);
   map.Arrange({5, 99, 2, 1, 5});
