@@ -6,6 +6,7 @@
 #include "Platform/Core/Array.h"
 #include "Platform/Core/Geometry.h"
 #include "Platform/Core/Object.h"
+#include "Platform/Core/SmallBlocks.h"
 
 class CMat4x4;
 
@@ -13,6 +14,7 @@ class CVector : public CObject {
   DECLARE_SERIAL(CVector)
 
  public:
+  KV_SMALL_BLOCKS(CVector)
   constexpr CVector() = default;
   constexpr CVector(double ax, double ay, double az) : x(ax), y(ay), z(az) {}
   constexpr CVector(const CVector& other) = default;

@@ -8,6 +8,7 @@
 
 #include "OstrelaBIM/Geometry/InfoTree.h"
 #include "OstrelaBIM/Geometry/Mat4x4.h"
+#include "Platform/Core/SmallBlocks.h"
 
 class CDC;
 class IHiddenLineProjector;
@@ -16,6 +17,7 @@ class CLineSurfacePt : public CObject {
   DECLARE_DYNCREATE(CLineSurfacePt)
 
  public:
+  KV_SMALL_BLOCKS(CLineSurfacePt)
   static constexpr DWORD kDropPanelCrossing = 0x10000;
   static constexpr DWORD kCofferCrossing = 0x20000;
   static constexpr DWORD kSupportLine = 0x40000;
@@ -45,6 +47,7 @@ class CLineSurface : public CObject {
   DECLARE_DYNCREATE(CLineSurface)
 
  public:
+  KV_SMALL_BLOCKS(CLineSurface)
   // The tolerance of every merge.
   static constexpr double kMergeTolerance = 0.001;
 

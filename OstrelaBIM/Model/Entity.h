@@ -11,6 +11,7 @@
 #include "OstrelaBIM/Geometry/BoundingCube.h"
 #include "OstrelaBIM/Model/ModelDocument.h"
 #include "Platform/Core/Map.h"
+#include "Platform/Core/SmallBlocks.h"
 
 class CAttributesTable;
 class CEntity;
@@ -105,6 +106,7 @@ class CEntity : public CObject {
   DECLARE_SERIAL(CEntity)
 
  public:
+  KV_SMALL_BLOCKS(CEntity)
   CEntity();
   // The kinds' transformed copies start here: no point arrays, no display list, no attributes,
   // and no label object (the source keeps its own).

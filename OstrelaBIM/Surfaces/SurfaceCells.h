@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "OstrelaBIM/Geometry/Mat4x4.h"
+#include "Platform/Core/SmallBlocks.h"
 
 class CSurface;
 class GLUtesselator;
@@ -17,6 +18,7 @@ class CSurfaceCellCoffer : public CObject {
   DECLARE_SERIAL(CSurfaceCellCoffer)
 
  public:
+  KV_SMALL_BLOCKS(CSurfaceCellCoffer)
   CSurfaceCellCoffer() = default;
   CSurfaceCellCoffer(const CVector& p0, const CVector& p1, const CVector& p2, const CVector& p3);
   int GetMemorySize() const { return 128; }
@@ -27,6 +29,7 @@ class CSurfaceCell : public CObject {
   DECLARE_SERIAL(CSurfaceCell)
 
  public:
+  KV_SMALL_BLOCKS(CSurfaceCell)
   CSurfaceCell() = default;
   // Corners C0 = origin, C0 + U, C0 + U + V, C0 + V (plan points).
   CSurfaceCell(const CVector& origin, const CVector& u, const CVector& v);

@@ -1,0 +1,32 @@
+#pragma once
+// Memory for the many small objects a 3D model holds (vertices, points, cells, entities): blocks
+// in steps of 8 bytes up to 512, each size carved from chunks of 64 KB and handed out again from a
+// list of the freed ones, so that a block costs a few instructions and carries no header. Larger
+// requests go to the global heap. A class takes its objects from here with KV_SMALL_BLOCKS(Class)
+// in its body; creating and deleting single objects stays what it was, and a derived class too
+// large for the blocks is served by the heap through the same operators.
+//
+// Each thread has lists of its own, and chunks are kept for the life of the process: a block freed
+// on another thread joins that thread's lists and stays good memory. Builds with the address
+// sanitizer take every block from the global heap, so the sanitizer sees each object.
+#include <cstddef>
+#include <new>
+
+namespace kv {
+
+inline constexpr std::size_t kSmallBlockAlignment = 8;
+
+void* AllocateSmallBlock(std::size_t size);
+void ReleaseSmallBlock(void* block, std::size_t size) noexcept;
+
+}  // namespace kv
+
+// The size a deleting destructor passes is the dynamic type's, so every class of a hierarchy
+// rooted in one with a virtual destructor is released into the size it was taken from.
+#define KV_SMALL_BLOCKS(Class)                                                                             \
+  static void* operator new(std::size_t size) {                                                           \
+    static_assert(alignof(Class) <= kv::kSmallBlockAlignment, "blocks are aligned to 8 bytes");           \
+    return kv::AllocateSmallBlock(size);                                                                   \
+  }                                                                                                        \
+  static void* operator new(std::size_t, void* place) noexcept { return place; }                           \
+  static void operator delete(void* block, std::size_t size) noexcept { kv::ReleaseSmallBlock(block, size); }

@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <random>
+#include <set>
+#include <thread>
+#include <vector>
+
+#include "Platform/Core/SmallBlocks.h"
+
+namespace {
+
+struct Base {
+  KV_SMALL_BLOCKS(Base)
+  virtual ~Base() = default;
+  double value = 0;
+};
+
+struct Larger : Base {
+  char payload[200] = {};
+};
+
+struct TooLargeForBlocks : Base {
+  char payload[1000] = {};
+};
+
+}  // namespace
+
+// Blocks of every size taken and given back in random order never overlap, keep what was written
+// in them, and a freed block is handed out again before a chunk grows.
+TEST(SmallBlocks, BlocksOfEverySizeKeepTheirBytesApart) {
+  std::mt19937 random(7);
+  struct Held {
+    unsigned char* block;
+    std::size_t size;
+    unsigned char mark;
+  };
+  std::vector<Held> held;
+  for (int step = 0; step < 100000; ++step) {
+    if (held.empty() || random() % 3) {
+      const std::size_t size = random() % 600 + 1;
+      auto* block = static_cast<unsigned char*>(kv::AllocateSmallBlock(size));
+      ASSERT_EQ(reinterpret_cast<std::uintptr_t>(block) % kv::kSmallBlockAlignment, 0u);
+      const auto mark = static_cast<unsigned char>(step);
+      std::memset(block, mark, size);
+      held.push_back({block, size, mark});
+      continue;
+    }
+    const std::size_t at = random() % held.size();
+    const Held gone = held[at];
+    for (std::size_t i = 0; i < gone.size; ++i) ASSERT_EQ(gone.block[i], gone.mark) << step;
+    kv::ReleaseSmallBlock(gone.block, gone.size);
+    held[at] = held.back();
+    held.pop_back();
+  }
+  for (const Held& h : held) {
+    for (std::size_t i = 0; i < h.size; ++i) ASSERT_EQ(h.block[i], h.mark);
+    kv::ReleaseSmallBlock(h.block, h.size);
+  }
+  void* first = kv::AllocateSmallBlock(40);
+  kv::ReleaseSmallBlock(first, 40);
+  void* again = kv::AllocateSmallBlock(37);  // the same 40-byte size
+  EXPECT_EQ(again, first);
+  kv::ReleaseSmallBlock(again, 37);
+}
+
+// Objects of a class with blocks, of a derived class and of one too large for them are created
+// and deleted through base pointers as any other; an object deleted on another thread is good
+// memory there and here.
+TEST(SmallBlocks, ObjectsAreDeletedThroughTheirBaseAsBefore) {
+  std::vector<std::unique_ptr<Base>> objects;
+  for (int i = 0; i < 5000; ++i) {
+    if (i % 3 == 0) objects.push_back(std::make_unique<Base>());
+    else if (i % 3 == 1) objects.push_back(std::make_unique<Larger>());
+    else objects.push_back(std::make_unique<TooLargeForBlocks>());
+    objects.back()->value = i;
+  }
+  std::set<const void*> addresses;
+  for (const auto& object : objects) EXPECT_TRUE(addresses.insert(object.get()).second);
+  for (int i = 0; i < 5000; ++i) EXPECT_EQ(objects[std::size_t(i)]->value, i);
+  std::thread([&] {
+    for (std::size_t i = 0; i < objects.size(); i += 2) objects[i].reset();
+  }).join();
+  for (std::size_t i = 1; i < objects.size(); i += 2) EXPECT_EQ(objects[i]->value, double(i));
+  objects.clear();
+}
