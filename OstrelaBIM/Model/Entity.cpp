@@ -5,6 +5,7 @@
 #include "OstrelaBIM/Model/DeletedEntities.h"
 #include "OstrelaBIM/Model/EntitySet.h"
 #include "OstrelaBIM/Model/Layer.h"
+#include "Platform/Core/ArchiveValues.h"
 
 IMPLEMENT_SERIAL(CEntity, CObject, 0)
 
@@ -130,27 +131,42 @@ int CEntity::GetMemorySize() const {
 bool CEntity::IsKindInMask(const DWORD* mask) const { return (GetEntityType() & *mask) == GetEntityType(); }
 
 void CEntity::Serialize(CArchive& ar) {
+  // The record of the current version: two runs of fixed-width fields around the label, each
+  // moved through the archive's buffer at once.
+  using kv::archive::kSizeOfValues;
+  static_assert(kSizeOfValues<int, int, DWORD, short> == 14, "record version, handle, flags, colour");
+  static_assert(kSizeOfValues<int, int, double, BYTE, double, double, double, double, double, double> == 65,
+                "tool data, texture, texture factor, transparency, box");
+  CVector& low = m_box.m_min;
+  CVector& high = m_box.m_max;
   if (ar.IsStoring()) {
-    ar << int(1) << m_handle << m_flags << m_color << m_label << m_toolData << m_texture << m_textureFactor
-       << m_transparency;
-    m_box.Serialize(ar);
+    kv::archive::StoreValues(ar, int(1), m_handle, m_flags, m_color);
+    ar << m_label;
+    kv::archive::StoreValues(ar, m_toolData, m_texture, m_textureFactor, m_transparency, low.x, low.y, low.z,
+                             high.x, high.y, high.z);
     return;
   }
   const int version = ModelVersionInForce();
   if (version >= 12) {
     int recordVersion = 0;
-    ar >> recordVersion;
+    kv::archive::LoadValues(ar, recordVersion, m_handle, m_flags, m_color);
+  } else {
+    ar >> m_handle >> m_flags >> m_color;
   }
-  ar >> m_handle >> m_flags >> m_color >> m_label;
+  ar >> m_label;
   Unselect();
   Unisolate();
   m_toolData = 0;
-  if (version >= 3) ar >> m_toolData;
   m_texture = 0;
   m_textureFactor = 1.0;
-  if (version >= 8) ar >> m_texture >> m_textureFactor;
-  if (version >= 12) ar >> m_transparency;
-  m_box.Serialize(ar);
+  if (version >= 12) {
+    kv::archive::LoadValues(ar, m_toolData, m_texture, m_textureFactor, m_transparency, low.x, low.y, low.z, high.x,
+                            high.y, high.z);
+  } else {
+    if (version >= 3) ar >> m_toolData;
+    if (version >= 8) ar >> m_texture >> m_textureFactor;
+    m_box.Serialize(ar);
+  }
   if (IsAlwaysSolid()) m_solidState = 1;
 }
 

@@ -15,13 +15,26 @@ template <typename T>
 concept PlainValue = std::is_arithmetic_v<T> && !std::same_as<T, bool> && !std::same_as<T, long> &&
                      !std::same_as<T, unsigned long>;
 
+// The bytes a run of the values takes in a record: what a record checks its layout against.
+template <PlainValue... T>
+inline constexpr std::size_t kSizeOfValues = (sizeof(T) + ...);
+
 // Reads the values as `ar >> values...` does; an archive too short throws before any is set.
 template <PlainValue... T>
 void LoadValues(CArchive& ar, T&... values) {
-  BYTE bytes[(sizeof(T) + ...)];
+  BYTE bytes[kSizeOfValues<T...>];
   ar.EnsureRead(bytes, sizeof bytes);
   const BYTE* next = bytes;
   ((std::memcpy(&values, next, sizeof values), next += sizeof values), ...);
+}
+
+// Writes the bytes `ar << values...` writes, handed to the archive's buffer at once.
+template <PlainValue... T>
+void StoreValues(CArchive& ar, const T&... values) {
+  BYTE bytes[kSizeOfValues<T...>];
+  BYTE* next = bytes;
+  ((std::memcpy(next, &values, sizeof values), next += sizeof values), ...);
+  ar.Write(bytes, sizeof bytes);
 }
 
 }  // namespace kv::archive

@@ -8,6 +8,7 @@
 namespace {
 
 using kv::archive::LoadValues;
+using kv::archive::StoreValues;
 using kv::test::LoadBytes;
 using kv::test::LoadBytesAfter;
 using kv::test::StoreBytes;
@@ -36,6 +37,19 @@ TEST(ArchiveValues, RunsReadAsValueByValueWhereverTheBufferEnds) {
       }
     });
   }
+}
+
+// A run stores the bytes of the values stored one by one.
+TEST(ArchiveValues, RunsStoreAsValueByValue) {
+  const Valores v{-2.75, -123456, 0xBEEF, 0xDEADBEEF, 0x7F};
+  const auto oneByOne = StoreBytes([&](CArchive& ar) {
+    for (int vez = 0; vez < 300; ++vez) ar << v.d << v.i << v.w << v.u << v.b;
+  });
+  const auto asRuns = StoreBytes([&](CArchive& ar) {
+    for (int vez = 0; vez < 300; ++vez) StoreValues(ar, v.d, v.i, v.w, v.u, v.b);
+  });
+  EXPECT_EQ(asRuns, oneByOne);
+  static_assert(kv::archive::kSizeOfValues<double, int, WORD, DWORD, BYTE> == 19);
 }
 
 // An archive that ends inside a run is the end-of-file error, and leaves every value as it was.
