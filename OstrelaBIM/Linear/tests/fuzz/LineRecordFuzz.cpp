@@ -5,39 +5,17 @@
 #include <cstdint>
 #include <vector>
 
-#include "OstrelaBIM/Linear/Line.h"
-#include "OstrelaBIM/Model/ArchiveVersionScope.h"
-#include "Platform/Core/tests/ArchiveBytes.h"
+#include "OstrelaBIM/Linear/tests/fuzz/LineRecordLayouts.h"
 
-namespace {
-
-struct Layout {
-  UINT schema;
-  int version;
-};
-const Layout kLayouts[] = {{1, kModelArchiveVersion}, {0, kModelArchiveVersion}, {1, 1}};
-
-bool Load(CLine& line, const BYTE* data, std::size_t size, const Layout& layout) {
-  CArchiveVersionScope version(layout.version);
-  return kv::test::TryLoadBytes(data, size, [&](CArchive& ar) {
-    ar.SetObjectSchema(layout.schema);
-    line.Serialize(ar);
-  });
-}
-
-std::vector<BYTE> Store(CLine& line) {
-  return kv::test::StoreBytes([&](CArchive& ar) { line.Serialize(ar); });
-}
-
-}  // namespace
+using namespace bim::test;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
   CLine line;
-  if (!Load(line, data + 1, size - 1, kLayouts[data[0] % std::size(kLayouts)])) return 0;
-  const std::vector<BYTE> first = Store(line);
+  if (!LoadLine(line, data + 1, size - 1, LineLayoutOf(data[0]))) return 0;
+  const std::vector<BYTE> first = StoreLine(line);
   CLine again;
-  kv::test::CheckOrAbort(Load(again, first.data(), first.size(), kLayouts[0]), "a stored record loads");
-  kv::test::CheckOrAbort(Store(again) == first, "a loaded record stores the same bytes");
+  kv::test::CheckOrAbort(LoadLine(again, first.data(), first.size(), kLineLayouts[0]), "a stored record loads");
+  kv::test::CheckOrAbort(StoreLine(again) == first, "a loaded record stores the same bytes");
   return 0;
 }
