@@ -1,10 +1,13 @@
 // The 3D model document's load from a host's file: a model of 10,000 and 100,000 entities in 20
 // layers read through the descriptor the host hands over, against fread of the same bytes; and the
 // layer table's record of the same model alone, read from a file by the archive, against fread of
-// its bytes, which tells what the record adds around the entities. For
+// its bytes, which tells what the record adds around the entities. The floor is the one thing no
+// load can skip: every byte of the record read from the file into memory. For
 // instructions run under callgrind, collecting LoadFromHostFile alone
 // (--toggle-collect='*LoadFromHostFile*'), and divide by the entities: the count per entity at 100,000
-// should stay within 1.2 times the one at 10,000.
+// should stay within 1.2 times the one at 10,000. The peak resident memory of the process during
+// the first load is reported as well (`load_peak_mb`), with what the allocator kept of the model
+// built for the record.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -18,6 +21,7 @@
 #include "OstrelaBIM/Model/Layer.h"
 #include "bench/CopiaBytes.h"
 #include "bench/RatioToFloor.h"
+#include "bench/ResidentMemory.h"
 
 namespace {
 
@@ -73,16 +77,21 @@ void BM_LoadDocument(benchmark::State& state) {
   std::vector<BYTE> read(bytes.size());
   auto doc = std::make_unique<CIGDoc>();
   CRatioToFloor ratio;
+  double peakMegabytes = 0;
   for (auto _ : state) {
+    const bool first = peakMegabytes == 0;
+    if (first) ResetResidentPeak();
     ratio.Case([&] {
       if (!LoadFromHostFile(*doc, copy)) state.SkipWithError("the model did not load");
     });
+    if (first) peakMegabytes = double(ResidentKilobytes("VmHWM:")) / 1024;
     state.PauseTiming();
     doc->ResetContents();
     state.ResumeTiming();
     ratio.Floor(state, [&] { LeeCopia(copy, read); });
   }
   ratio.Report(state);
+  state.counters["load_peak_mb"] = peakMegabytes;
   std::remove(copy.GetString());
   state.SetItemsProcessed(int64_t(state.iterations()) * state.range(0));
   state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes.size()));

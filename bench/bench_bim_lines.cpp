@@ -1,6 +1,7 @@
 // Reading the records of 100,000 linear elements (two-vertex pipes, as a host's network makes
 // them) from memory through the model archive, each an object with its class tag as layers store
-// them, against fread of the same bytes from a file.
+// them, against fread of the same bytes from a file: the bytes every read of the records must take
+// in, the least work that gives the elements their values.
 #include <benchmark/benchmark.h>
 
 #include <memory>

@@ -1,5 +1,6 @@
 // The 3D model's layer table: finding entities by handle over many layers, against as many bare
-// hash-map look-ups per key, and loading a large model from memory, against fread of its bytes.
+// hash-map look-ups per key, and loading a large model from memory, against fread of its bytes
+// (every byte of the record taken into memory, which no load can skip).
 // For instruction counts run under callgrind and compare the inclusive counts of FindAllInTable
 // and FindAllInBareMaps (one call each per iteration, the same keys).
 #include <benchmark/benchmark.h>

@@ -19,6 +19,7 @@
 #include "OstrelaBIM/Geometry/Delaunay.h"
 #include "Platform/Core/Shell.h"
 #include "bench/RatioToFloor.h"
+#include "bench/ResidentMemory.h"
 
 namespace {
 
@@ -78,14 +79,6 @@ void WriteLas(const std::string& path, std::uint32_t n) {
   }
 }
 
-long long ResidentKilobytes(const char* field) {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line))
-    if (line.rfind(field, 0) == 0) return std::atoll(line.c_str() + std::strlen(field));
-  return 0;
-}
-
 void BM_ImportLAS(benchmark::State& state) {
   const std::uint32_t n = std::uint32_t(state.range(0));
   const std::string path = kv::CreateTempFile("", "las").GetString();
@@ -96,7 +89,7 @@ void BM_ImportLAS(benchmark::State& state) {
   for (auto _ : state) {
     {
       // The peak counts from here: what the file's writing or an earlier cloud held is not ours.
-      std::ofstream("/proc/self/clear_refs") << "5";
+      ResetResidentPeak();
       const long long before = ResidentKilobytes("VmRSS:");
       CScannerPointsCloud cloud;
       ratio.Case([&] {

@@ -3,9 +3,11 @@
 // - a 90 × 90 slab with 400 shafts, both faces and every wall through the collecting GLU
 //   tessellator, against bare GLU calls feeding it the same contours. Target: ratio <= 1.3.
 // - the 0.25 grid of a 50 × 30 slab, built afresh, against testing the same lattice of points with
-//   IsInside2D. Target: ratio <= 3.
+//   IsInside2D: the grid must at least decide of every lattice point whether it lies in the slab,
+//   and the points it keeps are that answer. Target: ratio <= 3.
 // - the lines of a 30 × 30 waffle slab at 0.8 rebuilt, against building its two families and
-//   crossing them alone. Target: ratio <= 4.
+//   crossing them alone: the lines the slab keeps are those families with their crossings, so
+//   making them is work the rebuild cannot avoid. Target: ratio <= 4.
 // - the radiant layout of an L-shaped room searched without a branch limit (the tree fills its
 //   1001 items), against the candidate tests of every item of that tree, retries included, run
 //   alone. Target: ratio <= 2.
