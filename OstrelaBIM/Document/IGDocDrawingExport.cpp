@@ -199,7 +199,10 @@ BOOL CIGDoc::ExportPDFFile(const CString& path, CWnd* parent) {
 BOOL CIGDoc::ExportDrawingOther(const CString& path, CWnd* parent) {
   if (m_layers.GetEntityCount() == 0) return FALSE;
   CColladaWriter writer(path, [this](short colour) { return m_colours.GetRGB(colour); });
-  return ExportVisibleModel(writer, parent);
+  if (ExportVisibleModel(writer, parent)) return TRUE;
+  // A file that was not written is not an export that succeeded: say why.
+  if (!writer.Failure().IsEmpty()) AfxMessageBox(writer.Failure(), MB_OK | MB_ICONEXCLAMATION);
+  return FALSE;
 }
 
 BOOL CIGDoc::ExportVisibleModel(bim::COpenDWG& writer, CWnd* parent) {

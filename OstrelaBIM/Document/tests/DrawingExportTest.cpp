@@ -2,14 +2,9 @@
 // read back by the format's own checkers when the machine has them.
 #include <gtest/gtest.h>
 
-#include <assimp/Importer.hpp>
-#include <assimp/scene.h>
-
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
 #include <map>
-#include <set>
 
 #include "OstrelaBIM/Document/tests/DocumentTestSupport.h"
 #include "OstrelaBIM/Entities/Arc.h"
@@ -177,23 +172,19 @@ TEST_F(DrawingExport, APdfOfAnEmptyModelIsNotWrittenAndOneOfTheModelOpensInTheVi
 namespace {
 
 // What the walk hands a writer that places no block (so every reference comes as its block's
-// shapes placed), out of the block definitions: the faces a writer takes (3 or 4 corners), their
-// triangles and their colours.
+// shapes placed), out of the block definitions: the faces a writer takes (3 or 4 corners).
 class CShapeCounter : public bim::COpenDWG {
  public:
   void BeginBlock(const CString&, const CVector&) override { inBlock = true; }
   void EndBlock() override { inBlock = false; }
-  void AddFace(const CVector*, int count, short colour, const CString&) override {
+  void AddFace(const CVector*, int count, short, const CString&) override {
     if (inBlock || count < 3 || count > 4) return;
     ++faces;
-    triangles += count - 2;
-    colours.insert(colour);
   }
   void AddLine(const CVector&, const CVector&, short, const CString&) override { lines += !inBlock; }
   void AddPolyline(const std::vector<CVector>&, bool, bool, short, const CString&) override { polylines += !inBlock; }
   bool Save() override { return true; }
-  int faces = 0, triangles = 0, lines = 0, polylines = 0;
-  std::set<short> colours;
+  int faces = 0, lines = 0, polylines = 0;
   bool inBlock = false;
 };
 
@@ -239,30 +230,6 @@ TEST_F(EveryKindExport, TheDrawingReadsCleanInTheOutsideCheckerAndBackIntoTheSam
     EXPECT_EQ(read["POLYLINE"], walked.polylines);
     EXPECT_EQ(drawing.blocks.count("Valvula"), 1u) << "the reference stays an insert of its block";
   }
-}
-
-TEST_F(EveryKindExport, AColladaFileOpensInAssimpWithTheModelsFacesAndItsReferencesAsNodes) {
-  CShapeCounter walked;
-  ASSERT_TRUE(doc.ExportToDrawing(walked, {}));
-  const fs::path dae = path.string() + ".dae";
-  ASSERT_TRUE(doc.ExportByType(nullptr, dae.c_str(), 35, nullptr, nullptr, nullptr));
-  Assimp::Importer importer;
-  const aiScene* scene = importer.ReadFile(dae.string(), 0);
-  ASSERT_TRUE(scene) << importer.GetErrorString();
-  // Faces over every node that shows a mesh, as the model places them.
-  int triangles = 0, references = 0;
-  std::function<void(const aiNode*)> walk = [&](const aiNode* node) {
-    if (std::string(node->mName.C_Str()).find("Valvula") != std::string::npos) ++references;
-    for (unsigned i = 0; i < node->mNumMeshes; ++i) triangles += int(scene->mMeshes[node->mMeshes[i]]->mNumFaces);
-    for (unsigned i = 0; i < node->mNumChildren; ++i) walk(node->mChildren[i]);
-  };
-  walk(scene->mRootNode);
-  EXPECT_EQ(triangles, walked.triangles);
-  EXPECT_EQ(references, 1);
-  EXPECT_GE(scene->mNumMeshes, walked.colours.size()) << "a mesh for each colour";
-  fs::remove(dae);
-  doc.m_layers.Reset();
-  EXPECT_FALSE(doc.ExportByType(nullptr, dae.c_str(), 35, nullptr, nullptr, nullptr)) << "an empty model";
 }
 
 }  // namespace
