@@ -6,19 +6,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "OstrelaBIM/Entities/Arc.h"
-#include "OstrelaBIM/Entities/CameraPath.h"
-#include "OstrelaBIM/Entities/Circle.h"
-#include "OstrelaBIM/Entities/ExternalLink.h"
-#include "OstrelaBIM/Entities/Label.h"
-#include "OstrelaBIM/Entities/Light.h"
-#include "OstrelaBIM/Entities/PolygonMesh.h"
-#include "OstrelaBIM/Entities/Prism.h"
-#include "OstrelaBIM/Entities/Pyramid.h"
-#include "OstrelaBIM/Entities/RasterImage.h"
-#include "OstrelaBIM/Entities/Sphere.h"
-#include "OstrelaBIM/Entities/Text.h"
-#include "OstrelaBIM/Entities/Torus.h"
+#include "OstrelaBIM/Entities/tests/fuzz/EntityRecordMakers.h"
 #include "Platform/Core/tests/RecordFuzzing.h"
 
 namespace {
@@ -75,25 +63,16 @@ TEST(EntityRecords, DISABLED_WriteFuzzSeeds) {
 
 // The fuzzer's promise on its own seeds: each reads, stores, loads and stores the same bytes.
 TEST(EntityRecords, SeedsRoundTrip) {
-  const kv::test::RecordMaker makers[] = {
-      [] { return std::make_unique<CArc>(); },         [] { return std::make_unique<CCircle>(); },
-      [] { return std::make_unique<CPolygonMesh>(); }, [] { return std::make_unique<CCameraPath>(); },
-      [] { return std::make_unique<CLight>(); },       [] { return std::make_unique<CPrism>(); },
-      [] { return std::make_unique<CSphere>(); },      [] { return std::make_unique<CTorus>(); },
-      [] { return std::make_unique<CPyramid>(); },     [] { return std::make_unique<CQ4Label>(); },
-      [] { return std::make_unique<CText>(); },        [] { return std::make_unique<CExternalLink>(); },
-      [] { return std::make_unique<CRasterImage>(); },
-  };
   const std::filesystem::path folder = std::filesystem::path(KV_TEST_DATA_DIR).parent_path() / "fuzz" / "records";
   int seeds = 0;
   for (const auto& entry : std::filesystem::directory_iterator(folder)) {
     std::ifstream in(entry.path(), std::ios::binary);
     const std::vector<BYTE> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     ASSERT_FALSE(bytes.empty()) << entry.path();
-    std::unique_ptr<CObject> record = makers[bytes[0] % std::size(makers)]();
+    std::unique_ptr<CObject> record = kEntityRecordMakers[bytes[0] % std::size(kEntityRecordMakers)]();
     EXPECT_TRUE(kv::test::TryLoadBytes(bytes.data() + 1, bytes.size() - 1, [&](CArchive& ar) { record->Serialize(ar); }))
         << entry.path();
-    kv::test::FuzzRecordRoundTrip(makers, bytes.data(), bytes.size());
+    kv::test::FuzzRecordRoundTrip(kEntityRecordMakers, bytes.data(), bytes.size());
     ++seeds;
   }
   EXPECT_EQ(seeds, 13);
