@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "OstrelaBIM/Control/HostValues.h"
 #include "OstrelaBIM/Control/MethodFamilies.h"
 #include "OstrelaBIM/Control/OstrelaBIMCtrl.h"
 #include "OstrelaBIM/Document/IGDoc.h"
@@ -41,12 +42,14 @@ double Compute3DPointsArraySignedArea(COstrelaBIMCtrl&, double* pPts, LONG nPts)
 }
 
 // The count is a double: points are turned while their running count is below it, so a fractional
-// count turns its whole part and one point more.
+// count turns its whole part and one point more. A count no array can hold (not a number, infinite,
+// beyond a long) is refused with every point as it was, as it would run past the caller's array.
 BOOL RotateOZ(COstrelaBIMCtrl&, double* pPts, double nPts, double fAng) {
+  if (!bim::IsHostCount(nPts)) return FALSE;
   if (!pPts) return TRUE;
   CMat4x4 rotation;
   rotation.SetRotationZ(fAng);
-  for (LONG i = 0; double(i) < nPts; ++i) {
+  for (std::size_t i = 0; double(i) < nPts; ++i) {
     const CVector turned = CVector(pPts[2 * i], pPts[2 * i + 1], 0) * rotation;
     pPts[2 * i] = turned.x;
     pPts[2 * i + 1] = turned.y;

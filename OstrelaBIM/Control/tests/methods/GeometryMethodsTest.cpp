@@ -127,6 +127,18 @@ TEST(GeometryMethods, RotationTurnsThePointsTheCountReaches) {
   }
 }
 
+TEST(GeometryMethods, ARotationRefusesACountNoArrayCanHold) {
+  // Each would run past the caller's array of four points: refused, every point as it was.
+  const double counts[] = {std::numeric_limits<double>::infinity(), 1e300, std::numeric_limits<double>::quiet_NaN(),
+                           4294967296.0};
+  const Points before{1, 0, 2, 0, 3, 0, 4, 0};
+  for (const double count : counts) {
+    Points points = before;
+    EXPECT_EQ(Call(262, {CComVariant(points.data()), CComVariant(count), CComVariant(kPi / 2)}).Long(), 0) << count;
+    EXPECT_EQ(points, before) << count;
+  }
+}
+
 TEST(GeometryMethods, PerpendicularsAndIntersectionsWriteOnlyWhatTheyFound) {
   Points point{1, 1, 0}, a{0, 0, 0}, b{2, 0, 0}, foot{9, 9, 9};
   EXPECT_NE(Call(316, {CComVariant(point.data()), CComVariant(a.data()), CComVariant(b.data()), CComVariant(foot.data())})
