@@ -30,7 +30,8 @@ LONG GetBkColor(COstrelaBIMCtrl& control) {
 
 void SetBkColor(COstrelaBIMCtrl& control, LONG crColor) {
   CIGDoc* document = control.MainDocument();
-  if (document && COLORREF(crColor) != document->GetBackgroundColour()) document->SetBkColor(COLORREF(crColor));
+  // The present colour too: the document then recomputes its contrast colours without a redraw.
+  if (document) document->SetBkColor(COLORREF(crColor));
 }
 
 BOOL GetPredefinedViewQuaternion(COstrelaBIMCtrl&, LONG nView, double* fQuat) {

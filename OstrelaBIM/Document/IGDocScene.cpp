@@ -18,6 +18,9 @@
 
 namespace {
 
+// The colour entry kept in contrast with the background.
+constexpr short kContrastColour = 7;
+
 // The gradient's top and bottom colours (-1: the document's background), for every control.
 struct GradientColours {
   long top = -1;
@@ -249,6 +252,8 @@ void CIGDoc::DrawShadowVolumes(CIGView& view, const CVector& light) {
 void CIGDoc::ApplyBackgroundColor(COLORREF colour) {
   m_background = colour;
   m_colours.SetBackground(colour);
+  // Entities of colour 7 stay visible on any background.
+  m_colours.SetContrastColor(kContrastColour);
   SetSelectionPaletteFor(colour);
 }
 

@@ -49,6 +49,27 @@ TEST_F(CameraMethods, BackgroundColour) {
   EXPECT_EQ(Document().GetBackgroundColour(), COLORREF(0x1E140A));
 }
 
+// Colour 7 contrasts with the background: black once any channel reaches 128, white below.
+TEST_F(CameraMethods, ColourSevenFollowsTheBackground) {
+  struct Case {
+    COLORREF background, seven;
+  } cases[] = {
+      {RGB(128, 0, 0), RGB(0, 0, 0)},
+      {RGB(127, 127, 127), RGB(255, 255, 255)},
+      {RGB(0, 0, 200), RGB(0, 0, 0)},
+      {RGB(30, 20, 10), RGB(255, 255, 255)},
+  };
+  for (const Case& c : cases) {
+    Call(1202, {CComVariant(LONG(c.background))});
+    EXPECT_EQ(CallLong(72, {CComVariant(SHORT(7))}), LONG(c.seven)) << std::hex << c.background;
+  }
+  // The present background again still puts colour 7 back in contrast.
+  Call(1702, {CComVariant(SHORT(7)), CComVariant(LONG(RGB(10, 200, 10))), CComVariant(LONG(0))});
+  ASSERT_EQ(CallLong(72, {CComVariant(SHORT(7))}), LONG(RGB(10, 200, 10)));
+  Call(1202, {CComVariant(LONG(RGB(30, 20, 10)))});
+  EXPECT_EQ(CallLong(72, {CComVariant(SHORT(7))}), LONG(RGB(255, 255, 255)));
+}
+
 TEST_F(CameraMethods, TheBackgroundReachesTheAssociatedDocuments) {
   FILE* file = std::tmpfile();
   ASSERT_NE(file, nullptr);
