@@ -14,12 +14,12 @@
 #include "OstrelaCAD/Entities/Capa.h"
 #include "OstrelaCAD/Entities/Curva.h"
 #include "OstrelaCAD/Entities/Linea.h"
-#include "OstrelaCAD/Entities/MTexto.h"
 #include "OstrelaCAD/Entities/Texto.h"
 #include "OstrelaCAD/tests/Q4ImgPrueba.h"
 #include "OstrelaCAD/tests/SimboloPrueba.h"
 #include "Platform/Drawing/DxfReader.h"
 #include "Platform/Drawing/Explode.h"
+#include "OstrelaCAD/tests/CuentaImportada.h"
 #include "OstrelaCAD/tests/DibujoPrueba.h"
 #include "OstrelaCAD/tests/EngineFixture.h"
 #include "Platform/Drawing/tests/EzdxfPlans.h"
@@ -49,22 +49,6 @@ class ImportaDXFTest : public EngineTest {
     EngineTest::TearDown();
   }
 
-  // Entities of the drawing by their class: lines and polylines, texts, multiline texts.
-  struct Cuenta {
-    int lineas = 0, textos = 0, multilinea = 0;
-    friend bool operator==(const Cuenta&, const Cuenta&) = default;
-  };
-  Cuenta Cuenta_() const {
-    Cuenta cuenta;
-    for (const auto& c : motor->m_capas)
-      for (POSITION pos = c->m_entidades.GetHeadPosition(); pos;) {
-        const CEntidad* e = c->m_entidades.GetNext(pos);
-        if (dynamic_cast<const CMTexto*>(e)) ++cuenta.multilinea;
-        else if (dynamic_cast<const CTexto*>(e)) ++cuenta.textos;
-        else if (dynamic_cast<const CLinea*>(e)) ++cuenta.lineas;
-      }
-    return cuenta;
-  }
   int Entidades() const {
     int n = 0;
     for (const auto& c : motor->m_capas) n += int(c->m_entidades.GetCount());
@@ -84,18 +68,12 @@ TEST_F(ImportaDXFTest, PlansOfEveryVersionComeInWithTheirKindsLayersColoursAndMe
     mensajes.clear();
     view->Limpia();
     const ezdxf_plans::Plan plan = ezdxf_plans::Write(kScript, version, carpeta);
-    auto cuenta = [&](const char* tipo) { return plan.shapes.count(tipo) ? plan.shapes.at(tipo) : 0; };
     cad::PuntoMundo base{9, 9, 9, 9};
     ASSERT_EQ(motor->ImportarDXF(CString(plan.path.string().c_str()), &base), 1);
     EXPECT_EQ(base.x, 0);
     EXPECT_EQ(base.w, 1);
 
-    Cuenta esperada;
-    for (const char* tipo : {"LINE", "ARC", "CIRCLE", "ELLIPSE", "SPLINE", "LWPOLYLINE", "POLYLINE", "HATCH", "SOLID", "3DFACE"})
-      esperada.lineas += cuenta(tipo);
-    esperada.textos = cuenta("TEXT");
-    esperada.multilinea = cuenta("MTEXT");
-    EXPECT_EQ(Cuenta_(), esperada);
+    EXPECT_EQ(CuentaDibujo(*motor), CuentaPlano(plan));
     // The point has no kind in the drawing: named with the file's own leftovers in one message.
     ASSERT_EQ(mensajes.size(), 1u);
     EXPECT_NE(mensajes[0].Find("1 POINT"), -1) << mensajes[0].GetString();
