@@ -8,10 +8,8 @@
 #include <map>
 
 #include "OstrelaBIM/Document/tests/DocumentTestSupport.h"
-#include "OstrelaBIM/Entities/Text.h"
+#include "OstrelaBIM/Document/tests/ImportedKinds.h"
 #include "OstrelaBIM/Linear/Line.h"
-#include "OstrelaBIM/Linear/Point3D.h"
-#include "OstrelaBIM/Model/Face3D.h"
 #include "OstrelaBIM/Model/Layer.h"
 #include "Platform/Drawing/tests/EzdxfPlans.h"
 #include "Platform/Ui/MessageBox.h"
@@ -19,6 +17,8 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+using bim::test::ImportedKinds;
 
 constexpr DISPID kImportEvent = 45;
 const std::string kScript = std::string(KV_SOURCE_DIR) + "/Platform/Drawing/tests/data/plan.py";
@@ -32,38 +32,8 @@ class DrawingImport : public DocumentTest {
   }
   void TearDown() override { fs::remove_all(folder); }
 
-  struct Kinds {
-    int lines = 0, faces = 0, texts = 0, points = 0;
-    friend bool operator==(const Kinds&, const Kinds&) = default;
-  };
-  Kinds KindsIn(const CLayer* only = nullptr) {
-    Kinds kinds;
-    CObArray layers;
-    doc.m_layers.ListLayers(layers);
-    for (INT_PTR i = 0; i < layers.GetSize(); ++i) {
-      const auto* layer = static_cast<const CLayer*>(layers[i]);
-      if (only && layer != only) continue;
-      layer->VisitEntities([&](const CEntity* e) {
-        if (dynamic_cast<const CLine*>(e)) ++kinds.lines;
-        else if (dynamic_cast<const CFace3D*>(e)) ++kinds.faces;
-        else if (dynamic_cast<const CText*>(e)) ++kinds.texts;
-        else if (dynamic_cast<const CPoint3D*>(e)) ++kinds.points;
-        return true;
-      });
-    }
-    return kinds;
-  }
-  static Kinds Expected(const ezdxf_plans::Plan& plan) {
-    Kinds kinds;
-    const auto count = [&](const char* kind) { return plan.shapes.count(kind) ? plan.shapes.at(kind) : 0; };
-    int all = 0;
-    for (const auto& [kind, n] : plan.shapes) all += n;
-    kinds.faces = plan.faces;
-    kinds.texts = count("TEXT") + count("MTEXT");
-    kinds.points = count("POINT");
-    kinds.lines = all - kinds.faces - kinds.texts - kinds.points;
-    return kinds;
-  }
+  ImportedKinds KindsIn(const CLayer* only = nullptr) { return bim::test::KindsIn(doc.m_layers, only); }
+  static ImportedKinds Expected(const ezdxf_plans::Plan& plan) { return bim::test::KindsOfPlan(plan); }
   // The first line of the layer.
   const CLine* FirstLine(const CLayer& layer) {
     const CLine* first = nullptr;
