@@ -4,6 +4,7 @@
 
 #include "OstrelaCAD/Engine/OpenDWG.h"
 #include "OstrelaCAD/Entities/Capa.h"
+#include "OstrelaCAD/Entities/PartesConversor.h"
 #include "OstrelaCAD/Tools/Simbolo.h"
 #include "Platform/Drawing/DxfWriter.h"
 
@@ -67,7 +68,12 @@ void CConversorDXF::Insercion(const CEntidad& origen, const CSimbolo& simbolo, c
   const double c = std::cos(angulo), s = std::sin(angulo);
   const kv::drawing::Axes ejes{{c * escala.x, s * escala.x, 0}, {-s * escala.y, c * escala.y, 0}, {0, 0, escala.z ? escala.z : 1},
                                A(punto)};
-  m_dxf.AddInsert(simbolo.m_nombre.GetString(), ejes, CapaDe(origen, m_enSimbolo));
+  if (m_dxf.AddInsert(simbolo.m_nombre.GetString(), ejes, CapaDe(origen, m_enSimbolo))) return;
+  // A mirrored placement, or a symbol the walk defined no block for (one of a linked drawing's),
+  // goes as its placed parts rather than not at all.
+  ListaEntidades partes;
+  origen.Descomponer(partes);
+  ExportarPartes(origen, partes, *this);
 }
 
 bool CConversorDXF::Guardar(const CString& ruta) { return m_dxf.Save(ruta.GetString()); }

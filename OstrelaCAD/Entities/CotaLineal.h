@@ -72,6 +72,7 @@ class CCotaLineal : public CAnotacionCota {
   int DibujarTransformado(CDC* dc, const cad::PuntoMundo& a, const cad::PuntoMundo& b, double angulo,
                           const double escala[3]) override;
   int DibujarArrastrePunto(CDC* dc, const cad::PuntoMundo& agarre, const cad::PuntoMundo& nuevo) override;
+  // As the lines, terminators and text its style draws it with.
   int ExportarConversor(CConversorDibujo& conversor) const override;
   int ExportarSVG(CString& salida, const CString& estilo, const double* matriz = nullptr) const override;
 

@@ -3,6 +3,7 @@
 #include "OstrelaCAD/Engine/DatosGraficos.h"
 #include "OstrelaCAD/Entities/CotaLineal.h"
 #include "OstrelaCAD/Entities/EstiloAcotacion.h"
+#include "OstrelaCAD/Entities/PartesConversor.h"
 #include "Platform/Gdi/DC.h"
 
 int CCotaLineal::Dibujar(CDC* dc, const double* /*clip*/) {
@@ -61,9 +62,12 @@ int CCotaLineal::DibujarArrastrePunto(CDC* dc, const cad::PuntoMundo& agarre, co
   return 1;
 }
 
-int CCotaLineal::ExportarConversor(CConversorDibujo& /*conversor*/) const {
-  EstiloCalculado(DamePuntos());
-  return 1;
+int CCotaLineal::ExportarConversor(CConversorDibujo& conversor) const {
+  const CEstiloAcotacion* estilo = EstiloCalculado(DamePuntos());
+  if (!estilo) return 1;
+  ListaEntidades partes;
+  estilo->PartesCota(partes, m_props, false);
+  return ExportarPartes(*this, partes, conversor);
 }
 
 int CCotaLineal::ExportarSVG(CString& salida, const CString& /*estilo*/, const double* matriz) const {

@@ -2,8 +2,14 @@
 // CEnlace: the connector between two entities of the drawing (symbols, lines, other connectors).
 // It owns no geometry: it names its ends by id, keeps which connection point of each it uses, and
 // draws the join as two arrows, a plug and socket or a quarter-circle arc between those points.
+#include <functional>
+#include <memory>
+#include <vector>
+
 #include "OstrelaCAD/Entities/Entidad.h"
 #include "OstrelaCAD/Entities/Geometria2D.h"
+
+class CCurva;
 
 // The shapes of a connector; any other stored value draws nothing and is never hit.
 enum FormaEnlace : int { kFormaFlechas = 0, kFormaClavija = 1, kFormaArco = 2 };
@@ -107,6 +113,8 @@ class CEnlace : public CEntidad {
   // The drawn shape as SVG elements in the connector's style: arrows, the plug-and-socket outlines
   // with their rings, or the arc.
   int ExportarSVG(CString& salida, const CString& estilo, const double* matriz = nullptr) const override;
+  // The same outlines, rings and arc as entities of the connector's properties.
+  int ExportarConversor(CConversorDibujo& conversor) const override;
   // A route of eight points with the context's pen and brush.
   int Trazar(CDC* dc, const Ruta& ruta) const;
   // One plug-and-socket end from its connection point A to the end of its stub B (extremo 0 the
@@ -137,6 +145,14 @@ class CEnlace : public CEntidad {
   bool ExtensionDeRuta(const Ruta& ruta, double extension[4]) const;
   // The pick tolerance in drawing units.
   double Apertura() const;
+  // What the current shape is drawn with, handed over in drawing order: outlines (a closed one is
+  // filled), the plug's rings by centre and radius, the arc. 0 for a shape that draws nothing.
+  struct Trazos {
+    std::function<void(const std::vector<cad::PuntoMundo>&, bool)> contorno;
+    std::function<void(const cad::PuntoMundo&, double)> anillo;
+    std::function<int(std::unique_ptr<CCurva>)> arco;
+  };
+  int RecorrerTrazos(const Trazos& trazos) const;
 };
 
 namespace cad {

@@ -1,5 +1,6 @@
 // How a connector paints itself: through the engine's pens and brushes on the view and on
-// printers, as selected, with its grips, and as the previews of the editing tools.
+// printers, as selected, with its grips, as the previews of the editing tools, as SVG elements and
+// as entities for the exchange converter.
 #include <algorithm>
 #include <cmath>
 #include <iterator>
@@ -10,6 +11,7 @@
 #include "OstrelaCAD/Entities/Enlace.h"
 #include "OstrelaCAD/Entities/EnlaceGeometria.h"
 #include "OstrelaCAD/Entities/Linea.h"
+#include "OstrelaCAD/Entities/PartesConversor.h"
 #include "Platform/Gdi/DC.h"
 
 int CEnlace::Trazar(CDC* dc, const Ruta& r) const {
@@ -105,25 +107,14 @@ int CEnlace::DibujarPuntosControl(CDC* dc) {
   return 1;
 }
 
-int CEnlace::ExportarSVG(CString& salida, const CString& estilo, const double* matriz) const {
-  const CDatosGraficos* motor = Motor();
-  if (!motor) return 0;
-  tagLOGDRAWPROP props;
-  DamePropiedadesDibujo(props);
+int CEnlace::RecorrerTrazos(const Trazos& trazos) const {
   const auto& r = m_puntos;
-  // Outlines go out as polylines of the connector's properties, closed ones filled by its style.
-  auto contorno = [&](const std::vector<cad::PuntoMundo>& puntos, bool cerrado) {
-    CLinea linea(CLinea::PuntosXYZW{&puntos[0].x, int(puntos.size())}, &props, cerrado ? kEFlagCerrada : 0);
-    linea.m_motor = m_motor;
-    linea.m_capa = m_capa;
-    linea.ExportarSVG(salida, estilo, matriz);
-  };
   switch (m_forma) {
     case kFormaFlechas:
       for (const int k : {0, 4}) {
         const cad::PuntoMundo n = cad::PuntoMuescaFlecha(r[k], r[k + 1], r[k + 2], r[k + 3]);
-        contorno({r[k], n}, false);
-        contorno({n, r[k + 2], r[k + 1], r[k + 3]}, true);
+        trazos.contorno({r[k], n}, false);
+        trazos.contorno({n, r[k + 2], r[k + 1], r[k + 3]}, true);
       }
       return 1;
     case kFormaClavija:
@@ -132,14 +123,49 @@ int CEnlace::ExportarSVG(CString& salida, const CString& estilo, const double* m
         const cad::PuntoMundo& b = r[4 * extremo + 1];
         const cad::PuntoMundo m = cad::FinBarraClavija(a, b);
         const auto [barra, radioAnillo] = cad::ContornoBarraClavija(a, m);
-        contorno(barra, true);
-        cad::EscribirCirculoSVG(salida, *motor, matriz, a, radioAnillo, props);
-        contorno(cad::ContornoCuerpoClavija(m, b, extremo), true);
+        trazos.contorno(barra, true);
+        trazos.anillo(a, radioAnillo);
+        trazos.contorno(cad::ContornoCuerpoClavija(m, b, extremo), true);
       }
       return 1;
     case kFormaArco:
-      return cad::ArcoDeRuta(*this, r)->ExportarSVG(salida, estilo, matriz);
+      return trazos.arco(cad::ArcoDeRuta(*this, r));
     default:
       return 0;
   }
+}
+
+int CEnlace::ExportarSVG(CString& salida, const CString& estilo, const double* matriz) const {
+  const CDatosGraficos* motor = Motor();
+  if (!motor) return 0;
+  tagLOGDRAWPROP props;
+  DamePropiedadesDibujo(props);
+  // Outlines go out as polylines of the connector's properties, closed ones filled by its style.
+  return RecorrerTrazos({[&](const std::vector<cad::PuntoMundo>& puntos, bool cerrado) {
+                           CLinea linea(CLinea::PuntosXYZW{&puntos[0].x, int(puntos.size())}, &props,
+                                        cerrado ? kEFlagCerrada : 0);
+                           linea.m_motor = m_motor;
+                           linea.m_capa = m_capa;
+                           linea.ExportarSVG(salida, estilo, matriz);
+                         },
+                         [&](const cad::PuntoMundo& centro, double radio) {
+                           cad::EscribirCirculoSVG(salida, *motor, matriz, centro, radio, props);
+                         },
+                         [&](std::unique_ptr<CCurva> arco) { return arco->ExportarSVG(salida, estilo, matriz); }});
+}
+
+int CEnlace::ExportarConversor(CConversorDibujo& conversor) const {
+  ListaEntidades partes;
+  RecorrerTrazos({[&](const std::vector<cad::PuntoMundo>& puntos, bool cerrado) {
+                    partes.push_back(std::make_unique<CLinea>(CLinea::PuntosXYZW{&puntos[0].x, int(puntos.size())},
+                                                              &m_props, cerrado ? kEFlagCerrada : 0));
+                  },
+                  [&](const cad::PuntoMundo& centro, double radio) {
+                    partes.push_back(std::make_unique<CCurva>(centro, radio, 0, 0, &m_props, 0));
+                  },
+                  [&](std::unique_ptr<CCurva> arco) {
+                    partes.push_back(std::move(arco));
+                    return 1;
+                  }});
+  return ExportarPartes(*this, partes, conversor);
 }

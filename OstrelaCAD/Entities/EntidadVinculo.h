@@ -88,6 +88,9 @@ class CEntidadVinculo : public CEntidad {
                       cad::PuntoMundo& salida) const override;
   // Copies of the content on the link's layer; the symbols the drawing lacks are copied into it.
   int Descomponer(ListaEntidades& partes) const override;
+  // The content as it stands (hidden layers and connectors left out) on the link's layer; a block
+  // of the linked drawing's own symbols goes to the converter as its placed parts.
+  int ExportarConversor(CConversorDibujo& conversor) const override;
 
   // Drawing (EntidadVinculoDibujo.cpp).
   int Dibujar(CDC* dc, const double* clip) override;
@@ -152,6 +155,9 @@ class CEntidadVinculo : public CEntidad {
   void ParaCadaContenido(F&& cambio);
   // Frame and extents again, then the change notice.
   void TrasTransformar();
+  // Copies of the shown content on the link's layer, by-layer and by-block values keeping the
+  // linked layer's look where the link's layer differs.
+  void CopiarContenido(ListaEntidades& partes) const;
 };
 
 namespace cad {

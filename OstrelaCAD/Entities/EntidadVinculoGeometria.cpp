@@ -9,6 +9,7 @@
 #include "OstrelaCAD/Entities/Curva.h"
 #include "OstrelaCAD/Entities/EntidadVinculo.h"
 #include "OstrelaCAD/Entities/Geometria2DPuntos.h"
+#include "OstrelaCAD/Entities/PartesConversor.h"
 
 namespace {
 
@@ -280,6 +281,12 @@ int CEntidadVinculo::Descomponer(ListaEntidades& partes) const {
   for (const auto& simbolo : m_dibujo->m_simbolos)
     if (!motor->BuscarSimbolo(simbolo->m_nombre)) simbolos.push_back(simbolo->Clonar());
   if (motor->IncorporarSimbolos(simbolos, existentes) < 0) return 0;
+  CopiarContenido(partes);
+  return 1;
+}
+
+void CEntidadVinculo::CopiarContenido(ListaEntidades& partes) const {
+  CDatosGraficos* motor = Motor();
   const tagLOGDRAWPROP propiasCapa = m_capa ? m_capa->m_props : tagLOGDRAWPROP{};
   for (const auto& capa : m_dibujo->m_capas) {
     if (capa->m_flags & kCFlagOculta) continue;
@@ -289,7 +296,6 @@ int CEntidadVinculo::Descomponer(ListaEntidades& partes) const {
       if ((entidad->m_flags & kEFlagOculta) || entidad->EsNula() || entidad->EsEnlace()) continue;
       std::unique_ptr<CEntidad> parte(entidad->Duplicar());
       if (!parte) continue;
-      // By-layer and by-block values keep the linked layer's look where the link's layer differs.
       tagLOGDRAWPROP props = parte->m_props;
       short* valores[4] = {&props.colorLinea, &props.estiloLinea, &props.colorRelleno, &props.estiloRelleno};
       const short enlazada[4] = {capa->m_props.colorLinea, capa->m_props.estiloLinea, capa->m_props.colorRelleno,
@@ -304,5 +310,11 @@ int CEntidadVinculo::Descomponer(ListaEntidades& partes) const {
       partes.push_back(std::move(parte));
     }
   }
-  return 1;
+}
+
+int CEntidadVinculo::ExportarConversor(CConversorDibujo& conversor) const {
+  if (!Motor()) return 1;
+  ListaEntidades partes;
+  CopiarContenido(partes);
+  return ExportarPartes(*this, partes, conversor);
 }

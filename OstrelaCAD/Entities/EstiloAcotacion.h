@@ -141,6 +141,10 @@ class CEstiloAcotacion : public CObject {
                       const tagLOGDRAWPROP& propiedadesEntidad) const;
   int ExportarExtremoSVG(CString& salida, const double* transformacion, CDatosGraficos& motor, int tipo, int punta,
                          int ala1, int ala2, const tagLOGDRAWPROP& propiedades) const;
+  // The last computation as the entities it is drawn with, for the exchange converter: the visible
+  // lines, the terminators and the text, the style's properties resolved against the entity's (by
+  // layer stays by layer).
+  void PartesCota(ListaEntidades& partes, const tagLOGDRAWPROP& propiedadesEntidad, bool puntero) const;
 
   // Stored fields, in record order of declaration.
   int nVersionEstilo = cad::kVersionEstiloAcotacion;

@@ -1,12 +1,16 @@
 // How a dimension style draws the linear dimension or leader it last computed: through the
 // engine's pens and brushes on the view, printers and previews, as an outline with the context's
-// own pen and brush, and as SVG elements.
+// own pen and brush, as SVG elements and as entities for the exchange converter.
 #include <cmath>
+#include <memory>
 
 #include "OstrelaCAD/Engine/DatosGraficos.h"
 #include "OstrelaCAD/Engine/EscrituraSVG.h"
 #include "OstrelaCAD/Engine/Redondeo.h"
+#include "OstrelaCAD/Entities/Curva.h"
 #include "OstrelaCAD/Entities/EstiloAcotacion.h"
+#include "OstrelaCAD/Entities/Linea.h"
+#include "OstrelaCAD/Entities/Texto.h"
 #include "Platform/Gdi/DC.h"
 
 namespace {
@@ -244,4 +248,48 @@ int CEstiloAcotacion::ExportarCotaSVG(CString& salida, const double* m, CDatosGr
                      kTextoCentradoSVG, lfFuente, texto);
   }
   return 1;
+}
+
+// ---- exchange converter -------------------------------------------------------------------------
+
+void CEstiloAcotacion::PartesCota(ListaEntidades& partes, const tagLOGDRAWPROP& props, bool puntero) const {
+  using namespace cad;
+  auto polilinea = [&](std::vector<PuntoMundo> puntos, bool cerrada, const tagLOGDRAWPROP& p) {
+    partes.push_back(std::make_unique<CLinea>(CLinea::PuntosXYZW{&puntos[0].x, int(puntos.size())}, &p,
+                                              cerrada ? kEFlagCerrada : 0));
+  };
+  auto segmento = [&](bool suprimido, int a, int b, const tagLOGDRAWPROP& p) {
+    if (!suprimido) polilinea({aPuntos[a], aPuntos[b]}, false, p);
+  };
+  const tagLOGDRAWPROP linea = PropiedadesLinea(nColorLineaCota, nEstiloLineaCota, props);
+  if (puntero) {
+    if (MismoPunto(aPuntos[kPuntoFlecha], aPuntos[kPuntoTexto])) return;
+    segmento(bSuprimirLineaCota1, kInicioLineaPuntero, kPuntoTexto, linea);
+    segmento(bSuprimirLineaCota2, kPuntoTexto, kFinApoyo, linea);
+  } else {
+    const tagLOGDRAWPROP referencia = PropiedadesLinea(nColorReferencia, nEstiloReferencia, props);
+    segmento(bSuprimirReferencia1, kInicioReferencia1, kFinReferencia1, referencia);
+    segmento(bSuprimirReferencia2, kInicioReferencia2, kFinReferencia2, referencia);
+    segmento(bSuprimirLineaCota1, kLineaCota1Exterior, kLineaCota1Interior, linea);
+    segmento(bSuprimirLineaCota2, kLineaCota2Exterior, kLineaCota2Interior, linea);
+  }
+  const tagLOGDRAWPROP extremos = PropiedadesExtremos(propExtremos, props);
+  for (const Extremo& x : Extremos(puntero)) {
+    const PuntoMundo &punta = aPuntos[x.punta], &ala1 = aPuntos[x.ala1], &ala2 = aPuntos[x.ala2];
+    switch (x.tipo) {
+      case kExtremoFlecha: polilinea({punta, ala1, ala2}, true, extremos); break;
+      case kExtremoFlechaAbierta: polilinea({ala1, punta, ala2}, false, extremos); break;
+      case kExtremoOblicuo: polilinea({ala1, ala2}, false, extremos); break;
+      case kExtremoCirculo: partes.push_back(std::make_unique<CCurva>(punta, dRadioCirculo, 0, 0, &extremos, 0)); break;
+      default: break;
+    }
+  }
+  if (bSuprimirTexto || strTexto.IsEmpty()) return;
+  // Left-aligned from the top of the text's box, in the style's text colour as the SVG has it.
+  tagLOGDRAWPROP texto = props;
+  texto.colorLinea = Resuelve(nColorTexto, props.colorLinea);
+  partes.push_back(std::make_unique<CTexto>(CTexto::SinMedir{}, strTexto, aPuntos[kCajaSupIzq], kJustificacionIzquierda,
+                                            dAlturaTexto, puntero ? 0 : dAnguloTexto, lfFuente.lfFaceName,
+                                            lfFuente.lfWeight >= kPesoNegritaCota, lfFuente.lfItalic,
+                                            lfFuente.lfUnderline, lfFuente.lfStrikeOut, &texto, 0));
 }

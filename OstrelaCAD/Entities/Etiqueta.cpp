@@ -1,5 +1,7 @@
 #include "OstrelaCAD/Entities/Etiqueta.h"
 
+#include <vector>
+
 #include "OstrelaCAD/Engine/DatosGraficos.h"
 #include "OstrelaCAD/Engine/Colores.h"
 #include "Platform/Gdi/DC.h"
@@ -61,4 +63,14 @@ int CEtiqueta::DibujarInsertado(CDC* dc, const double* clip, const cad::PuntoMun
   }
   DibujarCaja(dc, *motor, esquinas);
   return CTexto::DibujarInsertado(dc, clip, insercion, angulo, escala, propiedadesBloque);
+}
+
+int CEtiqueta::ExportarConversor(CConversorDibujo& conversor) const {
+  if (m_texto.IsEmpty()) return 1;
+  Tamano t;
+  MedirTexto(t);
+  std::vector<cad::PuntoMundo> caja(4);
+  EsquinasCaja(t, Margenes(t), caja.data());
+  conversor.Polilinea(*this, caja, true);
+  return CTexto::ExportarConversor(conversor);
 }

@@ -31,6 +31,8 @@ class CEtiqueta : public CTexto {
   int Dibujar(CDC* dc, const double* clip) override;
   int DibujarInsertado(CDC* dc, const double* clip, const cad::PuntoMundo& insercion, double angulo,
                        const double escala[3], const tagLOGDRAWPROP& propiedadesBloque) override;
+  // The box's outline, then the text.
+  int ExportarConversor(CConversorDibujo& conversor) const override;
 
  private:
   Tamano Margenes(const Tamano& medida) const { return {cad::kMargenEtiquetaX * medida.cy, cad::kMargenEtiquetaY * medida.cy}; }

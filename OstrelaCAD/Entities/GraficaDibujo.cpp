@@ -3,6 +3,7 @@
 #include "OstrelaCAD/Engine/Colores.h"
 #include "OstrelaCAD/Engine/DatosGraficos.h"
 #include "OstrelaCAD/Entities/Grafica.h"
+#include "OstrelaCAD/Entities/PartesConversor.h"
 #include "Platform/Gdi/DC.h"
 #include "Platform/Gdi/GdiObject.h"
 
@@ -96,5 +97,8 @@ int CGrafica::ExportarConversor(CConversorDibujo& conversor) const {
   if (!motor) return 1;
   if (m_recalcular) const_cast<CGrafica*>(this)->Recalcular();
   m_listaDibujo.ConverterExport(conversor, motor->m_tablaColores, motor);
-  return 1;
+  // The display list as the lines, polygons, circles and texts it paints.
+  ListaEntidades partes;
+  m_listaDibujo.ConvertToEntities(partes, motor->m_tablaColores);
+  return ExportarPartes(*this, partes, conversor);
 }

@@ -7,6 +7,7 @@
 #include "OstrelaCAD/Entities/Curva.h"
 #include "OstrelaCAD/Entities/EstiloAcotacion.h"
 #include "OstrelaCAD/Entities/Geometria2DPuntos.h"
+#include "OstrelaCAD/Entities/PartesConversor.h"
 #include "OstrelaCAD/Entities/TablaEstilosAcotacion.h"
 #include "OstrelaCAD/Entities/Texto.h"
 #include "Platform/Core/Archive.h"
@@ -274,7 +275,10 @@ int CPuntero::DibujarSimetrico(CDC* dc, const PuntoMundo& a, const PuntoMundo& b
   return DibujarContornoEn(dc, cad::ReflejoPunto(m_flecha, a, b), cad::ReflejoPunto(m_puntoTexto, a, b));
 }
 
-int CPuntero::ExportarConversor(CConversorDibujo& /*conversor*/) const {
-  EstiloCalculado(m_flecha, m_puntoTexto);
-  return 1;
+int CPuntero::ExportarConversor(CConversorDibujo& conversor) const {
+  const CEstiloAcotacion* estilo = EstiloCalculado(m_flecha, m_puntoTexto);
+  if (!estilo) return 1;
+  ListaEntidades partes;
+  estilo->PartesCota(partes, m_props, true);
+  return ExportarPartes(*this, partes, conversor);
 }

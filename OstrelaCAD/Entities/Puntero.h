@@ -66,6 +66,7 @@ class CPuntero : public CAnotacionCota {
                        const double escala[3], const tagLOGDRAWPROP& propiedadesBloque) override;
   int DibujarArrastrePunto(CDC* dc, const cad::PuntoMundo& agarre, const cad::PuntoMundo& nuevo) override;
   int DibujarSimetrico(CDC* dc, const cad::PuntoMundo& a, const cad::PuntoMundo& b) override;
+  // As the lines, terminator and text its style draws it with.
   int ExportarConversor(CConversorDibujo& conversor) const override;
 
   cad::PuntoMundo m_flecha, m_puntoTexto;

@@ -81,6 +81,8 @@ class CQ4Hatch : public CEntidad {
                           const double escala[3]) override;
   int DibujarSimetrico(CDC* dc, const cad::PuntoMundo& a, const cad::PuntoMundo& b) override;
   int DibujarSeleccionado(CDC* dc) override;
+  // Each region's outline with the properties it draws with.
+  int ExportarConversor(CConversorDibujo& conversor) const override;
   // The properties a region draws with, from the given ones.
   tagLOGDRAWPROP PropiedadesRegion(tagLOGDRAWPROP props) const;
 

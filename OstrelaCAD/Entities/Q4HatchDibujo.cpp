@@ -1,5 +1,7 @@
-// Drawing a hatch: its regions draw themselves with the hatch's layer and draw properties.
+// Drawing a hatch: its regions draw themselves with the hatch's layer and draw properties, and go
+// to the exchange converter as their outlines.
 #include "OstrelaCAD/Entities/Q4Hatch.h"
+#include "OstrelaCAD/Entities/PartesConversor.h"
 
 tagLOGDRAWPROP CQ4Hatch::PropiedadesRegion(tagLOGDRAWPROP props) const {
   if (m_patron == kPatronSolido) props.estiloRelleno = 1;
@@ -43,4 +45,11 @@ int CQ4Hatch::DibujarSimetrico(CDC* dc, const cad::PuntoMundo& a, const cad::Pun
 int CQ4Hatch::DibujarSeleccionado(CDC* dc) {
   for (const auto& region : m_regiones) region->DibujarSeleccionado(dc);
   return 1;
+}
+
+int CQ4Hatch::ExportarConversor(CConversorDibujo& conversor) const {
+  ListaEntidades partes;
+  Descomponer(partes);
+  for (const auto& parte : partes) parte->m_props = PropiedadesRegion(m_props);
+  return ExportarPartes(*this, partes, conversor);
 }

@@ -64,6 +64,8 @@ class CQ4Img : public CEntidad {
   int DibujarPuntosControl(CDC* dc) override;
   int DibujarContorno(CDC* dc) override;
   int ExportarSVG(CString& salida, const CString& estilo, const double* matriz = nullptr) const override;
+  // The exchange format keeps no pixels: the picture's frame.
+  int ExportarConversor(CConversorDibujo& conversor) const override;
 
   // Geometry (Q4ImgGeometria.cpp).
   int CalcularExtension(double extension[4]) const override;

@@ -1,6 +1,6 @@
 // How a picture paints itself: its pixels stretched into its device rectangle (blended through
 // alpha when it has transparency), inside blocks, its outline for previews and selection, its
-// grips, and its SVG element with the pixels as an embedded PNG.
+// grips, its SVG element with the pixels as an embedded PNG, and its frame for the exchange converter.
 #include <cmath>
 #include <vector>
 
@@ -119,5 +119,12 @@ int CQ4Img::ExportarSVG(CString& salida, const CString& /*estilo*/, const double
       "\t<image preserveAspectRatio=\"none\" x=\"%.2f\" y=\"%.2f\" width=\"%.2f\" height=\"%.2f\" "
       "xlink:href=\"data:image/%s;base64,%s\"/>\r\n",
       ax, ay, std::hypot(bx - ax, by - ay), std::hypot(cx - ax, cy - ay), "png", cad::CodificaBase64(png.data(), png.size()).GetString());
+  return 1;
+}
+
+int CQ4Img::ExportarConversor(CConversorDibujo& conversor) const {
+  std::vector<cad::PuntoMundo> marco;
+  for (int i = 0; i < 4; ++i) marco.push_back(Esquina(i));
+  conversor.Polilinea(*this, marco, true);
   return 1;
 }

@@ -214,6 +214,15 @@ int CTexto::ExportarSVG(CString& salida, const CString& /*estilo*/, const double
 int CTexto::ExportarConversor(CConversorDibujo& conversor) const {
   const double paso = m_altura * (1 + cad::kFactorInterlineado) + cad::kDesplazamientoInterlineado;
   const double bajaX = std::sin(m_angulo), bajaY = -std::cos(m_angulo);
+  // The format's texts are left-aligned: a centred or right-aligned one starts at its box's left side.
+  cad::PuntoMundo izquierda = m_insercion;
+  if (m_justificacion != cad::kJustificacionIzquierda) {
+    Tamano t;
+    MedirTexto(t);
+    cad::PuntoMundo esquinas[4];
+    EsquinasCaja(t, {}, esquinas);
+    izquierda = esquinas[0];
+  }
   int linea = 0;
   for (int inicio = 0; inicio <= m_texto.GetLength(); ++linea) {
     int fin = m_texto.Find('\n', inicio);
@@ -222,7 +231,7 @@ int CTexto::ExportarConversor(CConversorDibujo& conversor) const {
     texto.Remove('\r');
     const double baja = m_altura + linea * paso;
     if (!texto.IsEmpty())
-      conversor.Texto(*this, texto, {m_insercion.x + baja * bajaX, m_insercion.y + baja * bajaY, m_insercion.z, 1},
+      conversor.Texto(*this, texto, {izquierda.x + baja * bajaX, izquierda.y + baja * bajaY, izquierda.z, 1},
                       m_altura, m_angulo);
     inicio = fin + 1;
   }

@@ -52,4 +52,22 @@ inline bool PassesAudit(const std::filesystem::path& path) {
   return std::system(audit.c_str()) == 0;
 }
 
+// What ezdxf reads in the file's model space, by kind (block references as INSERT), with "AUDIT"
+// the number of errors its audit finds.
+inline std::map<std::string, int> KindsRead(const std::filesystem::path& path) {
+  const std::string read = std::string(kPython) +
+                           " -c \"import ezdxf,sys,collections; d=ezdxf.readfile(sys.argv[1]); "
+                           "print('AUDIT', len(d.audit().errors)); "
+                           "[print(k, n) for k, n in collections.Counter(e.dxftype() for e in d.modelspace()).items()]\" '" +
+                           path.string() + "'";
+  std::map<std::string, int> kinds;
+  FILE* out = popen(read.c_str(), "r");
+  if (!out) return kinds;
+  char kind[64];
+  int count = 0;
+  while (std::fscanf(out, "%63s %d", kind, &count) == 2) kinds[kind] = count;
+  pclose(out);
+  return kinds;
+}
+
 }  // namespace ezdxf_plans
