@@ -1,15 +1,8 @@
 #include "Kelvora/Network/res/Dialogos.h"
 
-#include "Platform/Ui/DialogTemplate.h"
-#include "Platform/Ui/ListCtrl.h"
+#include "Kelvora/Network/res/EstilosDialogos.h"
 
 namespace {
-
-constexpr DWORD kVentana = DS_SETFONT | DS_MODALFRAME | DS_CENTER | WS_POPUP | WS_CAPTION | WS_SYSMENU;
-constexpr DWORD kBotonImagen = BS_PUSHBUTTON | BS_ICON | BS_FLAT | WS_TABSTOP;
-constexpr DWORD kLista = LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | WS_BORDER | WS_TABSTOP;
-constexpr DWORD kNumero = ES_RIGHT | ES_AUTOHSCROLL;
-constexpr DWORD kDesplegable = CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP;
 
 constexpr kv::DialogItem kConfigPresupuestoItems[] = {
     kv::LText("Descuento (%):", IDC_STATIC, 7, 9, 70, 8),
@@ -64,10 +57,8 @@ constexpr kv::DialogTemplate kConfigPresupuesto = {
 constexpr kv::DialogTemplate kConceptoPresupuesto = {
     "Presupuesto", 0, 0, 273, 88, kVentana, 0, "MS Shell Dlg", 8, kConceptoPresupuestoItems};
 
-// Modeless, so without the modal frame.
 constexpr kv::DialogTemplate kCuadroIncidencias = {
-    "Cuadro de incidencias", 0, 0, 407, 127, DS_SETFONT | WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, "MS Shell Dlg", 8,
-    kCuadroIncidenciasItems};
+    "Cuadro de incidencias", 0, 0, 407, 127, kVentanaNoModal, 0, "MS Shell Dlg", 8, kCuadroIncidenciasItems};
 
 constexpr kv::DialogEntry kDialogos[] = {
     {IDD_CONFIG_PRESUPUESTO, &kConfigPresupuesto},

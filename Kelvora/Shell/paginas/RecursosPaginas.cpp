@@ -82,17 +82,9 @@ constexpr kv::DialogTemplate kAbout = PaginaConControles("Acerca de", kControles
 constexpr kv::DialogTemplate kVista3D = PaginaVacia("Vista 3D");
 constexpr kv::DialogTemplate kListado = PaginaVacia("Listados");
 
-constexpr int kSinId = -1;
-constexpr kv::DialogItem kControlesModulos[] = {
-    kv::LText("Lista de componentes del sistema cargados por la aplicación :", kSinId, 7, 7, 400, 10),
-    kv::Control("", IDC_MODULOS_LISTA, WC_LISTVIEW, LVS_REPORT | LVS_SHOWSELALWAYS | WS_BORDER | WS_TABSTOP, 7, 20,
-                493, 250, WS_EX_CLIENTEDGE),
-    kv::PushButton("&Guardar...", IDC_MODULOS_GUARDAR, 396, 277, 50, 14),
-    kv::DefPushButton("&Cerrar", IDOK, 450, 277, 50, 14),
-};
-constexpr kv::DialogTemplate kModulos = {"Componentes cargados", 0, 0, 507, 298,
-                                         DS_SETFONT | DS_MODALFRAME | DS_CENTER | WS_POPUP | WS_CAPTION | WS_SYSMENU,
-                                         0, "MS Shell Dlg", 8, kControlesModulos};
+constexpr auto kControlesModulos = ControlesModulos({"Lista de componentes del sistema cargados por la aplicación :",
+                                                    "&Guardar...", "&Cerrar"});
+constexpr kv::DialogTemplate kModulos = DialogoModulos("Componentes cargados", kControlesModulos);
 
 constexpr kv::DialogEntry kDialogos[] = {
     {IDD_PAGINA_VISTA3D, &kVista3D},

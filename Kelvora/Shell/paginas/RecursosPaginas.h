@@ -1,10 +1,12 @@
 #pragma once
 // The 3D, listing and About pages' resources: their commands, tool bars, controls and strings, and the
-// About page's template (the listing page's controls are made at run time).
+// templates of the About page and of its loaded-modules dialog, one layout for every language (the
+// listing page's controls are made at run time).
 #include <array>
 
 #include "Platform/Core/Module.h"
 #include "Platform/Ui/DialogTemplate.h"
+#include "Platform/Ui/ListCtrl.h"
 #include "Platform/Ui/ToolBar.h"
 
 enum : UINT {
@@ -129,6 +131,29 @@ constexpr std::array<kv::DialogItem, 20> ControlesAbout(const TextosAbout& t) {
       kv::ComboBox(IDC_ABOUT_CATALOGO, 136, 222, 100, 60, kListaDesplegable),
       oculto(kv::LText("", IDC_ABOUT_MARCA_ENLACES, 44, 248, 10, 10)),
   };
+}
+
+// The texts of the loaded-modules dialog's template (150), in its language.
+struct TextosModulos {
+  const char* lista;
+  const char* guardar;
+  const char* cerrar;
+};
+
+constexpr std::array<kv::DialogItem, 4> ControlesModulos(const TextosModulos& t) {
+  constexpr int kSinId = -1;
+  return {
+      kv::LText(t.lista, kSinId, 7, 7, 400, 10),
+      kv::Control("", IDC_MODULOS_LISTA, WC_LISTVIEW, LVS_REPORT | LVS_SHOWSELALWAYS | WS_BORDER | WS_TABSTOP, 7, 20,
+                  493, 250, WS_EX_CLIENTEDGE),
+      kv::PushButton(t.guardar, IDC_MODULOS_GUARDAR, 396, 277, 50, 14),
+      kv::DefPushButton(t.cerrar, IDOK, 450, 277, 50, 14),
+  };
+}
+
+constexpr kv::DialogTemplate DialogoModulos(const char* titulo, std::span<const kv::DialogItem> controles) {
+  return {titulo, 0, 0, 507, 298, DS_SETFONT | DS_MODALFRAME | DS_CENTER | WS_POPUP | WS_CAPTION | WS_SYSMENU,
+          0, "MS Shell Dlg", 8, controles};
 }
 
 // What the link commands add to a web link string's id.

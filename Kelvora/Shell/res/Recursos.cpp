@@ -79,11 +79,18 @@ constexpr kv::DialogEntry kDialogos[] = {
 
 kv::ResourceSet RecursosHoja() { return kv::ResourceSet{kCadenas, kDialogos}; }
 
+std::array<kv::ResourceSet, 5> RecursosPrograma() {
+  return {RecursosHoja(), RecursosRed(), RecursosCatalogos(), esquema::Recursos(), paginas::Recursos()};
+}
+
 kv::Module& ModuloPrograma() {
-  static kv::Module modulo("Kelvora", RecursosHoja());
-  static const bool enlazado = (modulo.Link(RecursosRed()), modulo.Link(RecursosCatalogos()),
-                                modulo.Link(esquema::Recursos()), modulo.Link(paginas::Recursos()),
-                                kv::RegisterMenus(modulo.Name(), esquema::Menus()), true);
+  static kv::Module modulo("Kelvora", RecursosPrograma()[0]);
+  static const bool enlazado = [] {
+    const auto recursos = RecursosPrograma();
+    for (const kv::ResourceSet& enlazados : std::span(recursos).subspan(1)) modulo.Link(enlazados);
+    kv::RegisterMenus(modulo.Name(), esquema::Menus());
+    return true;
+  }();
   (void)enlazado;
   return modulo;
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The shell's strings, dialog templates and pictures (built-in Spanish), and the program module
 // that holds them with the network's and the catalogues' linked.
+#include <array>
+
 #include "Platform/Core/Module.h"
 
 enum : UINT {
@@ -51,5 +53,7 @@ enum : UINT {
 
 // The shell's own resources.
 kv::ResourceSet RecursosHoja();
+// Every built-in set of the program module: the shell's own first, then those linked into it.
+std::array<kv::ResourceSet, 5> RecursosPrograma();
 // The program module "Kelvora": the shell's resources with the network's and catalogues' linked.
 kv::Module& ModuloPrograma();

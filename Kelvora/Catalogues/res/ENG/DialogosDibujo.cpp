@@ -63,7 +63,7 @@ constexpr kv::DialogItem kConfiguraCuadriculaItems[] = {
 
 constexpr kv::DialogItem kGiroPlantillaItems[] = {
     kv::GroupBox("Rotation:", IDC_STATIC, 7, 4, 179, 64),
-    kv::LText("Rotation angle (º):", IDC_STATIC, 14, 18, 130, 8),
+    kv::LText("Rotation angle (°):", IDC_STATIC, 14, 18, 130, 8),
     kv::EditText(IDC_ANGULO, 146, 16, 33, 12, kNumero),
     kv::LText("X of the rotation centre (~LONG~):", IDC_STATIC, 14, 35, 130, 8),
     kv::EditText(IDC_CENTRO_X, 146, 33, 33, 12, kNumero),

@@ -1,5 +1,6 @@
-// The size query and the fixing accessory dialog with real widgets (run under xvfb-run): what
-// they show is captured in bin/screenshots for a person to look at.
+// The size query, the fixing accessory, the riser configurations, the user price bases and the
+// equipment models with real widgets (run under xvfb-run), in Spanish and in English: what they
+// show is captured in bin/screenshots for a person to look at.
 #include "Kelvora/Catalogues/bases/BaseUsuario.h"
 #include "Kelvora/Catalogues/bases/ItemConfBajante.h"
 #include "Kelvora/Catalogues/dialogs/DlgBaseConfiguraBajante.h"
@@ -409,6 +410,93 @@ TEST_F(DialogosGui, LabelPositionDialog) {
                          Pulsar(abierto, IDCANCEL);
                        }),
               IDCANCEL);
+  }
+}
+
+// The same dialogs in English, from the program's language library: each opens with its English
+// caption and buttons, captured as "<name>_en.png" for a person to see that no label is cut.
+TEST_F(DialogosGui, TheDialogsInEnglish) {
+  const auto carpeta = std::filesystem::temp_directory_path() / ("kv_gui_ingles_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(carpeta / "BDatos");
+  std::filesystem::copy_file(KV_TEST_DATA_DIR "/precios.bc3", carpeta / "BDatos" / "Kelvora.bc3");
+  ::setenv("OSTRELA_DATA_HOME", carpeta.c_str(), 1);
+  // Spanish and the data home back however the test ends, for the tests after it.
+  struct Restaurar {
+    ~Restaurar() {
+      Modulo().SetLanguageLibrary("");
+      ::unsetenv("OSTRELA_DATA_HOME");
+      std::filesystem::remove_all(carpeta);
+    }
+    std::filesystem::path carpeta;
+  } restaurar{carpeta};
+  ASSERT_TRUE(Modulo().SetLanguageLibrary(KV_KELVORA_ENG));
+
+  CDlgConsulta consulta;
+  consulta.m_nTipo = CDlgConsulta::kAccesorios;
+  consulta.m_strModelo = "DRV-43";
+  consulta.m_nIcono1 = 2;
+  consulta.m_nIcono2 = 3;
+  consulta.m_bSoloConsulta = 0;
+  CDlgAccesorioFijacion fijacion;
+  fijacion.m_strModelo = "DRV-30";
+  fijacion.m_strAccesorio = "Clamp";
+  fijacion.m_dMetrosUnidad = 1.5;
+  CDlgBaseConfiguraBajante bajantes;
+  CItemConfBajante nueva;
+  nueva.m_arrComponentes.Add("1~#~A~#~DRV-14~#~~#~~#~");
+  CObList configuraciones;
+  CDlgConfiguraBajante bajante;
+  bajante.m_pConfiguracion = &nueva;
+  bajante.m_pConfiguraciones = &configuraciones;
+  CDlgBasePreciosUser bases;
+  CDlgItemBasePreciosUser base;
+  base.m_strReferencia = "Works 2027";
+  const struct {
+    CDialog& dialogo;
+    const char* captura;
+    const char* titulo;
+  } kCasos[] = {
+      {consulta, "kelvora_consulta_accesorio_en.png", "Query: DRV-43"},
+      {fijacion, "kelvora_fijacion_abrazadera_en.png", "Fixing accessory"},
+      {bajantes, "kelvora_bajante_base_en.png", "Drop line configurations"},
+      {bajante, "kelvora_bajante_nueva_en.png", "Configuration of the drop line's fittings"},
+      {bases, "kelvora_precios_bases_en.png", "User price bases"},
+      {base, "kelvora_precios_editor_en.png", "User price base"},
+  };
+  for (const auto& caso : kCasos) {
+    Ejecutar(caso.dialogo, [&](CDialog& abierto) {
+      Captura(abierto, caso.captura);
+      EXPECT_EQ(Texto(abierto, IDCANCEL), "Cancel") << caso.captura;
+      CString titulo;
+      abierto.GetWindowText(titulo);
+      EXPECT_EQ(titulo, caso.titulo);
+      Pulsar(abierto, IDCANCEL);
+    });
+  }
+
+  const struct {
+    int (*editar)(CXMLNode*);
+    const char* captura;
+    const char* titulo;
+  } kEquipos[] = {
+      {ModificarNodoCompresor, "kelvora_item_compresor_en.png", "Compressor data"},
+      {ModificarNodoSecador, "kelvora_item_secador_en.png", "Dryer data"},
+      {ModificarNodoDeposito, "kelvora_item_deposito_en.png", "Tank data"},
+  };
+  for (const auto& equipo : kEquipos) {
+    CXMLNode nodo;
+    nodo.m_name = "Modelo";
+    nodo.SetAttribute("ref", "AUR-T7.5-8");
+    kv::test::ModalHookScope gancho([&](CWnd& abierto) {
+      auto& dialogo = dynamic_cast<CDialog&>(abierto);
+      Captura(dialogo, equipo.captura);
+      CString titulo;
+      dialogo.GetWindowText(titulo);
+      EXPECT_EQ(titulo, equipo.titulo);
+      EXPECT_EQ(Texto(dialogo, IDOK), "OK");
+      Pulsar(dialogo, IDCANCEL);
+    });
+    EXPECT_EQ(equipo.editar(&nodo), 2);
   }
 }
 

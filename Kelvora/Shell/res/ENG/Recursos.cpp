@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "Kelvora/Catalogues/res/ENG/Recursos.h"
+#include "Kelvora/Network/res/ENG/Recursos.h"
 #include "Kelvora/Shell/res/Recursos.h"
 #include "Kelvora/Shell/res/DialogoVideo.h"
 #include "Platform/Core/Export.h"
@@ -169,11 +170,14 @@ constexpr auto kControlesAbout = ControlesAbout({"Kelvora: Dravenics compressed 
 constexpr kv::DialogTemplate kAbout = PaginaConControles("About", kControlesAbout);
 constexpr auto kControlesVideo = ControlesVideo({"Do not show again", "&Close"});
 constexpr kv::DialogTemplate kInfoVideo = DialogoVideo("Information", kControlesVideo);
+constexpr auto kControlesModulos = ControlesModulos({"List of the system components loaded by the application :",
+                                                    "&Save...", "&Close"});
+constexpr kv::DialogTemplate kModulos = DialogoModulos("Loaded components", kControlesModulos);
 
 constexpr kv::DialogEntry kDialogos[] = {
     {IDD_PAGINA_GENERAL, &kGeneral}, {IDD_PAGINA_ESQUEMA, &kEsquema},   {IDD_PAGINA_DETALLE, &kDetalle},
     {IDD_PAGINA_VISTA3D, &kVista3D}, {IDD_PAGINA_LISTADO, &kListado}, {IDD_PAGINA_CATALOGO, &kCatalogo}, {IDD_PAGINA_ABOUT, &kAbout},
-    {IDD_INFO_VIDEO, &kInfoVideo},
+    {IDD_INFO_VIDEO, &kInfoVideo}, {IDD_MODULOS_CARGADOS, &kModulos},
 };
 
 // The tables of every part in one, as a language library gives them.
@@ -186,7 +190,7 @@ struct Recursos {
     for (auto parte : {std::span<const kv::StringEntry>(kCadenas), eng::CadenasCatalogos()})
       cadenas.insert(cadenas.end(), parte.begin(), parte.end());
     for (auto parte : {std::span<const kv::DialogEntry>(kDialogos), eng::DialogosDatos(), eng::DialogosDibujo(),
-                       eng::DialogosOpciones()})
+                       eng::DialogosOpciones(), eng::DialogosCatalogos(), eng::DialogosRed()})
       dialogos.insert(dialogos.end(), parte.begin(), parte.end());
     conjunto = {cadenas, dialogos};
   }
