@@ -12,6 +12,6 @@ struct AVICOMPRESSOPTIONS {
   DWORD dwQuality = 7500;  // 0-10000, for Motion JPEG
 };
 
-// Shows "Compresión de vídeo" with the options as they are; TRUE with the user's choice in them,
-// FALSE (the options untouched) when the user cancels.
+// Shows "Compresión de vídeo", in the language in force, with the options as they are; TRUE with
+// the user's choice in them, FALSE (the options untouched) when the user cancels.
 BOOL AVISaveOptions(CWnd* parent, AVICOMPRESSOPTIONS& options);

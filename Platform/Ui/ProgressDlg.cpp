@@ -1,9 +1,12 @@
 #include "Platform/Ui/ProgressDlg.h"
 
+#include <array>
+
 #include "Platform/Ui/Controls.h"
 #include "Platform/Ui/DialogTemplate.h"
 #include "Platform/Ui/OwnerDisabling.h"
 #include "Platform/Ui/Runtime.h"
+#include "Platform/Ui/StockLabels.h"
 #include "Platform/Ui/Window.h"
 
 namespace kv {
@@ -11,13 +14,28 @@ namespace {
 
 constexpr DWORD kBarraContinua = 0x01;  // PBS_SMOOTH
 
-constexpr DialogItem kItems[] = {
-    Control("", CProgressDlg::kIdBarra, PROGRESS_CLASS, kBarraContinua, 15, 18, 154, 13),
-    CText(" 0 %", CProgressDlg::kIdPorcentaje, 15, 7, 154, 8),
-    DefPushButton("Cancelar", IDCANCEL, 68, 36, 50, 14),
+// The dialog's texts in one language: the caption when the module has no string for it.
+struct Texts {
+  StockLanguage language;
+  const char* caption;
 };
-constexpr DialogTemplate kPlantilla = {"", 0, 0, 186, 57, WS_POPUP | WS_VISIBLE | WS_CAPTION | DS_MODALFRAME, 0,
-                                       "MS Shell Dlg", 8, kItems};
+constexpr Texts kSpanish{StockLanguage::Spanish, "Progreso"};
+constexpr Texts kEnglish{StockLanguage::English, "Progress"};
+
+constexpr std::array<DialogItem, 3> Items(const Texts& t) {
+  return {
+      Control("", CProgressDlg::kIdBarra, PROGRESS_CLASS, kBarraContinua, 15, 18, 154, 13),
+      CText(" 0 %", CProgressDlg::kIdPorcentaje, 15, 7, 154, 8),
+      DefPushButton(StockLabelIn(t.language, StockButton::Cancel), IDCANCEL, 68, 36, 50, 14),
+  };
+}
+constexpr DialogTemplate Plantilla(std::span<const DialogItem> items) {
+  return {"", 0, 0, 186, 57, WS_POPUP | WS_VISIBLE | WS_CAPTION | DS_MODALFRAME, 0, "MS Shell Dlg", 8, items};
+}
+constexpr auto kSpanishItems = Items(kSpanish);
+constexpr auto kEnglishItems = Items(kEnglish);
+constexpr DialogTemplate kSpanishTemplate = Plantilla(kSpanishItems);
+constexpr DialogTemplate kEnglishTemplate = Plantilla(kEnglishItems);
 
 CProgressCtrl* Barra(CProgressDlg& dialogo) { return static_cast<CProgressCtrl*>(dialogo.GetDlgItem(CProgressDlg::kIdBarra)); }
 
@@ -32,7 +50,7 @@ CProgressDlg::~CProgressDlg() {
 BOOL CProgressDlg::Create(CWnd* parent) {
   m_hWndParent = DisableTopLevelOwner(parent);
   m_bParentDisabled = m_hWndParent != nullptr;
-  if (CreateIndirect(kPlantilla, parent)) return TRUE;
+  if (CreateIndirect(InStockLanguage(kSpanishTemplate, kEnglishTemplate), parent)) return TRUE;
   if (m_bParentDisabled) EnableOwnerAgain(m_hWndParent);
   m_bParentDisabled = FALSE;
   return FALSE;
@@ -57,7 +75,7 @@ BOOL CProgressDlg::OnInitDialog() {
 
 void CProgressDlg::SetCaption(UINT id) {
   CString texto;
-  if (!texto.LoadString(id) && id == kCaptionProgreso) texto = "Progreso";
+  if (!texto.LoadString(id) && id == kCaptionProgreso) texto = InStockLanguage(kSpanish, kEnglish).caption;
   SetWindowText(texto);
 }
 
