@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "OstrelaBIM/Exchange/ScannerImportProgress.h"
+#include "Platform/Ui/MessageBox.h"
 
 namespace scanner_import {
 
@@ -81,7 +82,7 @@ int CScannerPointsCloud::ImportLAS(std::istream& in, IScannerImportLog* log) {
   BYTE header[kFullHeader] = {};
   in.read(reinterpret_cast<char*>(header), 4);
   if (in.gcount() != 4 || std::memcmp(header, "LASF", 4) != 0) {
-    Log(log, "Invalid file format\r\n", kStyleHeader);
+    AfxMessageBox("Invalid file format", MB_OK);
     return 0;
   }
   in.read(reinterpret_cast<char*>(header) + 4, kBaseHeader - 4);

@@ -12,6 +12,7 @@
 
 #include "OstrelaBIM/Exchange/ScannerImportLas.h"
 #include "OstrelaBIM/Exchange/ScannerPointsCloud.h"
+#include "Platform/Ui/MessageBox.h"
 
 namespace {
 
@@ -180,7 +181,10 @@ TEST(ScannerImportLas, RecordLengthCountsAndDates) {
   CScannerPointsCloud refused;
   EXPECT_THROW(refused.ImportLAS(cutIn, nullptr), CArchiveException);
   std::istringstream foreign("PK\3\4 not a LAS file");
+  kv::MessageBoxScript boxes;
+  boxes.Answer(IDOK);
   EXPECT_EQ(refused.ImportLAS(foreign, nullptr), 0);
+  EXPECT_EQ(boxes.Texts(), std::vector<CString>{"Invalid file format"});
 
   const struct {
     int day;

@@ -226,3 +226,21 @@ TEST_F(FileMethods, DatabasesIfcModelsAndCloudsComeInThroughTheirRows) {
   SetImportLogMaker(previousLog);
   fs::remove_all(folder);
 }
+
+// A file named as a LAS cloud that does not start with the format's signature is refused in a box,
+// and nothing comes into the model.
+TEST_F(FileMethods, ALasFileWithoutItsSignatureIsRefusedInABox) {
+  const std::filesystem::path file = std::filesystem::temp_directory_path() / "methods_nube_falsa.las";
+  std::ofstream(file, std::ios::binary) << "PK\3\4" << std::string(400, 'x');
+  CRecordedLog log;
+  const ImportLogMaker previousLog = SetImportLogMaker(RecordInto(log));
+  kv::MessageBoxScript boxes;
+  boxes.Answer(IDOK);
+  CallBool(1016, {CComVariant(file.c_str()), CComVariant(LONG(0))});
+  SetImportLogMaker(previousLog);
+  ASSERT_EQ(boxes.Boxes().size(), 1u);
+  EXPECT_EQ(boxes.Boxes()[0].text, "Invalid file format");
+  EXPECT_EQ(boxes.Boxes()[0].type, MB_OK) << "an OK button alone";
+  EXPECT_FALSE(Document().AreThereEntities());
+  std::filesystem::remove(file);
+}

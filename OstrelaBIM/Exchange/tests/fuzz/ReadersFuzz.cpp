@@ -8,8 +8,11 @@
 
 #include "OstrelaBIM/Exchange/ScannerPointsCloud.h"
 #include "Platform/Core/tests/ArchiveBytes.h"
+#include "Platform/Ui/MessageBox.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  // A LAS file without its signature says so in a box: answered at once.
+  static const auto quiet = kv::SetMessageBoxHook([](const kv::MessageBoxRequest&) { return IDOK; });
   if (size == 0) return 0;
   std::istringstream in(std::string(reinterpret_cast<const char*>(data) + 1, size - 1));
   CScannerPointsCloud cloud;
