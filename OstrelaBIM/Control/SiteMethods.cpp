@@ -196,8 +196,9 @@ CQuaternion QuaternionOf(const double* q) { return q ? CQuaternion(q[0], q[1], q
 
 BOOL CreateProjection(COstrelaBIMCtrl& control, LONG* pEnts, LONG nEnts, double* fQuat, BOOL bVisibleEdges,
                       BOOL strHiddenEdges, LONG nOpts) {
+  // No entities is a projection too: the job runs, succeeds and hands out no segment.
   CIGDoc* document = control.ActiveDocument();
-  if (!document || !pEnts || nEnts < 1) return FALSE;
+  if (!document) return FALSE;
   return document->ComputeProjection(pEnts, nEnts, QuaternionOf(fQuat), bVisibleEdges ? 1 : 0,
                                      strHiddenEdges ? 1 : 0, nOpts) != 0;
 }
@@ -212,7 +213,7 @@ BOOL CreateProjectionInDrawingFilesEx(COstrelaBIMCtrl& control, LONG* pEnts, LON
                                       const CString& strHiddenEdgesFile, SHORT nHiddenColor, SHORT nHiddenStyle,
                                       LONG nOpts, BOOL bDWG, SHORT nVersion) {
   CIGDoc* document = control.ActiveDocument();
-  if (!document || !pEnts || nEnts < 1) return FALSE;
+  if (!document) return FALSE;
   const CIGDoc::CProjectionFile visible{strVisibleEdgesFile, nVisibleColor, nVisibleStyle};
   const CIGDoc::CProjectionFile hidden{strHiddenEdgesFile, nHiddenColor, nHiddenStyle};
   return document->CreateProjectionInDrawingFiles(pEnts, nEnts, QuaternionOf(fQuat), visible, hidden, nOpts, bDWG,

@@ -124,7 +124,7 @@ void CDxfWriter::BeginBlock(const std::string& name, const Point& base) {
   EndBlock();
   m_inBlock = true;
   m_block = SafeName(name);
-  m_blockBoxes[m_block];
+  m_blockExtents[m_block] = {Box{}, base};
   Group(0, "BLOCK");
   Group(8, "0");
   Group(2, m_block);
@@ -198,8 +198,8 @@ void CDxfWriter::AddPoint(const Point& at, int colour, const std::string& layer)
 
 bool CDxfWriter::AddInsert(const std::string& block, const Axes& placement, const std::string& layer) {
   const std::string name = SafeName(block);
-  const auto box = m_blockBoxes.find(name);
-  if (box == m_blockBoxes.end() || (m_inBlock && name == m_block)) return false;
+  const auto defined = m_blockExtents.find(name);
+  if (defined == m_blockExtents.end() || (m_inBlock && name == m_block)) return false;
   const double sx = Length(placement.x), sy = Length(placement.y), sz = Length(placement.z);
   if (sx < kTolerance || sy < kTolerance || sz < kTolerance) return false;
   // Only scalings along the block's own axes, turned and moved, have an insert of their own.
@@ -217,12 +217,14 @@ bool CDxfWriter::AddInsert(const std::string& block, const Axes& placement, cons
   Group(43, sz);
   Group(50, std::atan2(Dot(ux, ocsY), Dot(ux, ocsX)) * 180 / M_PI);
   PointGroup(210, uz);
-  // The block's box placed: its eight corners.
-  if (!box->second.empty)
+  // The block's box placed: its eight corners, taken from the block's base point, which the
+  // insert puts at its insertion point.
+  const Box& box = defined->second.box;
+  const Point& base = defined->second.base;
+  if (!box.empty)
     for (int corner = 0; corner < 8; ++corner) {
-      const Point& lo = box->second.min;
-      const Point& hi = box->second.max;
-      const Point p{corner & 1 ? hi.x : lo.x, corner & 2 ? hi.y : lo.y, corner & 4 ? hi.z : lo.z};
+      const Point p{(corner & 1 ? box.max.x : box.min.x) - base.x, (corner & 2 ? box.max.y : box.min.y) - base.y,
+                    (corner & 4 ? box.max.z : box.min.z) - base.z};
       Include({at.x + p.x * placement.x.x + p.y * placement.y.x + p.z * placement.z.x,
                at.y + p.x * placement.x.y + p.y * placement.y.y + p.z * placement.z.y,
                at.z + p.x * placement.x.z + p.y * placement.y.z + p.z * placement.z.z});

@@ -3,7 +3,7 @@
 // in the R12 layout, which every later reader takes (layers with colours and line types, blocks
 // with their references, 3D faces, lines, 2D and 3D polylines, texts and points), in the
 // Windows-1252 texts the system keeps. $EXTMIN/$EXTMAX are the extents of what was written, block
-// references included with their blocks placed.
+// references included with their blocks placed (each block's base point at the insertion point).
 #include <map>
 #include <set>
 #include <string>
@@ -57,6 +57,11 @@ class CDxfWriter {
     bool empty = true;
     void Include(const Point& p);
   };
+  // A block's own extents and the point of it that an insert places at its insertion point.
+  struct BlockExtent {
+    Box box;
+    Point base;
+  };
   std::string& Out() { return m_inBlock ? m_blocks : m_entities; }
   void Group(int code, const char* text);
   void Group(int code, const std::string& text) { Group(code, text.c_str()); }
@@ -65,12 +70,12 @@ class CDxfWriter {
   void PointGroup(int code, const Point& p);
   // Start of an entity: its kind, layer, colour and line type; the layer defined when it was not.
   void Entity(const char* kind, const std::string& layer, int colour, const std::string& lineType = {});
-  void Include(const Point& p) { (m_inBlock ? m_blockBoxes[m_block] : m_extent).Include(p); }
+  void Include(const Point& p) { (m_inBlock ? m_blockExtents[m_block].box : m_extent).Include(p); }
   std::string LineType(const std::string& name);
 
   std::vector<std::pair<std::string, std::pair<int, std::string>>> m_layers;
   std::set<std::string> m_layerNames, m_lineTypes;
-  std::map<std::string, Box> m_blockBoxes;
+  std::map<std::string, BlockExtent> m_blockExtents;
   std::string m_block;
   std::string m_blocks, m_entities;
   bool m_inBlock = false;

@@ -4,7 +4,10 @@
 
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
+#include <string>
+#include <utility>
 
 #include "OstrelaBIM/Exchange/DxfWriter.h"
 #include "OstrelaBIM/Exchange/tests/ExportFileChecks.h"
@@ -60,6 +63,43 @@ TEST_F(DxfWriter, APlacementWithShearHasNoInsertAndABlockNeverDefinedNone) {
   ASSERT_TRUE(writer.Save());
   EXPECT_EQ(CountGroup(ReadFile(path), "0", "INSERT"), 1);
   EXPECT_TRUE(PassesDxfAudit(path));
+}
+
+// A block's contents are placed from its base point, which the insert puts at its insertion point:
+// the header's extents are those of the placed contents.
+TEST_F(DxfWriter, TheExtentsPlaceEachBlockFromItsBasePoint) {
+  const struct {
+    const char* what;
+    CVector x, y;
+    double minX, minY, maxX, maxY;
+  } cases[] = {{"moved", {1, 0, 0}, {0, 1, 0}, 10, 0, 12, 1}, {"turned a quarter", {0, 1, 0}, {-1, 0, 0}, 9, 0, 10, 2}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    CDxfWriter writer(path.c_str());
+    writer.BeginBlock("B", CVector(1, 1, 0));
+    writer.AddLine({1, 1, 0}, {3, 2, 0}, 1, "0");
+    writer.EndBlock();
+    CMat4x4 placement;
+    placement.m[0][0] = c.x.x, placement.m[0][1] = c.x.y;
+    placement.m[1][0] = c.y.x, placement.m[1][1] = c.y.y;
+    placement.m[3][0] = 10;
+    ASSERT_TRUE(writer.AddInsert("B", placement, "0"));
+    ASSERT_TRUE(writer.Save());
+    const std::string text = ReadFile(path);
+    const auto corner = [&](const char* name) {
+      const std::size_t at = text.find(std::string(name) + "\n10\n");
+      EXPECT_NE(at, std::string::npos) << name;
+      double x = 0, y = 0;
+      std::sscanf(text.c_str() + at, "%*s\n10\n%lf\n20\n%lf", &x, &y);
+      return std::pair{x, y};
+    };
+    const auto [minX, minY] = corner("$EXTMIN");
+    const auto [maxX, maxY] = corner("$EXTMAX");
+    EXPECT_NEAR(minX, c.minX, 1e-12);
+    EXPECT_NEAR(minY, c.minY, 1e-12);
+    EXPECT_NEAR(maxX, c.maxX, 1e-12);
+    EXPECT_NEAR(maxY, c.maxY, 1e-12);
+  }
 }
 
 }  // namespace

@@ -3,9 +3,12 @@
 // bin/screenshots/methods-location.png for a person to look at.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include <wx/uiaction.h>
 #include <wx/window.h>
@@ -16,6 +19,8 @@
 #include "OstrelaBIM/Geo/res/LocationResources.h"
 #include "OstrelaBIM/Geo/tests/GeodataTestServer.h"
 #include "OstrelaBIM/Geometry/NumberText.h"
+#include "Platform/Drawing/DxfReader.h"
+#include "Platform/Drawing/Explode.h"
 #include "Platform/Imaging/ImageData.h"
 #include "Platform/Net/tests/TestHttpServer.h"
 #include "Platform/Ui/MessageBox.h"
@@ -338,4 +343,57 @@ TEST_F(SiteMethods, TheModelIsProjectedIntoTheEngineAndIntoDrawingFiles) {
   EXPECT_FALSE(footprint(unknown, 1, plot));
   EXPECT_TRUE(footprint(entities, 1, plot));
   EXPECT_TRUE(std::filesystem::exists(plot));
+}
+
+// A model with no entities is projected all the same: the job succeeds and hands out no segment.
+TEST_F(SiteMethods, AProjectionOfNoEntitiesSucceedsAndEndsAtOnce) {
+  LONG none[1] = {0};
+  double plan[4] = {0, 0, 0, 1};
+  EXPECT_TRUE(CallBool(160, {CComVariant(none), CComVariant(LONG(0)), CComVariant(plan)}));
+  SHORT kind = 0;
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  EXPECT_FALSE(CallBool(161, {CComVariant(&kind), CComVariant(&x1), CComVariant(&y1), CComVariant(&x2), CComVariant(&y2)}));
+  EXPECT_TRUE(CallBool(651, {CComVariant(none), CComVariant(LONG(0)), CComVariant(plan), CComVariant::Bool(true),
+                             CComVariant::Bool(false), CComVariant(LONG(0))}));
+  EXPECT_FALSE(CallBool(161, {CComVariant(&kind), CComVariant(&x1), CComVariant(&y1), CComVariant(&x2), CComVariant(&y2)}));
+}
+
+// The projection's drawing files say in their header the extents of what they draw, so that a
+// viewer's "zoom extents" shows the drawing: each entity's block is placed where its outlines stand.
+TEST_F(SiteMethods, TheProjectionFilesHeaderExtentsAreTheDrawingsExtents) {
+  LONG entities[] = {AddSurface(2, 1, 6, 4, 0), AddSurface(10, 3, 13, 8, 2)};
+  double plan[4] = {0, 0, 0, 1};
+  const std::string visible = PathOf("extension.dxf");
+  ASSERT_TRUE(CallBool(652, {CComVariant(entities), CComVariant(LONG(2)), CComVariant(plan),
+                             CComVariant(visible.c_str()), CComVariant(""), CComVariant(LONG(0)),
+                             CComVariant::Bool(false), CComVariant(SHORT(0))}));
+  std::ifstream file(visible);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(file, line);) lines.push_back(line);
+  const auto header = [&](const char* name) {
+    const auto at = std::find(lines.begin(), lines.end(), name);
+    EXPECT_NE(at, lines.end()) << name;
+    return at + 6 < lines.end() ? std::vector<double>{std::stod(at[2]), std::stod(at[4])} : std::vector<double>{};
+  };
+  kv::drawing::Drawing drawing;
+  ASSERT_TRUE(kv::drawing::ReadDxfFile(visible, drawing).ok);
+  std::vector<double> low{1e300, 1e300}, high{-1e300, -1e300};
+  std::string message;
+  ASSERT_TRUE(kv::drawing::Explode(drawing, [&](const kv::drawing::Entity& shape) {
+    for (const kv::drawing::Point& p : shape.points) {
+      low = {std::min(low[0], p.x), std::min(low[1], p.y)};
+      high = {std::max(high[0], p.x), std::max(high[1], p.y)};
+    }
+  }, message));
+  EXPECT_NEAR(low[0], 2, 1e-6) << "the slabs' outlines, seen from above";
+  EXPECT_NEAR(low[1], 1, 1e-6);
+  EXPECT_NEAR(high[0], 13, 1e-6);
+  EXPECT_NEAR(high[1], 8, 1e-6);
+  const std::vector<double> min = header("$EXTMIN"), max = header("$EXTMAX");
+  ASSERT_EQ(min.size(), 2u);
+  ASSERT_EQ(max.size(), 2u);
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_NEAR(min[std::size_t(i)], low[std::size_t(i)], 1e-9) << i;
+    EXPECT_NEAR(max[std::size_t(i)], high[std::size_t(i)], 1e-9) << i;
+  }
 }
