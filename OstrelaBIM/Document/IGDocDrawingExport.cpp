@@ -15,7 +15,6 @@
 #include "OstrelaBIM/Render/IGPane.h"
 #include "OstrelaBIM/Render/IGView.h"
 #include "Platform/Core/Shell.h"
-#include "Platform/Drawing/DrawingTexts.h"
 #include "Platform/Ui/MessageBox.h"
 #include "Platform/Ui/ProgressDlg.h"
 #include "Platform/Ui/Runtime.h"
@@ -171,10 +170,9 @@ BOOL CIGDoc::ExportDrawingFile(const CString& path, int type, CLayer* layer, CBl
                                CWnd* parent) {
   std::unique_ptr<bim::COpenDWG> writer = CreateDrawingWriter(path, type);
   if (!writer) {
-    // No library writes DWG: said, naming DXF, and FALSE rather than a file never written.
-    AfxMessageBox(type >= kv::kTipoPrimerDWG && type <= kv::kTipoUltimoDWG ? kv::drawing::texts::kDwgNotAvailable
-                                                                           : exchange_text::kFormatNotAvailable,
-                  MB_OK | MB_ICONEXCLAMATION);
+    // Said, and FALSE rather than a file never written.
+    if (type >= kv::kTipoPrimerDWG && type <= kv::kTipoUltimoDWG) SayDwgNotAvailable();
+    else AfxMessageBox(exchange_text::kFormatNotAvailable, MB_OK | MB_ICONEXCLAMATION);
     return FALSE;
   }
   DrawingExportRequest request;

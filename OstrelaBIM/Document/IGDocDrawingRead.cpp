@@ -2,8 +2,8 @@
 // model's entity of its kind, placed by the import's matrix, the file's units already metres.
 #include "OstrelaBIM/Document/IGDoc.h"
 #include "OstrelaBIM/Exchange/DrawingShapes.h"
+#include "OstrelaBIM/Exchange/DrawingWriters.h"
 #include "OstrelaBIM/Geometry/Mat4x4.h"
-#include "Platform/Drawing/DrawingTexts.h"
 #include "Platform/Drawing/DxfReader.h"
 #include "Platform/Drawing/Explode.h"
 #include "Platform/Ui/MessageBox.h"
@@ -25,7 +25,7 @@ bool CIGDoc::ReadDrawingFile(const CString& path, const CMat4x4& placement,
                              std::vector<std::unique_ptr<CEntity>>& entities, kv::CProgressDlg* progress,
                              DrawingFileLayers* layers) {
   if (kv::drawing::IsDwgPath(path.GetString())) {
-    AfxMessageBox(kv::drawing::texts::kDwgNotAvailable, MB_OK | MB_ICONEXCLAMATION);
+    SayDwgNotAvailable();
     return false;
   }
   kv::drawing::Drawing drawing;

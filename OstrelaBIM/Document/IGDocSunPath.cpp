@@ -16,9 +16,7 @@
 #include "OstrelaBIM/Render/IGView.h"
 #include "OstrelaBIM/Walls/Wall.h"
 #include "OstrelaXML/OstrelaXML.h"
-#include "Platform/Drawing/DrawingTexts.h"
 #include "Platform/Drawing/DxfReader.h"
-#include "Platform/Ui/MessageBox.h"
 
 namespace {
 
@@ -78,7 +76,7 @@ bool CIGDoc::CreateSunPathDiagram(const CString& path, short, int, double latitu
                                   const double* second, double, double, DWORD options) {
   if (!point || !second) return false;
   if (kv::drawing::IsDwgPath(path.GetString())) {
-    AfxMessageBox(kv::drawing::texts::kDwgNotAvailable, MB_OK | MB_ICONEXCLAMATION);
+    SayDwgNotAvailable();
     return false;
   }
   // The chart goes to the path's drawing file; without a path the obstacles still hear of it.

@@ -8,3 +8,6 @@
 inline constexpr int kFirstDxfType = 10, kLastDxfType = 18;
 
 std::unique_ptr<bim::COpenDWG> CreateDrawingWriter(const CString& path, int type);
+
+// No library on this platform writes or reads DWG: the box that says so, naming DXF as the way.
+void SayDwgNotAvailable();

@@ -4,11 +4,9 @@
 #include <ctime>
 
 #include "OstrelaBIM/Exchange/DrawingWriters.h"
-#include "OstrelaBIM/Exchange/ExchangeTexts.h"
 #include "OstrelaBIM/Exchange/PolygonsList.h"
 #include "OstrelaBIM/Geometry/Mat4x4.h"
 #include "Platform/Core/Path.h"
-#include "Platform/Ui/MessageBox.h"
 
 namespace {
 
@@ -50,7 +48,7 @@ int CPolygonsList::WriteDrawingFiles(const CString& visibleFile, const int* visi
 std::unique_ptr<bim::COpenDWG> CPolygonsList::MakeDrawingWriter(const CProjectionDrawingFile& file) const {
   if (m_drawingWriters) return m_drawingWriters(file);
   if (!file.dwg) return CreateDrawingWriter(file.path, kFirstDxfType);
-  AfxMessageBox(exchange_text::kFormatNotAvailable, MB_OK | MB_ICONEXCLAMATION);
+  SayDwgNotAvailable();
   return nullptr;
 }
 

@@ -19,6 +19,7 @@
 #include "OstrelaBIM/Geo/res/LocationResources.h"
 #include "OstrelaBIM/Geo/tests/GeodataTestServer.h"
 #include "OstrelaBIM/Geometry/NumberText.h"
+#include "Platform/Drawing/DrawingTexts.h"
 #include "Platform/Drawing/DxfReader.h"
 #include "Platform/Drawing/Explode.h"
 #include "Platform/Imaging/ImageData.h"
@@ -321,7 +322,8 @@ TEST_F(SiteMethods, TheModelIsProjectedIntoTheEngineAndIntoDrawingFiles) {
   std::ifstream file(visible);
   const std::string text((std::istreambuf_iterator<char>(file)), {});
   EXPECT_NE(text.find("SECTION"), std::string::npos);
-  // The other drawing format is not written here, and the user is told so.
+  // The other drawing format is not written here, and the user is told so as by every drawing
+  // export: DXF is the way.
   const std::string other = PathOf("otro.dwg");
   kv::MessageBoxScript boxes;
   boxes.Answer(IDOK);
@@ -330,7 +332,7 @@ TEST_F(SiteMethods, TheModelIsProjectedIntoTheEngineAndIntoDrawingFiles) {
                               CComVariant::Bool(true), CComVariant(SHORT(0))}));
   EXPECT_FALSE(std::filesystem::exists(other));
   ASSERT_EQ(boxes.Texts().size(), 1u);
-  EXPECT_EQ(boxes.Texts()[0], "Este formato de dibujo no está disponible.");
+  EXPECT_EQ(boxes.Texts()[0], CString(kv::drawing::texts::kDwgNotAvailable));
   // A footprint needs a name and an entity.
   const std::string plot = PathOf("planta.dxf");
   const auto footprint = [&](LONG* handles, LONG count, const std::string& name) {
