@@ -83,7 +83,8 @@ BOOL CIGDoc::WriteKML(const CString& path) {
   CAtomicFile out(path);
   CArchive ar(&out, CArchive::store, 4096);
   const CKmlSite site(m_location);
-  CKmlWriter file(ar, &site);
+  // Each kind is written as the pane the user works in shows it (solid or as its sheet).
+  CKmlWriter file(ar, &site, GetPaneFlags(kActivePane));
   file.Write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n");
   file.Write("<kml xmlns=\"http://earth.google.com/kml/2.0\">\r\n");
   file.Write("<Document>");

@@ -6,7 +6,6 @@
 #include "OstrelaBIM/Document/ShownEntities.h"
 #include "OstrelaBIM/Exchange/ExchangeTexts.h"
 #include "OstrelaBIM/Exchange/SKPContext.h"
-#include "OstrelaBIM/Render/IGView.h"
 #include "OstrelaBIM/Render/Scene.h"
 #include "Platform/Ui/MessageBox.h"
 #include "Platform/Ui/ProgressDlg.h"
@@ -50,15 +49,18 @@ BOOL CIGDoc::WriteEntitiesToSKP(CSKPContext& context) {
     context.m_pProgressDlg->SetPos(0);
     context.m_pProgressDlg->SetRange(0, int(entities.size()));
   }
+  // Each entity is written as its own document shows it in the pane the user works in.
+  const int pane = GetActivePane();
   for (const CEntity* entity : entities) {
     if (context.m_bCancel) break;
+    const IModelDocument* owner = entity->GetDocument();
+    context.SetViewOptions((owner ? *owner : static_cast<const IModelDocument&>(*this)).GetViewOptions(pane));
     if (entity->IsVisible()) entity->WriteSKP(context, nullptr);
     context.CheckCancel();
   }
   // The members' cages shown in the pane, also after a cancel: the main ones with one flag, the
   // skin ones with the other.
-  const CIGView* view = GetView();
-  const DWORD flags = m_panes[std::size_t(view ? view->PaneIndex() : 0)].GetFlags();
+  const DWORD flags = ViewOptions(pane);
   if (m_groups.GetCount() > 0 && (flags & (pane_flags::kGroupsFirst | pane_flags::kGroupsSecond))) {
     const int main = (flags & pane_flags::kGroupsFirst) != 0, skin = (flags & pane_flags::kGroupsSecond) != 0;
     const int selected = selectionOnly;

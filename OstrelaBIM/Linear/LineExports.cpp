@@ -17,10 +17,8 @@
 
 namespace {
 
-// The exports walk the model as the solid view shows it.
-constexpr DWORD kExportDrawFlags = kViewSolid;
-
-bool GoesOutAsSection(const CLine& line) { return line.IsLine() && line.IsDrawnSolid(kExportDrawFlags); }
+// The exports write the element as the pane they are made from shows it.
+bool GoesOutAsSection(const CLine& line, DWORD viewOptions) { return line.IsLine() && line.IsDrawnSolid(viewOptions); }
 
 short Resolved(const CEntity& entity, short colour) {
   const CEntitySet* owner = entity.GetOwner();
@@ -142,7 +140,7 @@ int CLine::BuildSolid(std::vector<CCSGPtr>& solids, const CBoundingCube* clip, c
 }
 
 int CLine::WriteSKP(CSKP& skp, const CMat4x4* m) const {
-  if (GoesOutAsSection(*this)) {
+  if (GoesOutAsSection(*this, skp.ViewOptions())) {
     const std::vector<CVector> rings = RenderRings(m);
     const int count = int(rings.size() / 2);
     // The writer makes nothing of fewer than three points.
@@ -157,7 +155,7 @@ int CLine::WriteSKP(CSKP& skp, const CMat4x4* m) const {
 }
 
 int CLine::WriteKML(CKmlWriter& file, const CMat4x4* m) const {
-  if (GoesOutAsSection(*this)) {
+  if (GoesOutAsSection(*this, file.ViewOptions())) {
     const std::vector<CVector> rings = RenderRings(m);
     const int count = int(rings.size() / 2);
     if (count >= 1)

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "OstrelaBIM/Model/FixedDecimals.h"
+#include "Platform/Core/Types.h"
 
 class CArchive;
 class CVector;
@@ -19,9 +20,12 @@ class IKmlSiteLocation {
   virtual void ModelToGeographic(const CVector& point, double& longitude, double& latitude, double& height) const = 0;
 };
 
+// The display flags of the pane the model is exported as travel with the file: each kind reads
+// from them whether it is drawn solid, as the view shows it.
 class CKmlWriter {
  public:
-  CKmlWriter(CArchive& file, const IKmlSiteLocation* site) : m_file(file), m_site(site) {}
+  CKmlWriter(CArchive& file, const IKmlSiteLocation* site, DWORD viewOptions)
+      : m_file(file), m_site(site), m_viewOptions(viewOptions) {}
 
   void Open(const char* name);
   void Close(const char* name);
@@ -29,10 +33,12 @@ class CKmlWriter {
   void TextElement(const char* name, std::string_view text);
   void Write(std::string_view bytes);
   const IKmlSiteLocation* Site() const { return m_site; }
+  DWORD ViewOptions() const { return m_viewOptions; }
 
  private:
   CArchive& m_file;
   const IKmlSiteLocation* m_site;
+  DWORD m_viewOptions;
 };
 
 // The styles the entities ask for before their placemarks are written: a colour index and its

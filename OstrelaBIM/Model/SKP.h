@@ -6,6 +6,10 @@
 class CSKP {
  public:
   virtual ~CSKP() = default;
+  // The display flags of the pane the entity being written is shown in: each kind reads from
+  // them whether it is drawn solid, as the view shows it.
+  DWORD ViewOptions() const { return m_viewOptions; }
+  void SetViewOptions(DWORD options) { m_viewOptions = options; }
   // One planar face (its outer loop) with front and back material in the RGBA colour.
   virtual void WriteFace(const CVector* points, DWORD rgba, int count, int flag) = 0;
   // One polygon, or with a second ring the closed solid between both rings (bottom, top and side
@@ -27,4 +31,7 @@ class CSKP {
   // A sphere of the divisions round and along its axis in the RGBA colour; a model that takes no
   // spheres writes none (0).
   virtual int WriteSphere(const CVector& /*centre*/, double /*radius*/, int /*divisions*/, DWORD /*rgba*/) { return 0; }
+
+ private:
+  DWORD m_viewOptions = 0;
 };

@@ -77,9 +77,15 @@ void AddWallKMLStyle(const CEntity& entity, CKmlStyles& styles) {
 
 void CWall::CollectKMLStyles(CKmlStyles& styles) const { AddWallKMLStyle(*this, styles); }
 
-// ---- The opening's placemark: the reveals where wall remains, then its filling.
+// ---- The opening's placemark: drawn solid, the reveals where wall remains, then its filling; on
+// a wall drawn as its sheet, only the filling, moved back onto the base line.
 
 int CWallOpening::WriteKML(CKmlWriter& file, const CMat4x4* m) const {
+  if (!IsDrawnSolid(file.ViewOptions())) {
+    CMat4x4 offset;
+    if (m_blockRef) m_blockRef->WriteKML(file, GetBlockOffsetMatrix(offset, m) ? &offset : m);
+    return 1;
+  }
   auto* self = const_cast<CWallOpening*>(this);
   self->BuildSolid(m);
   const CEntitySet* owner = GetOwner();

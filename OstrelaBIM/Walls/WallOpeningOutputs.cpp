@@ -19,8 +19,6 @@ namespace {
 
 constexpr int kFindEnds = 0x1, kFindMidPoints = 0x2, kFindEdges = 0x80;
 constexpr int kAxisMode = 0x2;
-// The file outputs show an opening solid unless it is never drawn solid.
-constexpr DWORD kExportViewOptions = kViewSolid;
 
 CWallOpening& Rebuildable(const CWallOpening& opening) { return const_cast<CWallOpening&>(opening); }
 
@@ -100,7 +98,7 @@ int CWallOpening::ExportGeometry(bim::COpenDWG* target, int options, int argumen
 int CWallOpening::WriteSKP(CSKP& skp, const CMat4x4* m) const {
   if (!m_blockRef) return 1;
   CMat4x4 offset;
-  const bool moved = !IsDrawnSolid(kExportViewOptions) && GetBlockOffsetMatrix(offset, m);
+  const bool moved = !IsDrawnSolid(skp.ViewOptions()) && GetBlockOffsetMatrix(offset, m);
   m_blockRef->WriteSKP(skp, moved ? &offset : m);
   return 1;
 }

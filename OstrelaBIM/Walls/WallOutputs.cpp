@@ -17,9 +17,6 @@
 
 namespace {
 
-// The file outputs show a wall solid unless it is never drawn solid.
-constexpr DWORD kExportViewOptions = kViewSolid;
-
 CWall& Rebuildable(const CWall& wall) { return const_cast<CWall&>(wall); }
 
 // The side of the opening's box that lies in the wall face (0 right, 2 left), or its axis rectangle.
@@ -73,7 +70,7 @@ std::vector<CWall::OutputFace> CWall::CollectOutputFaces(bool solid) const {
 }
 
 int CWall::WriteKML(CKmlWriter& file, const CMat4x4* m) const {
-  const bool solid = IsDrawnSolid(kExportViewOptions);
+  const bool solid = IsDrawnSolid(file.ViewOptions());
   if (solid) Rebuildable(*this).BuildSolidWithOpenings(m);
   else Rebuildable(*this).BuildAxisWithOpenings(m);
   WriteKMLPlacemarkBegin(file, true, m_owner ? m_owner->ResolveColor(m_color) : m_color);
@@ -88,7 +85,7 @@ int CWall::WriteKML(CKmlWriter& file, const CMat4x4* m) const {
 int CWall::WriteSKP(CSKP& skp, const CMat4x4* m) const {
   const DWORD colour = GetRGBA(m_color);
   const bool grouped = skp.CreateGroup(colour);
-  const bool solid = IsDrawnSolid(kExportViewOptions);
+  const bool solid = IsDrawnSolid(skp.ViewOptions());
   // The context scales the solid's coordinates itself; a sheet takes the caller's matrix.
   if (solid) Rebuildable(*this).BuildSolidWithOpenings(nullptr);
   else Rebuildable(*this).BuildAxisWithOpenings(m);

@@ -274,7 +274,10 @@ TEST(SKPExport, AStraightWallWithAWindowIsOneGroupOfItsFacesAndReveals) {
   walls.PlaceOpening<CWallOpeningWindow>(wall, 2);
   Recorder recorder;
   Document document;
-  document.write = [&](CSKPContext& c) { return wall.WriteSKP(c, nullptr) == 1; };
+  document.write = [&](CSKPContext& c) {
+    c.SetViewOptions(kViewSolid);  // as the document's walk hands a solid pane's flags
+    return wall.WriteSKP(c, nullptr) == 1;
+  };
   Answers no(IDNO);
   CSKPContext context;
   ASSERT_EQ(context.WriteModel("/tmp/muro.skp", 2015, document), TRUE);

@@ -146,7 +146,7 @@ TEST_F(BlockDrawing, ForwardedPassesApplyTheirRules) {
   CRecordingProjector projector;
   CMemFile kmlFile;
   CArchive kmlArchive(&kmlFile, CArchive::store);
-  CKmlWriter kml(kmlArchive, nullptr);
+  CKmlWriter kml(kmlArchive, nullptr, kViewSolid);
   CKmlStyles styles;
   const Case cases[] = {
       {"document output", [&] { block.ForwardDocumentOutput(nullptr, 0, nullptr); }, {"f output 0", "l output 5"}, nullptr},

@@ -29,7 +29,7 @@ class CPlainSite : public IKmlSiteLocation {
 // What a writer puts in the file.
 class KmlText {
  public:
-  explicit KmlText(const IKmlSiteLocation* site) : m_archive(&m_file, CArchive::store), m_writer(m_archive, site) {}
+  explicit KmlText(const IKmlSiteLocation* site) : m_archive(&m_file, CArchive::store), m_writer(m_archive, site, kViewSolid) {}
   CKmlWriter& Writer() { return m_writer; }
   std::string Text() {
     m_archive.Flush();

@@ -18,11 +18,12 @@ class CPlainSite : public IKmlSiteLocation {
   }
 };
 
-inline std::string KmlOf(const CEntity& entity) {
+// As the pane shows it: solid unless the flags say otherwise.
+inline std::string KmlOf(const CEntity& entity, DWORD viewOptions = kViewSolid) {
   const CPlainSite site;
   CMemFile file;
   CArchive archive(&file, CArchive::store);
-  CKmlWriter writer(archive, &site);
+  CKmlWriter writer(archive, &site, viewOptions);
   entity.WriteKML(writer, nullptr);
   archive.Flush();
   const std::vector<BYTE> bytes = file.Detach();

@@ -60,7 +60,7 @@ TEST(QuadConverters, FacesKeepTheEntitysAttributesAndSkipDegenerateQuads) {
 TEST(QuadConverters, KmlPolygonsAndSkyFaces) {
   CMemFile file;
   CArchive archive(&file, CArchive::store);
-  CKmlWriter kml(archive, nullptr);
+  CKmlWriter kml(archive, nullptr, kViewSolid);
   CEntity entity;
   const short colour = 2;
   EXPECT_EQ(QuadToKML(&kml, &entity, kQuad, &colour), 0);

@@ -3,10 +3,13 @@
 // tests.
 #include <vector>
 
+#include "OstrelaBIM/Model/Entity.h"
 #include "OstrelaBIM/Model/HiddenLineProjector.h"
 #include "OstrelaBIM/Model/SKP.h"
 
+// Written as the solid view shows the model unless a test says otherwise.
 struct CRecordingSKP : CSKP {
+  explicit CRecordingSKP(DWORD viewOptions = kViewSolid) { SetViewOptions(viewOptions); }
   struct Face {
     std::vector<CVector> points;
     DWORD rgba;

@@ -99,7 +99,7 @@ TEST(WallExports, AnOpeningsPlacemarkHoldsItsReveals) {
   CWallOpeningDoor& door = document.PlaceOpening<CWallOpeningDoor>(wall, 2);
   door.SetColor(3);
   const std::vector<BYTE> bytes = kv::test::StoreBytes([&](CArchive& ar) {
-    CKmlWriter file(ar, nullptr);
+    CKmlWriter file(ar, nullptr, kViewSolid);
     door.WriteKML(file, nullptr);
   });
   const std::string text(bytes.begin(), bytes.end());

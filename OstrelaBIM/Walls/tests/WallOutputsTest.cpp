@@ -37,8 +37,10 @@ double Area(const CVector* p, int count) {
   return twice.Length() / 2;
 }
 
+// Written as the solid view shows the model unless a test says otherwise.
 class CRecordingSKP : public CSKP {
  public:
+  explicit CRecordingSKP(DWORD viewOptions = kViewSolid) { SetViewOptions(viewOptions); }
   void WriteFace(const CVector*, DWORD, int, int) override { ++faces; }
   void WritePolygonSolid(const CVector*, const CVector*, int, COLORREF, int, int) override { ++solids; }
   bool CreateGroup(DWORD) override { return ++groups, true; }
@@ -83,9 +85,9 @@ class WallOutputs : public testing::Test {
     return document.Add(*new CWall({CVector(0, 0, 0), CVector(4, 0, 0), CVector(4, 4, 0), CVector(0, 4, 0)}, 1, kUp,
                                    3, 0.2, 0));
   }
-  std::string Kml(const CWall& wall) {
+  std::string Kml(const CWall& wall, DWORD viewOptions = kViewSolid) {
     const std::vector<BYTE> bytes = kv::test::StoreBytes([&](CArchive& ar) {
-      CKmlWriter file(ar, nullptr);
+      CKmlWriter file(ar, nullptr, viewOptions);
       EXPECT_EQ(wall.WriteKML(file, nullptr), 1);
     });
     return std::string(bytes.begin(), bytes.end());
@@ -106,6 +108,7 @@ TEST_F(WallOutputs, KmlPolygonsWithTheOpeningsAsHoles) {
   EXPECT_EQ(Count(text, "<innerBoundaryIs"), 2u) << "the window through both sides";
   EXPECT_LT(text.find("</outerBoundaryIs"), text.find("<innerBoundaryIs"));
   EXPECT_EQ(Count(Kml(Closed()), "<Polygon"), 16u) << "four faces a panel, no end caps";
+  EXPECT_EQ(Count(Kml(Closed(), 0), "<Polygon"), 4u) << "a pane that draws no solids: one sheet a panel";
   straight.AddFlags(entity_flags::kAlwaysWireframe);
   text = Kml(straight);
   EXPECT_EQ(Count(text, "<Polygon"), 1u) << "a sheet: one polygon a panel";
@@ -126,6 +129,9 @@ TEST_F(WallOutputs, SketchUpFacesAndRevealsInOneGroup) {
   CRecordingSKP closed;
   Closed().WriteSKP(closed, nullptr);
   EXPECT_EQ(closed.faces, 16);
+  CRecordingSKP closedSheets(0);
+  Closed().WriteSKP(closedSheets, nullptr);
+  EXPECT_EQ(closedSheets.faces, 4) << "a pane that draws no solids: one sheet a panel";
   straight.AddFlags(entity_flags::kAlwaysWireframe);
   CRecordingSKP sheet;
   straight.WriteSKP(sheet, nullptr);
