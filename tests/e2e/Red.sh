@@ -5,6 +5,7 @@
 # by two with pipe runs; a drop line hung on a run. The drop line and a point of consumption are
 # given their flows in their dialogs. The saved project holds every element and symbol, "Calcular"
 # sizes the runs and labels the plan, and the results table saved with it carries the edited flows.
+# The plan exported as DXF reads and audits clean in ezdxf and reads back the same in our reader.
 bin=$1
 . "$(dirname "$0")/Programa.sh"
 kv_perfil LanguageCode dword:00000c0a
@@ -117,6 +118,24 @@ kv_esperar_archivo "$proyecto" "$KV_HOME/antes.kvr"
 for valor in "Consumo de aire requerido:" "500 l/min" "Caudal mínimo necesario:" "650 l/min"; do
   LC_ALL=C grep -aqF "$(printf '%s' "$valor" | iconv -f UTF-8 -t CP1252)" "$proyecto" ||
     kv_fallo "the saved results table holds no \"$valor\""
+done
+
+# The network's drawing out as DXF through the 2D engine's export, from the saved project (the
+# program has no button for it): ezdxf reads and audits the file clean, and our own reader reads
+# back the same layers, blocks and entities, the network's symbols among them.
+dxf=$KV_HOME/Red.dxf
+"$bin/kvdxf" exporta "$proyecto" "$dxf" || kv_fallo "the 2D engine did not export the network's drawing"
+/usr/bin/python3 "$(dirname "$0")/dxf_entidades.py" "$dxf" >"$KV_HOME/ezdxf.txt" ||
+  kv_fallo "ezdxf did not read and audit the network's DXF clean"
+"$bin/kvdxf" lee "$dxf" >"$KV_HOME/nuestro.txt" || kv_fallo "our reader refused the network's DXF"
+diff "$KV_HOME/ezdxf.txt" "$KV_HOME/nuestro.txt" >&2 || kv_fallo "our reader read another drawing than ezdxf"
+for simbolo in KVRF_DEPOSITO KVRF_SECADOR KVRF_FILTRO KVRF_VALVULA_CORTE KVRF_ACCES03; do
+  grep -aq "^ENTIDAD \*Model_Space INSERT .* $simbolo\$" "$KV_HOME/nuestro.txt" ||
+    kv_fallo "the network's DXF places no $simbolo"
+done
+for valor in "500 l/min" "650 l/min"; do
+  grep -aq "^ENTIDAD \*Model_Space TEXT .* $valor\$" "$KV_HOME/nuestro.txt" ||
+    kv_fallo "the network's DXF holds no text \"$valor\" of the results table"
 done
 kv_vivo || kv_fallo "Kelvora ended"
 echo "1 passed, 0 failed"
