@@ -16,6 +16,9 @@ class CRatioToFloor {
   // A case timed by the caller, for work that ends inside a call that goes on (a window shown by a
   // call that runs until it closes); the caller keeps the rest out of the benchmark's timing.
   void CaseSeconds(double seconds) { m_caseSeconds += seconds; }
+  // A floor timed by another program, which alone knows where its work starts and ends (an
+  // interpreter's start left out); the caller keeps the call out of the benchmark's timing.
+  void FloorSeconds(double seconds) { m_floorSeconds += seconds; }
   // Runs the floor outside the benchmark's timing.
   template <class Work>
   void Floor(benchmark::State& state, Work&& work) {
