@@ -12,6 +12,7 @@
 #include "OstrelaBIM/Geometry/Geometry3D.h"
 #include "OstrelaBIM/Geo/WorldLocation.h"
 #include "OstrelaBIM/Model/EntityQueries.h"
+#include "OstrelaBIM/Model/SunChartValues.h"
 #include "OstrelaBIM/Render/IGPane.h"
 #include "OstrelaBIM/Render/IGView.h"
 #include "OstrelaBIM/Walls/Wall.h"
@@ -24,6 +25,9 @@ constexpr DWORD kWritersOption = 0x20;
 constexpr int kWritersOptionValue = 8;
 constexpr DWORD kChartObstacles = 14;
 constexpr DWORD kPerspectivePane = 0x400;
+// The live chart's outlines are divided to this length; it stands this big where nothing sets it.
+constexpr double kChartSegmentLength = 0.15;
+constexpr double kChartSize = 0.5;
 constexpr char kDiagramVersion[] = "1.7.5.5";
 
 int WritersOption(DWORD options) { return (options & kWritersOption) ? kWritersOptionValue : 0; }
@@ -57,6 +61,12 @@ CVector PanelCentre(const CBlockRef::CPanelFace& face) {
   return sum / double(2 * face.bottom.size());
 }
 
+// The chart over a panel spans most of its diagonal.
+double PanelChartSize(const CBlockRef::CPanelFace& face) {
+  if (face.bottom.size() == 4) return 0.6 * face.bottom[0].Distance(face.bottom[2]);
+  return face.area > 0 ? std::sqrt(face.area) : kChartSize;
+}
+
 CVector PanelFacing(const CBlockRef::CPanelFace& face) {
   CVector facing = GetPointsNormal(face.bottom.data(), int(face.bottom.size()));
   CIGDoc::GetHorizontalFacing(facing);
@@ -73,7 +83,7 @@ void CIGDoc::GetHorizontalFacing(CVector& vector) {
 }
 
 bool CIGDoc::CreateSunPathDiagram(const CString& path, short, int, double latitude, double north, const double* point,
-                                  const double* second, double, double, DWORD options) {
+                                  const double* second, double c, double d, DWORD options) {
   if (!point || !second) return false;
   if (kv::drawing::IsDwgPath(path.GetString())) {
     SayDwgNotAvailable();
@@ -87,8 +97,14 @@ bool CIGDoc::CreateSunPathDiagram(const CString& path, short, int, double latitu
   CWorldLocation site;
   site.m_latitude = latitude;
   site.m_northAngle = north * 180.0 / kPi;
-  const std::vector<CVector> points{PointAt(point)};
-  return site.WriteSunPathToDrawing(*writer, points, second, AsConst(obstacles), WritersOption(options), nullptr) != 0 &&
+  // The second point and the two values mean to the obstacles what they do in the XML diagram.
+  SunChartValues chart;
+  chart.points = {PointAt(point)};
+  chart.direction = PointAt(second);
+  chart.maximumLength = c;
+  chart.minimumDistance = d;
+  chart.options = WritersOption(options);
+  return site.WriteSunPathToDrawing(*writer, chart, AsConst(obstacles), nullptr) != 0 &&
          (path.IsEmpty() || writer->Save());
 }
 
@@ -125,6 +141,7 @@ void CIGDoc::DrawSelectionSunPathChart(CIGView& view) {
   CollectObstacleEntities(kChartObstacles, obstacles);
   CVector centre = pane->m_target, direction;
   GetWorldLocation().GetEquatorDirection(direction);
+  double size = kChartSize;
   bool arrow = !(pane->GetFlags() & kPerspectivePane);
   if (!m_selection.IsEmpty()) {
     arrow = true;
@@ -139,6 +156,7 @@ void CIGDoc::DrawSelectionSunPathChart(CIGView& view) {
       // The chart stands on the panel and faces where it does.
       leaveObstacles(selected.front());
       centre = PanelCentre(panel);
+      size = PanelChartSize(panel);
       direction = PanelFacing(panel);
     } else {
       CBoundingCube box;
@@ -168,5 +186,11 @@ void CIGDoc::DrawSelectionSunPathChart(CIGView& view) {
     }
   }
   if (IsNearZero(direction.x) && IsNearZero(direction.y)) GetWorldLocation().GetEquatorDirection(direction);
-  GetWorldLocation().DrawSunPathChart({centre}, direction, AsConst(obstacles), nullptr, arrow);
+  // Obstacles nearer than the chart's size are what it stands on.
+  SunChartValues chart;
+  chart.points = {centre};
+  chart.direction = direction;
+  chart.maximumLength = kChartSegmentLength;
+  chart.minimumDistance = size;
+  GetWorldLocation().DrawSunPathChart(chart, AsConst(obstacles), nullptr, arrow);
 }

@@ -15,9 +15,11 @@
 #include "OstrelaBIM/Geometry/Tolerance.h"
 #include "OstrelaBIM/Model/Entity.h"
 #include "OstrelaBIM/Model/OpenDWG.h"
+#include "OstrelaBIM/Model/SunChartValues.h"
 #include "OstrelaBIM/Render/Primitives/ArrowPrimitives.h"
 #include "OstrelaBIM/Render/Quadric.h"
 #include "OstrelaBIM/Render/ViewText.h"
+#include "Platform/Gdi/DC.h"
 
 namespace {
 
@@ -201,8 +203,14 @@ void CWorldLocation::DrawChartTexts(double textScale) const {
   DrawTextAt("Altura (°)", -186.9, 45, 2 * textScale, 90, Aligned(kTextCentre, kAbove));
 }
 
-void CWorldLocation::DrawChartContents(const std::vector<CVector>& points, const CVector& direction,
-                                       const std::vector<const CEntity*>& obstacles,
+SunChartValues CWorldLocation::OnThisSite(const SunChartValues& chart) const {
+  SunChartValues seen = chart;
+  seen.latitude = m_latitude;
+  seen.northAngle = m_northAngle;
+  return seen;
+}
+
+void CWorldLocation::DrawChartContents(const SunChartValues& chart, const std::vector<const CEntity*>& obstacles,
                                        const std::function<COLORREF(const CEntity&)>& obstacleColour) const {
   Colour(255, 255, 200, 100);
   glBegin(GL_QUADS);
@@ -233,29 +241,31 @@ void CWorldLocation::DrawChartContents(const std::vector<CVector>& points, const
     Colour(255, 128, 0, 50);
     // Each document's colour is asked once: its entities share it.
     std::unordered_map<const void*, COLORREF> colours(17);
+    const SunChartValues seen = OnThisSite(chart);
     glBegin(GL_TRIANGLES);
     for (const CEntity* entity : obstacles) {
       if (!entity) continue;
       const void* document = entity->GetDocument();
       auto found = colours.find(document);
-      if (found == colours.end()) found = colours.emplace(document, obstacleColour ? obstacleColour(*entity) : 0).first;
-      entity->DrawSunChartSilhouette(points, direction, m_northAngle, found->second);
+      if (found == colours.end())
+        found = colours.emplace(document, obstacleColour ? obstacleColour(*entity) : CLR_INVALID).first;
+      entity->DrawSunChartSilhouette(seen, found->second);
     }
     glEnd();
   }
 }
 
-void CWorldLocation::DrawSunPathChart(const std::vector<CVector>& points, const CVector& direction,
-                                      const std::vector<const CEntity*>& obstacles,
+void CWorldLocation::DrawSunPathChart(const SunChartValues& chart, const std::vector<const CEntity*>& obstacles,
                                       const std::function<COLORREF(const CEntity&)>& obstacleColour,
                                       bool drawArrow) const {
   {
     const CFlatOverlay overlay(-194, 185, -8, 95, -5, 5);
-    DrawChartContents(points, direction, obstacles, obstacleColour);
+    DrawChartContents(chart, obstacles, obstacleColour);
   }
 
+  const std::vector<CVector>& points = chart.points;
   if (!drawArrow || points.size() != 1) return;
-  CVector along(direction.x, direction.y, 0);
+  CVector along(chart.direction.x, chart.direction.y, 0);
   const double length = along.Length();
   if (length <= kTolerance) return;
   along = along * (1 / length);
@@ -296,11 +306,11 @@ CWorldLocation::CChartDayCurve CWorldLocation::WriteChartDayCurve(short day, sho
   return curve;
 }
 
-int CWorldLocation::WriteSunPathToDrawing(bim::COpenDWG& writer, const std::vector<CVector>& points,
-                                          const double passedOn[3], const std::vector<const CEntity*>& obstacles,
-                                          int options, CSunPathDrawing* out) const {
+int CWorldLocation::WriteSunPathToDrawing(bim::COpenDWG& writer, const SunChartValues& chart,
+                                          const std::vector<const CEntity*>& obstacles, CSunPathDrawing* out) const {
+  const SunChartValues seen = OnThisSite(chart);
   for (const CEntity* entity : obstacles)
-    if (entity) entity->WriteSunChartToDrawing(writer, points, passedOn, m_latitude, m_northAngle, options);
+    if (entity) entity->WriteSunChartToDrawing(writer, seen);
   CSunPathDrawing drawing;
   for (int hour = 0; hour < 24; ++hour) drawing.hourLines.push_back(WriteChartHourLine(hour));
   for (const SunPathDay& reference : kSunPathDays)

@@ -17,6 +17,7 @@
 #include "Platform/Core/Geometry.h"
 
 class CEntity;
+struct SunChartValues;
 namespace bim {
 class COpenDWG;
 }  // namespace bim
@@ -121,10 +122,11 @@ class CWorldLocation : public CObject {
   virtual void DrawSunPathLabels(double gap, double radius, const unsigned char northColour[4],
                                  const unsigned char otherColour[4]) const;
 
-  // The sun-path chart over the whole current view, with the obstacles seen from the point (each
-  // document's colour asked once), and an arrow along the direction from a single point.
-  virtual void DrawSunPathChart(const std::vector<CVector>& points, const CVector& direction,
-                                const std::vector<const CEntity*>& obstacles,
+  // The sun-path chart over the whole current view, with the silhouettes of the obstacles seen from
+  // the chart's points (the site's latitude and north angle in place of the chart's; each
+  // document's colour asked once, none keeps the chart's orange), and an arrow along the chart's
+  // direction from a single point.
+  virtual void DrawSunPathChart(const SunChartValues& chart, const std::vector<const CEntity*>& obstacles,
                                 const std::function<COLORREF(const CEntity&)>& obstacleColour, bool drawArrow) const;
   virtual void DrawChartHourLine(int hour, const unsigned char colour[3], short stipplePattern, int stippleFactor) const;
   virtual void DrawChartDayCurve(short day, short month, bool sunMarker, const unsigned char colour[3], float width,
@@ -138,11 +140,11 @@ class CWorldLocation : public CObject {
   // Only the altitude is tested: 0 to a right angle.
   virtual bool IsAltitudeInRange(double azimuth, double altitude) const;
   // The chart's hour lines and reference days' curves for a drawing, after each obstacle wrote its
-  // silhouette to the writer, which then takes them as flat polylines (x azimuth, y altitude, in
+  // silhouette as seen from the chart's points (the site's latitude and north angle in place of
+  // the chart's), which the writer then takes as flat polylines (x azimuth, y altitude, in
   // degrees); returns 1.
-  virtual int WriteSunPathToDrawing(bim::COpenDWG& writer, const std::vector<CVector>& points, const double passedOn[3],
-                                    const std::vector<const CEntity*>& obstacles, int options,
-                                    CSunPathDrawing* out) const;
+  virtual int WriteSunPathToDrawing(bim::COpenDWG& writer, const SunChartValues& chart,
+                                    const std::vector<const CEntity*>& obstacles, CSunPathDrawing* out) const;
   CChartHourLine WriteChartHourLine(int hour) const;
   CChartDayCurve WriteChartDayCurve(short day, short month, bool sunMarker) const;
 
@@ -230,9 +232,10 @@ class CWorldLocation : public CObject {
   std::vector<CVector> ChartDayCurvePoints(const COleDateTime& date, int firstHour) const;
   void DrawChartTexts(double textScale) const;
   // The chart's background, grid, texts, curves and obstacles, in the chart's box.
-  void DrawChartContents(const std::vector<CVector>& points, const CVector& direction,
-                         const std::vector<const CEntity*>& obstacles,
+  void DrawChartContents(const SunChartValues& chart, const std::vector<const CEntity*>& obstacles,
                          const std::function<COLORREF(const CEntity&)>& obstacleColour) const;
+  // The chart's values as the obstacles see them: the site's latitude and north angle.
+  SunChartValues OnThisSite(const SunChartValues& chart) const;
 
   CVector m_sunDirection;
   std::vector<std::unique_ptr<tagTexturedMap>> m_texturedMaps;

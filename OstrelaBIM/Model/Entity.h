@@ -34,6 +34,7 @@ struct PrismParameters;
 class IDrawBatch;
 class ISkyFaceSink;
 struct ObstacleView;
+struct SunChartValues;
 struct GLUquadric;
 
 using CColorMap = CMap<short, short, short, short>;
@@ -581,8 +582,9 @@ class CEntity : public CObject {
   virtual void SurfaceWallHook1() {}
   // The solid faces' shadow volumes from the light, in the shadow pass; 0 when it casts none.
   virtual int DrawAsShadowCaster(const CVector& /*light*/, DWORD /*viewOptions*/, const CMat4x4* /*m*/) { return 0; }
-  // Projects the entity as an obstacle from each view of the list (null items skipped), drawing the
-  // projection; the views' own callbacks are not used.
+  // Projects the entity as an obstacle from each view of the list (null items skipped) into the sun
+  // chart (DrawObstaclePolygon): GL triangles inside the caller's triangle list, or outlines into
+  // the chart's drawing while one is written. The views' own callbacks are not used.
   virtual void DrawObstacles(const ObstacleView* const* /*views*/, int /*count*/) {}
   // The extra drawing pass, after the entities of a thumbnail are drawn, with the pane's own flag
   // word; empty for most kinds.
@@ -624,15 +626,12 @@ class CEntity : public CObject {
   virtual int WriteSKP(CSKP& /*skp*/, const CMat4x4* /*m*/) const { return 0; }
   // The kind's placemarks in a KML file, its points through the matrix when one is given.
   virtual int WriteKML(CKmlWriter& /*file*/, const CMat4x4* /*m*/) const { return 0; }
-  // The silhouette seen from the chart's point as GL triangles in a sun-path chart (x azimuth, y
-  // altitude, degrees), and the same into a drawing; the kinds that cast shadows draw one.
-  virtual void DrawSunChartSilhouette(const std::vector<CVector>& /*points*/, const CVector& /*direction*/,
-                                      double /*northDegrees*/, COLORREF /*colour*/) const {}
-  virtual int WriteSunChartToDrawing(bim::COpenDWG& /*writer*/, const std::vector<CVector>& /*points*/,
-                                     const double* /*passedOn*/, double /*latitude*/, double /*northDegrees*/,
-                                     int /*options*/) const {
-    return 0;
-  }
+  // The silhouette seen from the chart's points as GL triangles inside the chart's triangle list
+  // (x azimuth, y altitude, degrees), in the colour unless it is CLR_INVALID; and the same as
+  // closed outlines into a drawing, 0 when none was written. Both are the kind's DrawObstacles, so
+  // the kinds that draw no obstacle draw no silhouette.
+  virtual void DrawSunChartSilhouette(const SunChartValues& chart, COLORREF colour) const;
+  virtual int WriteSunChartToDrawing(bim::COpenDWG& writer, const SunChartValues& chart) const;
 
   // ---- Line and surface queries forwarded by the sets and the layer table
   // A bar passing the caller's test.

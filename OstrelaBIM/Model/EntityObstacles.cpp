@@ -5,16 +5,36 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <memory>
+#include <vector>
 
 #include "OstrelaBIM/Geometry/PolygonRoutines.h"
 #include "OstrelaBIM/Model/EntityQueries.h"
+#include "OstrelaBIM/Model/OpenDWG.h"
+#include "OstrelaBIM/Model/SunChartValues.h"
 #include "OstrelaBIM/Render/Primitives/SharedTessellators.h"
+#include "Platform/Gdi/DC.h"
 
 namespace {
 
 constexpr double kObstacleAngle = 89.0;
 constexpr double kSeamLength = 1000.0;
 constexpr double kCrossingDeterminant = 0.001;
+// The chart's obstacles stay see-through over its curves.
+constexpr GLubyte kSilhouetteAlpha = 50;
+// Obstacle outlines in a drawing of the chart: orange, as on screen, on a layer of their own.
+constexpr short kDrawnObstacleColour = 30;
+constexpr const char* kDrawnObstaclesLayer = "Obstaculos";
+
+// The drawing of the chart being written, which takes the obstacles' outlines instead of GL.
+struct ChartDrawing {
+  bim::COpenDWG* writer = nullptr;
+  int outlines = 0;
+};
+ChartDrawing& CurrentChartDrawing() {
+  static ChartDrawing drawing;
+  return drawing;
+}
 
 double Degrees(double radians) { return radians * 180.0 / kPi; }
 
@@ -199,13 +219,16 @@ void ProjectObstaclesThrough(CEntity& entity, const ObstacleView* const* views, 
 int DrawObstaclePolygon(void*, CEntity*, CVector* points, int* count) {
   const int n = count ? *count : 0;
   const CVector up(0, 0, 1);
-  if (n == 3 || n == 4) {
+  if (ChartDrawing& drawing = CurrentChartDrawing(); drawing.writer) {
+    if (n < 3) return 0;
+    drawing.writer->AddPolyline(std::vector<CVector>(points, points + n), true, true, kDrawnObstacleColour,
+                                kDrawnObstaclesLayer);
+    ++drawing.outlines;
+  } else if (n == 3 || n == 4) {
     glNormal3d(0, 0, 1);
-    glBegin(GL_TRIANGLES);
     for (int index : {0, 1, 2}) glVertex3dv(&points[index].x);
     if (n == 4)
       for (int index : {0, 2, 3}) glVertex3dv(&points[index].x);
-    glEnd();
   } else if (n > 4) {
     CCollectTarget& target = CollectTarget();
     const CCollectTarget kept = target;
@@ -216,4 +239,71 @@ int DrawObstaclePolygon(void*, CEntity*, CVector* points, int* count) {
     target = kept;
   }
   return 0;
+}
+
+int ProjectFaceAsObstacle(const ObstacleView& view, CEntity* entity, const CVector* corners, int count) {
+  std::unique_ptr<CVector[]> face(new CVector[std::size_t(count)]);
+  std::copy_n(corners, count, face.get());
+  if (view.maximumLength > kEpsilon) count = Densify(face, count, true, view.maximumLength);
+  return ProjectOutlineAsObstacle(view.callback, view.context, entity, view.observer, view.latitude, view.northAngle,
+                                  face.get(), count);
+}
+
+namespace {
+
+// One view of the entity from each of the chart's points.
+std::vector<ObstacleView> ChartViews(const SunChartValues& chart) {
+  std::vector<ObstacleView> views(chart.points.size());
+  for (std::size_t i = 0; i < views.size(); ++i) {
+    ObstacleView& view = views[i];
+    view.observer = chart.points[i];
+    view.direction = chart.direction;
+    view.maximumLength = chart.maximumLength;
+    view.minimumDistance = chart.minimumDistance;
+    view.latitude = chart.latitude;
+    view.northAngle = chart.northAngle;
+    view.options = chart.options;
+  }
+  return views;
+}
+
+// The kind's obstacle drawing from the chart's points; the rings it builds are a cache of the
+// entity's geometry, which stays as it was.
+void DrawFromChartPoints(const CEntity& entity, const SunChartValues& chart) {
+  const std::vector<ObstacleView> views = ChartViews(chart);
+  std::vector<const ObstacleView*> list;
+  for (const ObstacleView& view : views) list.push_back(&view);
+  const_cast<CEntity&>(entity).DrawObstacles(list.data(), int(list.size()));
+}
+
+}  // namespace
+
+void CEntity::DrawSunChartSilhouette(const SunChartValues& chart, COLORREF colour) const {
+  if (colour != CLR_INVALID) glColor4ub(GetRValue(colour), GetGValue(colour), GetBValue(colour), kSilhouetteAlpha);
+  DrawFromChartPoints(*this, chart);
+}
+
+namespace {
+
+// The chart's drawing for one entity, put back as it was when the entity is done.
+class CChartDrawingScope {
+ public:
+  explicit CChartDrawingScope(bim::COpenDWG& writer) : m_kept(CurrentChartDrawing()) {
+    CurrentChartDrawing() = ChartDrawing{&writer, 0};
+  }
+  ~CChartDrawingScope() { CurrentChartDrawing() = m_kept; }
+  CChartDrawingScope(const CChartDrawingScope&) = delete;
+  CChartDrawingScope& operator=(const CChartDrawingScope&) = delete;
+  int Outlines() const { return CurrentChartDrawing().outlines; }
+
+ private:
+  ChartDrawing m_kept;
+};
+
+}  // namespace
+
+int CEntity::WriteSunChartToDrawing(bim::COpenDWG& writer, const SunChartValues& chart) const {
+  const CChartDrawingScope drawing(writer);
+  DrawFromChartPoints(*this, chart);
+  return drawing.Outlines() > 0 ? 1 : 0;
 }

@@ -49,7 +49,10 @@ int ProjectOutlineAsObstacle(ObstacleCallback callback, void* context, CEntity* 
                              double latitude, double northAngle, const CVector* points, int count);
 // out x = offset * factor + in x, clamped to -180 .. 180; y and z copied. Returns 1.
 int OffsetAzimuths(int count, const double* offsets, double factor, CVector* out, const CVector* in);
-// An obstacle callback that fills the outline on the sky chart.
+// One face's outline, closed and divided to the view's length, to the view's callback.
+int ProjectFaceAsObstacle(const ObstacleView& view, CEntity* entity, const CVector* corners, int count);
+// An obstacle callback that fills the outline on the sky chart: GL triangles inside the caller's
+// triangle list, or a closed outline while the chart is written to a drawing.
 int DrawObstaclePolygon(void* context, CEntity* entity, CVector* points, int* count);
 // An obstacle callback that does nothing with the outline.
 int IgnoreObstacle(void* context, CEntity* entity, CVector* points, int* count);

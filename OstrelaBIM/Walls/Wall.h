@@ -286,6 +286,14 @@ class CWall : public CEntity, public IWallAdjacency {
   // The outline through the current GL matrices: a closed wall's two rings at the base and the top.
   void DrawToDC(CDC* dc, int mode, const CMat4x4* m) const override;
 
+  // ---- Sun-path obstacles (WallObstacles.cpp)
+  // Every face of the solid (or panel of the sheet) to the view's callback; 0 when the wall is no
+  // obstacle from there.
+  int ProjectAsObstacle(const ObstacleView& view, int buildArgument) override;
+  // The faces from each view through that view's callback (the obstacle XML).
+  int ProjectObstacles(const ObstacleView* const* views, int count) override;
+  void DrawObstacles(const ObstacleView* const* views, int count) override;
+
   // ---- Panels (WallPanels.cpp)
   // (x, y, base elevation) of the panel's two base points, plane coordinates; writes nothing for
   // an index outside 0 … n - 1 (negative indices included) and answers 1.

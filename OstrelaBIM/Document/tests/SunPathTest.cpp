@@ -13,6 +13,7 @@
 #include "OstrelaBIM/Geo/WorldLocation.h"
 #include "OstrelaBIM/Model/Block.h"
 #include "OstrelaBIM/Model/EntityQueries.h"
+#include "OstrelaBIM/Model/SunChartValues.h"
 #include "OstrelaXML/OstrelaXML.h"
 #include "Platform/Drawing/DxfReader.h"
 #include "Platform/Drawing/tests/EzdxfPlans.h"
@@ -23,10 +24,9 @@ namespace {
 class CRecordingObstacle : public CPrism {
  public:
   CRecordingObstacle() : CPrism(kBase, 4, 10, 1) {}
-  int WriteSunChartToDrawing(bim::COpenDWG&, const std::vector<CVector>& points, const double*, double,
-                             double northDegrees, int options) const override {
-    drawingNorth = northDegrees, drawingOptions = options, drawingPoints = points;
-    return 1;
+  int WriteSunChartToDrawing(bim::COpenDWG& writer, const SunChartValues& chart) const override {
+    drawingNorth = chart.northAngle, drawingOptions = chart.options, drawingPoints = chart.points;
+    return CPrism::WriteSunChartToDrawing(writer, chart);
   }
   int ProjectObstacles(const ObstacleView* const* views, int count) override {
     xmlOptions = views[0]->options, xmlNorth = views[0]->northAngle;
@@ -52,12 +52,13 @@ class SunPath : public BuildingTest {
 // A document whose site records where the live chart is drawn.
 class CChartSite : public CWorldLocation {
  public:
-  void DrawSunPathChart(const std::vector<CVector>& points, const CVector& direction,
-                        const std::vector<const CEntity*>& obstacles, const std::function<COLORREF(const CEntity&)>&,
-                        bool drawArrow) const override {
-    centre = points.at(0), facing = direction, arrow = drawArrow, obstacleCount = int(obstacles.size());
+  void DrawSunPathChart(const SunChartValues& chart, const std::vector<const CEntity*>& obstacles,
+                        const std::function<COLORREF(const CEntity&)>&, bool drawArrow) const override {
+    centre = chart.points.at(0), facing = chart.direction, arrow = drawArrow, obstacleCount = int(obstacles.size());
+    nearest = chart.minimumDistance, segment = chart.maximumLength;
   }
   mutable CVector centre, facing;
+  mutable double nearest = -1, segment = -1;
   mutable bool arrow = false;
   mutable int obstacleCount = -1;
 };
@@ -171,6 +172,8 @@ TEST_F(LiveChart, PlacedOnTheSelection) {
   EXPECT_TRUE(doc.site.centre.IsEqual(CVector(1, 2, 3), 1e-12)) << "nothing selected: the pane's target";
   EXPECT_TRUE(doc.site.facing.IsEqual(equator, 1e-12));
   EXPECT_TRUE(doc.site.arrow) << "not in perspective";
+  EXPECT_EQ(doc.site.nearest, 0.5) << "obstacles nearer than the chart's size are not seen";
+  EXPECT_EQ(doc.site.segment, 0.15);
   doc.m_panes[0].AddFlags(0x400);
   doc.DrawSelectionSunPathChart(view);
   EXPECT_FALSE(doc.site.arrow) << "in perspective";
@@ -216,6 +219,7 @@ TEST_F(LiveChart, StandsOnASelectedCollectorPanelAndFacesWithIt) {
   DrawWithSelected({collector});
   EXPECT_TRUE(doc.site.centre.IsEqual(CVector(5.05, 0.5, -1), 1e-12)) << "the middle of the panel";
   EXPECT_TRUE(doc.site.facing.IsEqual(CVector(1, 0, 0), 1e-12));
+  EXPECT_NEAR(doc.site.nearest, 0.6 * std::sqrt(5.0), 1e-12) << "0.6 of the panel's diagonal";
   EXPECT_EQ(doc.site.obstacleCount, int(obstacles.size()) - 1) << "the panel is no obstacle of its own chart";
 
   DrawWithSelected({collector, wall});

@@ -852,7 +852,7 @@ TEST(BlockRef, ShadowsAndSunChartObstaclesComeFromItsParts) {
   const ObstacleView* views[] = {&view};
   EXPECT_EQ(reference.ProjectObstacles(views, 1), 1);
   EXPECT_EQ(faces, 6) << "the box's faces";
-  EXPECT_GT(CountPolygons(CaptureDrawing([&] { reference.DrawObstacles(views, 1); }, 200)), 0);
+  EXPECT_GT(CountPolygons(CaptureInside(GL_TRIANGLES, [&] { reference.DrawObstacles(views, 1); }, 200)), 0);
   EXPECT_EQ(CBlockRef().ProjectObstacles(views, 1), 0);
 }
 

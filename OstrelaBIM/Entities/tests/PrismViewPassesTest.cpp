@@ -371,7 +371,7 @@ TEST_F(PrismPasses, SunPathObstacleFaces) {
     const ObstacleView* views[] = {nullptr, &view};
     EXPECT_EQ(prism.ProjectObstacles(views, 2), 1);
     EXPECT_EQ(faces, c.faces);
-    const CCapture drawn = CaptureDrawing([&] { prism.DrawObstacles(views, 2); }, 200);
+    const CCapture drawn = CaptureInside(GL_TRIANGLES, [&] { prism.DrawObstacles(views, 2); }, 200);
     EXPECT_EQ(CountPolygons(drawn) > 0, c.drawn);
   }
 }

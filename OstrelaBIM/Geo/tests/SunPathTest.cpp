@@ -13,6 +13,7 @@
 #include "OstrelaBIM/Geo/SolarSystem.h"
 #include "OstrelaBIM/Geo/WorldLocation.h"
 #include "OstrelaBIM/Model/OpenDWG.h"
+#include "OstrelaBIM/Model/SunChartValues.h"
 #include "OstrelaBIM/Render/ViewFonts.h"
 #include "OstrelaBIM/Render/ViewText.h"
 #include "Platform/Gl/OffscreenContext.h"
@@ -96,9 +97,10 @@ TEST(SunPathTest, DayCurvesAndTheDrawingsCurves) {
   EXPECT_TRUE(site.WriteChartDayCurve(-1, -1, true).morning.empty());
 
   CWorldLocation::CSunPathDrawing drawing;
-  const double passedOn[3] = {0, 0, 0};
+  SunChartValues chart;
+  chart.points = {CVector()};
   bim::COpenDWG writer;
-  EXPECT_EQ(site.WriteSunPathToDrawing(writer, {CVector()}, passedOn, {}, 0, &drawing), 1);
+  EXPECT_EQ(site.WriteSunPathToDrawing(writer, chart, {}, &drawing), 1);
   EXPECT_EQ(drawing.hourLines.size(), 24u);
   EXPECT_EQ(drawing.dayCurves.size(), 7u);
 }
@@ -154,7 +156,10 @@ TEST(SunPathTest, PicturesOfThePathAndTheChart) {
 
   glClearColor(1, 1, 1, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  site.DrawSunPathChart({CVector()}, CVector(0, 1, 0), {}, nullptr, false);
+  SunChartValues facingNorth;
+  facingNorth.points = {CVector()};
+  facingNorth.direction = CVector(0, 1, 0);
+  site.DrawSunPathChart(facingNorth, {}, nullptr, false);
   BTCImageData chart;
   ASSERT_TRUE(context.ReadPixels(chart));
   EXPECT_TRUE(SaveScreenshot(chart, "sun_path_chart.png"));

@@ -588,6 +588,12 @@ TEST(Face3D, ObstaclesFromEachViewOfTheList) {
   EXPECT_EQ(calls, 0) << "the view's own callback is not used";
 
   ASSERT_TRUE(EnsureGlContext());
-  const CCapture drawn = CaptureDrawing([&] { face.DrawObstacles(views, 2); }, 200);
+  const CCapture drawn = CaptureDrawing(
+      [&] {
+        glBegin(GL_TRIANGLES);  // the chart's triangle list
+        face.DrawObstacles(views, 2);
+        glEnd();
+      },
+      200);
   EXPECT_GT(CountPolygons(drawn), 0);
 }

@@ -302,7 +302,13 @@ TEST(SurfaceOutput, ObstacleFacesOfTheSlab) {
   view.observer = CVector(5, 30, 0);
   view.direction = CVector(0, -1, 0);
   const ObstacleView* views[] = {&view};
-  const CCapture drawn = CaptureDrawing([&] { slab->DrawObstacles(views, 1); }, 200);
+  const CCapture drawn = CaptureDrawing(
+      [&] {
+        glBegin(GL_TRIANGLES);  // the chart's triangle list
+        slab->DrawObstacles(views, 1);
+        glEnd();
+      },
+      200);
   EXPECT_GT(CountPolygons(drawn), 0);
 }
 
