@@ -10,8 +10,11 @@ cd "$root"
 export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=1
 kv_configure bench
 cmake --build --preset bench -j "$(nproc)"
+# Some cases draw or show a progress bar: without a display they get one of their own.
+display=()
+[ -n "${DISPLAY:-}" ] || display=("$root/tests/OwnDisplay.sh")
 for b in build-bench/bin/bench_*; do
   [ -x "$b" ] || continue
   echo "== $(basename "$b")"
-  "$b" "$@"
+  "${display[@]}" "$b" "$@"
 done
