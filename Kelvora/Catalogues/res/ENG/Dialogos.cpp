@@ -20,7 +20,7 @@ constexpr kv::DialogItem kConsultaItems[] = {
 };
 
 constexpr kv::DialogItem kAccesorioFijacionItems[] = {
-    kv::LText("Accessory:", IDC_STATIC, 7, 10, 60, 8),
+    kv::LText("Fitting:", IDC_STATIC, 7, 10, 60, 8),
     kv::EditText(IDC_ACCESORIO, 70, 7, 160, 14, ES_AUTOHSCROLL | ES_READONLY),
     kv::LText("Metres/unit:", IDC_STATIC, 7, 29, 60, 8),
     kv::EditText(IDC_METROS_UNIDAD, 70, 26, 60, 14, ES_RIGHT | ES_AUTOHSCROLL),
@@ -197,7 +197,7 @@ constexpr kv::DialogTemplate kBaseConfiguraBajante =
 constexpr kv::DialogTemplate kConfiguraBajante =
     Ventana("Configuration of the drop line's fittings", 402, 297, kConfiguraBajanteItems);
 constexpr kv::DialogTemplate kConsulta = Ventana("Query: ", 340, 195, kConsultaItems);
-constexpr kv::DialogTemplate kAccesorioFijacion = Ventana("Fixing accessory", 237, 71, kAccesorioFijacionItems);
+constexpr kv::DialogTemplate kAccesorioFijacion = Ventana("Fixing system fitting", 237, 71, kAccesorioFijacionItems);
 
 constexpr kv::DialogEntry kDialogos[] = {
     {IDD_CONSULTA, &kConsulta},
