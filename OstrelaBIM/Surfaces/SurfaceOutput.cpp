@@ -279,18 +279,30 @@ void CSurface::AddFacesToProjection(IHiddenLineProjector& projector, const CMat4
 
 // ---- Sun-path obstacles
 
+namespace {
+
+// The slab's bottom, top and sides when the draw flags show it solid, else its plane face.
+int ProjectFacesAsObstacle(CSurface& surface, const ObstacleView& view, int argument, DWORD drawFlags) {
+  if (surface.IsDrawnSolid(drawFlags)) return surface.CEntity::ProjectAsObstacle(view, argument);
+  return surface.ProjectContourAsObstacle(view, argument);
+}
+
+}  // namespace
+
 int CSurface::ProjectAsObstacle(const ObstacleView& view, int argument) {
   // The chart has no draw options of its own: a surface is drawn solid there unless it is always
   // drawn as wires.
-  if (IsDrawnSolid(kViewSolid)) return CEntity::ProjectAsObstacle(view, argument);
-  return ProjectContourAsObstacle(view, argument);
+  return ProjectFacesAsObstacle(*this, view, argument, kViewSolid);
 }
 
 void CSurface::DrawObstacles(const ObstacleView* const* views, int count) {
   ProjectObstaclesThrough(*this, views, count, DrawObstaclePolygon);
 }
 
+// Each face goes to the view's own writer; the option value the obstacle XML hands on is the draw
+// flags that show the surface solid or as its plane.
 int CSurface::ProjectObstacles(const ObstacleView* const* views, int count) {
-  ProjectObstaclesThrough(*this, views, count, IgnoreObstacle);
+  for (int i = 0; i < count; ++i)
+    if (views[i]) ProjectFacesAsObstacle(*this, *views[i], 0, DWORD(views[i]->options));
   return 1;
 }

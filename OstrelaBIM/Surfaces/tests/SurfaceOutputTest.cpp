@@ -9,6 +9,7 @@
 #include <cmath>
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "../../Render/Primitives/tests/GlCapture.h"
 #include "OstrelaBIM/Geometry/tests/OrthoView.h"
@@ -273,7 +274,8 @@ TEST(SurfaceOutput, ProjectionOfRibsCellsAndPipes) {
 
 // Seen from 20 north of the square, level with it (the chart's seam behind): a thick slab is an obstacle of six faces (bottom,
 // top, four walls), a thin one of its single face, and one always drawn as wires of its face on the
-// plane. The drawn projection fills polygons; the plain one passes nothing to the view's callback.
+// plane. The drawn projection fills polygons; the list form hands the faces to the view's own
+// callback, solid when the view's option value shows it so (8), else the face on the plane.
 TEST(SurfaceOutput, ObstacleFacesOfTheSlab) {
   struct Case {
     bool thick;
@@ -292,9 +294,13 @@ TEST(SurfaceOutput, ObstacleFacesOfTheSlab) {
     EXPECT_EQ(surface->ProjectAsObstacle(view, 0), 1) << c.thick << c.wires;
     EXPECT_EQ(faces, c.faces) << c.thick << c.wires;
     const ObstacleView* views[] = {nullptr, &view};
-    faces = 0;
-    EXPECT_EQ(surface->ProjectObstacles(views, 2), 1);
-    EXPECT_EQ(faces, 0);
+    const std::pair<DWORD, int> listings[] = {{kViewSolid, c.faces}, {0, 1}};
+    for (const auto& [options, listed] : listings) {
+      view.options = int(options);
+      faces = 0;
+      EXPECT_EQ(surface->ProjectObstacles(views, 2), 1);
+      EXPECT_EQ(faces, listed) << c.thick << c.wires << " options " << options;
+    }
   }
   ASSERT_TRUE(EnsureGlContext());
   const std::unique_ptr<CSurface> slab = SquareWithShaft(true);

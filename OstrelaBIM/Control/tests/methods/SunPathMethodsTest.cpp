@@ -1,6 +1,7 @@
-// A wall south of an observation point as the sun-path diagrams see it, through the dispatch
-// table of a sited control: its faces in the obstacle XML, its silhouette in the chart's drawing
-// file, and on the live chart of the view. Writes bin/screenshots/control-sun-path-wall.png.
+// A wall and a surface south of an observation point as the sun-path diagrams see them, through
+// the dispatch table of a sited control: their faces in the obstacle XML, the wall's silhouette in
+// the chart's drawing file, and on the live chart of the view. Writes
+// bin/screenshots/control-sun-path-wall.png.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -129,6 +130,60 @@ TEST_F(SunPathMethods, AWallGivesItsFacesToTheObstacleXml) {
     EXPECT_NEAR(highest, kTopAltitude, 0.01) << "the top edge straight south, a vertex of the divided outline";
     EXPECT_NEAR(widest, c.widest, 0.01);
     EXPECT_GE(longest, size_t(2 * 6 / kSegment)) << "the long faces divided to half a metre";
+    std::filesystem::remove(file);
+  }
+}
+
+// A slab and a flat roof south of the point and above it, each face one "Obstacle" of the
+// surface's handle: a slab shown solid (options 0x20) its bottom, top and four sides, otherwise its
+// plane face alone, as a flat surface always. The outlines are left whole, so their vertices are the
+// corners: seen from the origin the near top corners are highest (2.5 m up), the far ones lowest
+// and the near ones widest.
+TEST_F(SunPathMethods, ASurfaceGivesItsFacesToTheObstacleXml) {
+  const double nearCorner = std::hypot(2.0, 1.0), farCorner = std::hypot(2.0, 4.0);
+  constexpr LONG kShownSolid = kAllLayers | 0x20;
+  struct Case {
+    const char* what;
+    double thickness;
+    LONG options;
+    size_t faces;
+    double lowest;
+  } cases[] = {
+      {"a slab 0.3 thick under its plane, solid", 0.3, kShownSolid, 6, std::atan2(2.2, farCorner) * kDegrees},
+      {"the same slab as its plane", 0.3, kAllLayers, 1, std::atan2(2.5, farCorner) * kDegrees},
+      {"a flat surface", 0, kShownSolid, 1, std::atan2(2.5, farCorner) * kDegrees},
+  };
+  const std::filesystem::path file = File("sunpath_surface.xml");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(CallBool(1021, {})) << "a model of this surface alone";
+    CurrentLayer("Calculo", 0x10001);
+    const LONG surface = AddSurface(-2, -4, 2, -1, 2.5);
+    ASSERT_NE(surface, 0);
+    Values levels{-c.thickness, 0, 0, 0, 0}, noLines(3, 0.0);
+    std::vector<SHORT> colours{1, 1, 1};
+    ASSERT_TRUE(CallBool(175, {L(surface), CComVariant(levels.data()), CComVariant(SHORT(0)),
+                               CComVariant(noLines.data()), CComVariant(SHORT(0)), CComVariant(noLines.data()),
+                               CComVariant(colours.data()), L(0)}));
+    ASSERT_TRUE(CallBool(551, {CComVariant(file.string().c_str()), D(40), D(0), CComVariant(point.data()),
+                               CComVariant(facing.data()), D(0), D(0), L(c.options)}));
+    int count = -1;
+    const std::vector<Outline> outlines = ReadObstacles(file, count);
+    EXPECT_EQ(count, 1);
+    ASSERT_EQ(outlines.size(), c.faces);
+    double highest = -90, lowest = 90, widest = 0;
+    for (const Outline& outline : outlines) {
+      EXPECT_EQ(outline.id, surface);
+      EXPECT_EQ(outline.vertices.size(), size_t(4));
+      for (const auto& [azimuth, altitude] : outline.vertices) {
+        highest = std::max(highest, altitude);
+        lowest = std::min(lowest, altitude);
+        widest = std::max(widest, std::fabs(azimuth));
+      }
+    }
+    EXPECT_NEAR(highest, std::atan2(2.5, nearCorner) * kDegrees, 0.01) << "the near top corners";
+    EXPECT_NEAR(lowest, c.lowest, 0.01) << "the far corners";
+    EXPECT_NEAR(widest, std::atan2(2, 1) * kDegrees, 0.01) << "the near corners";
     std::filesystem::remove(file);
   }
 }
