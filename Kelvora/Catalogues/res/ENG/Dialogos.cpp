@@ -196,7 +196,7 @@ constexpr kv::DialogTemplate kBaseConfiguraBajante =
     Ventana("Drop line configurations", 334, 259, kBaseConfiguraBajanteItems);
 constexpr kv::DialogTemplate kConfiguraBajante =
     Ventana("Configuration of the drop line's fittings", 402, 297, kConfiguraBajanteItems);
-constexpr kv::DialogTemplate kConsulta = Ventana("Query: ", 340, 195, kConsultaItems);
+constexpr kv::DialogTemplate kConsulta = Ventana("Look-up: ", 340, 195, kConsultaItems);
 constexpr kv::DialogTemplate kAccesorioFijacion = Ventana("Fixing system fitting", 237, 71, kAccesorioFijacionItems);
 
 constexpr kv::DialogEntry kDialogos[] = {

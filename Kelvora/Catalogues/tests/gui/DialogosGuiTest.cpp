@@ -456,7 +456,7 @@ TEST_F(DialogosGui, TheDialogsInEnglish) {
     const char* captura;
     const char* titulo;
   } kCasos[] = {
-      {consulta, "kelvora_consulta_accesorio_en.png", "Query: DRV-43"},
+      {consulta, "kelvora_consulta_accesorio_en.png", "Look-up: DRV-43"},
       {fijacion, "kelvora_fijacion_abrazadera_en.png", "Fixing system fitting"},
       {bajantes, "kelvora_bajante_base_en.png", "Drop line configurations"},
       {bajante, "kelvora_bajante_nueva_en.png", "Configuration of the drop line's fittings"},

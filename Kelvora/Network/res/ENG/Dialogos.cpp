@@ -20,10 +20,10 @@ constexpr kv::DialogItem kConfigPresupuestoItems[] = {
     kv::LText("EUR to XXX:", IDC_PRESUPUESTO_ETIQUETA_CAMBIO, 7, 78, 100, 8),
     kv::EditText(IDC_PRESUPUESTO_CAMBIO, 110, 76, 60, 12, kNumero),
     kv::Control("", IDC_PRESUPUESTO_ACTUALIZAR, WC_BUTTON, kBotonImagen, 176, 73, 22, 18),
-    kv::LText("Available concepts:", IDC_STATIC, 7, 96, 200, 8),
+    kv::LText("Available items:", IDC_STATIC, 7, 96, 200, 8),
     kv::Control("", IDC_PRESUPUESTO_DISPONIBLES, WC_LISTVIEW, kLista, 7, 106, 270, 100),
     kv::Control("", IDC_PRESUPUESTO_SELECCIONAR, WC_BUTTON, kBotonImagen, 282, 106, 22, 20),
-    kv::LText("Concepts added to the budget:", IDC_STATIC, 7, 212, 200, 8),
+    kv::LText("Items added to the budget:", IDC_STATIC, 7, 212, 200, 8),
     kv::Control("", IDC_PRESUPUESTO_ANADIDOS, WC_LISTVIEW, kLista, 7, 222, 270, 114),
     kv::Control("", IDC_PRESUPUESTO_EDITAR, WC_BUTTON, kBotonImagen, 282, 222, 22, 20),
     kv::Control("", IDC_PRESUPUESTO_ELIMINAR, WC_BUTTON, kBotonImagen, 282, 245, 22, 20),
@@ -32,7 +32,7 @@ constexpr kv::DialogItem kConfigPresupuestoItems[] = {
 };
 
 constexpr kv::DialogItem kConceptoPresupuestoItems[] = {
-    kv::LText("Concept:", IDC_STATIC, 7, 9, 50, 8),
+    kv::LText("Item:", IDC_STATIC, 7, 9, 50, 8),
     kv::EditText(IDC_CONCEPTO_TEXTO, 60, 7, 206, 26, ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | WS_VSCROLL),
     kv::LText("Code:", IDC_STATIC, 7, 40, 50, 8),
     kv::EditText(IDC_CONCEPTO_CODIGO, 60, 38, 80, 12, ES_AUTOHSCROLL | ES_READONLY),

@@ -6,7 +6,8 @@
 
 namespace eng {
 
-// The budget configuration, its concept editor and the incidences window.
+// The budget configuration, its concept editor and the incidences window, and their strings.
 std::span<const kv::DialogEntry> DialogosRed();
+std::span<const kv::StringEntry> CadenasRed();
 
 }  // namespace eng

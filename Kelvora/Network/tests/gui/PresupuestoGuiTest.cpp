@@ -1,5 +1,6 @@
 // The budget configuration and concept dialogs with real widgets (run under xvfb-run): driven
-// through their buttons and lists, with screenshots in bin/screenshots for a person to look at.
+// through their buttons and lists, in Spanish and in English, with screenshots in bin/screenshots
+// for a person to look at.
 #include <functional>
 
 #include "Kelvora/Catalogues/bases/ItemBasePreciosUser.h"
@@ -288,4 +289,38 @@ TEST_F(PresupuestoGui, TheUserPriceBasesAreEditedOnACopyThatReplacesTheListOnlyO
   EXPECT_EQ(static_cast<CItemBasePreciosUser*>(configuracion.m_listaBases.GetHead())->m_strReferencia, "Mia");
   EXPECT_EQ(configuracion.m_strBaseUsuario, "Mia");
   EXPECT_EQ(configuracion.m_bBaseUsuario, 1);
+}
+
+// Both dialogs in English, from the program's language library: captions, the currencies, the rate
+// label and the lists' headings, captured as "<name>_en.png".
+TEST_F(PresupuestoGui, TheDialogsInEnglish) {
+  struct Espanol {
+    ~Espanol() { ModuloRed().SetLanguageLibrary(""); }
+  } espanol;
+  ASSERT_TRUE(ModuloRed().SetLanguageLibrary(KV_KELVORA_ENG));
+  CDlgConfigPresupuesto configuracion;
+  configuracion.m_nMoneda = 3;
+  configuracion.m_dCambio = 0.83;
+  otro = [&](CDialog& concepto) {
+    CString titulo;
+    concepto.GetWindowText(titulo);
+    EXPECT_EQ(titulo, "Budget");
+    EXPECT_EQ(Texto(concepto, IDC_CONCEPTO_TEXTO), "<enter an item of your own>");
+    Captura(concepto, "kelvora_presupuesto_concepto_en.png");
+    Pulsar(concepto, IDCANCEL);
+  };
+  Ejecutar(configuracion, [&](CDialog& dialogo) {
+    CString titulo, moneda;
+    dialogo.GetWindowText(titulo);
+    EXPECT_EQ(titulo, "Budget setup");
+    static_cast<CComboBox*>(dialogo.GetDlgItem(IDC_PRESUPUESTO_MONEDA))->GetLBText(4, moneda);
+    EXPECT_EQ(moneda, "Indian rupee - (INR)");
+    EXPECT_EQ(Texto(dialogo, IDC_PRESUPUESTO_ETIQUETA_CAMBIO), "EUR to GBP:");
+    CListCtrl& disponibles = Lista(dialogo, IDC_PRESUPUESTO_DISPONIBLES);
+    EXPECT_EQ(disponibles.GetItemText(0, 1), "Custom");
+    Captura(dialogo, "kelvora_presupuesto_configuracion_en.png");
+    Elegir(disponibles, 1);
+    Pulsar(dialogo, IDC_PRESUPUESTO_SELECCIONAR);
+    Pulsar(dialogo, IDCANCEL);
+  });
 }

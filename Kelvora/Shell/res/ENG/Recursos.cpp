@@ -187,7 +187,7 @@ struct Recursos {
   kv::ResourceSet conjunto;
 
   Recursos() {
-    for (auto parte : {std::span<const kv::StringEntry>(kCadenas), eng::CadenasCatalogos()})
+    for (auto parte : {std::span<const kv::StringEntry>(kCadenas), eng::CadenasCatalogos(), eng::CadenasRed()})
       cadenas.insert(cadenas.end(), parte.begin(), parte.end());
     for (auto parte : {std::span<const kv::DialogEntry>(kDialogos), eng::DialogosDatos(), eng::DialogosDibujo(),
                        eng::DialogosOpciones(), eng::DialogosCatalogos(), eng::DialogosRed()})
