@@ -123,6 +123,18 @@ void CEntitySet::CacheRenderState(DWORD viewOptions) {
   for (const auto& [handle, entity] : m_entities) entity->CacheRenderState(viewOptions);
 }
 
+void CEntitySet::AttachLoaded(IModelDocument* document, const CBlockTable* blocks, DWORD viewOptions) {
+  m_document = document;
+  std::vector<CEntity*> failed;
+  for (const auto& [handle, entity] : m_entities) {
+    entity->SetDocument(document);
+    if (!m_referencesResolved && !entity->ResolveReferences(blocks, 0)) failed.push_back(entity);
+    entity->CacheRenderState(viewOptions);
+  }
+  for (CEntity* entity : failed) RemoveEntity(entity);
+  m_referencesResolved = true;
+}
+
 CEntitySet& CEntitySet::operator=(const CEntitySet& source) {
   if (&source == this) return *this;
   CopyAttributes(source);

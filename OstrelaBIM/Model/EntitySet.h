@@ -44,6 +44,8 @@ class CEntitySet : public CObject {
   virtual void LinkEntities(const IEntityFinder& finder);
   virtual void SetDocument(IModelDocument* document);
   virtual void CacheRenderState(DWORD viewOptions);
+  // SetDocument, ResolveReferences and CacheRenderState after a load in one walk of the entities.
+  void AttachLoaded(IModelDocument* document, const CBlockTable* blocks, DWORD viewOptions);
   // Deep copy: the properties, then duplicates of the source's entities (same handles, not
   // selected, not isolated).
   virtual CEntitySet& operator=(const CEntitySet& source);

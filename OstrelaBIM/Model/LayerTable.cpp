@@ -229,12 +229,10 @@ int CLayerTable::NextLayerHandle() {
 void CLayerTable::AttachDocument(IModelDocument* document) {
   m_document = document;
   VisitLayers(AllLayers, [&](CLayer& layer) {
-    layer.SetDocument(document);
     layer.SetColorTable(m_colorTable);
-    if (document) {
-      layer.ResolveReferences(document->GetBlockTable(), 0);
-      layer.CacheRenderState(document->GetViewOptions(0));
-    }
+    // A model of many entities is walked once, not once for each of the three.
+    if (document) layer.AttachLoaded(document, document->GetBlockTable(), document->GetViewOptions(0));
+    else layer.SetDocument(nullptr);
     return true;
   });
 }
