@@ -1,7 +1,9 @@
 // Reading the records of 100,000 linear elements (two-vertex pipes, as a host's network makes
 // them) from memory through the model archive, each an object with its class tag as layers store
 // them, against fread of the same bytes from a file: the bytes every read of the records must take
-// in, the least work that gives the elements their values.
+// in, the least work that gives the elements their values. 10,000 beside 100,000 for the growth:
+// run under callgrind, collecting ReadAllLines alone (--toggle-collect='*ReadAllLines*'), the
+// instructions per line at 100,000 should stay within 1.2 times those at 10,000.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -29,6 +31,12 @@ std::vector<BYTE> StoredLines(int count) {
   return file.Detach();
 }
 
+[[gnu::noinline]] void ReadAllLines(const std::vector<BYTE>& bytes, std::vector<std::unique_ptr<CObject>>& lines) {
+  CMemFile file(bytes.data(), UINT(bytes.size()));
+  CArchive ar(&file, CArchive::load, 8192);
+  for (auto& line : lines) line.reset(ar.ReadObject(RUNTIME_CLASS(CLine)));
+}
+
 void BM_ReadLines(benchmark::State& state) {
   const int count = int(state.range(0));
   const std::vector<BYTE> bytes = StoredLines(count);
@@ -37,11 +45,7 @@ void BM_ReadLines(benchmark::State& state) {
   std::vector<std::unique_ptr<CObject>> lines(static_cast<std::size_t>(count));
   CRatioToFloor ratio;
   for (auto _ : state) {
-    ratio.Case([&] {
-      CMemFile file(bytes.data(), UINT(bytes.size()));
-      CArchive ar(&file, CArchive::load, 8192);
-      for (auto& line : lines) line.reset(ar.ReadObject(RUNTIME_CLASS(CLine)));
-    });
+    ratio.Case([&] { ReadAllLines(bytes, lines); });
     state.PauseTiming();
     for (auto& line : lines) line.reset();
     state.ResumeTiming();
@@ -51,7 +55,7 @@ void BM_ReadLines(benchmark::State& state) {
   std::remove(copy.GetString());
   state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes.size()));
 }
-BENCHMARK(BM_ReadLines)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadLines)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
