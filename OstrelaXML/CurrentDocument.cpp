@@ -198,6 +198,28 @@ bool CCurrentDocument::Text(DWORD handle, CString& out) const {
   return true;
 }
 
+std::string_view CCurrentDocument::NameView(DWORD handle) const {
+  pugi::xml_node node = NodeOf(handle);
+  if (!node) return {};
+  const char* kind = KindName(node);
+  return kind ? kind : node.name();
+}
+
+std::string_view CCurrentDocument::TextView(DWORD handle) const {
+  pugi::xml_node node = NodeOf(handle);
+  if (!node) return {};
+  if (node.type() != pugi::node_element && node.type() != pugi::node_document) return node.value();
+  // Mostly one piece of text and nothing else, which the document holds as it is.
+  const pugi::xml_node first = node.first_child();
+  const auto isText = [](pugi::xml_node child) {
+    return child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata;
+  };
+  if (!first) return {};
+  if (isText(first) && !first.next_sibling()) return first.value();
+  m_joinedText = JoinedText(node);
+  return m_joinedText;
+}
+
 bool CCurrentDocument::SetText(DWORD handle, const CString& text) {
   OlvidaSiguiente();
   pugi::xml_node node = NodeOf(handle);

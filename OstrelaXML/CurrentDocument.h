@@ -1,6 +1,8 @@
 #pragma once
 // The one current document of the flat interface and the operations of its exports.
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "OstrelaXML/HandleTable.h"
 #include "OstrelaXML/Loader.h"
@@ -37,6 +39,9 @@ class CCurrentDocument {
   bool Remove(DWORD handle);
   bool Name(DWORD handle, CString& out) const;
   bool Text(DWORD handle, CString& out) const;
+  // The same in the document's UTF-8, as it holds them: empty for no node.
+  std::string_view NameView(DWORD handle) const;
+  std::string_view TextView(DWORD handle) const;
   bool SetText(DWORD handle, const CString& text);
 
   const CHandleTable& Handles() const { return m_handles; }
@@ -61,6 +66,8 @@ class CCurrentDocument {
 
   std::unique_ptr<CDomDocument> m_dom;
   CHandleTable m_handles;
+  // An element's text in several pieces, joined for the last TextView.
+  mutable std::string m_joinedText;
   // Every attribute name and value is ASCII: reads need neither check nor conversion. Cleared by
   // the first edit that writes other letters.
   bool m_asciiAttributes = false;

@@ -148,6 +148,10 @@ int xmlGetNodeText(DWORD node, CString& text) {
   return Doc().Text(node, text) ? 1 : 0;
 }
 
+std::string_view xmlGetNodeNameView(DWORD node) { return Doc().NameView(node); }
+
+std::string_view xmlGetNodeTextView(DWORD node) { return Doc().TextView(node); }
+
 int xmlSetNodeText(DWORD node, CString text) {
   Export scope;
   return Doc().SetText(node, text) ? 1 : 0;

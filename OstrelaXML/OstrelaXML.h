@@ -2,6 +2,8 @@
 // OstrelaXML: one current XML document behind node handles, and the merge of update files.
 // Node handles are 32-bit values that name nodes of the current document; 0 is no node. Texts
 // in and out are Windows-1252.
+#include <string_view>
+
 #include "OstrelaXML/EditorHooks.h"
 #include "Platform/Core/Export.h"
 #include "Platform/Core/String.h"
@@ -39,6 +41,11 @@ KV_EXPORT int xmlRemoveNode(DWORD node);
 KV_EXPORT int xmlGetNodeName(DWORD node, CString& name);
 KV_EXPORT int xmlGetNodeText(DWORD node, CString& text);
 KV_EXPORT int xmlSetNodeText(DWORD node, CString text);
+// The node's name and text as the two above give them, but in the document's own UTF-8 and
+// without a copy, for readers of large files that compare names and read numbers: valid until the
+// document changes, and a text in several pieces until the next call. Empty for no node.
+KV_EXPORT_CPP std::string_view xmlGetNodeNameView(DWORD node);
+KV_EXPORT_CPP std::string_view xmlGetNodeTextView(DWORD node);
 
 KV_EXPORT void xmlSetXDDPathName(const char* folder);
 KV_EXPORT void xmlSetUPDPathName(const char* folder);

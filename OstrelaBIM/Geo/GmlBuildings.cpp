@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <string_view>
 
 #include "OstrelaBIM/Entities/Prism.h"
 #include "OstrelaBIM/Geo/XmlNodes.h"
@@ -24,18 +25,17 @@ constexpr int kMostStoreys = 250;     // above and below ground together
 constexpr double kMostWallArea = 250000;  // m2
 
 // visit(child) for each child of node of exactly that name, in order; node 0 stands for the
-// document, whose only child is the root element.
+// document, whose only child is the root element. The names are ASCII: compared as the document
+// holds them, with no copy of any.
 template <typename Visit>
-void ForEachChildNamed(DWORD node, const char* name, const Visit& visit) {
+void ForEachChildNamed(DWORD node, std::string_view name, const Visit& visit) {
   if (node == 0) {
     const DWORD root = xmlGetFirstChildNode(0);
-    CString rootName;
-    if (root && xmlGetNodeName(root, rootName) && rootName == name) visit(root);
+    if (root && xmlGetNodeNameView(root) == name) visit(root);
     return;
   }
-  ForEachChildElement(node, [&](const CString& childName, DWORD child) {
-    if (childName == name) visit(child);
-  });
+  for (DWORD child = xmlGetFirstChildNode(node); child; child = xmlGetNextSiblingNode(child))
+    if (xmlGetNodeNameView(child) == name) visit(child);
 }
 
 // The first child of that name, 0 without one.
@@ -131,10 +131,11 @@ bool CGMLPolygon::Read(DWORD ring, const CVector& origin) {
     ++lists;
   });
   if (lists != 1) return false;
-  const CString text = NodeText(list);
+  // Digits and spaces, read where the document holds them.
+  const std::string_view text = xmlGetNodeTextView(list);
   // Numbers apart by any XML white space, taken in pairs; a token that is no number counts as 0.
-  const char* p = text.GetString();
-  const char* const end = p + text.GetLength();
+  const char* p = text.data();
+  const char* const end = p + text.size();
   const auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
   double pair[2];
   int taken = 0;
