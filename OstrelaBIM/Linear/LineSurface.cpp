@@ -329,10 +329,23 @@ bool CLineSurface::SplitAtOverlap(const CLineSurface& other, std::unique_ptr<CLi
            SamePlace(*m_points[std::size_t(i)], other.m_points[std::size_t(k)]->dX, other.m_points[std::size_t(k)]->dY,
                      kMergeTolerance);
   };
+  // A point outside the other's box by more than the tolerance agrees with none of its points, so
+  // the lines of a slab, which mostly meet at a point or not at all, are not compared point by point.
+  double minX = HUGE_VAL, maxX = -HUGE_VAL, minY = HUGE_VAL, maxY = -HUGE_VAL;
+  for (const CLineSurfacePt* p : other.m_points) {
+    minX = std::min(minX, p->dX), maxX = std::max(maxX, p->dX);
+    minY = std::min(minY, p->dY), maxY = std::max(maxY, p->dY);
+  }
+  const auto nearBox = [&](int i) {
+    const CLineSurfacePt& p = *m_points[std::size_t(i)];
+    return IsWithinRange(p.dX, minX, maxX, kMergeTolerance) && IsWithinRange(p.dY, minY, maxY, kMergeTolerance);
+  };
   int split = -1;
-  for (int i = 0; i + 1 < count && split < 0; ++i)
+  for (int i = 0; i + 1 < count && split < 0; ++i) {
+    if (!nearBox(i)) continue;
     for (int k = 0; k < others && split < 0; ++k)
       if (agrees(i, k) && (agrees(i + 1, k - 1) || agrees(i + 1, k + 1))) split = i;
+  }
   if (split < 0) return false;
   const auto moveRange = [&](int from, int to) {  // [from, to)
     auto part = std::make_unique<CLineSurface>();
