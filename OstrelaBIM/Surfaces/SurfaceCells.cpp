@@ -82,28 +82,32 @@ int CSurfaceCell::ComputeCoffers(const CSurface& surface, double zone, double sp
   m_mask.assign(std::size_t(rows * cols), 0);
   const CVector stepU = u * (zone / cols), stepV = v * (zone / rows);
   const CVector origin = m_corners[0] + u * a + v * b;
-  const double tolerance = std::max(spacing1, spacing2) * 0.5;
-  // Scratch of the point tests, kept between cells.
-  static thread_local std::vector<char> inside;
-  inside.clear();
   for (int j = 0; j <= rows; ++j)
-    for (int k = 0; k <= cols; ++k) {
-      m_grid.push_back(origin + stepU * k + stepV * j);
-      inside.push_back(clear || surface.IsPointInCellZone(m_grid.back().x, m_grid.back().y, tolerance));
-    }
-  if (std::none_of(inside.begin(), inside.end(), [](char in) { return in != 0; })) return 0;
-  const auto in = [&](const CVector& p) { return clear || surface.IsPointInCellZone(p.x, p.y, tolerance); };
-  const CVector quarter = (stepU + stepV) * 0.25;
-  for (int j = 0; j < rows; ++j)
-    for (int k = 0; k < cols; ++k) {
-      const int e = j * (cols + 1) + k;
-      const std::array<int, 4> at = CornerIndices(e);
-      if (!std::all_of(at.begin(), at.end(), [&](int i) { return bool(inside[std::size_t(i)]); })) continue;
-      const CVector middle = m_grid[std::size_t(e)] + (stepU + stepV) * 0.5;
-      if (!in(middle) || !in(middle - quarter) || !in(middle + quarter)) continue;
-      m_mask[std::size_t(j * cols + k)] = 1;
-      ++m_cofferCount;
-    }
+    for (int k = 0; k <= cols; ++k) m_grid.push_back(origin + stepU * k + stepV * j);
+  if (clear) {
+    // Most cells of a slab: every point would pass, so every coffer is laid without a test.
+    std::fill(m_mask.begin(), m_mask.end(), 1);
+    m_cofferCount = rows * cols;
+  } else {
+    const double tolerance = std::max(spacing1, spacing2) * 0.5;
+    // Scratch of the point tests, kept between cells.
+    static thread_local std::vector<char> inside;
+    inside.clear();
+    for (const CVector& p : m_grid) inside.push_back(surface.IsPointInCellZone(p.x, p.y, tolerance));
+    if (std::none_of(inside.begin(), inside.end(), [](char in) { return in != 0; })) return 0;
+    const auto in = [&](const CVector& p) { return surface.IsPointInCellZone(p.x, p.y, tolerance); };
+    const CVector quarter = (stepU + stepV) * 0.25;
+    for (int j = 0; j < rows; ++j)
+      for (int k = 0; k < cols; ++k) {
+        const int e = j * (cols + 1) + k;
+        const std::array<int, 4> at = CornerIndices(e);
+        if (!std::all_of(at.begin(), at.end(), [&](int i) { return bool(inside[std::size_t(i)]); })) continue;
+        const CVector middle = m_grid[std::size_t(e)] + (stepU + stepV) * 0.5;
+        if (!in(middle) || !in(middle - quarter) || !in(middle + quarter)) continue;
+        m_mask[std::size_t(j * cols + k)] = 1;
+        ++m_cofferCount;
+      }
+  }
   if (hollow && m_cofferCount == rows * cols) {
     m_cols = m_rows = m_cofferCount = 1;
     m_mask = {1};
