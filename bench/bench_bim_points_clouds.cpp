@@ -1,7 +1,9 @@
 // Point clouds: a cloud of 1,000,000 points triangulated (triangles, edges, normals and contour
 // levels) against the bare Delaunay triangulation of the same points, target `ratio_to_floor`
 // <= 1.5; and 20,000,000 LAS points of format 3 read into a scanner cloud against a plain fread
-// of the same file, target `ratio_to_floor` <= 3, with the peak resident memory of the reading
+// of the same file into fresh blocks of the cloud's size (the file's bytes read and the pages the
+// points must occupy handed out by the kernel: on a virtual machine the pages can outweigh the
+// read several times over), target `ratio_to_floor` <= 2, with the peak resident memory of the reading
 // against the 20-byte records it keeps, target `peak_to_records` <= 1.25 (run it alone, with
 // --benchmark_filter=BM_ImportLAS, so that no memory an earlier case freed is reused).
 #include <benchmark/benchmark.h>
@@ -105,18 +107,13 @@ void BM_ImportLAS(benchmark::State& state) {
       while (file && std::fread(buffer.data(), 1, buffer.size(), file) == buffer.size()) {
       }
       if (file) std::fclose(file);
-    });
-    // What the kernel alone takes to hand out the blocks' fresh memory, page by page: on a
-    // virtual machine it can outweigh the file's read several times over.
-    state.PauseTiming();
-    const auto start = std::chrono::steady_clock::now();
-    {
+      // The blocks' fresh memory, page by page, reported apart as well.
+      const auto start = std::chrono::steady_clock::now();
       std::vector<std::unique_ptr<CScannerPointsCloud::Block>> blocks;
       for (std::uint64_t held = 0; held < n; held += CScannerPointsCloud::kPointsPerBlock)
         blocks.push_back(std::make_unique<CScannerPointsCloud::Block>());
       freshBlocksSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    }
-    state.ResumeTiming();
+    });
   }
   std::remove(path.c_str());
   if (points != n) state.SkipWithError("not every record was read");
