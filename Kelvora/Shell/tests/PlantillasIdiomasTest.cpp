@@ -1,10 +1,13 @@
-// Every dialog of the program comes in each of its languages: the program module's built-in Spanish
-// templates and those of Kelvora-ENG pair up one for one, with the same controls in the same order,
-// so a start in English never opens a Spanish window, nor a window whose code misses a control.
+// Every dialog and string of the program comes in each of its languages: the program module's
+// built-in Spanish templates and those of Kelvora-ENG pair up one for one, with the same controls in
+// the same order, and every Spanish string has an English one taking the same arguments, so a start
+// in English never opens a Spanish window, nor a window whose code misses a control, nor formats a
+// text with arguments it does not have.
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <map>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -35,6 +38,8 @@ class PlantillasIdiomas : public ::testing::Test {
     for (const kv::DialogEntry& entrada : recursos()->dialogs) {
       EXPECT_TRUE(inglesas.emplace(entrada.id, entrada.dialog).second) << "English template " << entrada.id << " twice";
     }
+    // A string of an id two parts share is the first one's, as the module finds it.
+    for (const kv::StringEntry& entrada : recursos()->strings) cadenasInglesas.emplace(entrada.id, entrada.text);
   }
   void TearDown() override {
     if (biblioteca) dlclose(biblioteca);
@@ -42,6 +47,7 @@ class PlantillasIdiomas : public ::testing::Test {
 
   void* biblioteca = nullptr;
   Plantillas inglesas;
+  std::map<UINT, std::string> cadenasInglesas;
 };
 
 // A control as the dialog's code finds it: its id and its kind.
@@ -83,6 +89,37 @@ TEST_F(PlantillasIdiomas, EveryEnglishTemplateHasASpanishOneAndSpeaksEnglish) {
     for (const kv::DialogItem& control : inglesa->items)
       EXPECT_FALSE(TieneLetraEspanola(control.text)) << "template " << id << ", control " << control.id << ": "
                                                      << control.text;
+  }
+}
+
+// The arguments a text takes, in order: printf's conversions and FormatMessage's numbered inserts.
+std::vector<std::string> Argumentos(const std::string& texto) {
+  static const std::regex argumento("%(%|[0-9]+|[-+ #0]*[0-9]*(\\.[0-9]+)?l{0,2}[diouxXeEfgGcsp])");
+  std::vector<std::string> argumentos;
+  for (auto it = std::sregex_iterator(texto.begin(), texto.end(), argumento); it != std::sregex_iterator(); ++it)
+    argumentos.push_back(it->str());
+  return argumentos;
+}
+
+// Texts the same in every language need none of their own: no word in them ("...", "0,00"), or an
+// address of the maker's.
+bool SinTraduccion(const std::string& texto) {
+  return !std::regex_search(texto, std::regex("[A-Za-z]")) || texto.find("://") != std::string::npos ||
+         texto.find('@') != std::string::npos;
+}
+
+TEST_F(PlantillasIdiomas, EverySpanishStringHasAnEnglishOneWithTheSameArguments) {
+  ASSERT_FALSE(cadenasInglesas.empty());
+  std::map<UINT, const char*> espanolas;
+  for (const kv::ResourceSet& conjunto : RecursosPrograma())
+    for (const kv::StringEntry& entrada : conjunto.strings) espanolas.emplace(entrada.id, entrada.text);
+  for (const auto& [id, espanola] : espanolas) {
+    const auto inglesa = cadenasInglesas.find(id);
+    if (inglesa == cadenasInglesas.end()) {
+      EXPECT_TRUE(SinTraduccion(espanola)) << "string " << id << " (\"" << espanola << "\") has no English one";
+      continue;
+    }
+    EXPECT_EQ(Argumentos(inglesa->second), Argumentos(espanola)) << "string " << id << ": \"" << inglesa->second << "\"";
   }
 }
 

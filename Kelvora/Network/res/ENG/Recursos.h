@@ -6,8 +6,9 @@
 
 namespace eng {
 
-// The budget configuration, its concept editor and the incidences window, and their strings.
+// The budget configuration, its item editor and the incidences window.
 std::span<const kv::DialogEntry> DialogosRed();
+// Every string of the network.
 std::span<const kv::StringEntry> CadenasRed();
 
 }  // namespace eng
