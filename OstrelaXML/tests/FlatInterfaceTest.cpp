@@ -276,6 +276,32 @@ TEST(FlatInterface, WalksAFileWithWhiteSpaceCommentsAndWesternLetters) {
   EXPECT_EQ(text, "\n  texto\n  \n");
 }
 
+// Readers of large files take names and texts without a copy: every node of a file gives in its views the UTF-8
+// of what the copies give, the joined text of an element in several pieces included.
+TEST(FlatInterface, NameAndTextViewsHoldWhatTheCopiesHoldInUtf8) {
+  TempFolder folder;
+  std::string path = folder.Write("v.xml",
+                                  "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Base>\n  <gml:posList>1.5 2 -3e2</gml:posList>"
+                                  "<R>texto <![CDATA[y m\xC3\xA1s]]> <b>dentro</b> fin</R><Vac\xC3\xADo/><!-- nota -->\n</Base>\n");
+  ASSERT_EQ(xmlOpenDocument(path.c_str(), 0), 1);
+  int nodes = 0;
+  const auto check = [&](DWORD node, const auto& self) -> void {
+    ++nodes;
+    CString name, text;
+    ASSERT_EQ(xmlGetNodeName(node, name), 1);
+    ASSERT_EQ(xmlGetNodeText(node, text), 1);
+    EXPECT_EQ(std::string(xmlGetNodeNameView(node)), name.ToUtf8());
+    EXPECT_EQ(std::string(xmlGetNodeTextView(node)), text.ToUtf8()) << name;
+    for (DWORD child = xmlGetFirstChildNode(node); child; child = xmlGetNextSiblingNode(child)) self(child, self);
+  };
+  check(xmlGetFirstChildNode(0), check);
+  EXPECT_EQ(nodes, 14);
+  const DWORD list = xmlGetNextSiblingNode(xmlGetFirstChildNode(xmlGetFirstChildNode(0)));
+  EXPECT_EQ(xmlGetNodeTextView(list), "1.5 2 -3e2");
+  EXPECT_EQ(xmlGetNodeNameView(0), "");
+  EXPECT_EQ(xmlGetNodeTextView(0), "");
+}
+
 TEST(FlatInterface, AWindows1252FileIsReadAndSavedInItsEncoding) {
   TempFolder folder;
   std::string source = "<?xml version=\"1.0\" encoding=\"windows-1252\"?><V nombre=\"Presi\xF3n\">\xB0" "C</V>";
