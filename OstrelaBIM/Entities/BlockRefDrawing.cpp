@@ -130,7 +130,7 @@ void CBlockRef::CallDisplayList(DWORD viewOptions, const int* context) {
     rebuild = 1;
   }
   if (rebuild || !m_displayList || !glIsList(m_displayList)) UpdateDisplayList();
-  if (!CallDisplayListExploded()) glCallList(m_displayList);
+  CallOwnList(viewOptions);
 }
 
 // ---- Information

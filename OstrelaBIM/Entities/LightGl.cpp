@@ -100,7 +100,7 @@ void CLight::Draw(DWORD, const CMat4x4* m) {
   glPushMatrix();
   glTranslated(at.x, at.y, at.z);
   glScaled(kSymbolScale, kSymbolScale, kSymbolScale);
-  glCallList(ViewListBase() + kLightSymbolList);
+  CallFixedViewList(kLightSymbolList);
   glPopMatrix();
 }
 

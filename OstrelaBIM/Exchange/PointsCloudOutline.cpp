@@ -239,7 +239,7 @@ void CPointsCloud::DrawOutline() const {
     glPushMatrix();
     glTranslated(vertices[k].x, vertices[k].y, vertices[k].z);
     glScaled(scale, scale, scale);
-    glCallList(ViewListBase() + kOutlineVertexGlyph);
+    CallFixedViewList(kOutlineVertexGlyph);
     glPopMatrix();
   }
   glLineWidth(3);

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <array>
 
-#include "Platform/Gdi/DC.h"
+#include "OstrelaBIM/Render/Primitives/ListReplay.h"
 
 namespace {
 
@@ -26,20 +26,20 @@ int FixedLength(GLint token) {
   }
 }
 
-// GL window coordinates grow upward; the device context's viewport origin sits at the bottom.
-POINT DevicePoint(const GLfloat* xy) { return {LONG(xy[0]), -LONG(xy[1])}; }
+// GL window coordinates grow upward from the bottom of the viewport, whose top is the device's
+// row `top`; the device's rows grow downward. The device context's own origin stays as it is, so
+// that a metafile holds plain coordinates, as its readers expect.
+POINT DevicePoint(const GLfloat* xy, GLint top) { return {LONG(xy[0]), LONG(top) - LONG(xy[1])}; }
 
 }  // namespace
 
-void PaintFeedbackOnDC(CDC& dc, const std::function<void()>& draw, const FeedbackVisitor& visit) {
+void PaintFeedbackOnDC(const std::function<void()>& draw, const FeedbackVisitor& visit) {
   static std::array<GLfloat, kFeedbackValues> buffer;
   glFeedbackBuffer(kFeedbackValues, GL_2D, buffer.data());
-  glRenderMode(GL_FEEDBACK);
-  draw();
-  const GLint used = std::min<GLint>(glRenderMode(GL_RENDER), kFeedbackValues);
+  const GLint used = std::min<GLint>(RunSelectOrFeedbackPass(GL_FEEDBACK, draw), kFeedbackValues);
   GLint viewport[4] = {0, 0, 0, 0};
   glGetIntegerv(GL_VIEWPORT, viewport);
-  const CPoint origin = dc.SetViewportOrg(0, viewport[1] + viewport[3]);
+  const GLint top = viewport[1] + viewport[3];
   FeedbackRecord record{};
   for (GLint i = 0; i < used;) {
     const auto token = GLint(buffer[std::size_t(i++)]);
@@ -49,7 +49,7 @@ void PaintFeedbackOnDC(CDC& dc, const std::function<void()>& draw, const Feedbac
       if (count < 0 || i + 2 * count > used) break;
       record.kind = FeedbackRecord::Kind::kPolygon;
       record.points.resize(std::size_t(count));
-      for (GLint k = 0; k < count; ++k, i += 2) record.points[std::size_t(k)] = DevicePoint(&buffer[std::size_t(i)]);
+      for (GLint k = 0; k < count; ++k, i += 2) record.points[std::size_t(k)] = DevicePoint(&buffer[std::size_t(i)], top);
       visit(record);
       continue;
     }
@@ -62,10 +62,9 @@ void PaintFeedbackOnDC(CDC& dc, const std::function<void()>& draw, const Feedbac
       visit(record);
     } else if (token == GL_LINE_RESET_TOKEN || token == GL_LINE_TOKEN) {
       record.kind = FeedbackRecord::Kind::kLine;
-      record.points = {DevicePoint(&buffer[std::size_t(i)]), DevicePoint(&buffer[std::size_t(i + 2)])};
+      record.points = {DevicePoint(&buffer[std::size_t(i)], top), DevicePoint(&buffer[std::size_t(i + 2)], top)};
       visit(record);
     }
     i += length;
   }
-  dc.SetViewportOrg(origin);
 }

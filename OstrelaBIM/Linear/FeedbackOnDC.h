@@ -7,8 +7,6 @@
 #include "Platform/Core/Geometry.h"
 #include "Platform/Core/Types.h"
 
-class CDC;
-
 struct FeedbackRecord {
   enum class Kind { kPassThrough, kPolygon, kLine };
   Kind kind;
@@ -19,7 +17,7 @@ using FeedbackVisitor = std::function<void(const FeedbackRecord& record)>;
 
 // Runs the drawing in feedback mode (4096 values, 2D layout) and hands each pass-through, polygon
 // and line segment record to the visitor (a driver may give independent lines as either line
-// token, so both count), with the device context's viewport origin at the bottom
-// of the GL viewport so that window coordinates land where GL shows them; every other record is
-// stepped over. A pass that overflows the buffer hands nothing.
-void PaintFeedbackOnDC(CDC& dc, const std::function<void()>& draw, const FeedbackVisitor& visit);
+// token, so both count), its points in the device's rows downward from the top of the GL
+// viewport, so that they land where GL shows them; every other record is stepped over. A pass
+// that overflows the buffer hands nothing.
+void PaintFeedbackOnDC(const std::function<void()>& draw, const FeedbackVisitor& visit);

@@ -14,6 +14,7 @@
 #include "OstrelaBIM/Model/ModelDocument.h"
 #include "OstrelaBIM/Model/EntitySet.h"
 #include "OstrelaBIM/Render/NodeSymbols.h"
+#include "OstrelaBIM/Render/Primitives/ListReplay.h"
 #include "OstrelaBIM/Render/Primitives/GLTransformGuard.h"
 #include "OstrelaBIM/Render/Primitives/GradientPrimitives.h"
 #include "OstrelaBIM/Render/Primitives/LinePrimitives.h"
@@ -268,7 +269,7 @@ void CLine::DrawHinges() const {
     glPushMatrix();
     if (code == 1) {
       glTranslated(at.x, at.y, at.z);
-      glCallList(GetSymbolList(kPinnedHinge));
+      CallSymbol(kPinnedHinge);
     } else {
       // Oriented along the element, turned with its section.
       CMat4x4 frame, turn;
@@ -276,7 +277,7 @@ void CLine::DrawHinges() const {
       turn.SetRotationZ(-GetSectionAngle());
       const CMat4x4 placement = (frame * turn).GetInverse();
       glMultMatrixd(&placement.m[0][0]);
-      glCallList(GetSymbolList(code == 2 ? kHingeAboutY : kHingeOther));
+      CallSymbol(code == 2 ? kHingeAboutY : kHingeOther);
     }
     glPopMatrix();
   };
@@ -390,7 +391,7 @@ void CLine::CallDisplayList(DWORD viewOptions, const int* context) {
 void CLine::DrawNamed(DWORD viewOptions) {
   glLoadName(GLuint(m_handle));
   if (m_displayList && IsDrawnSolid(viewOptions)) {
-    glCallList(m_displayList);
+    CallListOrReplay(m_displayList, [&] { Draw(viewOptions, nullptr); });
     return;
   }
   DrawPathPolyline();

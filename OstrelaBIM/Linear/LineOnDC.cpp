@@ -56,7 +56,7 @@ void CLine::DrawToDC(CDC* dc, int mode, const CMat4x4* m) const {
 
 void CLine::DrawHingesOnDC(CDC& dc) const {
   if (!m_startHinge && !m_endHinge) return;
-  PaintFeedbackOnDC(dc, [&] { DrawHinges(); }, [&](const FeedbackRecord& record) {
+  PaintFeedbackOnDC([&] { DrawHinges(); }, [&](const FeedbackRecord& record) {
     if (record.kind == FeedbackRecord::Kind::kPolygon) dc.Polygon(record.points.data(), int(record.points.size()));
   });
 }
@@ -73,7 +73,7 @@ void CLine::DrawLocalAxesOnDC(CDC& dc) const {
   // The glyph passes each axis' colour through before drawing it; what comes before the first is
   // black.
   COLORREF colour = 0;
-  PaintFeedbackOnDC(dc, [&] { DrawLocalAxesGlyph(); }, [&](const FeedbackRecord& record) {
+  PaintFeedbackOnDC([&] { DrawLocalAxesGlyph(); }, [&](const FeedbackRecord& record) {
     if (record.kind == FeedbackRecord::Kind::kPassThrough) {
       colour = COLORREF(record.value);
       return;

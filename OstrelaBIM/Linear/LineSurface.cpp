@@ -18,6 +18,7 @@
 #include "OstrelaBIM/Render/Primitives/SweptPrimitives.h"
 #include "OstrelaBIM/Model/EntityDrawing.h"
 #include "OstrelaBIM/Model/HiddenLineProjector.h"
+#include "OstrelaBIM/Render/NodeSymbols.h"
 #include "Platform/Gdi/DC.h"
 
 IMPLEMENT_DYNCREATE(CLineSurfacePt, CObject)
@@ -29,6 +30,8 @@ constexpr double kHalfTurn = 1.570796326794897;
 constexpr double kCrossingDeterminant = 0.001;
 constexpr double kTrimAngle = 0.001;
 constexpr int kCircleDivisions = 25;
+// The octahedron of a point, the diamond of one another element refers to.
+constexpr WORD kPointSymbol = 430, kReferencedPointSymbol = 431;
 
 CString Number(double value) { return geo::FormatNumber(value, 15, 2); }
 
@@ -575,11 +578,11 @@ void CLineSurface::DrawDirectionArrow() const {
   DrawPyramidFromPoints(head, 1);
 }
 
-void CLineSurface::DrawPointMarkers(UINT markerListBase) const {
+void CLineSurface::DrawPointMarkers() const {
   for (const CLineSurfacePt* p : m_points) {
     glPushMatrix();
     glTranslated(p->vPoint.x, p->vPoint.y, p->vPoint.z);
-    glCallList(markerListBase + (p->nReference > 0 ? 25 : 24));
+    CallSymbol(p->nReference > 0 ? kReferencedPointSymbol : kPointSymbol);
     glPopMatrix();
   }
 }

@@ -138,7 +138,7 @@ class CLineSurface : public CObject {
                           const double* section, const SectionFrame& frame);
   void DrawLines() const;
   void DrawDirectionArrow() const;
-  void DrawPointMarkers(UINT markerListBase) const;
+  void DrawPointMarkers() const;
   void DrawOnDC(CDC& dc) const;
 
   virtual int GetMemorySize() const;

@@ -240,7 +240,7 @@ void CLoad::DrawLoad(DWORD /*flags*/, const CMat4x4* m, bool solid, bool lines) 
         placement.Invert();
         glPushMatrix();
         glMultMatrixd(&placement.m[0][0]);
-        glCallList(ViewListBase() + kMarkerList);
+        CallFixedViewList(kMarkerList);
         glPopMatrix();
       }
     } else if (lines) {
@@ -381,5 +381,5 @@ void CLoad::CallDisplayList(DWORD viewOptions, const int* context) {
   int stale = context && *context;
   SolidStateChanged(viewOptions, stale);
   if (stale || !HasDisplayList()) UpdateDisplayList();
-  if (!CallDisplayListExploded()) glCallList(m_displayList);
+  CallOwnList(viewOptions);
 }

@@ -423,7 +423,7 @@ void CPoint3D::DrawToDC(CDC* dc, int mode, const CMat4x4* m) const {
   }
   // The marker's polygons as GL renders them in window coordinates.
   PaintFeedbackOnDC(
-      *dc, [&] { const_cast<CPoint3D*>(this)->CallDisplayList(DWORD(mode), nullptr); },
+      [&] { const_cast<CPoint3D*>(this)->CallDisplayList(DWORD(mode), nullptr); },
       [&](const FeedbackRecord& record) {
         if (record.kind == FeedbackRecord::Kind::kPolygon)
           dc->Polygon(record.points.data(), int(record.points.size()));

@@ -9,6 +9,7 @@
 #include "OstrelaBIM/Geometry/ScreenProjection.h"
 #include "OstrelaBIM/Geometry/Tolerance.h"
 #include "OstrelaBIM/Model/ClippingBoxGrips.h"
+#include "OstrelaBIM/Render/Primitives/ListReplay.h"
 #include "Platform/Core/Profile.h"
 
 namespace {
@@ -221,37 +222,36 @@ void CClippingBox::HitTestGrips(int x, int y) {
   m_selectedGrip = 0;
   GLuint hits[kSelectionEntries] = {};
   glSelectBuffer(kSelectionEntries, hits);
-  glRenderMode(GL_SELECT);
-  glInitNames();
-  glPushAttrib(GL_DEPTH_BUFFER_BIT | GL_TRANSFORM_BIT | GL_ENABLE_BIT);
-  glDisable(GL_DEPTH_TEST);
-  ReleaseClipPlanes();
+  const GLint count = RunSelectOrFeedbackPass(GL_SELECT, [&] {
+    glInitNames();
+    glPushAttrib(GL_DEPTH_BUFFER_BIT | GL_TRANSFORM_BIT | GL_ENABLE_BIT);
+    glDisable(GL_DEPTH_TEST);
+    ReleaseClipPlanes();
 
-  // The view's matrices as the last grip drawing saw them, narrowed to the pixels around the point.
-  ScreenProjectionCache& cache = ProjectionCache();
-  glMatrixMode(GL_PROJECTION);
-  glPushMatrix();
-  glLoadIdentity();
-  gluPickMatrix(x, cache.viewport[1] + cache.viewport[3] - y, kPickPixels, kPickPixels, cache.viewport);
-  glMultMatrixd(cache.projection);
-  glMatrixMode(GL_MODELVIEW);
-  glPushMatrix();
-  glLoadMatrixd(cache.modelView);
-  for (int face : kGripPickOrder) {
-    if (!TestFlags(kFaces[face].bit)) continue;
-    const CVector centre = FaceCenter(m_box, face);
-    glPushName(kFaces[face].bit);
-    glBegin(GL_POINTS);
-    glVertex3d(centre.x, centre.y, centre.z);
-    glEnd();
-    glPopName();
-  }
-  glPopMatrix();
-  glMatrixMode(GL_PROJECTION);
-  glPopMatrix();
-  glPopAttrib();
-
-  const GLint count = glRenderMode(GL_RENDER);
+    // The view's matrices as the last grip drawing saw them, narrowed to the pixels around the point.
+    ScreenProjectionCache& cache = ProjectionCache();
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glLoadIdentity();
+    gluPickMatrix(x, cache.viewport[1] + cache.viewport[3] - y, kPickPixels, kPickPixels, cache.viewport);
+    glMultMatrixd(cache.projection);
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glLoadMatrixd(cache.modelView);
+    for (int face : kGripPickOrder) {
+      if (!TestFlags(kFaces[face].bit)) continue;
+      const CVector centre = FaceCenter(m_box, face);
+      glPushName(kFaces[face].bit);
+      glBegin(GL_POINTS);
+      glVertex3d(centre.x, centre.y, centre.z);
+      glEnd();
+      glPopName();
+    }
+    glPopMatrix();
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    glPopAttrib();
+  });
   GLuint nearest = 0xFFFFFFFF;
   // Records: name count, minimum depth, maximum depth, names.
   for (GLint hit = 0, at = 0; hit < count && at + 3 < kSelectionEntries; ++hit) {

@@ -537,13 +537,11 @@ class CEntity : public CObject {
   virtual bool SetHighlighted(bool on);
   // A non-zero first word of the context asks for a rebuild first.
   virtual void CallDisplayList(DWORD viewOptions, const int* context);
-  // Draws the list shifted away from the model's centre when the exploded view is on; else 0.
-  virtual int CallDisplayListExploded();
-  // Under the entity's handle: its display list, or the entity itself where picks call no lists.
+  // Its list, shifted away from the model's centre when the exploded view is on; in a pass that
+  // replays lists (ListReplay.h) what the list holds, the entity drawn with the options, at once.
+  void CallOwnList(DWORD viewOptions);
+  // Under the entity's handle: its display list, or the entity itself in a pass that replays lists.
   virtual void DrawNamed(DWORD viewOptions);
-  // Mesa's software renderers fall over display lists replayed in select mode: their picks draw
-  // each entity itself. Process-wide, set by the views as their context is made.
-  static void SetPicksCallDisplayLists(bool call);
   // Whether what the pick passes draw of it (DrawNamed, DrawForPicking, its markers) stays within
   // its box, so that a pick its box misses cannot hit it.
   virtual bool IsPickedWithinBox() const { return false; }

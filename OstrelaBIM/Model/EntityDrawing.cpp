@@ -12,6 +12,7 @@
 #include "OstrelaBIM/Model/EntitySet.h"
 #include "OstrelaBIM/Geometry/Geometry3D.h"
 #include "OstrelaBIM/Render/Primitives/LinePrimitives.h"
+#include "OstrelaBIM/Render/Primitives/ListReplay.h"
 #include "OstrelaBIM/Render/Primitives/PrimitiveState.h"
 #include "OstrelaBIM/Render/Primitives/SharedTessellators.h"
 #include "Platform/Core/Profile.h"
@@ -19,8 +20,6 @@
 using namespace entity_flags;
 
 namespace {
-
-bool s_picksCallDisplayLists = true;
 
 constexpr DWORD kViewTextures = 0x100;
 constexpr short kOwnColor = short(0x8000);
@@ -275,30 +274,31 @@ bool CEntity::SetHighlighted(bool on) {
   return changed;
 }
 
-void CEntity::CallDisplayList(DWORD, const int* context) {
+void CEntity::CallDisplayList(DWORD viewOptions, const int* context) {
   if ((context && *context) || !HasDisplayList()) UpdateDisplayList();
-  if (!CallDisplayListExploded()) glCallList(m_displayList);
+  CallOwnList(viewOptions);
 }
 
-int CEntity::CallDisplayListExploded() {
+void CEntity::CallOwnList(DWORD viewOptions) {
+  const auto call = [&] { CallListOrReplay(m_displayList, [&] { Draw(viewOptions, nullptr); }); };
   const CDisplacement& displacement = Displacement();
-  if (displacement.scale <= kEpsilon) return 0;
+  if (displacement.scale <= kEpsilon) {
+    call();
+    return;
+  }
   const CVector offset = (m_box.GetCenter() - displacement.centre) * displacement.scale;
   glPushAttrib(GL_TRANSFORM_BIT);
   glMatrixMode(GL_MODELVIEW);
   glPushMatrix();
   glTranslated(offset.x, offset.y, offset.z);
-  glCallList(m_displayList);
+  call();
   glPopMatrix();
   glPopAttrib();
-  return 1;
 }
-
-void CEntity::SetPicksCallDisplayLists(bool call) { s_picksCallDisplayLists = call; }
 
 void CEntity::DrawNamed(DWORD viewOptions) {
   glLoadName(GLuint(m_handle));
-  if (m_displayList && s_picksCallDisplayLists)
+  if (m_displayList && !ListsReplayed())
     glCallList(m_displayList);
   else
     Draw(viewOptions, nullptr);

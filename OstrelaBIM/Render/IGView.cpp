@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "OstrelaBIM/Geometry/NumberText.h"
-#include "OstrelaBIM/Model/Entity.h"
 #include "OstrelaBIM/Render/AviWriter.h"
 #include "OstrelaBIM/Render/GlCapabilities.h"
 #include "OstrelaBIM/Render/IGPane.h"
@@ -145,8 +144,6 @@ int CIGView::InitializeOpenGL(HDC dc, std::unique_ptr<kv::gl::CRenderingContext>
   InitializeRenderState(GetSysColor(COLOR_WINDOW), GL_NICEST, GL_FLAT, ViewDocument());
   LoadFrameBufferEntryPoints();
   WriteDriverStrings(profile);
-  if (const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER)))
-    CEntity::SetPicksCallDisplayLists(!kv::gl::IsSoftwareRenderer(renderer));
   return 1;
 }
 

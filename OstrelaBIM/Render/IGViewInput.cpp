@@ -10,6 +10,7 @@
 #include "OstrelaBIM/Render/IGPane.h"
 #include "OstrelaBIM/Render/IGView.h"
 #include "OstrelaBIM/Render/MakeCurrent.h"
+#include "OstrelaBIM/Render/Primitives/ListReplay.h"
 #include "OstrelaBIM/Render/ViewCursors.h"
 #include "OstrelaBIM/Render/ViewDocument.h"
 #include "Platform/Core/Profile.h"
@@ -307,25 +308,25 @@ void CIGView::RefreshCursor() {
 int CIGView::PickEntities(unsigned* buffer, int size, POINT point, int width, int height, int kind) {
   CMakeCurrent guard(m_dc, RenderingContext());
   glSelectBuffer(size, buffer);
-  glRenderMode(GL_SELECT);
-  glPushAttrib(GL_TRANSFORM_BIT);
-  glMatrixMode(GL_PROJECTION);
-  glPushMatrix();
-  glLoadIdentity();
-  GLint viewport[4];
-  glGetIntegerv(GL_VIEWPORT, viewport);
-  gluPickMatrix(point.x, viewport[3] - point.y, width, height, viewport);
-  if (const CZoom* zoom = m_pane ? m_pane->CurrentZoom() : nullptr)
-    zoom->SetProjection(m_pane->m_aspectRatio, m_pane->m_fieldOfView, m_pane->LacksFlags(kPanePerspective));
-  glMatrixMode(GL_MODELVIEW);
-  glInitNames();
-  glPushName(0);
-  if (CViewDocument* document = ViewDocument(); document && kind >= 2 && kind <= 5) document->DrawNamed(*this, kind);
-  glPopName();
-  glMatrixMode(GL_PROJECTION);
-  glPopMatrix();
-  glPopAttrib();
-  return glRenderMode(GL_RENDER);
+  return RunSelectOrFeedbackPass(GL_SELECT, [&] {
+    glPushAttrib(GL_TRANSFORM_BIT);
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glLoadIdentity();
+    GLint viewport[4];
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    gluPickMatrix(point.x, viewport[3] - point.y, width, height, viewport);
+    if (const CZoom* zoom = m_pane ? m_pane->CurrentZoom() : nullptr)
+      zoom->SetProjection(m_pane->m_aspectRatio, m_pane->m_fieldOfView, m_pane->LacksFlags(kPanePerspective));
+    glMatrixMode(GL_MODELVIEW);
+    glInitNames();
+    glPushName(0);
+    if (CViewDocument* document = ViewDocument(); document && kind >= 2 && kind <= 5) document->DrawNamed(*this, kind);
+    glPopName();
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    glPopAttrib();
+  });
 }
 
 bool CIGView::PickNearestEntity(POINT point, int& handle) {

@@ -260,7 +260,14 @@ void Cylinder() {
   glPopMatrix();
 }
 
-void Build(int list) {
+}  // namespace
+
+double& PointSize() {
+  static double size = 1.0;
+  return size;
+}
+
+void BuildSymbol(int list) {
   static constexpr GLubyte k401[4] = {255, 128, 0, 150}, k403[4] = {0, 0, 200, 255}, k404[4] = {200, 0, 0, 255},
                            k410[4] = {222, 35, 35, 225}, k419[4] = {244, 174, 23, 255}, k450[4] = {102, 204, 255, 150};
   static constexpr double kOctahedronBlue[3] = {0, 41 / 255.0, 166 / 255.0}, kOctahedronRed[3] = {1, 64 / 255.0, 0};
@@ -292,40 +299,36 @@ void Build(int list) {
     case 29:
       glPushMatrix();
       glRotated(90, 0, 0, 1);
-      glCallList(ViewListBase() + 28);
+      Cylinder();
       glPopMatrix();
       return;
     default: return CentredBox(0.1, 0.1, 0.1, 0.1, 0.1, -0.1);
   }
 }
 
-}  // namespace
-
-double& PointSize() {
-  static double size = 1.0;
-  return size;
-}
-
 void CreateGizmoDisplayLists() {
   const UINT base = ViewListBase();
-  for (int list = kFirstSymbolList; list <= 29; ++list) {
+  for (int list = kFirstSymbolList; list <= kLastSymbolList; ++list) {
     glNewList(base + UINT(list), GL_COMPILE);
-    Build(list);
+    BuildSymbol(list);
     glEndList();
   }
 }
 
-UINT GetSymbolList(WORD code) {
+int SymbolListOffset(WORD code) {
   for (const SymbolCode& symbol : kSymbols)
-    if (symbol.code == code) return ViewListBase() + UINT(symbol.list);
-  return ViewListBase() + kFirstSymbolList;
+    if (symbol.code == code) return symbol.list;
+  return kFirstSymbolList;
 }
 
+UINT GetSymbolList(WORD code) { return ViewListBase() + UINT(SymbolListOffset(code)); }
+
+void CallSymbol(WORD code) { CallFixedViewList(SymbolListOffset(code)); }
+
 void DrawSymbolListAt(WORD code, const CVector& point, double angle) {
-  const UINT list = GetSymbolList(code);
   glPushMatrix();
   glTranslated(point.x, point.y, point.z);
   if (angle > 0.001 || angle < -0.001) glRotated(angle * 180 / kPi, 0, 0, 1);
-  glCallList(list);
+  CallSymbol(code);
   glPopMatrix();
 }

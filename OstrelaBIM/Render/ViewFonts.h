@@ -17,8 +17,9 @@ struct GLYPHMETRICSFLOAT {
 
 inline constexpr int kFontGlyphCount = 255;
 
-// "Arial" 12 pixels high as bitmaps, and its outlines, in the current context; a software renderer
-// draws text one glyph at a time (FontCallListsOk).
+// "Arial" 12 pixels high as bitmaps, and its outlines, in the current context (the glyphs made
+// once, their lists in each context); a software renderer draws text one glyph at a time
+// (FontCallListsOk).
 void CreateViewFonts();
 void DeleteViewFonts();
 UINT BitmapFontListBase();
@@ -35,9 +36,12 @@ struct CTextExtent {
 CTextExtent GetGLTextExtent(const char* text, double scale);
 
 // Draw a string with the list base the caller set (glListBase) or, per character, with the font's
-// own base. Character 255 has no glyph.
+// own base; in a pass that replays lists (ListReplay.h), from the glyphs the lists were made of.
+// Character 255 has no glyph.
 void DrawStringWithFontLists(const char* text);
 void DrawStringWithOutlineFontLists(const char* text);
-// The same with the font's base set for the call.
+// The same with a font's base set for the call (a base that is no font's draws nothing in a pass
+// that replays lists).
+void DrawStringWithListBase(const char* text, UINT base);
 void DrawBitmapString(const char* text);
 void DrawOutlineString(const char* text);

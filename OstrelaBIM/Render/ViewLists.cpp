@@ -4,6 +4,7 @@
 
 #include "OstrelaBIM/Geometry/Mat4x4.h"
 #include "OstrelaBIM/Render/NodeSymbols.h"
+#include "OstrelaBIM/Render/Primitives/ListReplay.h"
 #include "OstrelaBIM/Render/Quadric.h"
 #include "OstrelaBIM/Render/ViewFonts.h"
 
@@ -168,10 +169,17 @@ void BuildScenery(const CSceneryTextures& textures, const CVector& sun) {
   glPopAttrib();
 }
 
-void Compile(int offset, void (*build)()) {
-  glNewList(Base() + UINT(offset), GL_COMPILE);
-  build();
-  glEndList();
+// What a fixed list holds: the axes, the marker, the corner bracket, the zero-level grid or a node
+// symbol; nothing for the others, which their owners record.
+void BuildFixedList(int offset) {
+  switch (offset) {
+    case kAxesList: return BuildAxes();
+    case kMarkerList: return BuildMarker();
+    case kCornerBracketList: return BuildCornerBracket();
+    case kZeroLevelGridList: return BuildZeroLevelGrid();
+    default:
+      if (offset >= kFirstSymbolList && offset <= kLastSymbolList) BuildSymbol(offset);
+  }
 }
 
 // Calls a list moved to a point with the transform and enable state kept and every clip plane off
@@ -205,12 +213,11 @@ UINT ViewListBase() {
 void CreateViewLists() {
   Base() = glGenLists(kViewListCount);
   // Lists no one has recorded yet stay empty rather than unknown.
-  for (int i = 0; i < kViewListCount; ++i) Compile(i, [] {});
-  Compile(kAxesList, &BuildAxes);
-  Compile(kCornerBracketList, &BuildCornerBracket);
-  Compile(kZeroLevelGridList, &BuildZeroLevelGrid);
-  Compile(kMarkerList, &BuildMarker);
-  CreateGizmoDisplayLists();
+  for (int i = 0; i < kViewListCount; ++i) {
+    glNewList(Base() + UINT(i), GL_COMPILE);
+    BuildFixedList(i);
+    glEndList();
+  }
   CreateViewFonts();
   ViewListsDirty() = 0xFFFFFFFF;
 }
@@ -221,12 +228,16 @@ void DeleteViewLists() {
   DeleteViewFonts();
 }
 
+void CallFixedViewList(int offset) {
+  CallListOrReplay(ViewListBase() + UINT(offset), [offset] { BuildFixedList(offset); });
+}
+
 void CallGizmoListWithMatrix(const CMat4x4& m) {
   glPushAttrib(GL_ENABLE_BIT | GL_TRANSFORM_BIT);
   glEnable(GL_NORMALIZE);
   glPushMatrix();
   glMultMatrixd(&m.m[0][0]);
-  glCallList(ViewListBase() + kAxesList);
+  CallFixedViewList(kAxesList);
   glPopMatrix();
   glPopAttrib();
 }

@@ -38,6 +38,9 @@ void CreateViewLists();
 // Frees the three ranges (the control's last view goes, or a temporary context takes the lists).
 void DeleteViewLists();
 
+// A fixed list (the axes, the marker, the corner bracket, the zero-level grid or a node symbol)
+// called; in a pass that replays lists (ListReplay.h) its drawing made at once.
+void CallFixedViewList(int offset);
 // The axes list under a matrix, its lengths normalised: an entity's own coordinate system.
 void CallGizmoListWithMatrix(const CMat4x4& m);
 // The grid list moved to the point, with no clip plane cutting it.

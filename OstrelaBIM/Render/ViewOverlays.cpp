@@ -68,7 +68,7 @@ void DrawAxesTripod() {
   static const double kBox[6] = {-0.6, 0.6, -0.6, 0.6, -2.2, 4.4};
   const OverlayScope scope(0, 0, 100, 100, kBox);
   glLoadMatrixd(modelView);
-  glCallList(ViewListBase() + kAxesList);
+  CallFixedViewList(kAxesList);
   glColor3ub(255, 0, 0);
   BitmapTextAt("X", 0.6, 0, 0);
   glColor3ub(0, 127, 0);
@@ -80,7 +80,7 @@ void DrawAxesTripod() {
 void DrawCornerFrameIcon(const CRect& client) {
   static const double kBox[6] = {-0.7, 0.7, -0.7, 0.7, -0.7, 0.7};
   const OverlayScope scope(0, client.Height() - 25, 25, 25, kBox);
-  glCallList(ViewListBase() + kCornerBracketList);
+  CallFixedViewList(kCornerBracketList);
   glColor3ub(255, 0, 0);
   BitmapTextAt("EC", -0.35, -0.15, 0);
 }

@@ -12,6 +12,7 @@
 #include "OstrelaBIM/Geometry/Tolerance.h"
 #include "OstrelaBIM/Render/Primitives/SolidPrimitives.h"
 #include "OstrelaBIM/Render/Quadric.h"
+#include "OstrelaBIM/Render/ViewFonts.h"
 #include "OstrelaBIM/Surfaces/Spiral.h"
 
 namespace {
@@ -125,16 +126,15 @@ void CSpiral::DrawPolyline(const SpiralItems& path, double d, const CMat4x4& m, 
 
 void CSpiral::DrawLabels(const SpiralItems& path, double d, const CMat4x4& m, unsigned fontListBase) const {
   if (path.size() < 2) return;
-  glPushAttrib(GL_LIST_BIT | GL_LIGHTING_BIT | GL_CURRENT_BIT);
+  glPushAttrib(GL_LIGHTING_BIT | GL_CURRENT_BIT);
   glDisable(GL_LIGHTING);
   glColor3d(0, 0, 0.5);
-  glListBase(fontListBase);
   for (size_t i = 1; i < path.size(); ++i) {
     const CVector p = ToWorld(*path[i], d, m);
     CString text;
     text.Format("%d", int(i));
     glRasterPos3d(p.x, p.y, p.z);
-    glCallLists(text.GetLength(), GL_UNSIGNED_BYTE, static_cast<const char*>(text));
+    DrawStringWithListBase(text, fontListBase);
   }
   glPopAttrib();
 }

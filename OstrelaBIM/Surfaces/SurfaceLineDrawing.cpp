@@ -3,7 +3,6 @@
 #include <GL/gl.h>
 
 #include "OstrelaBIM/Model/EntitySet.h"
-#include "OstrelaBIM/Render/ViewLists.h"
 #include "OstrelaBIM/Render/ViewText.h"
 #include "OstrelaBIM/Surfaces/Surface.h"
 #include "Platform/Core/String.h"
@@ -42,7 +41,7 @@ void CSurface::DrawLineList(const std::vector<CLineSurface*>& list, const CMat4x
     CLineSurface* line = list[index];
     line->UpdateWorldPoints(m_vNormal, m, m_dPlaneD);
     line->DrawLines();
-    if (withPoints) line->DrawPointMarkers(ViewListBase());
+    if (withPoints) line->DrawPointMarkers();
     if (!withNumbers || line->GetCount() < 2) continue;
     // The number sits half a spacing along the line from its start.
     const CVector& p0 = line->GetPoint(0)->vPoint;
