@@ -205,7 +205,7 @@ TEST_F(PanelMethods, TheHostsOwnerDrawnButtonShowsTheListedEntitiesInTheirColour
   CurrentLayer("Estructura", 0x10000 | 0x1);
   const LONG upper = CreateLine({0, 4, 0}, {6, 4, 0}), lower = CreateLine({0, 0, 0}, {6, 0, 0});
   CreateLine({0, 2, 0}, {6, 2, 0});
-  // The node symbols' display lists crash the software renderer in feedback mode: nodes hidden.
+  // Nodes hidden: the button shows the bars alone.
   ASSERT_TRUE(CallBool(1413, {CComVariant(CallLong(1405, {})), CComVariant(LONG(0x1)), CComVariant::Bool(false),
                               CComVariant(LONG(0))}));
   Call(1205, {CComVariant(LONG(1)), CComVariant(LONG(3))});  // the whole model from above
