@@ -58,9 +58,18 @@ class CDrawingWalk {
         },
         names);
   }
-  // An insert of the entity's block when the writer can place it so, else its faces and lines.
+  // A block's part or a selected entity, when it is shown.
   void WriteEntity(const CEntity& entity, const CString& layer, const CMat4x4* transform = nullptr) {
-    if (!entity.IsVisible()) return;
+    if (entity.IsVisible()) Write(entity, layer, transform);
+  }
+  // A layer writes the entities that the model exports take.
+  void WriteLayerEntity(const CEntity& entity, const CString& layer) {
+    if (entity.IsExportable()) Write(entity, layer, nullptr);
+  }
+
+ private:
+  // An insert of the entity's block when the writer can place it so, else its faces and lines.
+  void Write(const CEntity& entity, const CString& layer, const CMat4x4* transform) {
     if (const auto* reference = dynamic_cast<const CBlockRef*>(&entity); reference && !transform) {
       const CBlock* block = reference->GetBlock();
       if (block && !block->HasParameters() && m_writer.AddInsert(block->GetName(), reference->GetInsertion(), layer))
@@ -71,7 +80,6 @@ class CDrawingWalk {
     entity.AddToProjection(m_capture, transform, kViewSolid);
   }
 
- private:
   bim::COpenDWG& m_writer;
   CDrawingCapture m_capture;
   const CBlockTable& m_blocks;
@@ -113,7 +121,7 @@ BOOL CIGDoc::ExportToDrawing(bim::COpenDWG& writer, const DrawingExportRequest& 
     });
     walk.DefineBlocks(blockNames, nullptr);
     request.layer->VisitEntities([&](const CEntity* entity) {
-      walk.WriteEntity(*entity, request.layer->GetName());
+      walk.WriteLayerEntity(*entity, request.layer->GetName());
       return true;
     });
   } else if (request.block) {
@@ -155,7 +163,9 @@ BOOL CIGDoc::ExportToDrawing(bim::COpenDWG& writer, const DrawingExportRequest& 
     if (!selectionOnly) advance(50);
     for (std::size_t i = 0; i < entities.size(); ++i) {
       const auto* owner = dynamic_cast<const CLayer*>(entities[i]->GetOwner());
-      walk.WriteEntity(*entities[i], owner ? owner->GetName() : CString(kDefaultLayer));
+      const CString layer = owner ? owner->GetName() : CString(kDefaultLayer);
+      if (selectionOnly) walk.WriteEntity(*entities[i], layer);
+      else walk.WriteLayerEntity(*entities[i], layer);
       if (!selectionOnly) advance(50 + int(50 * (i + 1) / entities.size()));
     }
   }

@@ -62,7 +62,8 @@ void CIGDoc::WriteKMLStyles(CKmlWriter& file, int colour, int flag) {
 BOOL CIGDoc::WriteKML(const CString& path) {
   CWaitCursor wait;
   std::vector<CEntity*> entities = CollectShownEntities(*this);
-  std::erase_if(entities, [](const CEntity* entity) { return !entity->IsVisible(); });
+  // Neither a style nor a folder for what the export does not take.
+  std::erase_if(entities, [](const CEntity* entity) { return !entity->IsExportable(); });
 
   CKmlStyles styles;
   for (const CEntity* entity : entities) entity->CollectKMLStyles(styles);

@@ -55,7 +55,7 @@ BOOL CIGDoc::WriteEntitiesToSKP(CSKPContext& context) {
     if (context.m_bCancel) break;
     const IModelDocument* owner = entity->GetDocument();
     context.SetViewOptions((owner ? *owner : static_cast<const IModelDocument&>(*this)).GetViewOptions(pane));
-    if (entity->IsVisible()) entity->WriteSKP(context, nullptr);
+    if (entity->IsExportable()) entity->WriteSKP(context, nullptr);
     context.CheckCancel();
   }
   // The members' cages shown in the pane, also after a cancel: the main ones with one flag, the

@@ -86,6 +86,7 @@ class CCameraPath : public CEntity, public ICameraPathSource {
   int GetImageIndex() const override { return 121; }
   CString GetTypeName() const override { return "Recorrido de cámara"; }
   bool IsCameraPath() const override { return true; }
+  bool IsExportable() const override { return false; }
   int GetPointCount() const override { return GetPathPointCount(); }
   bool GetPoint(int index, CVector& out) const override;
   double GetLength() const override { return ComputeLength(); }

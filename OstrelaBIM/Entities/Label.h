@@ -128,6 +128,7 @@ class CQ4Label : public CEntity {
   CString GetTypeName() const override { return "Etiqueta"; }
   CString GetText() const override { return m_text; }
   bool IsLabel() const override { return true; }
+  bool IsExportable() const override { return false; }
   int GetPointCount() const override { return 1; }
   bool GetPoint(int index, CVector& out) const override;
   bool GetVertex(int index, CVector& out) const override { return GetPoint(index, out); }

@@ -43,6 +43,7 @@ class CLight : public CEntity {
 
   // ---- Entity interface
   bool IsLight() const override { return true; }
+  bool IsExportable() const override { return false; }
   int IsInPlane(const CPlane& plane) const override;
   void UpdateBoundingCube() override;
   bool GetExtents(int argument, const CMat4x4& m, double extents[6]) const override;

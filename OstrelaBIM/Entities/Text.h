@@ -45,6 +45,7 @@ class CText : public CEntity {
   int GetImageIndex() const override { return 100; }
   CString GetTypeName() const override { return "Texto"; }
   bool IsText() const override { return true; }
+  bool IsExportable() const override { return false; }
   int CanRotateInPlace() const override { return 1; }
   CString GetText() const override { return m_text; }
   bool SetText(const CString& text) override {

@@ -56,6 +56,7 @@ class CLoad : public CEntity {
   CString GetTypeName() const override;
   int GetPointCount() const override { return 2; }
   bool IsLoad() const override { return true; }
+  bool IsExportable() const override { return false; }
   bool IsCalculationEntity() const override { return true; }
   void UpdateBoundingCube() override;
   bool GetExtents(int argument, const CMat4x4& m, double extents[6]) const override;

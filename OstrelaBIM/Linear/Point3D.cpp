@@ -159,6 +159,9 @@ bool CPoint3D::ComputeFromParams(IModelDocument* document) {
 
 int CPoint3D::WriteSKP(CSKP& skp, const CMat4x4* m) const { return m_symbol ? m_symbol->WriteSKP(skp, m) : 1; }
 int CPoint3D::WriteKML(CKmlWriter& file, const CMat4x4* m) const { return m_symbol ? m_symbol->WriteKML(file, m) : 1; }
+void CPoint3D::CollectKMLStyles(CKmlStyles& styles) const {
+  if (m_symbol) m_symbol->CollectKMLStyles(styles);
+}
 
 // ---- Shape, rotation, position
 

@@ -61,6 +61,8 @@ class CPoint3D : public CEntity {
   DWORD GetEntityType() const override { return 0x2; }
   CString GetTypeName() const override;
   bool IsPoint3D() const override { return true; }
+  // Only its symbol gives a point anything to export; a hidden one stays out as any entity.
+  bool IsExportable() const override { return HasAttachedSymbol() && CEntity::IsExportable(); }
   int GetPointCount() const override { return 1; }
   bool GetPoint(int index, CVector& out) const override { return GetVertex(index, out); }
   bool GetVertex(int index, CVector& out) const override;
@@ -119,6 +121,8 @@ class CPoint3D : public CEntity {
   // The symbol recomputed from its parameters; one left without extent is dropped for the marker.
   bool ComputeFromParams(IModelDocument* document) override;
   int WriteKML(CKmlWriter& file, const CMat4x4* m) const override;
+  // The symbol's styles, which its placemarks name.
+  void CollectKMLStyles(CKmlStyles& styles) const override;
   int AddToProjection(IHiddenLineProjector& projector, const CMat4x4* m, DWORD viewOptions) const override;
   // The position as a snap point of kind 1, or 1 and 4, for the modes 0x1 and 0x10.
   int CollectReferencePoints(void* context) const override;

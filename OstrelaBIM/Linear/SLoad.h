@@ -93,6 +93,7 @@ class CSLoad : public CEntity {
   CEntity* GetContainerEntity() const override { return m_surface; }
   bool IsSurfaceLoad() const override { return true; }
   bool IsSLoad() const override { return true; }
+  bool IsExportable() const override { return false; }
   bool IsCalculationEntity() const override { return true; }
   void UpdateBoundingCube() override;
   bool GetExtents(int argument, const CMat4x4& m, double extents[6]) const override;

@@ -437,6 +437,9 @@ class CEntity : public CObject {
   virtual bool IsDisplayListKept() const { return TestFlags(entity_flags::kKeepDisplayList); }
   virtual bool IsSynchronised() const { return TestFlags(entity_flags::kSynchronised); }
   virtual bool IsHidden() const { return TestFlags(entity_flags::kHidden); }
+  // Whether the model exports (KML, SketchUp, a layer's drawing) take the entity: kinds that are
+  // no part of the built model (helpers, annotations, loads) answer false whatever the flag.
+  virtual bool IsExportable() const { return !TestFlags(entity_flags::kHidden); }
   virtual bool IsHighlighted() const { return TestFlags(entity_flags::kHighlighted); }
   virtual bool AreLocalAxesDrawn() const { return TestFlags(entity_flags::kDrawLocalAxes); }
   virtual bool IsTransparent() const { return TestFlags(entity_flags::kTransparent); }
