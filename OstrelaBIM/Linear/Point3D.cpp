@@ -14,7 +14,9 @@
 #include "OstrelaBIM/Model/Block.h"
 #include "OstrelaBIM/Model/BlockTable.h"
 #include "OstrelaBIM/Model/EntityDrawing.h"
+#include "OstrelaBIM/Model/KmlWriter.h"
 #include "OstrelaBIM/Model/ModelStrings.h"
+#include "OstrelaBIM/Model/SKP.h"
 #include "OstrelaBIM/Render/NodeSymbols.h"
 #include "OstrelaBIM/Render/Primitives/FindRefPoint.h"
 #include "Platform/Gdi/DC.h"
@@ -157,8 +159,14 @@ bool CPoint3D::ComputeFromParams(IModelDocument* document) {
   return true;
 }
 
-int CPoint3D::WriteSKP(CSKP& skp, const CMat4x4* m) const { return m_symbol ? m_symbol->WriteSKP(skp, m) : 1; }
-int CPoint3D::WriteKML(CKmlWriter& file, const CMat4x4* m) const { return m_symbol ? m_symbol->WriteKML(file, m) : 1; }
+// The symbol stands for the point in the exports of a pane that draws solids; a wireframe pane's
+// exports write nothing of it.
+int CPoint3D::WriteSKP(CSKP& skp, const CMat4x4* m) const {
+  return m_symbol && (skp.ViewOptions() & kViewSolid) ? m_symbol->WriteSKP(skp, m) : 1;
+}
+int CPoint3D::WriteKML(CKmlWriter& file, const CMat4x4* m) const {
+  return m_symbol && (file.ViewOptions() & kViewSolid) ? m_symbol->WriteKML(file, m) : 1;
+}
 void CPoint3D::CollectKMLStyles(CKmlStyles& styles) const {
   if (m_symbol) m_symbol->CollectKMLStyles(styles);
 }

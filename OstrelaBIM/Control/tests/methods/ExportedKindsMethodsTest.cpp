@@ -24,7 +24,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr DISPID kExportLayer = 1002, kExportKML = 1011, kSetEntityState = 2004, kSetEntityColor = 2008;
+constexpr DISPID kSetPaneFlagState = 106, kExportLayer = 1002, kExportKML = 1011, kSetEntityState = 2004,
+                 kSetEntityColor = 2008;
+constexpr SHORT kActivePane = 3;
 constexpr LONG kSketchUp2015 = 26;
 // The colour of everything the exports leave out, and of the line and the symbol they write.
 constexpr SHORT kLeftOutColour = 3, kLineColour = 1, kSymbolColour = 5;
@@ -42,6 +44,7 @@ class ExportedKindsMethods : public bim::test::SitedControl {
     SitedControl::SetUp();
     m_path = fs::temp_directory_path() / ("exported_kinds_" + std::to_string(::getpid()));
     m_layer = CurrentLayer("Edificio", 0x1);
+    ShowSolid(true);
     BuildModel();
   }
   void TearDown() override {
@@ -49,6 +52,9 @@ class ExportedKindsMethods : public bim::test::SitedControl {
     SitedControl::TearDown();
   }
 
+  void ShowSolid(bool solid) {
+    Call(kSetPaneFlagState, {CComVariant(LONG(kViewSolid)), CComVariant(SHORT(solid ? 1 : 0)), CComVariant(kActivePane)});
+  }
   LONG Put(CEntity* entity) {
     const LONG handle = Document().AddEntity(entity, false, nullptr, 0);
     EXPECT_NE(handle, 0);
@@ -101,6 +107,15 @@ class ExportedKindsMethods : public bim::test::SitedControl {
     std::ifstream file(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(file), {});
   }
+  // The faces and the edges the SketchUp export writes for the whole model.
+  std::pair<std::size_t, std::size_t> SketchUp() {
+    sketchup_test::Recorder recorder;
+    kv::MessageBoxScript boxes;
+    boxes.Answer(IDNO);  // the model left where it stands
+    const std::string path = m_path.string() + ".skp";
+    EXPECT_TRUE(CallBool(kExportLayer, {CComVariant(m_layer), CComVariant(path.c_str()), CComVariant(kSketchUp2015)}));
+    return {recorder.faces.size(), recorder.edges.size()};
+  }
 
   fs::path m_path;
   LONG m_layer = 0, m_line = 0, m_marked = 0, m_hiddenMarked = 0;
@@ -146,13 +161,29 @@ TEST_F(ExportedKindsMethods, ASurfaceLoadIsLeftOutAndItsSlabWritten) {
 
 // The line as its edge and the marked point as its symbol's face; nothing of the rest.
 TEST_F(ExportedKindsMethods, TheSketchUpExportWritesOnlyWhatItTakes) {
-  sketchup_test::Recorder recorder;
-  kv::MessageBoxScript boxes;
-  boxes.Answer(IDNO);  // the model left where it stands
-  const std::string path = m_path.string() + ".skp";
-  ASSERT_TRUE(CallBool(kExportLayer, {CComVariant(m_layer), CComVariant(path.c_str()), CComVariant(kSketchUp2015)}));
-  EXPECT_EQ(recorder.faces.size(), 1u);
-  EXPECT_EQ(recorder.edges.size(), 1u);
+  const auto [faces, edges] = SketchUp();
+  EXPECT_EQ(faces, 1u);
+  EXPECT_EQ(edges, 1u);
+}
+
+// A point's symbol goes out where the pane draws solids; a wireframe pane's KML and SketchUp
+// files have nothing of it, and still the line.
+TEST_F(ExportedKindsMethods, APointsSymbolIsWrittenOnlyWhereThePaneDrawsSolids) {
+  const struct {
+    bool solid;
+    int polygons;
+    std::size_t faces;
+  } cases[] = {{true, 1, 1}, {false, 0, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.solid ? "solid" : "wireframe");
+    ShowSolid(c.solid);
+    const std::string kml = Kml();
+    EXPECT_EQ(Count(kml, "<Polygon>"), c.polygons);
+    EXPECT_EQ(Count(kml, "<LineString>"), 1);
+    const auto [faces, edges] = SketchUp();
+    EXPECT_EQ(faces, c.faces);
+    EXPECT_EQ(edges, 1u);
+  }
 }
 
 // The layer's drawing: the line and the marked point's face in the layer, the marker's
