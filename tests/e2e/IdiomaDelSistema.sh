@@ -15,11 +15,7 @@ LC_ALL=$localizacion kv_iniciar
 hoja=$(kv_ventana "$titulo")
 kv_esperar_salida "$aviso"
 ventana=$(kv_ventana "$video")
-kv_esperar_cambio "$ventana" "$(import -window "$ventana" rgb:- | md5sum)"  # the clip plays
-import -window "$ventana" "$bin/screenshots/e2e_idioma_sistema_video_$2.png"
-# The dialog may be gone before the key's release reaches it: its closing is what is checked.
-xdotool key --window "$ventana" Escape 2>/dev/null || true
-kv_esperar_cierre "$ventana"
+kv_capturar_y_cerrar_video "$ventana" "e2e_idioma_sistema_video_$2.png"
 kv_pagina "$hoja" 0
 kv_captura "$hoja" "e2e_idioma_sistema_general_$2.png"
 kv_pagina "$hoja" 6

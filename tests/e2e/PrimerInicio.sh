@@ -9,11 +9,7 @@ kv_iniciar
 hoja=$(kv_ventana "Kelvora: Aire comprimido Dravenics")
 kv_esperar_salida "No se pudieron obtener datos válidos para el cambio de monedas"
 video=$(kv_ventana "Nuevo método de trazado de tubería")
-kv_esperar_cambio "$video" "$(import -window "$video" rgb:- | md5sum)"  # the clip plays
-import -window "$video" "$bin/screenshots/e2e_inicio_video.png"  # as it plays, never still
-# The dialog may be gone before the key's release reaches it: its closing is what is checked.
-xdotool key --window "$video" Escape 2>/dev/null || true
-kv_esperar_cierre "$video"
+kv_capturar_y_cerrar_video "$video" e2e_inicio_video.png
 kv_pagina "$hoja" 0
 kv_captura "$hoja" e2e_inicio_general.png
 # The page is filled after the catalogues are read: the pipe series combo shows the default series.

@@ -222,6 +222,16 @@ kv_esperar_cambio() {
   kv_fallo "the window did not change"
 }
 
+# The start-up video's window $1 as the capture $2 while its clip plays (never still), then
+# closed by Escape.
+kv_capturar_y_cerrar_video() {
+  kv_esperar_cambio "$1" "$(import -window "$1" rgb:- | md5sum)"
+  import -window "$1" "$bin/screenshots/$2"
+  # The dialog may be gone before the key's release reaches it: its closing is what is checked.
+  xdotool key --window "$1" Escape 2>/dev/null || true
+  kv_esperar_cierre "$1"
+}
+
 # The sheet's page $2 (0 general, 1 schema, 2 detail, 3 3D view, 4 listings, 5 catalogue,
 # 6 about) by a click on the sheet's page bar.
 kv_pagina() {
