@@ -300,7 +300,8 @@ void CArchive::WriteObject(const CObject* object) {
     return;
   }
   // An object of a record whose objects have one owner is never stored twice: not looked up.
-  const DWORD* index = m_refuseObjectReferences ? nullptr : FindStored(object);
+  const bool remembered = !m_refuseObjectReferences || m_sharingDepth > 0;
+  const DWORD* index = remembered ? FindStored(object) : nullptr;
   if (index) {
     if (*index < kBigObjectTag) {
       *this << WORD(*index);
@@ -310,7 +311,7 @@ void CArchive::WriteObject(const CObject* object) {
     return;
   }
   WriteClass(object->GetRuntimeClass());
-  if (!m_refuseObjectReferences) {
+  if (remembered) {
     MapObject(object);
   } else if (m_mapCount >= kMaxMapCount) {
     Fail(CArchiveException::badIndex);
@@ -387,6 +388,11 @@ CObject* CArchive::ReadTaggedObject(const CRuntimeClass* requested, const CRunti
   const CRuntimeClass* runtimeClass = ReadClass(requested, &schema, &objectTag);
   if (!runtimeClass) {
     if (readClass) *readClass = nullptr;
+    if (LoadEntry* shared = objectTag >= m_loadArray.size() ? FindShared(objectTag) : nullptr) {
+      if (!shared->object) Fail(CArchiveException::badIndex);  // its load failed
+      if (requested && !shared->object->IsKindOf(requested)) Fail(CArchiveException::badClass);
+      return shared->object;
+    }
     // Past the array, while references are refused, lie only objects not kept and classes.
     if (objectTag >= m_loadArray.size()) Fail(CArchiveException::badIndex);
     const LoadEntry& entry = m_loadArray[objectTag];
@@ -405,8 +411,10 @@ CObject* CArchive::ReadNewObject(const CRuntimeClass* runtimeClass, UINT schema,
   if (!object) Fail(CArchiveException::badClass);
   if (m_mapCount >= kMaxMapCount) Fail(CArchiveException::badIndex);
   const bool kept = !m_refuseObjectReferences;
-  const std::size_t slot = m_loadArray.size();
+  const bool shared = SharingObjects();
+  const std::size_t slot = kept ? m_loadArray.size() : m_sharedObjects.size();
   if (kept) m_loadArray.push_back({runtimeClass, object.get(), schema});
+  else if (shared) m_sharedObjects.push_back({m_mapCount, {runtimeClass, object.get(), schema}});
   ++m_mapCount;  // an object not kept takes its index all the same: later class tags count past it
   UINT previousSchema = m_objectSchema;
   m_objectSchema = schema;
@@ -415,10 +423,9 @@ CObject* CArchive::ReadNewObject(const CRuntimeClass* runtimeClass, UINT schema,
     object->Serialize(*this);
   } catch (...) {
     --m_depth;
-    if (kept) {  // later back-references must not reach the freed object
-      m_loadArray[slot].object = nullptr;
-      m_loadArray[slot].runtimeClass = nullptr;
-    }
+    // Later back-references must not reach the freed object.
+    if (kept) m_loadArray[slot] = LoadEntry{nullptr, nullptr, 0};
+    else if (shared) m_sharedObjects[slot].second = LoadEntry{nullptr, nullptr, 0};
     throw;
   }
   --m_depth;
@@ -431,4 +438,22 @@ UINT CArchive::GetObjectSchema() {
   UINT schema = m_objectSchema;
   m_objectSchema = UINT(-1);
   return schema;
+}
+
+CArchive::LoadEntry* CArchive::FindShared(DWORD index) {
+  auto found = std::lower_bound(m_sharedObjects.begin(), m_sharedObjects.end(), index,
+                                [](const auto& shared, DWORD wanted) { return shared.first < wanted; });
+  return found != m_sharedObjects.end() && found->first == index ? &found->second : nullptr;
+}
+
+CArchive::SharedObjectsScope::SharedObjectsScope(CArchive& ar)
+    : m_archive(ar), m_sharedBefore(ar.m_sharedObjects.size()) {
+  ++m_archive.m_sharingDepth;
+}
+
+// What the scope read is forgotten; what it stored stays mapped, never looked up again while
+// references are refused outside a scope, and still alive, so no later object takes its address.
+CArchive::SharedObjectsScope::~SharedObjectsScope() {
+  --m_archive.m_sharingDepth;
+  m_archive.m_sharedObjects.resize(m_sharedBefore);
 }

@@ -103,6 +103,21 @@ class CArchive {
   // and a storing one numbers the objects it writes without remembering them, as none comes twice
   // (a drawing stores one per entity, each looked up and indexed for nothing).
   void RefuseObjectReferences() { m_refuseObjectReferences = true; }
+  // A record read or stored where references are refused whose parts name one another (a point
+  // cloud's triangles name its points): while the scope lives the archive remembers the objects it
+  // stores or reads, so the record's later parts may name them; when it ends they are forgotten,
+  // and a tag naming one is refused again. Where references are not refused it changes nothing.
+  class SharedObjectsScope {
+   public:
+    explicit SharedObjectsScope(CArchive& ar);
+    ~SharedObjectsScope();
+    SharedObjectsScope(const SharedObjectsScope&) = delete;
+    SharedObjectsScope& operator=(const SharedObjectsScope&) = delete;
+
+   private:
+    CArchive& m_archive;
+    std::size_t m_sharedBefore;
+  };
   void WriteClass(const CRuntimeClass* runtimeClass);
   const CRuntimeClass* ReadClass(const CRuntimeClass* requested = nullptr, UINT* schema = nullptr, DWORD* objectTag = nullptr);
 
@@ -234,6 +249,13 @@ class CArchive {
   UINT m_objectSchema = UINT(-1);
   int m_depth = 0;
   bool m_refuseObjectReferences = false;
+  // Open SharedObjectsScopes, and the objects read inside them while references are refused, by
+  // index (rising as they are read): they lie past m_loadArray, which then takes no object.
+  int m_sharingDepth = 0;
+  std::vector<std::pair<DWORD, LoadEntry>> m_sharedObjects;
+  bool SharingObjects() const { return m_refuseObjectReferences && m_sharingDepth > 0; }
+  // The entry of a shared object read in an open scope, or null.
+  LoadEntry* FindShared(DWORD index);
 };
 
 // Reads an object of T (or a class derived from it); a stored object of another class is refused.

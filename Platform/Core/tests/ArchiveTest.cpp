@@ -591,3 +591,42 @@ TEST(Archive, StoresThroughARealFile) {
 }
 
 }  // namespace
+
+// Where references are refused, a record whose parts name one another reads inside a scope of
+// shared objects: its later parts name the objects it read before, whether the store refused
+// references or not; once the scope ends a tag naming one of them is refused again.
+TEST(Archive, ObjectsSharedInsideAScopeAreNamedAgainOnlyWithinIt) {
+  CCapa shared, other;
+  shared.m_id = 7;
+  other.m_id = 8;
+  for (const bool storeRefusing : {false, true}) {
+    const auto bytes = StoreBytes([&](CArchive& ar) {
+      if (storeRefusing) ar.RefuseObjectReferences();
+      {
+        CArchive::SharedObjectsScope scope(ar);
+        ar << &shared << &shared;
+      }
+      ar << &other << &shared;
+    });
+    LoadBytes(bytes, [&](CArchive& ar) {
+      ar.RefuseObjectReferences();
+      std::unique_ptr<CObject> first, next;
+      {
+        CArchive::SharedObjectsScope scope(ar);
+        first.reset(ar.ReadObject(RUNTIME_CLASS(CCapa)));
+        EXPECT_EQ(ar.ReadObject(RUNTIME_CLASS(CCapa)), first.get()) << storeRefusing;
+      }
+      next.reset(ar.ReadObject(RUNTIME_CLASS(CCapa)));
+      EXPECT_EQ(static_cast<CCapa*>(next.get())->m_id, 8u);
+      if (!storeRefusing) {
+        // The store named the shared object again after the scope: that tag is refused.
+        try {
+          ar.ReadObject(RUNTIME_CLASS(CCapa));
+          ADD_FAILURE() << "a reference past the scope was taken";
+        } catch (const CArchiveException& e) {
+          EXPECT_EQ(e.m_cause, CArchiveException::badIndex);
+        }
+      }
+    });
+  }
+}
