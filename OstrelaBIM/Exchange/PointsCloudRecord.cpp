@@ -50,6 +50,9 @@ void Require(bool condition) {
 
 void CPointsCloud::Serialize(CArchive& ar) {
   CEntity::Serialize(ar);
+  // The edges, triangles and contour segments name the cloud's own points and triangles, also
+  // where the model's entity sets refuse references.
+  CArchive::SharedObjectsScope shared(ar);
   if (ar.IsStoring()) {
     const points_cloud::RecordVersionScope scope(ar, points_cloud::kRecordVersion);
     ar << points_cloud::kRecordVersion << m_levelInterval << m_cloudFlags << m_valuesMaximum << m_valuesMinimum

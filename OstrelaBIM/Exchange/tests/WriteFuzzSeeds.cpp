@@ -38,6 +38,7 @@ TEST(CloudRecords, SeedsRoundTrip) {
     EXPECT_TRUE(kv::test::TryLoadBytes(bytes.data() + 1, bytes.size() - 1, [&](CArchive& ar) { record->Serialize(ar); }))
         << entry.path();
     kv::test::FuzzRecordRoundTrip(kCloudRecordMakers, bytes.data(), bytes.size());
+    FuzzCloudAsFiled(bytes.data(), bytes.size());
     ++seeds;
   }
   EXPECT_GT(seeds, 0);

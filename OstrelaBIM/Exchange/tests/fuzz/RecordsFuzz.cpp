@@ -1,6 +1,6 @@
 // Any bytes after the first as the record of a point cloud (the first byte chooses the kind): it
 // reads whole or ends in the archive's error; one that reads stores, loads and stores the same
-// bytes again.
+// bytes again, alone and filed as an entity of a layer, as the model loads it.
 #include <cstdint>
 #include <memory>
 
@@ -8,5 +8,6 @@
 #include "Platform/Core/tests/RecordFuzzing.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  return kv::test::FuzzRecordRoundTrip(kCloudRecordMakers, data, size);
+  kv::test::FuzzRecordRoundTrip(kCloudRecordMakers, data, size);
+  return FuzzCloudAsFiled(data, size);
 }
