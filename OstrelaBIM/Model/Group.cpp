@@ -99,7 +99,9 @@ void CGroup::ResolveMembers(const CLayerTable& layers) {
   std::vector<int> kept;
   for (int handle : m_members) {
     CEntity* entity = layers.FindEntity(handle);
-    if (!entity || !entity->IsBar()) continue;
+    // Every member the model still holds is kept: a host groups entities of any kind, and a
+    // load that kept only bars lost the others.
+    if (!entity) continue;
     File(handle, entity);
     kept.push_back(handle);
   }

@@ -72,7 +72,7 @@ class CGroup : public CEntitySet {
   // Files the entity in place of the one filed under its handle; false when none is.
   virtual bool ReplaceEntity(CEntity* entity);
   virtual int SetEntities(const CEntsGroup& group);
-  // Files the members the layer table still holds as bars; the others are dropped.
+  // Files the members the layer table still holds; those it no longer holds are dropped.
   virtual void ResolveMembers(const CLayerTable& layers);
   virtual void SetCurrentHandle(int handle) { m_currentHandle = handle; }
   // The current handle when it is filed; else the first filed handle, which becomes current.
