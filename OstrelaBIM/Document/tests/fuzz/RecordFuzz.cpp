@@ -7,6 +7,10 @@
 
 #include "OstrelaBIM/Document/tests/fuzz/HostFileRecords.h"
 
+// A model's labels and texts measure their fonts: fontconfig and Cairo keep the fonts' patterns
+// and faces for the process.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\nleak:libcairo.so\n"; }
+
 namespace {
 
 std::vector<BYTE> NoPreview(CIGDoc&) { return {}; }
