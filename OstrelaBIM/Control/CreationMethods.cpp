@@ -58,12 +58,14 @@ bool TrianglesInRange(const LONG* triangles, LONG count, LONG points) {
 
 LONG CreatePoint3D(COstrelaBIMCtrl& control, double* fPt, SHORT nShape, LONG dwData, BOOL bNotify) {
   CIGDoc* document = control.ActiveDocument();
-  if (!document || !fPt) return 0;
+  if (!document || !fPt || !bim::IsModelPoint(fPt)) return 0;
   return Add(*document, std::make_unique<CPoint3D>(bim::PointOf(fPt), nShape), dwData, bNotify);
 }
 
+// Lines of an end no model can hold are refused all together, before any is made.
 BOOL CreateLines(COstrelaBIMCtrl& control, double* pPts, LONG nPts, LONG* pToolData, LONG* pEntsHandles) {
   CIGDoc* document = control.ActiveDocument();
+  if (!bim::AreModelValues(pPts, 6LL * nPts)) return FALSE;
   if (!document || !pPts) return TRUE;
   for (LONG i = 0; i < nPts; ++i) {
     const double* ends = pPts + 6 * i;
@@ -79,7 +81,7 @@ BOOL CreateLines(COstrelaBIMCtrl& control, double* pPts, LONG nPts, LONG* pToolD
 LONG CreateLine(COstrelaBIMCtrl& control, double* pt1, double* pt2, BOOL bCheckForIntersections, BOOL bNotify) {
   CIGDoc* document = control.ActiveDocument();
   std::vector<int> added;
-  if (!document || !pt1 || !pt2 ||
+  if (!document || !pt1 || !pt2 || !bim::IsModelPoint(pt1) || !bim::IsModelPoint(pt2) ||
       !AddLineBetween(*document, bim::PointOf(pt1), bim::PointOf(pt2), 0, bCheckForIntersections, bNotify, added))
     return 0;
   return added.front();
@@ -88,27 +90,27 @@ LONG CreateLine(COstrelaBIMCtrl& control, double* pt1, double* pt2, BOOL bCheckF
 LONG CreateLine2(COstrelaBIMCtrl& control, double* pt1, double* pt2, LONG nToolData, BOOL bCheckForIntersections,
                  BOOL bNotify) {
   CIGDoc* document = control.ActiveDocument();
-  if (!document || !pt1 || !pt2) return 0;
+  if (!document || !pt1 || !pt2 || !bim::IsModelPoint(pt1) || !bim::IsModelPoint(pt2)) return 0;
   return CollectLine(*document, bim::PointOf(pt1), bim::PointOf(pt2), nToolData, bCheckForIntersections, bNotify);
 }
 
 LONG CreateLine3(COstrelaBIMCtrl& control, double pt1x, double pt1y, double pt1z, double pt2x, double pt2y, double pt2z,
                  LONG nToolData, BOOL bCheckForIntersections, BOOL bNotify) {
   CIGDoc* document = control.ActiveDocument();
-  if (!document) return 0;
+  if (!document || !bim::AreModelValues({pt1x, pt1y, pt1z, pt2x, pt2y, pt2z})) return 0;
   return CollectLine(*document, CVector(pt1x, pt1y, pt1z), CVector(pt2x, pt2y, pt2z), nToolData,
                      bCheckForIntersections, bNotify);
 }
 
 LONG CreatePolyline(COstrelaBIMCtrl& control, double* fPt, LONG nPoints, BOOL bClosed, LONG nToolData, BOOL bNotify) {
   CIGDoc* document = control.ActiveDocument();
-  if (!document || !fPt || nPoints < kMinimumPolylinePoints) return 0;
+  if (!document || !fPt || nPoints < kMinimumPolylinePoints || !bim::AreModelPoints(fPt, nPoints)) return 0;
   return Add(*document, std::make_unique<CLine>(fPt, int(nPoints), bClosed ? 1 : 0), nToolData, bNotify);
 }
 
 LONG CreateRasterImage(COstrelaBIMCtrl& control, const CString& strName, double* dM, LONG nToolData, BOOL bNotify) {
   CIGDoc* document = control.ActiveDocument();
-  if (!document) return 0;
+  if (!document || !bim::IsModelMatrix(dM)) return 0;
   return Add(*document, document->CreateRasterImageFromFile(strName, bim::MatrixOrIdentity(dM)), nToolData, bNotify);
 }
 
@@ -118,28 +120,36 @@ LONG CreateExternalLink(COstrelaBIMCtrl&, const CString&, double*, LONG, LONG, L
 LONG CreateFace3D(COstrelaBIMCtrl& control, double* pt1, double* pt2, double* pt3, double* pt4, BOOL bNotify) {
   CIGDoc* document = control.ActiveDocument();
   if (!document || !pt1 || !pt2 || !pt3 || !pt4) return 0;
+  for (const double* corner : {pt1, pt2, pt3, pt4})
+    if (!bim::IsModelPoint(corner)) return 0;
   const CVector corners[4] = {bim::PointOf(pt1), bim::PointOf(pt2), bim::PointOf(pt3), bim::PointOf(pt4)};
   return Add(*document, std::unique_ptr<CFace3D>(document->CreateFace3D(corners)), 0, bNotify);
 }
 
 LONG CreateSphere(COstrelaBIMCtrl& control, double* dC, double dR, LONG nToolData, BOOL bNotify) {
   CIGDoc* document = control.ActiveDocument();
-  if (!document || !dC) return 0;
+  if (!document || !dC || !bim::IsModelPoint(dC) || !bim::IsModelValue(dR)) return 0;
   const CVector centre = bim::PointOf(dC);
   return Add(*document, std::make_unique<CSphere>(centre, CVector(centre.x + dR, centre.y, centre.z)), nToolData,
              bNotify);
 }
 
+// The points, their values and the direction within what a model holds.
+bool IsModelCloud(const double* points, const double* values, LONG count, const double* direction) {
+  return bim::AreModelPoints(points, count) && bim::AreModelValues(values, count) && bim::IsModelPoint(direction);
+}
+
 LONG CreatePointsCloud(COstrelaBIMCtrl& control, double* pPts, LONG nPts, double* vDir, LONG dwFlags, BOOL bNotify) {
   CIGDoc* document = control.ActiveDocument();
-  return document ? document->CreatePointsCloud(pPts, nPts, vDir, DWORD(dwFlags), bNotify != 0) : 0;
+  if (!document || !IsModelCloud(pPts, nullptr, nPts, vDir)) return 0;
+  return document->CreatePointsCloud(pPts, nPts, vDir, DWORD(dwFlags), bNotify != 0);
 }
 
 LONG CreatePointsCloud2(COstrelaBIMCtrl& control, double* pPts, double* pMods, LONG* pFlags, LONG nPts, double* vDir,
                         LONG nLevelCurves, LONG dwFlags, LONG dwOptions, double dVmin, double dVmax,
                         const CString& strUds, BOOL bNotify) {
   CIGDoc* document = control.ActiveDocument();
-  if (!document) return 0;
+  if (!document || !IsModelCloud(pPts, pMods, nPts, vDir) || !bim::AreModelValues({dVmin, dVmax})) return 0;
   return document->CreatePointsCloud2(pPts, pMods, reinterpret_cast<const int*>(pFlags), nPts, vDir, nLevelCurves,
                                       DWORD(dwFlags), dwOptions, dVmin, dVmax, strUds, bNotify != 0);
 }
@@ -150,6 +160,7 @@ LONG CreatePointsCloud3(COstrelaBIMCtrl& control, double* pPts, double* pMods, L
   CIGDoc* document = control.ActiveDocument();
   // A triangle naming a point the cloud does not have would join it to nothing.
   if (!document || (pTrg && !TrianglesInRange(pTrg, nTrg, nPts))) return 0;
+  if (!IsModelCloud(pPts, pMods, nPts, vDir) || !bim::AreModelValues({dVmin, dVmax})) return 0;
   return document->CreatePointsCloud3(pPts, pMods, reinterpret_cast<const int*>(pFlags), nPts,
                                       reinterpret_cast<const int*>(pTrg), pTrg ? nTrg : 0, vDir, nLevelCurves,
                                       DWORD(dwFlags), dwOptions, dVmin, dVmax, strUds, bNotify != 0);

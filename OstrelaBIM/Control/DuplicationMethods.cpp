@@ -13,7 +13,7 @@ namespace {
 
 LONG DuplicateEntities(COstrelaBIMCtrl& control, LONG* pEnts, LONG nEnts, double* dM, LONG) {
   CIGDoc* document = control.ActiveDocument();
-  if (!document || !pEnts || nEnts <= 0) return 0;
+  if (!document || !pEnts || nEnts <= 0 || !bim::IsModelMatrix(dM)) return 0;
   return document->DuplicateEntities(pEnts, nEnts, bim::MatrixOrIdentity(dM));
 }
 

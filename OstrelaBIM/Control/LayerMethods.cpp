@@ -1,5 +1,6 @@
 // The automation methods of the layers: found by handle in the active document's layer table,
 // walked in the table's own order, their states per pane, colours, names and entities.
+#include "OstrelaBIM/Control/HostValues.h"
 #include "OstrelaBIM/Control/MethodFamilies.h"
 #include "OstrelaBIM/Control/OstrelaBIMCtrl.h"
 #include "OstrelaBIM/Document/IGDoc.h"
@@ -146,7 +147,7 @@ BOOL IsEntityInCalcLayer(COstrelaBIMCtrl& control, LONG hEnt) {
 
 BOOL TransformLayerEntities(COstrelaBIMCtrl& control, LONG hLay, double* dM) {
   CIGDoc* document = control.ActiveDocument();
-  return LayerOf(document, hLay) && document->TransformLayerEntities(hLay, dM);
+  return LayerOf(document, hLay) && bim::IsModelMatrix(dM) && document->TransformLayerEntities(hLay, dM);
 }
 
 LONG FindLabelForEntity(COstrelaBIMCtrl& control, LONG hEnt, LONG hLay, LONG) {

@@ -80,7 +80,7 @@ LONG CreateRevolutionSurface(COstrelaBIMCtrl& control, double* dE1, double* dE2,
 LONG CreateLabel(COstrelaBIMCtrl& control, double* ptIns, LONG iIconIndex, const CString& bstrTitle,
                  const CString& bstrText, LONG dwFlags, LONG nToolData, SHORT bNotify) {
   CIGDoc* document = control.ActiveDocument();
-  if (!document || !ptIns) return 0;
+  if (!document || !ptIns || !bim::IsModelPoint(ptIns)) return 0;
   const int marker = dwFlags == CQ4Label::kPin || dwFlags == CQ4Label::kBall ? int(dwFlags) : -1;
   auto label = std::make_unique<CQ4Label>(PointOf(ptIns), int(iIconIndex), marker, bstrTitle, bstrText, 0);
   label->SetToolData(nToolData);

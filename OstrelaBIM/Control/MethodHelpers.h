@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "OstrelaBIM/Control/HostValues.h"
 #include "OstrelaBIM/Control/OstrelaBIMCtrl.h"
 #include "OstrelaBIM/Document/IGDoc.h"
 #include "OstrelaBIM/Geometry/Mat4x4.h"

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "OstrelaBIM/Control/HostBitmaps.h"
+#include "OstrelaBIM/Control/HostValues.h"
 #include "OstrelaBIM/Control/OstrelaBIMCtrl.h"
 #include "OstrelaBIM/Document/IGDoc.h"
 #include "OstrelaBIM/Entities/BlockRef.h"
@@ -93,7 +94,7 @@ BOOL COstrelaBIMCtrl::ComputeEntityParams(LONG hEnt) {
 // Answers whether it transformed: a read-only or missing entity is left alone and answers FALSE.
 BOOL COstrelaBIMCtrl::TransformEntity(LONG hEnt, double* fM) {
   CIGDoc* document = ActiveDocument();
-  return document && document->TransformEntity(hEnt, fM) != 0;
+  return document && bim::IsModelMatrix(fM) && document->TransformEntity(hEnt, fM) != 0;
 }
 
 BOOL COstrelaBIMCtrl::GetBoundingCube(LONG nWhat, double* ptMin, double* ptMax) {
@@ -160,6 +161,7 @@ LONG COstrelaBIMCtrl::CreateBlockRef(const CString& strName, LONG nAsa, double* 
                                      LONG nToolData, BOOL bNotify) {
   CIGDoc* document = ActiveDocument();
   if (!document || !fO || !vN || IsZero(PointOf(vN))) return 0;
+  if (!bim::IsModelPoint(fO) || !bim::IsModelPoint(vN) || !bim::IsModelValue(fRot)) return 0;
   CMat4x4 placement;
   CVector normal = PointOf(vN);
   normal.Normalize();
@@ -177,6 +179,7 @@ LONG COstrelaBIMCtrl::CreateBlockRefZY(const CString& strName, LONG nAsa, double
                                        LONG nToolData, BOOL bNotify) {
   CIGDoc* document = ActiveDocument();
   if (!document || !fO || !vZ || !vY) return 0;
+  if (!bim::IsModelPoint(fO) || !bim::IsModelPoint(vZ) || !bim::IsModelPoint(vY)) return 0;
   const CVector z = PointOf(vZ), y = PointOf(vY);
   // Zero axes, or a Y along Z, give no system to place the block in.
   if (IsZero(z) || IsZero(y) || IsZero(z.CrossProduct(y))) return 0;
@@ -199,7 +202,7 @@ BOOL COstrelaBIMCtrl::SetLineTubeRenderInfo(LONG hLine, double dRExt, double dRI
 LONG COstrelaBIMCtrl::CreateSurface(LONG nPts, double* pPts, LONG nToolData, BOOL bNotify) {
   CIGDoc* document = ActiveDocument();
   // Points that enclose nothing (a model without extent gives four equal corners) make no surface.
-  if (!document || !pPts || nPts < 3 || IsZero(AreaVector(pPts, nPts))) return 0;
+  if (!document || !pPts || nPts < 3 || !bim::AreModelPoints(pPts, nPts) || IsZero(AreaVector(pPts, nPts))) return 0;
   auto surface = std::make_unique<CSurface>(std::span<const double>(pPts, std::size_t(nPts) * 3), int(nPts));
   surface->SetToolData(nToolData);
   const int handle = document->AddEntity(surface.get(), bNotify != 0, nullptr, 0);

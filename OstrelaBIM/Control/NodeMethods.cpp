@@ -53,7 +53,7 @@ BOOL GetNodePoint(COstrelaBIMCtrl& control, LONG hNode, double* fPt) {
 // The position alone: no undo, no redraw, the connected elements as they were.
 BOOL SetNodePoint(COstrelaBIMCtrl& control, LONG hNode, double* fPt) {
   CNode* node = FindNode(control, hNode);
-  if (!node || !fPt) return FALSE;
+  if (!node || !fPt || !bim::IsModelPoint(fPt)) return FALSE;
   node->GetPositionRef() = PointOf(fPt);
   return TRUE;
 }
@@ -97,7 +97,7 @@ BOOL GetEntityLocalToGlobalMatrix(COstrelaBIMCtrl& control, LONG hEnt, double fT
 
 BOOL CenterAllEntities(COstrelaBIMCtrl& control, double* fR) {
   CIGDoc* document = control.ActiveDocument();
-  return document && fR && document->CenterAllEntities(PointOf(fR));
+  return document && fR && bim::IsModelPoint(fR) && document->CenterAllEntities(PointOf(fR));
 }
 
 BOOL CheckNodeReferences(COstrelaBIMCtrl& control) {
@@ -135,7 +135,8 @@ LONG FindNodeByCoords(COstrelaBIMCtrl& control, double* fP) {
 // The node at the point, else a new extra node there, reported to the host.
 LONG CreateExtraNodeEx(COstrelaBIMCtrl& control, double* fP, double dPrec) {
   CIGDoc* document = control.ActiveDocument();
-  return document && fP ? document->CreateExtraNode(PointOf(fP), dPrec) : 0;
+  if (!document || !fP || !bim::IsModelPoint(fP) || !bim::IsModelValue(dPrec)) return 0;
+  return document->CreateExtraNode(PointOf(fP), dPrec);
 }
 
 LONG CreateExtraNode(COstrelaBIMCtrl& control, double* fP) { return CreateExtraNodeEx(control, fP, kNodeSearch); }

@@ -102,6 +102,7 @@ BOOL TransformSelection(COstrelaBIMCtrl& control, const CMat4x4& m) {
 }
 
 BOOL MoveSelectedEntities(COstrelaBIMCtrl& control, double fDx, double fDy, double fDz) {
+  if (!bim::AreModelValues({fDx, fDy, fDz})) return FALSE;
   CMat4x4 m;
   m.m[3][0] = fDx, m.m[3][1] = fDy, m.m[3][2] = fDz;
   return TransformSelection(control, m);
@@ -109,6 +110,7 @@ BOOL MoveSelectedEntities(COstrelaBIMCtrl& control, double fDx, double fDy, doub
 
 BOOL ScaleSelectedEntities(COstrelaBIMCtrl& control, double fRx, double fRy, double fRz, double fSx, double fSy,
                            double fSz) {
+  if (!bim::AreModelValues({fRx, fRy, fRz, fSx, fSy, fSz})) return FALSE;
   double values[16], reference[3] = {fRx, fRy, fRz}, factors[3] = {fSx, fSy, fSz};
   control.SetScaleMatrix(values, reference, factors);
   return TransformSelection(control, bim::MatrixOrIdentity(values));
@@ -116,6 +118,7 @@ BOOL ScaleSelectedEntities(COstrelaBIMCtrl& control, double fRx, double fRy, dou
 
 BOOL RotateSelectedEntities(COstrelaBIMCtrl& control, double fP1ex, double fP1ey, double fP1ez, double fP2ex,
                             double fP2ey, double fP2ez, double fAng) {
+  if (!bim::AreModelValues({fP1ex, fP1ey, fP1ez, fP2ex, fP2ey, fP2ez, fAng})) return FALSE;
   CMat4x4 m;
   m.SetRotationAboutLine(CVector(fP1ex, fP1ey, fP1ez), CVector(fP2ex, fP2ey, fP2ez), fAng);
   return TransformSelection(control, m);

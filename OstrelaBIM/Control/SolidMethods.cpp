@@ -14,8 +14,12 @@
 
 namespace {
 
+using bim::IsModelPoint;
 using bim::IsNullVector;
 using bim::PointOf;
+
+// A cylinder's polygon needs three sides; more than a record holds would store but not load back.
+constexpr LONG kLeastCylinderDivisions = 3;
 
 CIGDoc* TargetDocument(COstrelaBIMCtrl& control) {
   CIGDoc* document = control.ActiveDocument();
@@ -26,6 +30,7 @@ LONG CreateArc(COstrelaBIMCtrl& control, double* fC, double fR, double fStAng, d
                LONG nToolData, BOOL bNotify) {
   CIGDoc* document = TargetDocument(control);
   if (!document || !fC || !vN || IsNullVector(vN)) return 0;
+  if (!IsModelPoint(fC) || !IsModelPoint(vN) || !bim::AreModelValues({fR, fStAng, fEndAng})) return 0;
   auto arc = std::make_unique<CArc>(PointOf(fC), fR, fStAng, fEndAng, PointOf(vN), 0.0);
   arc->SetToolData(nToolData);
   return bim::AddToModel(*document, std::move(arc), bNotify != 0);
@@ -36,6 +41,7 @@ LONG AddCircle(COstrelaBIMCtrl& control, double* dC, double dR, double* vN, doub
                LONG toolData, BOOL notify) {
   CIGDoc* document = TargetDocument(control);
   if (!document || !dC || !vN || IsNullVector(vN)) return 0;
+  if (!IsModelPoint(dC) || !IsModelPoint(vN) || !bim::AreModelValues({dR, height})) return 0;
   const CVector normal = PointOf(vN);
   const CVector centre = PointOf(dC) * own_system::FromWorld(normal);
   auto circle = std::make_unique<CCircle>(centre, dR, normal, height, int(divisions));
@@ -49,6 +55,7 @@ LONG CreateCircle(COstrelaBIMCtrl& control, double* dC, double dR, double* vN, L
 
 LONG CreateCylinder(COstrelaBIMCtrl& control, double* dC, double dR, double* vN, double dHeight, LONG nDrawDivs,
                     LONG nToolData, BOOL bNotify) {
+  if (nDrawDivs < kLeastCylinderDivisions || nDrawDivs > CCircle::kMaxDivisions) return 0;
   return AddCircle(control, dC, dR, vN, dHeight, nDrawDivs, nToolData, bNotify);
 }
 
@@ -57,6 +64,7 @@ LONG CreateCylinder(COstrelaBIMCtrl& control, double* dC, double dR, double* vN,
 LONG CreateBar(COstrelaBIMCtrl& control, double* fE, double* fP, SHORT nP, double* fN, double fT, double, BOOL bNotify) {
   CIGDoc* document = TargetDocument(control);
   if (!document || !fE || !fP || !fN || nP < 3 || IsNullVector(fN)) return 0;
+  if (!IsModelPoint(fE) || !IsModelPoint(fN) || !bim::AreModelValues(fP, 2 * nP) || !bim::IsModelValue(fT)) return 0;
   auto bar = std::make_unique<CPrism>(PointOf(fE), fP, int(nP), PointOf(fN), fT);
   return bim::AddToModel(*document, std::move(bar), bNotify != 0);
 }
@@ -64,7 +72,7 @@ LONG CreateBar(COstrelaBIMCtrl& control, double* fE, double* fP, SHORT nP, doubl
 // On the document's default parameter table; dwFlags is not read.
 LONG CreateParamPrism(COstrelaBIMCtrl& control, double* pPts, LONG nPts, double fT, LONG, BOOL bClosed, BOOL bNotify) {
   CIGDoc* document = TargetDocument(control);
-  if (!document || !pPts || nPts < 3) return 0;
+  if (!document || !pPts || nPts < 3 || !bim::AreModelPoints(pPts, nPts) || !bim::IsModelValue(fT)) return 0;
   std::vector<CVector> points;
   for (LONG i = 0; i < nPts; ++i) points.push_back(PointOf(pPts + 3 * i));
   return bim::AddToModel(*document, document->CreateParamPrism(points, bClosed != 0, fT), bNotify != 0);
@@ -74,6 +82,7 @@ LONG CreatePolygonMesh(COstrelaBIMCtrl& control, double* pPts, LONG nM, LONG nN,
                        LONG dwData, BOOL bNotify) {
   CIGDoc* document = TargetDocument(control);
   if (!document || !pPts || nM < 1 || nN < 1 || LONGLONG(nM) * nN > INT_MAX / 3) return 0;
+  if (!bim::AreModelPoints(pPts, LONGLONG(nM) * nN)) return 0;
   auto mesh = std::make_unique<CPolygonMesh>(CPolygonMesh::Grid(pPts, int(nM), int(nN), bClosedM != 0, bClosedN != 0));
   mesh->SetToolData(dwData);
   return bim::AddToModel(*document, std::move(mesh), bNotify != 0);

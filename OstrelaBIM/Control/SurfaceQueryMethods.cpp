@@ -62,7 +62,8 @@ BOOL GetEntityPointsArray(COstrelaBIMCtrl& control, LONG hEnt, double* pPts, LON
 
 BOOL SetEntityPointsArray(COstrelaBIMCtrl& control, LONG hEnt, double* pPts, LONG nPts) {
   CIGDoc* document = control.ActiveDocument();
-  return document && pPts && nPts >= 0 && document->SetEntityPointsArray(hEnt, pPts, nPts);
+  return document && pPts && nPts >= 0 && bim::AreModelPoints(pPts, nPts) &&
+         document->SetEntityPointsArray(hEnt, pPts, nPts);
 }
 
 LONG GetEntityShaftsCount(COstrelaBIMCtrl& control, LONG hEnt) {

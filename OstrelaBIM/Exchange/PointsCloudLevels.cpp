@@ -177,7 +177,8 @@ double CPointsCloud::GetDefaultLevelInterval(int levelCount) const {
     minimum = std::min(minimum, point->GetValue());
     maximum = std::max(maximum, point->GetValue());
   }
-  return std::fabs(maximum - minimum) / std::max(levelCount + 1, 3);
+  // In doubles: a host's count of INT_MAX levels must not overflow.
+  return std::fabs(maximum - minimum) / std::max(double(levelCount) + 1, 3.0);
 }
 
 int CPointsCloud::SetValuesRange(double minimum, double maximum) {
