@@ -97,7 +97,8 @@ void CDlgMdlCharged::OnColumnClick(NMHDR* header, LRESULT* result) {
 }
 
 void CDlgMdlCharged::OnGuardar() {
-  CFileDialog dialogo(FALSE, "txt", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, "Texto (*.txt)|*.txt||", this);
+  CFileDialog dialogo(FALSE, "txt", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+                      kv::LoadModuleString(IDS_FILTRO_MODULOS), this);
   const CString titulo = kv::LoadModuleString(IDS_TITULO_GUARDAR_MODULOS);
   dialogo.m_ofn.lpstrTitle = titulo;
   if (dialogo.DoModal() != IDOK) return;

@@ -70,6 +70,7 @@ constexpr kv::StringEntry kCadenas[] = {
     {IDS_COLUMNA_MODULOS + 6, "Nombre de producto"},
     {IDS_COLUMNA_MODULOS + 7, "Versión Producto"},
     {IDS_TITULO_GUARDAR_MODULOS, "Guardar lista de componentes cargados"},
+    {IDS_FILTRO_MODULOS, "Texto (*.txt)|*.txt||"},
 };
 
 constexpr auto kControlesAbout = ControlesAbout({"Kelvora: Aire comprimido Dravenics", "Versión actual : ",

@@ -92,6 +92,7 @@ constexpr kv::StringEntry kCadenas[] = {
     {IDS_COLUMNA_MODULOS + 6, "Product name"},
     {IDS_COLUMNA_MODULOS + 7, "Product version"},
     {IDS_TITULO_GUARDAR_MODULOS, "Save the list of loaded components"},
+    {IDS_FILTRO_MODULOS, "Text (*.txt)|*.txt||"},
     {IDS_TIP_NUEVO, "New"},
     {IDS_TIP_ABRIR, "Open"},
     {IDS_TIP_GUARDAR, "Save"},
