@@ -12,10 +12,9 @@
 #include "OstrelaCAD/Engine/DatosGraficos.h"
 #include "OstrelaCAD/Engine/MotorActual.h"
 #include "OstrelaCAD/Entities/Capa.h"
-#include "Platform/Core/Locale.h"
 #include "Platform/Drawing/tests/EzdxfPlans.h"
-#include "Platform/Ui/Runtime.h"
 #include "bench/RatioToFloor.h"
+#include "bench/ToolkitMain.h"
 
 namespace {
 
@@ -86,15 +85,4 @@ BENCHMARK(BM_ImportarPlano)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRe
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  kv::InitProcessLocale();
-  benchmark::Initialize(&argc, argv);
-  if (!kv::StartToolkit(argc, argv)) {
-    std::fprintf(stderr, "No display: run this benchmark under tests/OwnDisplay.sh\n");
-    return 1;
-  }
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  kv::StopToolkit();
-  return 0;
-}
+int main(int argc, char** argv) { return RunBenchmarksOnTheToolkit(argc, argv); }

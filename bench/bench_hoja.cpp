@@ -20,7 +20,7 @@
 #include "Kelvora/Shell/online/ServiciosEnLinea.h"
 #include "OstrelaCAD/OstrelaCAD.h"
 #include "Platform/Com/Dispatch.h"
-#include "Platform/Core/Locale.h"
+#include "bench/ToolkitMain.h"
 #include "Platform/Core/Registry.h"
 #include "Platform/Core/Shell.h"
 #include "Platform/Net/tests/TestHttpServer.h"
@@ -241,15 +241,4 @@ BENCHMARK(BM_ControlesDelToolkitSolos)->Unit(benchmark::kMillisecond)->UseRealTi
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  kv::InitProcessLocale();
-  benchmark::Initialize(&argc, argv);
-  if (!kv::StartToolkit(argc, argv)) {
-    std::fprintf(stderr, "No display: run this benchmark under xvfb-run\n");
-    return 1;
-  }
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  kv::StopToolkit();
-  return 0;
-}
+int main(int argc, char** argv) { return RunBenchmarksOnTheToolkit(argc, argv); }
