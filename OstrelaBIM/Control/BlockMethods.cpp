@@ -109,12 +109,14 @@ LONG GetBlockHandle(COstrelaBIMCtrl& control, const CString& strName) {
 
 BOOL SetPointBlock(COstrelaBIMCtrl& control, LONG hEnt, const CString& strBlock, double* vN, double fRot) {
   CIGDoc* document = Document(control);
-  return document && vN && document->SetPointBlock(hEnt, strBlock, bim::PointOf(vN), fRot);
+  return document && vN && bim::IsModelPoint(vN) && bim::IsModelValue(fRot) &&
+         document->SetPointBlock(hEnt, strBlock, bim::PointOf(vN), fRot);
 }
 
 BOOL SetPointBlock2(COstrelaBIMCtrl& control, LONG hEnt, const CString& strBlock, double* vZ, double* vY) {
   CIGDoc* document = Document(control);
-  return document && vZ && vY && document->SetPointBlock2(hEnt, strBlock, bim::PointOf(vZ), bim::PointOf(vY));
+  return document && vZ && vY && bim::IsModelPoint(vZ) && bim::IsModelPoint(vY) &&
+         document->SetPointBlock2(hEnt, strBlock, bim::PointOf(vZ), bim::PointOf(vY));
 }
 
 BOOL ChangeEntityBlockDef(COstrelaBIMCtrl& control, LONG hEnt, const CString& strBlock, LONG) {
@@ -164,7 +166,7 @@ BOOL GetBlockConnectionPointsArray(COstrelaBIMCtrl& control, LONG hBlock, double
 
 BOOL SetBlockConnectionPointsArray(COstrelaBIMCtrl& control, LONG hBlock, double* pPts, LONG nPts) {
   CBlock* block = BlockOf(control, hBlock);
-  if (!block || nPts <= 0 || !pPts) return FALSE;
+  if (!block || nPts <= 0 || !pPts || !bim::AreModelPoints(pPts, nPts)) return FALSE;
   block->SetConnectionPoints(reinterpret_cast<const double(*)[3]>(pPts), int(nPts));
   return TRUE;
 }

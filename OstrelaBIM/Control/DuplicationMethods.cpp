@@ -54,7 +54,8 @@ double GetEntityAttributeDouble(COstrelaBIMCtrl& control, LONG hEnt, LONG nKey) 
 BOOL SetWallSurfaceRenderInfo(COstrelaBIMCtrl& control, LONG hEnt, double dSepL, double dSepT, double dOffsetT,
                               LONG nOpts) {
   CIGDoc* document = control.ActiveDocument();
-  return document && document->SetWallSurfaceRenderInfo(hEnt, dSepL, dSepT, dOffsetT, DWORD(nOpts));
+  return document && bim::AreModelValues({dSepL, dSepT, dOffsetT}) &&
+         document->SetWallSurfaceRenderInfo(hEnt, dSepL, dSepT, dOffsetT, DWORD(nOpts));
 }
 
 LONG GetWallSurfaceModelCount(COstrelaBIMCtrl& control, LONG hEnt) {

@@ -96,7 +96,7 @@ BOOL GetEntityHeight(COstrelaBIMCtrl& control, LONG hEnt, double* dVal) {
 
 BOOL SetEntityHeight(COstrelaBIMCtrl& control, LONG hEnt, double dVal) {
   CIGDoc* document = Document(control);
-  return document && document->SetEntityHeight(hEnt, dVal);
+  return document && bim::IsModelValue(dVal) && document->SetEntityHeight(hEnt, dVal);
 }
 
 double GetEntityLength(COstrelaBIMCtrl& control, LONG hEnt) {

@@ -277,7 +277,7 @@ BOOL GetEntityElevation(COstrelaBIMCtrl& control, LONG hEnt, double* dVal) {
 
 BOOL SetMeasure(COstrelaBIMCtrl& control, LONG hEnt, double dVal, bool (CIGDoc::*set)(int, double)) {
   CIGDoc* document = control.ActiveDocument();
-  return document && (document->*set)(hEnt, dVal);
+  return document && bim::IsModelValue(dVal) && (document->*set)(hEnt, dVal);
 }
 
 BOOL SetEntityWidth(COstrelaBIMCtrl& control, LONG hEnt, double dVal) {

@@ -1,4 +1,5 @@
 // The automation methods through which files enter and leave the model.
+#include "OstrelaBIM/Control/HostValues.h"
 #include "OstrelaBIM/Control/OstrelaBIMCtrl.h"
 #include "OstrelaBIM/Document/IGDoc.h"
 
@@ -15,7 +16,9 @@ BOOL COstrelaBIMCtrl::ImportSKP(const CString&, LONG) {
 BOOL COstrelaBIMCtrl::ImportToLayer(const CString& strPathName, LONG hLay, double* fOrigin, double* fScale,
                                     LONG nFlags) {
   CIGDoc* document = ActiveDocument();
-  return document && document->ImportToLayer(strPathName, hLay, fOrigin, fScale, nFlags);
+  // None of either stands for no move or no scale.
+  return document && bim::IsModelPoint(fOrigin) && bim::IsModelPoint(fScale) &&
+         document->ImportToLayer(strPathName, hLay, fOrigin, fScale, nFlags);
 }
 
 BOOL COstrelaBIMCtrl::ImportIFC(const CString& strPathName, LONG nOption) {

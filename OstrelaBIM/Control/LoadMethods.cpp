@@ -11,7 +11,15 @@
 
 namespace {
 
+using bim::IsModelPoint;
 using bim::PointOf;
+
+// The two ends, the two positions and the force and moment vectors of a load, all given and
+// within what a model holds.
+bool IsModelLoad(const double* p1, const double* p2, double a, double b, const double* force, const double* moment) {
+  return p1 && p2 && force && moment && IsModelPoint(p1) && IsModelPoint(p2) && IsModelPoint(force) &&
+         IsModelPoint(moment) && bim::AreModelValues({a, b});
+}
 
 // Replaces one of the document's creation masks; the mask it had.
 LONG ReplaceCreationMask(COstrelaBIMCtrl& control, DWORD CIGDoc::*mask, LONG flags) {
@@ -34,7 +42,7 @@ LONG QuitFlagsOnEntitiesCreation(COstrelaBIMCtrl& control, LONG flags) {
 LONG AddLoad(COstrelaBIMCtrl& control, double* fP1, double* fP2, double fa, double fb, double* fvF, double* fvM,
              DWORD flags, LONG toolData, SHORT bNotify) {
   CIGDoc* document = control.ActiveDocument();
-  if (!document || !fP1 || !fP2 || !fvF || !fvM) return 0;
+  if (!document || !IsModelLoad(fP1, fP2, fa, fb, fvF, fvM)) return 0;
   auto load = std::make_unique<CLoad>(PointOf(fP1), PointOf(fP2), PointOf(fvF), PointOf(fvM),
                                       flags & CLoad::kVariable, fa, fb);
   load->SetToolData(toolData);
@@ -55,7 +63,8 @@ LONG CreateLoadEx(COstrelaBIMCtrl& control, double* fP1, double* fP2, double fa,
 BOOL ChangeLoadEx(COstrelaBIMCtrl& control, LONG hEnt, double* fP1, double* fP2, double fa, double fb, double* fvF,
                   double* fvM, LONG dwFlags) {
   CIGDoc* document = control.ActiveDocument();
-  if (!document || !fP1 || !fP2 || !fvF || !fvM || !dynamic_cast<CLoad*>(document->FindEntity(hEnt))) return FALSE;
+  if (!document || !IsModelLoad(fP1, fP2, fa, fb, fvF, fvM) || !dynamic_cast<CLoad*>(document->FindEntity(hEnt)))
+    return FALSE;
   const CVector values[] = {PointOf(fP1), PointOf(fP2), PointOf(fvF), PointOf(fvM)};
   return document->ChangeLoad(hEnt, 0, values, fa, fb, int(dwFlags)) != 0;
 }
@@ -70,6 +79,7 @@ LONG CreateRevolutionSurface(COstrelaBIMCtrl& control, double* dE1, double* dE2,
                              LONG, LONG dwData, SHORT bNotify) {
   CIGDoc* document = control.ActiveDocument();
   if (!document || !dE1 || !dE2 || !pPts || nPts < 1 || nDivs < 1 || LONGLONG(nPts) * nDivs > INT_MAX) return 0;
+  if (!IsModelPoint(dE1) || !IsModelPoint(dE2) || !bim::AreModelPoints(pPts, nPts)) return 0;
   auto mesh = std::make_unique<CPolygonMesh>(CPolygonMesh::Revolution(PointOf(dE1), PointOf(dE2), pPts, int(nPts), int(nDivs)));
   if (mesh->GetVertices().empty()) return 0;
   mesh->SetToolData(dwData);

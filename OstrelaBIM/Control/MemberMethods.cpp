@@ -110,7 +110,8 @@ BOOL CleanRedondosElmCons(COstrelaBIMCtrl& control, LONG hGroup) {
 }
 
 BOOL AddRedondo(CArmadura& cage, const double* pPtos, LONG nPtos, double fDiam) {
-  return pPtos && nPtos > 0 && cage.AddRedondo(pPtos, nPtos, fDiam) != 0;
+  return pPtos && nPtos > 0 && bim::AreModelPoints(pPtos, nPtos) && bim::IsModelValue(fDiam) &&
+         cage.AddRedondo(pPtos, nPtos, fDiam) != 0;
 }
 
 BOOL AddRedondoElmCons(COstrelaBIMCtrl& control, LONG hGroup, double* pPtos, LONG nPtos, double fDiam) {
@@ -125,7 +126,7 @@ BOOL AddRedondoPielElmCons(COstrelaBIMCtrl& control, LONG hGroup, double* pPtos,
 
 BOOL AddChapaElmCons(COstrelaBIMCtrl& control, LONG hGroup, SHORT nPos, double fL, double fE) {
   CGroup* group = GroupOf(control, hGroup);
-  return group && group->AddPlate(nPos, fL, fE);
+  return group && bim::AreModelValues({fL, fE}) && group->AddPlate(nPos, fL, fE);
 }
 
 void SetColorArmaduraElmsCons(COstrelaBIMCtrl& control, SHORT nColor) {

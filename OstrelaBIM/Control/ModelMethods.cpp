@@ -83,7 +83,7 @@ BOOL COstrelaBIMCtrl::SetSurfaceRenderInfo(LONG hEnt, double* fh, SHORT nL1Pts, 
 
 BOOL COstrelaBIMCtrl::SetEntityParamValue(LONG hEnt, const CString& strParam, double fValue) {
   CIGDoc* document = ActiveDocument();
-  return document && document->SetEntityParamValue(hEnt, strParam, fValue);
+  return document && bim::IsModelValue(fValue) && document->SetEntityParamValue(hEnt, strParam, fValue);
 }
 
 BOOL COstrelaBIMCtrl::ComputeEntityParams(LONG hEnt) {
@@ -191,12 +191,13 @@ LONG COstrelaBIMCtrl::CreateBlockRefZY(const CString& strName, LONG nAsa, double
 
 BOOL COstrelaBIMCtrl::SetLineRenderInfoOffsets(LONG hEnt, double fOi, double fOj) {
   CIGDoc* document = ActiveDocument();
-  return document && document->SetLineRenderInfoOffsets(hEnt, fOi, fOj);
+  return document && bim::AreModelValues({fOi, fOj}) && document->SetLineRenderInfoOffsets(hEnt, fOi, fOj);
 }
 
 BOOL COstrelaBIMCtrl::SetLineTubeRenderInfo(LONG hLine, double dRExt, double dRInt, SHORT nColor, LONG dwFlags) {
   CIGDoc* document = ActiveDocument();
-  return document && document->SetLineTubeRenderInfo(hLine, TubeRenderInfo{dRExt, dRInt, nColor, DWORD(dwFlags)});
+  return document && bim::AreModelValues({dRExt, dRInt}) &&
+         document->SetLineTubeRenderInfo(hLine, TubeRenderInfo{dRExt, dRInt, nColor, DWORD(dwFlags)});
 }
 
 LONG COstrelaBIMCtrl::CreateSurface(LONG nPts, double* pPts, LONG nToolData, BOOL bNotify) {

@@ -81,7 +81,8 @@ BOOL SetPointShape(COstrelaBIMCtrl& control, LONG hEnt, SHORT nShape) {
 
 BOOL SetPointOZRotateAngle(COstrelaBIMCtrl& control, LONG hEnt, double fRotOZ) {
   const CEntity* entity = bim::FindEntity(control, hEnt);
-  return entity && IsPointEntity(*entity) && control.ActiveDocument()->SetPointOZRotateAngle(hEnt, fRotOZ);
+  return entity && IsPointEntity(*entity) && bim::IsModelValue(fRotOZ) &&
+         control.ActiveDocument()->SetPointOZRotateAngle(hEnt, fRotOZ);
 }
 
 // Slabs turn their local axes by the angle; the other kinds answer their own frame.

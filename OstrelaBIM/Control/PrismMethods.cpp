@@ -31,6 +31,9 @@ BOOL SetPrismParams(COstrelaBIMCtrl& control, LONG hEnt, double* pPts, LONG nPts
   CIGDoc* document = Document(control);
   auto* prism = bim::FindEntityOf<CPrism>(control, hEnt);
   if (!prism || !pPts || !vN || nPts != prism->GetVertexCount()) return FALSE;
+  if (!bim::AreModelValues(pPts, 2LL * nPts) || !bim::IsModelPoint(vN) || !bim::AreModelValues({fE, fT}) ||
+      !bim::AreModelValues(pStratumsSizes, nStratumsCount))
+    return FALSE;
   std::vector<CPrism::Stratum> strata;
   for (LONG i = 0; i < nStratumsCount; ++i) {
     CPrism::Stratum stratum;
@@ -103,7 +106,8 @@ BOOL RoomDistributionFindOutletPoints(COstrelaBIMCtrl& control, LONG nItems, dou
 BOOL FixBuildingElement(COstrelaBIMCtrl& control, LONG hEnt, double dFloorElevation, double dFloorHeight,
                         double dPrec, LONG) {
   CIGDoc* document = Document(control);
-  return document && document->FixBuildingElement(hEnt, dFloorElevation, dFloorHeight, dPrec);
+  return document && bim::AreModelValues({dFloorElevation, dFloorHeight, dPrec}) &&
+         document->FixBuildingElement(hEnt, dFloorElevation, dFloorHeight, dPrec);
 }
 
 // A count other than the prism's vertex count is refused and nothing is written.

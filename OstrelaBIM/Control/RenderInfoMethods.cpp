@@ -27,6 +27,16 @@ std::vector<CVector> PointsOf(const double* xyz, LONG count) {
   return points;
 }
 
+// The offsets, shifts and turn of a placement within what a model holds.
+bool IsModelPlacement(double dOi, double dOj, double dXo, double dYo, double dTheta) {
+  return bim::AreModelValues({dOi, dOj, dXo, dYo, dTheta});
+}
+
+// Each contour's x, y pairs within what a model holds.
+bool AreModelContours(const double* outer, SHORT outerCount, const double* inner, SHORT innerCount) {
+  return bim::AreModelValues(outer, 2LL * outerCount) && bim::AreModelValues(inner, 2LL * innerCount);
+}
+
 RenderPlacement PlacementOf(double dOi, double dOj, double dXo, double dYo, double dTheta, SHORT nColor) {
   return RenderPlacement{dOi, dOj, dXo, dYo, dTheta, nColor};
 }
@@ -34,7 +44,8 @@ RenderPlacement PlacementOf(double dOi, double dOj, double dXo, double dYo, doub
 BOOL SetLineRenderInfo(COstrelaBIMCtrl& control, LONG hEnt, SHORT nExtPoints, double* pExtPoints, SHORT nIntPoints,
                        double* pIntPoints, double fTheta, SHORT nColor) {
   CIGDoc* document = control.ActiveDocument();
-  if (!document) return FALSE;
+  if (!document || !AreModelContours(pExtPoints, nExtPoints, pIntPoints, nIntPoints) || !bim::IsModelValue(fTheta))
+    return FALSE;
   SweptSection section;
   section.outer = ContourOf(pExtPoints, nExtPoints);
   section.inner = ContourOf(pIntPoints, nIntPoints);
@@ -46,7 +57,7 @@ BOOL SetLineRenderInfo(COstrelaBIMCtrl& control, LONG hEnt, SHORT nExtPoints, do
 BOOL SetLineRenderInfo2(COstrelaBIMCtrl& control, LONG hEnt, SHORT nExtPoints, double* pExtPoints, SHORT nIntPoints,
                         double* pIntPoints) {
   CIGDoc* document = control.ActiveDocument();
-  if (!document) return FALSE;
+  if (!document || !AreModelContours(pExtPoints, nExtPoints, pIntPoints, nIntPoints)) return FALSE;
   SweptSection section;
   section.outer = ContourOf(pExtPoints, nExtPoints);
   section.inner = ContourOf(pIntPoints, nIntPoints);
@@ -56,12 +67,12 @@ BOOL SetLineRenderInfo2(COstrelaBIMCtrl& control, LONG hEnt, SHORT nExtPoints, d
 
 BOOL SetLineRenderInfoOffsetSection(COstrelaBIMCtrl& control, LONG hEnt, double fXo, double dYo) {
   CIGDoc* document = control.ActiveDocument();
-  return document && document->SetLineRenderInfoOffsetSection(hEnt, fXo, dYo);
+  return document && bim::AreModelValues({fXo, dYo}) && document->SetLineRenderInfoOffsetSection(hEnt, fXo, dYo);
 }
 
 BOOL SetLineRenderInfoRigidizadores(COstrelaBIMCtrl& control, LONG hEnt, SHORT nRig, double fEspesor) {
   CIGDoc* document = control.ActiveDocument();
-  return document && document->SetLineRenderInfoRigidizadores(hEnt, nRig, fEspesor);
+  return document && bim::IsModelValue(fEspesor) && document->SetLineRenderInfoRigidizadores(hEnt, nRig, fEspesor);
 }
 
 BOOL SetLineRenderInfoRotulas(COstrelaBIMCtrl& control, LONG hEnt, SHORT bNi, SHORT bNj) {
@@ -73,6 +84,7 @@ BOOL AddLineRenderInfoOpening(COstrelaBIMCtrl& control, LONG hLine, LONG nPts, d
   CIGDoc* document = control.ActiveDocument();
   if (!document) return FALSE;
   const LONG count = pPts1 && pPts2 ? std::max<LONG>(nPts, 0) : 0;
+  if (!bim::AreModelPoints(pPts1, count) || !bim::AreModelPoints(pPts2, count)) return FALSE;
   const std::vector<CVector> first = PointsOf(pPts1, count), second = PointsOf(pPts2, count);
   return document->AddLineRenderInfoOpening(hLine, int(count), count ? first.data() : nullptr,
                                             count ? second.data() : nullptr);
@@ -81,7 +93,9 @@ BOOL AddLineRenderInfoOpening(COstrelaBIMCtrl& control, LONG hLine, LONG nPts, d
 BOOL SetLineRenderInfoAxisDisplacement(COstrelaBIMCtrl& control, LONG hEnt, double* dNiDisplacement,
                                        double* dNjDisplacement) {
   CIGDoc* document = control.ActiveDocument();
-  if (!document || !dNiDisplacement || !dNjDisplacement) return FALSE;
+  if (!document || !dNiDisplacement || !dNjDisplacement || !bim::IsModelPoint(dNiDisplacement) ||
+      !bim::IsModelPoint(dNjDisplacement))
+    return FALSE;
   return document->SetLineRenderInfoAxisDisplacement(hEnt, bim::PointOf(dNiDisplacement),
                                                      bim::PointOf(dNjDisplacement));
 }
@@ -90,7 +104,8 @@ BOOL SetLinePipeRenderInfo3(COstrelaBIMCtrl& control, LONG hLine, double dRExt, 
                             double dXo, double dYo, double dTheta, SHORT nColor, SHORT nCircleDivs, LONG dwFlags,
                             LONG nOpts, double dLMarks) {
   CIGDoc* document = control.ActiveDocument();
-  if (!document) return FALSE;
+  if (!document || !bim::AreModelValues({dRExt, dRInt, dLMarks}) || !IsModelPlacement(dOi, dOj, dXo, dYo, dTheta))
+    return FALSE;
   const PipeRenderInfo pipe{dRExt,   dRInt, PlacementOf(dOi, dOj, dXo, dYo, dTheta, nColor), nCircleDivs,
                             DWORD(dwFlags), nOpts, dLMarks};
   return document->SetLinePipeRenderInfo(hLine, pipe);
@@ -100,7 +115,9 @@ BOOL SetLineDuctRenderInfo2(COstrelaBIMCtrl& control, LONG hLine, double dWidth,
                             double dOi, double dOj, double dXo, double dYo, double dTheta, SHORT nColor, LONG dwFlags,
                             LONG nOpts, double dLMarks) {
   CIGDoc* document = control.ActiveDocument();
-  if (!document) return FALSE;
+  if (!document || !bim::AreModelValues({dWidth, dHeight, dThickness, dLMarks}) ||
+      !IsModelPlacement(dOi, dOj, dXo, dYo, dTheta))
+    return FALSE;
   const DuctRenderInfo duct{dWidth, dHeight, dThickness, PlacementOf(dOi, dOj, dXo, dYo, dTheta, nColor),
                             DWORD(dwFlags), nOpts, dLMarks};
   return document->SetLineDuctRenderInfo(hLine, duct);
@@ -129,7 +146,8 @@ BOOL SetLineBlockRenderInfo(COstrelaBIMCtrl& control, LONG hLine, const CString&
                             SHORT nParams, double dOi, double dOj, double dXo, double dYo, double dTheta, SHORT nColor,
                             LONG dwFlags) {
   CIGDoc* document = control.ActiveDocument();
-  if (!document) return FALSE;
+  if (!document || !bim::AreModelValues(pParams, nParams) || !IsModelPlacement(dOi, dOj, dXo, dYo, dTheta))
+    return FALSE;
   BlockRenderInfo block;
   block.blockName = strBlockName;
   if (pParams && nParams > 0) block.parameters.assign(pParams, pParams + nParams);

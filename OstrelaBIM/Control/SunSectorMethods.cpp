@@ -74,7 +74,7 @@ double GetBlockDefParamValue(COstrelaBIMCtrl& control, const CString& csBlock, L
 
 BOOL SetBlockDefParamValue(COstrelaBIMCtrl& control, const CString& csBlock, const CString& csParam, double dValue) {
   CBlock* block = BlockNamed(control, csBlock);
-  if (!block || !block->GetParamTable().FindParam(csParam)) return FALSE;
+  if (!block || !block->GetParamTable().FindParam(csParam) || !bim::IsModelValue(dValue)) return FALSE;
   block->GetParamTable().SetParamValue(csParam, dValue);
   control.ActiveDocument()->SetModifiedFlag(TRUE);
   return TRUE;

@@ -341,15 +341,16 @@ BOOL SetSurfaceReticularParams(COstrelaBIMCtrl& control, LONG hEnt, double dVal,
 BOOL SetSurfaceCellInfo(COstrelaBIMCtrl& control, LONG hEnt, double dAnchoSuperior, double dAnchoInferior, double dCanto,
                         LONG nFraccionL, LONG nFraccionT, SHORT bRecuperable) {
   CIGDoc* document = control.ActiveDocument();
-  return document && document->SetSurfaceCellInfo(hEnt, dAnchoSuperior, dAnchoInferior, dCanto, nFraccionL, nFraccionT,
-                                                   bRecuperable);
+  return document && bim::AreModelValues({dAnchoSuperior, dAnchoInferior, dCanto}) &&
+         document->SetSurfaceCellInfo(hEnt, dAnchoSuperior, dAnchoInferior, dCanto, nFraccionL, nFraccionT, bRecuperable);
 }
 
 BOOL SetSurfaceRadiantSurfaceParams(COstrelaBIMCtrl& control, LONG hEnt, double* pt3D, double dOffset,
                                     double dBorderOffset, double dDiam, double dFctAmp, SHORT nC1, SHORT nC2,
                                     SHORT nRadCur, LONG nFlags, SHORT nMaxBranchs) {
   CIGDoc* document = control.ActiveDocument();
-  if (!document || !pt3D) return FALSE;
+  if (!document || !pt3D || !bim::IsModelPoint(pt3D) || !bim::AreModelValues({dOffset, dBorderOffset, dDiam, dFctAmp}))
+    return FALSE;
   const SurfaceRadiantParams params{PointOf(pt3D), dOffset, dBorderOffset, dDiam, dFctAmp, nC1, nC2, nRadCur,
                                     int(nFlags), nMaxBranchs};
   return document->SetSurfaceRadiantSurfaceParams(hEnt, params);

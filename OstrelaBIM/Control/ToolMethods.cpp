@@ -65,14 +65,14 @@ LONG GetToolCopyHandle(COstrelaBIMCtrl& control) {
 
 BOOL SetToolDefaultHeight(COstrelaBIMCtrl& control, LONG nTool, double dHeight) {
   CTool* tool = ToolOf(control, nTool);
-  if (!tool) return FALSE;
+  if (!tool || !bim::IsModelValue(dHeight)) return FALSE;
   tool->SetDefaultHeight(dHeight);
   return TRUE;
 }
 
 BOOL SetToolDefaultElevation(COstrelaBIMCtrl& control, LONG nTool, double dElevation) {
   CTool* tool = ToolOf(control, nTool);
-  if (!tool) return FALSE;
+  if (!tool || !bim::IsModelValue(dElevation)) return FALSE;
   tool->SetDefaultElevation(dElevation);
   return TRUE;
 }

@@ -26,6 +26,8 @@ LONG CreateWall(COstrelaBIMCtrl& control, LONG nPts, double* pPts, BOOL bClosed,
                 double dThickness, double dEcc, LONG, LONG nToolData, BOOL bNotify) {
   CIGDoc* document = control.ActiveDocument();
   if (!document || nPts < 1 || !pPts || !vN || bim::IsNullVector(vN)) return 0;
+  if (!bim::AreModelPoints(pPts, nPts) || !bim::IsModelPoint(vN) || !bim::AreModelValues({dHeight, dThickness, dEcc}))
+    return 0;
   std::vector<CVector> points;
   for (LONG i = 0; i < nPts; ++i) points.push_back(PointOf(pPts + 3 * i));
   std::unique_ptr<CWall> wall = document->MakeWall(points, bClosed != 0, PointOf(vN), dHeight, dThickness, dEcc);
@@ -38,7 +40,7 @@ LONG CreateWall(COstrelaBIMCtrl& control, LONG nPts, double* pPts, BOOL bClosed,
 LONG CreateWallAdjacentToPrism(COstrelaBIMCtrl& control, LONG hPrism, LONG nFace, double dThickness, double dEcc, LONG,
                                LONG dwOpts, LONG nToolData, BOOL bNotify) {
   CIGDoc* document = control.ActiveDocument();
-  if (!document) return 0;
+  if (!document || !bim::AreModelValues({dThickness, dEcc})) return 0;
   return document->CreateWallAdjacentToPrism(hPrism, nFace, dThickness, dEcc, DWORD(dwOpts), nToolData, bNotify != 0);
 }
 
