@@ -134,19 +134,46 @@ DRAVENICS = "Dravenics"
 # The six hose models the calculation picks from a chain's series and length (1, 2, 3 or more hoses).
 HOSE_CLASSES = [("1", "Tubo flexible"), ("2", "Tubo flexible doble"), ("3", "Tubo flexible múltiple")]
 
-# Valve types: name and loss coefficient zeta of the open valve.
+# Valve types: names (in the order of SYSTEM_NAMES) and loss coefficient zeta of the open valve.
 VALVE_TYPES = {
-    0: ("Válvula de bola", 0.3), 1: ("Válvula de bola con purga", 0.4), 2: ("Válvula de mariposa", 0.6),
-    3: ("Válvula de compuerta", 0.2), 4: ("Válvula de retención", 2.0), 5: ("Válvula de seguridad", 3.0),
-    6: ("Válvula de asiento", 3.5), 7: ("Válvula de aguja", 5.0), 8: ("Electroválvula", 4.0),
-    9: ("Válvula de mariposa de brida", 0.6), 10: ("Válvula de bola con bloqueo", 0.3),
-    11: ("Reguladora de presión", 6.0), 12: ("Válvula de bola de tres vías", 0.8),
-    13: ("Válvula de bola con enchufe rápido", 1.0), 14: ("Válvula de mariposa con reductor", 0.6),
-    15: ("Válvula de retención de disco", 2.5), 16: ("Válvula de bola de brida", 0.3),
-    17: ("Válvula de arranque progresivo", 1.5),
+    0: (("Válvula de bola", "Ball valve", "Vanne à boisseau sphérique", "Valvola a sfera", "Válvula de esfera",
+         "Kugelhahn"), 0.3),
+    1: (("Válvula de bola con purga", "Ball valve with drain", "Vanne à boisseau sphérique avec purge",
+         "Valvola a sfera con spurgo", "Válvula de esfera com dreno", "Kugelhahn mit Entleerung"), 0.4),
+    2: (("Válvula de mariposa", "Butterfly valve", "Vanne papillon", "Valvola a farfalla", "Válvula borboleta",
+         "Absperrklappe"), 0.6),
+    3: (("Válvula de compuerta", "Gate valve", "Robinet-vanne", "Saracinesca", "Válvula gaveta", "Absperrschieber"),
+        0.2),
+    4: (("Válvula de retención", "Check valve", "Clapet anti-retour", "Valvola di ritegno", "Válvula de retenção",
+         "Rückschlagventil"), 2.0),
+    5: (("Válvula de seguridad", "Safety valve", "Soupape de sûreté", "Valvola di sicurezza", "Válvula de segurança",
+         "Sicherheitsventil"), 3.0),
+    6: (("Válvula de asiento", "Globe valve", "Robinet à soupape", "Valvola a globo", "Válvula globo",
+         "Ventil mit Sitz"), 3.5),
+    7: (("Válvula de aguja", "Needle valve", "Robinet à pointeau", "Valvola a spillo", "Válvula agulha",
+         "Nadelventil"), 5.0),
+    8: (("Electroválvula", "Solenoid valve", "Électrovanne", "Elettrovalvola", "Válvula solenoide", "Magnetventil"),
+        4.0),
+    9: (("Válvula de mariposa de brida", "Flanged butterfly valve", "Vanne papillon à brides",
+         "Valvola a farfalla flangiata", "Válvula borboleta flangeada", "Absperrklappe mit Flansch"), 0.6),
+    10: (("Válvula de bola con bloqueo", "Lockable ball valve", "Vanne à boisseau sphérique cadenassable",
+          "Valvola a sfera con blocco", "Válvula de esfera com bloqueio", "Abschließbarer Kugelhahn"), 0.3),
+    11: (("Reguladora de presión", "Pressure regulator", "Régulateur de pression", "Regolatore di pressione",
+          "Regulador de pressão", "Druckregler"), 6.0),
+    12: (("Válvula de bola de tres vías", "Three-way ball valve", "Vanne à boisseau sphérique trois voies",
+          "Valvola a sfera a tre vie", "Válvula de esfera de três vias", "Dreiwege-Kugelhahn"), 0.8),
+    13: (("Válvula de bola con enchufe rápido", "Ball valve with quick coupling",
+          "Vanne à boisseau sphérique avec raccord rapide", "Valvola a sfera con innesto rapido",
+          "Válvula de esfera com engate rápido", "Kugelhahn mit Schnellkupplung"), 1.0),
+    14: (("Válvula de mariposa con reductor", "Gear-operated butterfly valve", "Vanne papillon à réducteur",
+          "Valvola a farfalla con riduttore", "Válvula borboleta com redutor", "Absperrklappe mit Getriebe"), 0.6),
+    15: (("Válvula de retención de disco", "Disc check valve", "Clapet anti-retour à disque",
+          "Valvola di ritegno a disco", "Válvula de retenção de disco", "Scheibenrückschlagventil"), 2.5),
+    16: (("Válvula de bola de brida", "Flanged ball valve", "Vanne à boisseau sphérique à brides",
+          "Valvola a sfera flangiata", "Válvula de esfera flangeada", "Kugelhahn mit Flansch"), 0.3),
+    17: (("Válvula de arranque progresivo", "Soft-start valve", "Vanne de démarrage progressif",
+          "Valvola di avviamento progressivo", "Válvula de partida suave", "Sanftanlaufventil"), 1.5),
 }
-VALVE_LANGUAGES = {  # suffixes of the other languages' names, by word
-    "ENG": "valve", "FRA": "vanne", "ITA": "valvola", "PTB": "válvula", "DEU": "Ventil"}
 LAMBDA_VALVE = 0.02
 
 SYSTEM_NAMES = ["nombre", "nombreENG", "nombreFRA", "nombreITA", "nombrePTB", "nombreDEU"]
@@ -358,12 +385,6 @@ VALVES = [
 ]
 
 
-def valve_names(kind):
-    spanish = VALVE_TYPES[kind][0]
-    others = ["%s (%s)" % (spanish, VALVE_LANGUAGES[code]) for code in ("ENG", "FRA", "ITA", "PTB", "DEU")]
-    return [spanish] + others
-
-
 def valves_file(standard, codes):
     threads = THREADS[standard]
     lines = ['<?xml version="1.0" encoding="utf-8"?>', '<TablaFamilias>']
@@ -371,7 +392,7 @@ def valves_file(standard, codes):
         lines.append('  <Familia %s>' % attrs([("nombre", family)]))
         for ref, kind, pmax, count in models:
             zeta = VALVE_TYPES[kind][1]
-            lines.append('    <Modelo %s>' % attrs([("ref", ref)] + list(zip(SYSTEM_NAMES, valve_names(kind))) +
+            lines.append('    <Modelo %s>' % attrs([("ref", ref)] + list(zip(SYSTEM_NAMES, VALVE_TYPES[kind][0])) +
                                                    [("normativa", "EN 13547" if kind != 11 else "EN 1349"), ("tipo", kind),
                                                     ("tmax", 80), ("color", 1), ("lambda", LAMBDA_VALVE)]))
             for (name, bore), pipe_od in list(zip(threads, VALVE_PIPE_OD))[:count]:

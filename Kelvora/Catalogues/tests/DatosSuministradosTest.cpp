@@ -155,10 +155,17 @@ TEST_P(DatosSuministrados, EveryModelHasSixNamesAndTheTypesAreCovered) {
   for (const auto& familia : aplicacion.m_baseValvulas.Familias())
     for (const auto& modelo : familia->Modelos()) tiposValvula.insert(static_cast<CModeloFiguras&>(*modelo).DameTipo());
   for (int tipo = 0; tipo <= 17; ++tipo) EXPECT_TRUE(tiposValvula.count(tipo)) << "valve type " << tipo;
-  for (const auto& familia : aplicacion.m_baseAccesorios.Familias())
-    for (const auto& modelo : familia->Modelos())
-      for (const CString& nombre : static_cast<CModeloFiguras&>(*modelo).m_strNombres)
-        EXPECT_FALSE(nombre.IsEmpty()) << modelo->DameReferencia();
+  // Each language's name is its own, not the Spanish one with a word of the language after it.
+  for (const auto* base : {&aplicacion.m_baseAccesorios.Familias(), &aplicacion.m_baseValvulas.Familias()})
+    for (const auto& familia : *base)
+      for (const auto& modelo : familia->Modelos()) {
+        const auto& nombres = static_cast<CModeloFiguras&>(*modelo).m_strNombres;
+        for (const CString& nombre : nombres) {
+          EXPECT_FALSE(nombre.IsEmpty()) << modelo->DameReferencia();
+          EXPECT_FALSE(nombre != nombres[0] && nombre.Find(nombres[0] + " ") == 0)
+              << modelo->DameReferencia() << ": " << nombre;
+        }
+      }
   for (int tipo : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 52, 53, 54})
     for (const auto& familia : aplicacion.m_baseTuberia.Familias())
       EXPECT_FALSE(aplicacion.m_baseAccesorios.DameModeloPorTipo(familia->DameNombre(), tipo).IsEmpty())
