@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <vector>
 
 #include "OstrelaBIM/Geometry/Geometry3D.h"
 #include "OstrelaBIM/Geometry/Mat4x4.h"
@@ -192,13 +193,25 @@ int Test2DPolygonsIntersect(const double* a, int countA, const double* b, int co
 int DensifyPolyline(CVector*& points, int count, bool closed, double maximum) {
   if (count < 2 || maximum <= kEpsilon) return count;
   const int segments = closed ? count : count - 1;
-  std::vector<int> parts(count, 1);
-  int newCount = count;
+  // Each segment's length, 0 for one that is never divided (vertical, or of no finite length).
+  std::vector<double> lengths(std::size_t(segments), 0.0);
+  double total = 0;
   for (int i = 0; i < segments; ++i) {
     const CVector& p = points[i];
     const CVector& q = points[(i + 1) % count];
     if (IsWithin(p.x, q.x, kEpsilon) && IsWithin(p.y, q.y, kEpsilon)) continue;
     const double length = p.Distance(q);
+    if (!std::isfinite(length)) continue;
+    lengths[std::size_t(i)] = length;
+    total += length;
+  }
+  // A polyline too long for kMostDensifiedParts parts of the maximum is divided more coarsely,
+  // so that its points stay bounded (a total past every double divides none).
+  maximum = std::max(maximum, total / kMostDensifiedParts);
+  std::vector<int> parts(count, 1);
+  int newCount = count;
+  for (int i = 0; i < segments; ++i) {
+    const double length = lengths[std::size_t(i)];
     if (length <= 1.25 * maximum + kEpsilon) continue;
     parts[i] = int(std::ceil(length / maximum));
     newCount += parts[i] - 1;

@@ -33,8 +33,11 @@ int Test2DPolygonsOverlap(const double* a, int countA, const double* b, int coun
 int Test2DPolygonsIntersect(const double* a, int countA, const double* b, int countB);
 
 // Divides the segments longer than 1.25 maximum into ceil(L / maximum) equal parts (a vertical
-// segment never). Replaces the caller's array (allocated with new[]) when it grows; returns the
-// new count. A maximum of 1e-8 or less changes nothing.
+// segment, or one of no finite length, never). A polyline longer than kMostDensifiedParts times
+// the maximum is divided to its length over kMostDensifiedParts instead, so that no far point
+// asks for more points than memory holds. Replaces the caller's array (allocated with new[]) when
+// it grows; returns the new count. A maximum of 1e-8 or less changes nothing.
+constexpr int kMostDensifiedParts = 1 << 16;
 int DensifyPolyline(CVector*& points, int count, bool closed, double maximum);
 
 // Reverses x, y and z in place; each w stays at its index. Returns 1.

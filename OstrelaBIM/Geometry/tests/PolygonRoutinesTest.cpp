@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cmath>
+#include <limits>
 #include <set>
 #include <vector>
 
@@ -95,6 +97,28 @@ TEST(PolygonRoutines, DensifyDividesLongSegmentsOnly) {
   EXPECT_EQ(DensifyPolyline(vertical, 2, false, 1.0), 2);
   EXPECT_EQ(DensifyPolyline(vertical, 2, false, 0.0), 2);  // no maximum, no endless division
   delete[] vertical;
+}
+
+// A far point (a damaged record's, 1e47 m away) asks for no more points than memory holds, and
+// one at no finite distance divides nothing; a polyline within the bound keeps its division.
+TEST(PolygonRoutines, DensifyKeepsThePointsOfFarOrEndlessSegmentsBounded) {
+  const double inf = std::numeric_limits<double>::infinity(), nan = std::numeric_limits<double>::quiet_NaN();
+  struct Case {
+    double end;  // of the first segment, the second 1 m long beside it
+    int least, most;
+  } const cases[] = {{9000, 60008, 60008},  // 60,000 parts of 0.15 and the metre's 7
+                     {1e47, kMostDensifiedParts, kMostDensifiedParts + 3},
+                     {1e150, kMostDensifiedParts, kMostDensifiedParts + 3},
+                     {DBL_MAX, 9, 9},  // a length past every double: the metre alone
+                     {inf, 3, 3},
+                     {nan, 3, 3}};
+  for (const Case& c : cases) {
+    CVector* points = new CVector[3]{{0, 0, 0}, {c.end, 0, 0}, {c.end, 1, 0}};
+    const int count = DensifyPolyline(points, 3, false, 0.15);
+    EXPECT_GE(count, c.least) << c.end;
+    EXPECT_LE(count, c.most) << c.end;
+    delete[] points;
+  }
 }
 
 TEST(PolygonRoutines, ReversingAndCleaning) {

@@ -1,15 +1,22 @@
 // The wall in the model's outputs: KML polygons and SketchUp faces with the openings' holes,
 // triangles for a sink and the drawing writer, the hidden-line projection, its picture on a
-// device context and its grip bitmaps; an opening's reveals as triangles and the footprints.
+// device context and its grip bitmaps; an opening's reveals as triangles and the footprints; a wall
+// of a far corner as a sun-path obstacle.
 #include <gtest/gtest.h>
 
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "../../Render/Primitives/tests/GlCapture.h"
+#include "OstrelaBIM/Geometry/PolygonRoutines.h"
 #include "OstrelaBIM/Geometry/tests/OrthoView.h"
+#include "OstrelaBIM/Model/EntityQueries.h"
 #include "OstrelaBIM/Model/HiddenLineProjector.h"
 #include "OstrelaBIM/Model/KmlWriter.h"
 #include "OstrelaBIM/Model/OpenDWG.h"
@@ -168,6 +175,41 @@ TEST_F(WallOutputs, TrianglesForASinkAndTheDrawingWriter) {
     EXPECT_NEAR(writer.area, c.area, 1e-9);
     ASSERT_FALSE(writer.handles.empty());
     EXPECT_EQ(writer.handles.front(), wall.GetHandle());
+  }
+}
+
+// Walls of a far corner as the live chart projects them, their faces divided to 0.15 m: one 1e47 m
+// long, and the wall of the damaged record the records fuzzer projected (a base point near
+// -5.6e303). Each hands the chart outlines of bounded points, each point a finite heading and
+// slope.
+TEST_F(WallOutputs, AFarCornerProjectsAsAnObstacleOfBoundedPoints) {
+  std::ifstream file(std::string(KV_TEST_DATA_DIR) + "/wall_far_point_obstacle.bin", std::ios::binary);
+  const std::vector<BYTE> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  CWall fromRecord;
+  ASSERT_TRUE(kv::test::TryLoadBytes(bytes.data(), bytes.size(), [&](CArchive& ar) { fromRecord.Serialize(ar); }));
+  CWall& long47 = document.Add(*new CWall({CVector(0, 0, 0), CVector(1e47, 0, 0)}, 0, kUp, 3, 0.2, 0));
+  for (CWall* wall : {&long47, &fromRecord}) {
+    struct Outlines {
+      int count = 0, most = 0;
+      bool finite = true;
+    } outlines;
+    ObstacleView view;
+    view.callback = [](void* context, CEntity*, CVector* points, int* count) {
+      auto& seen = *static_cast<Outlines*>(context);
+      ++seen.count;
+      seen.most = std::max(seen.most, *count);
+      for (int i = 0; i < *count; ++i)
+        seen.finite = seen.finite && std::isfinite(points[i].x) && std::isfinite(points[i].y);
+      return 1;
+    };
+    view.context = &outlines;
+    view.observer = CVector(2, -5, 1.5);
+    view.direction = CVector(0, 1, 0);
+    view.maximumLength = 0.15;
+    EXPECT_EQ(wall->ProjectAsObstacle(view, 0), 1);
+    EXPECT_GT(outlines.count, 0);
+    EXPECT_LE(outlines.most, kMostDensifiedParts + 4);
+    EXPECT_TRUE(outlines.finite);
   }
 }
 
