@@ -1,6 +1,7 @@
 // The family generator of the surface's lines: parallel lines stepped across the surface, cut
 // by the contour and the shafts, kept where they run over the surface, and crossed with each
 // other.
+#include <algorithm>
 #include <cmath>
 
 #include "OstrelaBIM/Geometry/Planar2D.h"
@@ -58,10 +59,20 @@ bool CSurface::BuildLineFamily(std::vector<CLineSurface*>& list, const CVector& 
                                const CVector& step, double spacing, double offset, double minLength, bool oneWay) {
   if (m_nPoints < 3 || IsNearZero(spacing)) return false;
   const CVector base = origin + step * offset;
-  AddClippedLine(base, dir, list, minLength, oneWay);
-  for (int k = 1; AddClippedLine(base + step * (k * spacing), dir, list, minLength, oneWay); ++k) {
+  // The contour's reach along the step, in spacings from the base: a line beyond it lies on no
+  // part of the surface, however far a shaft (a damaged record's) reaches past the contour.
+  double first = HUGE_VAL, last = -HUGE_VAL;
+  const double scale = step.Dot(step) * spacing;
+  for (int i = 0; i < m_nPoints; ++i) {
+    const double k = (CVector(m_pPoints[2 * i], m_pPoints[2 * i + 1], 0) - base).Dot(step) / scale;
+    first = std::min(first, k);  // a point of no number is passed over
+    last = std::max(last, k);
   }
-  for (int k = -1; AddClippedLine(base + step * (k * spacing), dir, list, minLength, oneWay); --k) {
+  const auto reaches = [&](int k) { return k >= first - 1 && k <= last + 1; };
+  AddClippedLine(base, dir, list, minLength, oneWay);
+  for (int k = 1; reaches(k) && AddClippedLine(base + step * (k * spacing), dir, list, minLength, oneWay); ++k) {
+  }
+  for (int k = -1; reaches(k) && AddClippedLine(base + step * (k * spacing), dir, list, minLength, oneWay); --k) {
   }
   if (&list == &m_aLines[kRibLines1]) m_dLinesTheta = ComputeLinesThetaAngle();
   return ClipLinesToSurface(list);

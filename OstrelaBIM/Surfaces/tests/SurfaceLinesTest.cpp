@@ -1,16 +1,22 @@
 // A slab's line lists: the families and their crossings, the dirty rule, the supports and the
-// links from their points, temporary and point-load lines, and border lines shared by neighbours.
+// links from their points, temporary and point-load lines, border lines shared by neighbours, and
+// a shaft reaching past the contour.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "OstrelaBIM/Linear/Line.h"
 #include "OstrelaBIM/Linear/SLoad.h"
 #include "OstrelaBIM/Surfaces/Surface.h"
 #include "OstrelaBIM/Surfaces/tests/SurfaceTestSupport.h"
+#include "Platform/Core/tests/ArchiveBytes.h"
 
 using surface_test::CModelOf;
 using surface_test::Horizontal;
@@ -141,6 +147,32 @@ TEST(SurfaceLines, NoSpacingNoLines) {
   MakeTwoWay(firstOnly, 1, 0);
   EXPECT_FALSE(firstOnly.RebuildLines(false)) << "after the first family";
   EXPECT_TRUE(firstOnly.GetLineList(CSurface::kRibLines2).empty());
+}
+
+// A shaft reaching far past its surface (a damaged record's, which the records fuzzer rebuilt: a
+// corner 8e246 m away) steps no line beyond the contour, where the families walked for ever; a
+// shaft of 1e246 m drawn by hand the same. Every line keeps within the contour's box.
+TEST(SurfaceLines, AShaftReachingFarPastTheContourStepsNoLineBeyondIt) {
+  std::ifstream file(std::string(KV_TEST_DATA_DIR) + "/shaft_far_beyond_contour.bin", std::ios::binary);
+  const std::vector<BYTE> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  CSurface fromRecord;
+  ASSERT_TRUE(kv::test::TryLoadBytes(bytes.data(), bytes.size(), [&](CArchive& ar) { fromRecord.Serialize(ar); }));
+  CSurface byHand = Horizontal(Rectangle(0, 0, 10, 4));
+  byHand.AddShaftFromLocalPoints(Rectangle(2, -1e246, 3, 2).data(), 4);
+  for (CSurface* slab : {&fromRecord, &byHand}) {
+    MakeTwoWay(*slab, 1, 1);
+    slab->SetLinesDirty();
+    slab->RebuildLines(false);
+    ASSERT_TRUE(slab->HasLines());
+    double l1 = 0, l2 = 0, corners[8];
+    slab->GetPlanRectangle(l1, l2, corners);
+    for (const auto list : {CSurface::kRibLines1, CSurface::kRibLines2})
+      for (const CLineSurface* line : slab->GetLineList(list))
+        for (int i = 0; i < line->GetCount(); ++i) {
+          EXPECT_GE(line->GetPoint(i)->dY, corners[1] - 0.01);
+          EXPECT_LE(line->GetPoint(i)->dY, corners[5] + 0.01);
+        }
+  }
 }
 
 TEST(SurfaceLines, SettersMakeTheLinesDirtyOnlyBeyondTheTolerance) {
