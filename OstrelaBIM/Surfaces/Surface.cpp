@@ -1,6 +1,7 @@
 #include "OstrelaBIM/Surfaces/Surface.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "OstrelaBIM/Geometry/Geometry3D.h"
 #include "OstrelaBIM/Geometry/Helpers2D.h"
@@ -27,6 +28,17 @@ std::unique_ptr<double[]> CopyPoints2D(const double* points, int count) {
   auto copy = std::make_unique<double[]>(std::size_t(2 * count));
   std::copy(points, points + 2 * count, copy.get());
   return copy;
+}
+
+// The axis direction as a record gives it, in the plan and of unit length, as the lines step by
+// it: a record's of another length stepped them by that length times the spacing (a damaged one's
+// of 0.002 by 2 mm, millions of crossings where a slab has a few). One too short to point
+// anywhere, or of no number, stays as it came.
+CVector PlanAxisDirection(const CVector& direction) {
+  CVector plan(direction.x, direction.y, 0);
+  const double length = plan.Length();
+  if (std::isfinite(length) && !IsNearZero(length) && std::fabs(length - 1) > 1e-12) plan.Normalize();
+  return plan;
 }
 
 void CopyLineList(const std::vector<CLineSurface*>& from, std::vector<CLineSurface*>& to) {
@@ -177,7 +189,7 @@ void CSurface::Serialize(CArchive& ar) {
   m_dLineTextureFactor = lineTextureFactor;
   m_vNormal = normal.CopyAsPoint();
   m_ptAxisOrigin = origin.CopyAsPoint();
-  m_vAxisDir = direction.CopyAsPoint();
+  m_vAxisDir = PlanAxisDirection(direction).CopyAsPoint();
   m_aShafts = std::move(shafts);
   m_aLoadHandles = WithoutDuplicates(loads);
   m_aLoads.clear();

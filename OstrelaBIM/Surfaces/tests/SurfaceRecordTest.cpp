@@ -1,8 +1,13 @@
 // The surface's record: hand-made records of the document versions that gate its fields, a store
-// and load of everything it keeps, the duplicates among load handles, and bad records.
+// and load of everything it keeps, the duplicates among load handles, the axis direction as a
+// unit plan direction, and bad records.
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include "OstrelaBIM/Linear/SLoad.h"
 #include "OstrelaBIM/Model/ArchiveVersionScope.h"
@@ -26,8 +31,8 @@ void WriteEntityPart(CArchive& ar, int documentVersion) {
 }
 
 // A 2 × 1 rectangle at d = 4 with one triangular shaft and the load handles 5, 7, 5, written as
-// a document of that version wrote it.
-std::vector<BYTE> HandMadeRecord(int documentVersion, int recordVersion) {
+// a document of that version wrote it, its axis along the direction given.
+std::vector<BYTE> HandMadeRecord(int documentVersion, int recordVersion, const CVector& axis = CVector(0, 1, 0)) {
   return kv::test::StoreBytes([&](CArchive& ar) {
     WriteEntityPart(ar, documentVersion);
     if (documentVersion >= CSurface::kFirstVersionedDocument) ar << recordVersion;
@@ -38,7 +43,7 @@ std::vector<BYTE> HandMadeRecord(int documentVersion, int recordVersion) {
     if (recordVersion >= 3) ar << int(9) << 0.5;
     WriteVector(ar, 0, 0, 1);
     WriteVector(ar, 0.5, 0.5, 0);
-    WriteVector(ar, 0, 1, 0);
+    WriteVector(ar, axis.x, axis.y, axis.z);
     const double hole[] = {0.2, 0.2, 0.6, 0.2, 0.4, 0.6};
     CShaft shaft(hole, 3);
     ar.WriteCount(1);
@@ -115,6 +120,35 @@ TEST(SurfaceRecord, StoreAndLoadKeepWhatTheRecordHolds) {
   EXPECT_FALSE(back.IsRenderable()) << "render settings are the host's to set again";
   EXPECT_FALSE(back.IsLinesDirty());
   EXPECT_FALSE(back.IsTransparent());
+}
+
+// The lines step by the axis direction times the spacing: a record's direction of another length
+// (a damaged one's of 2 mm, which the records fuzzer rebuilt into millions of crossings) or out of
+// the plan is read as the unit plan direction. One too short to point anywhere stays as it came.
+TEST(SurfaceRecord, TheAxisDirectionIsReadAsAUnitPlanDirection) {
+  struct Case {
+    CVector stored, read;
+  } const cases[] = {{{0, 0.0021, 0}, {0, 1, 0}},
+                     {{0, 3, 0}, {0, 1, 0}},
+                     {{0.6, 0.8, 0.5}, {0.6, 0.8, 0}},
+                     {{0, 1e-300, 0}, {0, 1e-300, 0}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.stored.x << " " << c.stored.y << " " << c.stored.z);
+    const CArchiveVersionScope scope(12);
+    CSurface surface;
+    kv::test::LoadBytes(HandMadeRecord(12, 3, c.stored), [&](CArchive& ar) { surface.Serialize(ar); });
+    EXPECT_TRUE(surface.GetAxisDirection().IsEqual(c.read, 1e-15));
+  }
+  std::ifstream file(std::string(KV_TEST_DATA_DIR) + "/axis_of_two_millimetres.bin", std::ios::binary);
+  const std::vector<BYTE> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  CSurface damaged;
+  ASSERT_TRUE(kv::test::TryLoadBytes(bytes.data(), bytes.size(), [&](CArchive& ar) { damaged.Serialize(ar); }));
+  EXPECT_NEAR(damaged.GetAxisDirection().Length(), 1, 1e-12);
+  damaged.SetFlags(CSurface::kTwoWayLines, true);
+  damaged.SetSpacings(1, 1);
+  damaged.RebuildLines(false);
+  for (const auto list : {CSurface::kRibLines1, CSurface::kRibLines2})
+    EXPECT_LE(damaged.GetLineList(list).size(), 8u) << "a 5 m slab at a spacing of 1 m";
 }
 
 TEST(SurfaceRecord, BadRecordsAreArchiveErrorsAndLeaveTheSurfaceAsItWas) {
