@@ -1,5 +1,6 @@
 // Writes the seeds of the records' fuzzer (tests/fuzz/records): a surface with a shaft and load
-// handles, a shaft and the three contained kinds, with the first byte choosing the kind. Disabled:
+// handles, a waffle slab with a shaft, a shaft and the three contained kinds, with the first byte
+// choosing the kind. Disabled:
 // run by hand when a record changes.
 #include <gtest/gtest.h>
 
@@ -26,6 +27,13 @@ TEST(SurfaceRecords, DISABLED_WriteFuzzSeeds) {
   load.SetHandle(5);
   surface.AddSurfaceLoad(&load);
   WriteSeed("surface", 0, surface);
+  // Lines of both families and cells the target rebuilds (at its own spacing: the record holds none).
+  CSurface waffle = surface_test::Horizontal(surface_test::Rectangle(0, 0, 5, 5), 2);
+  waffle.SetFlags(CSurface::kTwoWayLines | CSurface::kWaffleCells, true);
+  waffle.SetSpacings(1, 1);
+  waffle.SetRenderLevels(0, -0.3, -0.3);
+  waffle.AddShaftFromLocalPoints(surface_test::Rectangle(2, 2, 2.6, 2.6).data(), 4);
+  WriteSeed("waffle", 0, waffle);
   CShaft shaft(contour.data(), 4);
   WriteSeed("shaft", 1, shaft);
   const std::vector<CVector> corners{{0, 0, 2}, {2, 0, 2}, {2, 2, 2}, {0, 2, 2}};

@@ -1,11 +1,17 @@
 // libFuzzer target of the XML reader and the update merge: the bytes up to the first NUL are an
 // XML file, the rest its update file beside it. The document opens with the merge as the flat
-// interface does, every node and attribute is read through the handles, and it is saved again.
+// interface does, every node and attribute is read through the handles, its name and text also
+// through the views readers of large files take (which must hold the copies' text in UTF-8), and it
+// is saved again.
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "OstrelaXML/OstrelaXML.h"
+#include "Platform/Core/Encoding.h"
 #include "Platform/Core/tests/FuzzInput.h"
 #include "Platform/Ui/MessageBox.h"
 
@@ -13,10 +19,18 @@ namespace {
 
 constexpr int kProfundidadRecorrido = 64;  // the walk stops there; the reader bounds the rest
 
+void CompruebaVista(std::string_view vista, const CString& copia, const char* que) {
+  if (kv::Utf8ToCp1252(vista) == copia.str()) return;
+  std::fprintf(stderr, "the %s view differs from its copy\n", que);
+  std::abort();
+}
+
 void Recorre(DWORD nodo, int profundidad) {
   CString texto;
   xmlGetNodeName(nodo, texto);
+  CompruebaVista(xmlGetNodeNameView(nodo), texto, "name");
   xmlGetNodeText(nodo, texto);
+  CompruebaVista(xmlGetNodeTextView(nodo), texto, "text");
   double numero = 0;
   int entero = 0;
   xmlGetFloatAttribute(nodo, "id", numero);

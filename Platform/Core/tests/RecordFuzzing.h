@@ -14,9 +14,14 @@ namespace kv::test {
 
 using RecordMaker = std::function<std::unique_ptr<CObject>()>;
 
+// What a target does with a record loaded back from its stored bytes before storing it again.
+using RecordUse = std::function<void(CObject&)>;
+
 // The record reads whole or ends in the archive's error; one that reads stores, loads and stores
-// the same bytes again (else the target aborts with what broke).
-inline int FuzzRecordRoundTrip(std::span<const RecordMaker> makers, const std::uint8_t* data, std::size_t size) {
+// the same bytes again (else the target aborts with what broke), use() between the second load and
+// its store changing none of them.
+inline int FuzzRecordRoundTrip(std::span<const RecordMaker> makers, const std::uint8_t* data, std::size_t size,
+                               const RecordUse& use = {}) {
   if (size == 0) return 0;
   const RecordMaker& make = makers[data[0] % makers.size()];
   const auto load = [](CObject& record, const BYTE* bytes, std::size_t count) {
@@ -28,6 +33,7 @@ inline int FuzzRecordRoundTrip(std::span<const RecordMaker> makers, const std::u
   const std::vector<BYTE> first = store(*record);
   std::unique_ptr<CObject> again = make();
   CheckOrAbort(load(*again, first.data(), first.size()), "a stored record loads");
+  if (use) use(*again);
   CheckOrAbort(store(*again) == first, "a loaded record stores the same bytes");
   return 0;
 }
