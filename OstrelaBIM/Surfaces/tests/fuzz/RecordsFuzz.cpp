@@ -3,7 +3,7 @@
 // error; one that reads stores, loads and stores the same bytes again. A surface that reads also
 // rebuilds its lines (and, flagged a waffle slab, its cells and coffers) at a spacing of a metre
 // each way, which its record does not hold, when its plan rectangle spans at most kMostLines of
-// them: larger slabs rightly take a slab's time.
+// them, as a larger slab's lines take time in proportion (docs/fuzzing.md, open findings).
 #include <cmath>
 #include <cstdint>
 #include <iterator>
