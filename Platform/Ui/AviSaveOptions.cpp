@@ -39,10 +39,7 @@ constexpr kv::DialogTemplate Template(const Texts& t, std::span<const kv::Dialog
   return {t.caption, 0, 0, 207, 69, DS_SETFONT | DS_MODALFRAME | DS_CENTER | WS_POPUP | WS_CAPTION | WS_SYSMENU, 0,
           "MS Shell Dlg", 8, items};
 }
-constexpr auto kSpanishItems = Items(kSpanish);
-constexpr auto kEnglishItems = Items(kEnglish);
-constexpr kv::DialogTemplate kSpanishTemplate = Template(kSpanish, kSpanishItems);
-constexpr kv::DialogTemplate kEnglishTemplate = Template(kEnglish, kEnglishItems);
+constexpr kv::StockDialogTemplates kTemplates(kSpanish, kEnglish, Items, Template);
 
 class CAviCompressionDialog : public CDialogEx {
  public:
@@ -51,7 +48,7 @@ class CAviCompressionDialog : public CDialogEx {
         m_texts(kv::InStockLanguage(kSpanish, kEnglish)),
         m_compressor(options.fccHandler == kAviMotionJpeg ? 1 : 0),
         m_quality(int(options.dwQuality / 100)) {
-    SetTemplate(&kv::InStockLanguage(kSpanishTemplate, kEnglishTemplate));
+    SetTemplate(&kTemplates.InForce());
   }
 
   AVICOMPRESSOPTIONS Options() const {

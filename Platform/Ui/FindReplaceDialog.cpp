@@ -53,10 +53,7 @@ constexpr kv::DialogTemplate Template(const Texts& t, std::span<const kv::Dialog
   return {t.replaceCaption, 0, 0, 256, 78, DS_SETFONT | WS_POPUP | WS_CAPTION | WS_SYSMENU,
           0, "MS Shell Dlg", 8, items};
 }
-constexpr auto kSpanishItems = Items(kSpanish);
-constexpr auto kEnglishItems = Items(kEnglish);
-constexpr kv::DialogTemplate kSpanishTemplate = Template(kSpanish, kSpanishItems);
-constexpr kv::DialogTemplate kEnglishTemplate = Template(kEnglish, kEnglishItems);
+constexpr kv::StockDialogTemplates kTemplates(kSpanish, kEnglish, Items, Template);
 constexpr DWORD kRequests = FR_FINDNEXT | FR_REPLACE | FR_REPLACEALL | FR_DIALOGTERM;
 
 }  // namespace
@@ -72,7 +69,7 @@ BOOL CFindReplaceDialog::Create(BOOL findOnly, LPCTSTR findWhat, LPCTSTR replace
   m_findWhat = findWhat ? findWhat : "";
   m_replaceWith = replaceWith ? replaceWith : "";
   m_owner = parent;
-  if (!CreateIndirect(kv::InStockLanguage(kSpanishTemplate, kEnglishTemplate), parent)) return FALSE;
+  if (!CreateIndirect(kTemplates.InForce(), parent)) return FALSE;
   if (findOnly) {
     for (int id : {IDC_REPLACE_TEXT, IDC_REPLACE, IDC_REPLACE_ALL})
       if (CWnd* control = GetDlgItem(id)) control->ShowWindow(SW_HIDE);

@@ -57,10 +57,7 @@ constexpr kv::DialogTemplate Template(const Texts& t, std::span<const kv::Dialog
   return {t.caption, 0, 0, 258, 107, DS_SETFONT | DS_MODALFRAME | DS_CENTER | WS_POPUP | WS_CAPTION | WS_SYSMENU, 0,
           "MS Shell Dlg", 8, items};
 }
-constexpr auto kSpanishItems = Items(kSpanish);
-constexpr auto kEnglishItems = Items(kEnglish);
-constexpr kv::DialogTemplate kSpanishTemplate = Template(kSpanish, kSpanishItems);
-constexpr kv::DialogTemplate kEnglishTemplate = Template(kEnglish, kEnglishItems);
+constexpr kv::StockDialogTemplates kTemplates(kSpanish, kEnglish, Items, Template);
 
 int PixelsPerInch() {
   const int dpi = int(kv::ScreenPixelsPerInch().cy);
@@ -70,7 +67,7 @@ int PixelsPerInch() {
 }  // namespace
 
 CFontDialog::CFontDialog(const LOGFONT* initial, DWORD flags, CDC*, CWnd* parent) : CDialog(0, parent) {
-  SetTemplate(&kv::InStockLanguage(kSpanishTemplate, kEnglishTemplate));
+  SetTemplate(&kTemplates.InForce());
   m_cf.Flags = flags;
   m_cf.lpLogFont = &m_lf;
   if (initial) m_lf = *initial;

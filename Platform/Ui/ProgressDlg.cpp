@@ -29,13 +29,11 @@ constexpr std::array<DialogItem, 3> Items(const Texts& t) {
       DefPushButton(StockLabelIn(t.language, StockButton::Cancel), IDCANCEL, 68, 36, 50, 14),
   };
 }
-constexpr DialogTemplate Plantilla(std::span<const DialogItem> items) {
+// The caption is set as it opens (SetCaption).
+constexpr DialogTemplate Plantilla(const Texts&, std::span<const DialogItem> items) {
   return {"", 0, 0, 186, 57, WS_POPUP | WS_VISIBLE | WS_CAPTION | DS_MODALFRAME, 0, "MS Shell Dlg", 8, items};
 }
-constexpr auto kSpanishItems = Items(kSpanish);
-constexpr auto kEnglishItems = Items(kEnglish);
-constexpr DialogTemplate kSpanishTemplate = Plantilla(kSpanishItems);
-constexpr DialogTemplate kEnglishTemplate = Plantilla(kEnglishItems);
+constexpr StockDialogTemplates kPlantillas(kSpanish, kEnglish, Items, Plantilla);
 
 CProgressCtrl* Barra(CProgressDlg& dialogo) { return static_cast<CProgressCtrl*>(dialogo.GetDlgItem(CProgressDlg::kIdBarra)); }
 
@@ -50,7 +48,7 @@ CProgressDlg::~CProgressDlg() {
 BOOL CProgressDlg::Create(CWnd* parent) {
   m_hWndParent = DisableTopLevelOwner(parent);
   m_bParentDisabled = m_hWndParent != nullptr;
-  if (CreateIndirect(InStockLanguage(kSpanishTemplate, kEnglishTemplate), parent)) return TRUE;
+  if (CreateIndirect(kPlantillas.InForce(), parent)) return TRUE;
   if (m_bParentDisabled) EnableOwnerAgain(m_hWndParent);
   m_bParentDisabled = FALSE;
   return FALSE;

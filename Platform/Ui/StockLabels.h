@@ -2,8 +2,13 @@
 // The captions of the buttons the layer makes itself (message boxes, property sheets, its own
 // dialogs): in the language the program speaks, which it sets when it chooses its language library,
 // and in its own Spanish until then.
+#include <array>
+#include <cstddef>
+#include <span>
+
 #include "Platform/Core/LocaleInfo.h"
 #include "Platform/Core/String.h"
+#include "Platform/Ui/DialogTemplate.h"
 
 namespace kv {
 
@@ -37,5 +42,29 @@ template <class Texts>
 const Texts& InStockLanguage(const Texts& spanish, const Texts& english) {
   return StockLanguageInForce() == StockLanguage::Spanish ? spanish : english;
 }
+
+// The templates of one of the layer's dialogs in its own Spanish and in English, made at compile
+// time from each language's texts: `items` gives the controls, `frame` the template holding them.
+// Each template points into the object's own controls, so it stays where it was made.
+template <class Texts, std::size_t N>
+class StockDialogTemplates {
+ public:
+  constexpr StockDialogTemplates(const Texts& spanish, const Texts& english,
+                                 std::array<DialogItem, N> (*items)(const Texts&),
+                                 DialogTemplate (*frame)(const Texts&, std::span<const DialogItem>))
+      : m_spanishItems(items(spanish)),
+        m_englishItems(items(english)),
+        m_spanish(frame(spanish, m_spanishItems)),
+        m_english(frame(english, m_englishItems)) {}
+  StockDialogTemplates(const StockDialogTemplates&) = delete;
+  StockDialogTemplates& operator=(const StockDialogTemplates&) = delete;
+
+  // The one of the language in force.
+  const DialogTemplate& InForce() const { return InStockLanguage(m_spanish, m_english); }
+
+ private:
+  std::array<DialogItem, N> m_spanishItems, m_englishItems;
+  DialogTemplate m_spanish, m_english;
+};
 
 }  // namespace kv
