@@ -109,13 +109,13 @@ LONG GetBlockHandle(COstrelaBIMCtrl& control, const CString& strName) {
 
 BOOL SetPointBlock(COstrelaBIMCtrl& control, LONG hEnt, const CString& strBlock, double* vN, double fRot) {
   CIGDoc* document = Document(control);
-  return document && vN && bim::IsModelPoint(vN) && bim::IsModelValue(fRot) &&
+  return document && bim::IsGivenModelPoint(vN) && bim::IsModelValue(fRot) &&
          document->SetPointBlock(hEnt, strBlock, bim::PointOf(vN), fRot);
 }
 
 BOOL SetPointBlock2(COstrelaBIMCtrl& control, LONG hEnt, const CString& strBlock, double* vZ, double* vY) {
   CIGDoc* document = Document(control);
-  return document && vZ && vY && bim::IsModelPoint(vZ) && bim::IsModelPoint(vY) &&
+  return document && bim::AreGivenModelPoints({vZ, vY}) &&
          document->SetPointBlock2(hEnt, strBlock, bim::PointOf(vZ), bim::PointOf(vY));
 }
 

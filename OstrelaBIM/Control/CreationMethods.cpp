@@ -58,7 +58,7 @@ bool TrianglesInRange(const LONG* triangles, LONG count, LONG points) {
 
 LONG CreatePoint3D(COstrelaBIMCtrl& control, double* fPt, SHORT nShape, LONG dwData, BOOL bNotify) {
   CIGDoc* document = control.ActiveDocument();
-  if (!document || !fPt || !bim::IsModelPoint(fPt)) return 0;
+  if (!document || !bim::IsGivenModelPoint(fPt)) return 0;
   return Add(*document, std::make_unique<CPoint3D>(bim::PointOf(fPt), nShape), dwData, bNotify);
 }
 
@@ -81,7 +81,7 @@ BOOL CreateLines(COstrelaBIMCtrl& control, double* pPts, LONG nPts, LONG* pToolD
 LONG CreateLine(COstrelaBIMCtrl& control, double* pt1, double* pt2, BOOL bCheckForIntersections, BOOL bNotify) {
   CIGDoc* document = control.ActiveDocument();
   std::vector<int> added;
-  if (!document || !pt1 || !pt2 || !bim::IsModelPoint(pt1) || !bim::IsModelPoint(pt2) ||
+  if (!document || !bim::AreGivenModelPoints({pt1, pt2}) ||
       !AddLineBetween(*document, bim::PointOf(pt1), bim::PointOf(pt2), 0, bCheckForIntersections, bNotify, added))
     return 0;
   return added.front();
@@ -90,7 +90,7 @@ LONG CreateLine(COstrelaBIMCtrl& control, double* pt1, double* pt2, BOOL bCheckF
 LONG CreateLine2(COstrelaBIMCtrl& control, double* pt1, double* pt2, LONG nToolData, BOOL bCheckForIntersections,
                  BOOL bNotify) {
   CIGDoc* document = control.ActiveDocument();
-  if (!document || !pt1 || !pt2 || !bim::IsModelPoint(pt1) || !bim::IsModelPoint(pt2)) return 0;
+  if (!document || !bim::AreGivenModelPoints({pt1, pt2})) return 0;
   return CollectLine(*document, bim::PointOf(pt1), bim::PointOf(pt2), nToolData, bCheckForIntersections, bNotify);
 }
 
@@ -119,16 +119,14 @@ LONG CreateExternalLink(COstrelaBIMCtrl&, const CString&, double*, LONG, LONG, L
 
 LONG CreateFace3D(COstrelaBIMCtrl& control, double* pt1, double* pt2, double* pt3, double* pt4, BOOL bNotify) {
   CIGDoc* document = control.ActiveDocument();
-  if (!document || !pt1 || !pt2 || !pt3 || !pt4) return 0;
-  for (const double* corner : {pt1, pt2, pt3, pt4})
-    if (!bim::IsModelPoint(corner)) return 0;
+  if (!document || !bim::AreGivenModelPoints({pt1, pt2, pt3, pt4})) return 0;
   const CVector corners[4] = {bim::PointOf(pt1), bim::PointOf(pt2), bim::PointOf(pt3), bim::PointOf(pt4)};
   return Add(*document, std::unique_ptr<CFace3D>(document->CreateFace3D(corners)), 0, bNotify);
 }
 
 LONG CreateSphere(COstrelaBIMCtrl& control, double* dC, double dR, LONG nToolData, BOOL bNotify) {
   CIGDoc* document = control.ActiveDocument();
-  if (!document || !dC || !bim::IsModelPoint(dC) || !bim::IsModelValue(dR)) return 0;
+  if (!document || !bim::IsGivenModelPoint(dC) || !bim::IsModelValue(dR)) return 0;
   const CVector centre = bim::PointOf(dC);
   return Add(*document, std::make_unique<CSphere>(centre, CVector(centre.x + dR, centre.y, centre.z)), nToolData,
              bNotify);

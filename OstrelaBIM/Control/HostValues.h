@@ -44,4 +44,12 @@ inline bool IsModelMatrix(const double* values) { return AreModelValues(values, 
 // count points of three doubles each.
 inline bool AreModelPoints(const double* xyz, long long count) { return AreModelValues(xyz, 3 * count); }
 
+// Points a method cannot do without: each given, and within what a model holds.
+inline bool AreGivenModelPoints(std::initializer_list<const double*> points) {
+  for (const double* xyz : points)
+    if (!xyz || !IsModelPoint(xyz)) return false;
+  return true;
+}
+inline bool IsGivenModelPoint(const double* xyz) { return AreGivenModelPoints({xyz}); }
+
 }  // namespace bim

@@ -17,8 +17,7 @@ using bim::PointOf;
 // The two ends, the two positions and the force and moment vectors of a load, all given and
 // within what a model holds.
 bool IsModelLoad(const double* p1, const double* p2, double a, double b, const double* force, const double* moment) {
-  return p1 && p2 && force && moment && IsModelPoint(p1) && IsModelPoint(p2) && IsModelPoint(force) &&
-         IsModelPoint(moment) && bim::AreModelValues({a, b});
+  return bim::AreGivenModelPoints({p1, p2, force, moment}) && bim::AreModelValues({a, b});
 }
 
 // Replaces one of the document's creation masks; the mask it had.
@@ -90,7 +89,7 @@ LONG CreateRevolutionSurface(COstrelaBIMCtrl& control, double* dE1, double* dE2,
 LONG CreateLabel(COstrelaBIMCtrl& control, double* ptIns, LONG iIconIndex, const CString& bstrTitle,
                  const CString& bstrText, LONG dwFlags, LONG nToolData, SHORT bNotify) {
   CIGDoc* document = control.ActiveDocument();
-  if (!document || !ptIns || !bim::IsModelPoint(ptIns)) return 0;
+  if (!document || !bim::IsGivenModelPoint(ptIns)) return 0;
   const int marker = dwFlags == CQ4Label::kPin || dwFlags == CQ4Label::kBall ? int(dwFlags) : -1;
   auto label = std::make_unique<CQ4Label>(PointOf(ptIns), int(iIconIndex), marker, bstrTitle, bstrText, 0);
   label->SetToolData(nToolData);

@@ -53,7 +53,7 @@ BOOL GetNodePoint(COstrelaBIMCtrl& control, LONG hNode, double* fPt) {
 // The position alone: no undo, no redraw, the connected elements as they were.
 BOOL SetNodePoint(COstrelaBIMCtrl& control, LONG hNode, double* fPt) {
   CNode* node = FindNode(control, hNode);
-  if (!node || !fPt || !bim::IsModelPoint(fPt)) return FALSE;
+  if (!node || !bim::IsGivenModelPoint(fPt)) return FALSE;
   node->GetPositionRef() = PointOf(fPt);
   return TRUE;
 }
@@ -98,7 +98,7 @@ BOOL GetEntityLocalToGlobalMatrix(COstrelaBIMCtrl& control, LONG hEnt, double fT
 
 BOOL CenterAllEntities(COstrelaBIMCtrl& control, double* fR) {
   CIGDoc* document = control.ActiveDocument();
-  return document && fR && bim::IsModelPoint(fR) && document->CenterAllEntities(PointOf(fR));
+  return document && bim::IsGivenModelPoint(fR) && document->CenterAllEntities(PointOf(fR));
 }
 
 BOOL CheckNodeReferences(COstrelaBIMCtrl& control) {
@@ -136,7 +136,7 @@ LONG FindNodeByCoords(COstrelaBIMCtrl& control, double* fP) {
 // The node at the point, else a new extra node there, reported to the host.
 LONG CreateExtraNodeEx(COstrelaBIMCtrl& control, double* fP, double dPrec) {
   CIGDoc* document = control.ActiveDocument();
-  if (!document || !fP || !bim::IsModelPoint(fP) || !bim::IsModelValue(dPrec)) return 0;
+  if (!document || !bim::IsGivenModelPoint(fP) || !bim::IsModelValue(dPrec)) return 0;
   return document->CreateExtraNode(PointOf(fP), dPrec);
 }
 

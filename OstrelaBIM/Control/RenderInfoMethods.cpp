@@ -93,9 +93,7 @@ BOOL AddLineRenderInfoOpening(COstrelaBIMCtrl& control, LONG hLine, LONG nPts, d
 BOOL SetLineRenderInfoAxisDisplacement(COstrelaBIMCtrl& control, LONG hEnt, double* dNiDisplacement,
                                        double* dNjDisplacement) {
   CIGDoc* document = control.ActiveDocument();
-  if (!document || !dNiDisplacement || !dNjDisplacement || !bim::IsModelPoint(dNiDisplacement) ||
-      !bim::IsModelPoint(dNjDisplacement))
-    return FALSE;
+  if (!document || !bim::AreGivenModelPoints({dNiDisplacement, dNjDisplacement})) return FALSE;
   return document->SetLineRenderInfoAxisDisplacement(hEnt, bim::PointOf(dNiDisplacement),
                                                      bim::PointOf(dNjDisplacement));
 }

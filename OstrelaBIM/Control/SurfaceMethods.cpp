@@ -17,11 +17,6 @@ std::vector<CVector> Polygon(const double* points, LONG count) {
   return polygon;
 }
 
-// Both ends given, and within what a model holds.
-bool IsSegment(const double* p1, const double* p2) {
-  return p1 && p2 && bim::IsModelPoint(p1) && bim::IsModelPoint(p2);
-}
-
 }  // namespace
 
 LONG COstrelaBIMCtrl::CreateShaft(LONG nPts, double* pPts) {
@@ -34,24 +29,24 @@ LONG COstrelaBIMCtrl::CreateShaft(LONG nPts, double* pPts) {
 LONG COstrelaBIMCtrl::CreateSLoad(LONG hSurface, LONG nPts, double* pPts, double* vLoad, LONG dwFlags, LONG nToolData,
                                   SHORT bNotify) {
   CIGDoc* document = ActiveDocument();
-  if (!document || !vLoad || !bim::IsModelPoint(vLoad) || !bim::AreModelPoints(pPts, nPts)) return 0;
+  if (!document || !bim::IsGivenModelPoint(vLoad) || !bim::AreModelPoints(pPts, nPts)) return 0;
   return document->CreateSLoad(hSurface, nPts, pPts, PointAt(vLoad), DWORD(dwFlags), nToolData, bNotify != 0);
 }
 
 BOOL COstrelaBIMCtrl::SetSLoadModules(LONG hEnt, double* vDir, double dM1, double dM2, double dM3, LONG nKind) {
   CIGDoc* document = ActiveDocument();
-  return document && vDir && bim::IsModelPoint(vDir) && bim::AreModelValues({dM1, dM2, dM3}) &&
+  return document && bim::IsGivenModelPoint(vDir) && bim::AreModelValues({dM1, dM2, dM3}) &&
          document->SetSLoadModules(hEnt, PointAt(vDir), dM1, dM2, dM3, nKind);
 }
 
 LONG COstrelaBIMCtrl::CreateDirection(double* pt1, double* pt2) {
   CIGDoc* document = ActiveDocument();
-  return document && IsSegment(pt1, pt2) ? document->CreateDirection(PointAt(pt1), PointAt(pt2)) : 0;
+  return document && bim::AreGivenModelPoints({pt1, pt2}) ? document->CreateDirection(PointAt(pt1), PointAt(pt2)) : 0;
 }
 
 LONG COstrelaBIMCtrl::CreateDirectionEx(LONG hEnt, double* pt1, double* pt2) {
   CIGDoc* document = ActiveDocument();
-  return document && IsSegment(pt1, pt2) ? document->CreateDirectionEx(hEnt, PointAt(pt1), PointAt(pt2)) : 0;
+  return document && bim::AreGivenModelPoints({pt1, pt2}) ? document->CreateDirectionEx(hEnt, PointAt(pt1), PointAt(pt2)) : 0;
 }
 
 LONG COstrelaBIMCtrl::CreateSurfaceContainedAbacus(LONG hSurface, LONG nToolData) {

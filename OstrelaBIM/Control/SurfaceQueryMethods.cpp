@@ -349,7 +349,7 @@ BOOL SetSurfaceRadiantSurfaceParams(COstrelaBIMCtrl& control, LONG hEnt, double*
                                     double dBorderOffset, double dDiam, double dFctAmp, SHORT nC1, SHORT nC2,
                                     SHORT nRadCur, LONG nFlags, SHORT nMaxBranchs) {
   CIGDoc* document = control.ActiveDocument();
-  if (!document || !pt3D || !bim::IsModelPoint(pt3D) || !bim::AreModelValues({dOffset, dBorderOffset, dDiam, dFctAmp}))
+  if (!document || !bim::IsGivenModelPoint(pt3D) || !bim::AreModelValues({dOffset, dBorderOffset, dDiam, dFctAmp}))
     return FALSE;
   const SurfaceRadiantParams params{PointOf(pt3D), dOffset, dBorderOffset, dDiam, dFctAmp, nC1, nC2, nRadCur,
                                     int(nFlags), nMaxBranchs};
