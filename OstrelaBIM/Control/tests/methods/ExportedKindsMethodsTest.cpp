@@ -3,58 +3,36 @@
 // texts, loads, camera paths, lights, points without a symbol) and write the rest.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
-#include "OstrelaBIM/Control/tests/methods/SitedControl.h"
+#include "OstrelaBIM/Control/tests/methods/ExportingControl.h"
 #include "OstrelaBIM/Entities/CameraPath.h"
 #include "OstrelaBIM/Entities/Light.h"
 #include "OstrelaBIM/Entities/Text.h"
 #include "OstrelaBIM/Exchange/DrawingWriters.h"
-#include "OstrelaBIM/Exchange/tests/SketchUpRecorder.h"
 #include "OstrelaBIM/Linear/Point3D.h"
 #include "OstrelaBIM/Model/Block.h"
 #include "OstrelaBIM/Model/Face3D.h"
 #include "Platform/Drawing/DxfReader.h"
-#include "Platform/Ui/MessageBox.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
-constexpr DISPID kSetPaneFlagState = 106, kExportLayer = 1002, kExportKML = 1011, kSetEntityState = 2004,
-                 kSetEntityColor = 2008;
-constexpr SHORT kActivePane = 3;
-constexpr LONG kSketchUp2015 = 26;
+using bim::test::Count;
+using bim::test::FolderOf;
+
+constexpr DISPID kSetEntityState = 2004, kSetEntityColor = 2008;
 // The colour of everything the exports leave out, and of the line and the symbol they write.
 constexpr SHORT kLeftOutColour = 3, kLineColour = 1, kSymbolColour = 5;
 const char* const kMarker = "Hito";
 
-int Count(const std::string& text, const std::string& part) {
-  int count = 0;
-  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
-  return count;
-}
-
-class ExportedKindsMethods : public bim::test::SitedControl {
+class ExportedKindsMethods : public bim::test::ExportingControl {
  protected:
   void SetUp() override {
-    SitedControl::SetUp();
-    m_path = fs::temp_directory_path() / ("exported_kinds_" + std::to_string(::getpid()));
-    m_layer = CurrentLayer("Edificio", 0x1);
+    ExportingControl::SetUp();
     ShowSolid(true);
     BuildModel();
   }
-  void TearDown() override {
-    for (const char* extension : {".kml", ".skp", ".dxf"}) fs::remove(m_path.string() + extension);
-    SitedControl::TearDown();
-  }
 
-  void ShowSolid(bool solid) {
-    Call(kSetPaneFlagState, {CComVariant(LONG(kViewSolid)), CComVariant(SHORT(solid ? 1 : 0)), CComVariant(kActivePane)});
-  }
   LONG Put(CEntity* entity) {
     const LONG handle = Document().AddEntity(entity, false, nullptr, 0);
     EXPECT_NE(handle, 0);
@@ -101,30 +79,11 @@ class ExportedKindsMethods : public bim::test::SitedControl {
     }
   }
 
-  std::string Kml() {
-    const std::string path = m_path.string() + ".kml";
-    EXPECT_TRUE(CallBool(kExportKML, {CComVariant(path.c_str())}));
-    std::ifstream file(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(file), {});
-  }
-  // The faces and the edges the SketchUp export writes for the whole model.
-  std::pair<std::size_t, std::size_t> SketchUp() {
-    sketchup_test::Recorder recorder;
-    kv::MessageBoxScript boxes;
-    boxes.Answer(IDNO);  // the model left where it stands
-    const std::string path = m_path.string() + ".skp";
-    EXPECT_TRUE(CallBool(kExportLayer, {CComVariant(m_layer), CComVariant(path.c_str()), CComVariant(kSketchUp2015)}));
-    return {recorder.faces.size(), recorder.edges.size()};
-  }
-
-  fs::path m_path;
-  LONG m_layer = 0, m_line = 0, m_marked = 0, m_hiddenMarked = 0;
+  LONG m_line = 0, m_marked = 0, m_hiddenMarked = 0;
   std::vector<std::pair<const char*, LONG>> m_leftOut;
 };
 
-bool HasFolder(const std::string& kml, LONG handle) {
-  return kml.find(": " + std::to_string(handle) + "</name>") != std::string::npos;
-}
+bool HasFolder(const std::string& kml, LONG handle) { return !FolderOf(kml, handle).empty(); }
 
 }  // namespace
 
@@ -189,10 +148,9 @@ TEST_F(ExportedKindsMethods, APointsSymbolIsWrittenOnlyWhereThePaneDrawsSolids) 
 // The layer's drawing: the line and the marked point's face in the layer, the marker's
 // definition, and nothing of the rest.
 TEST_F(ExportedKindsMethods, ALayersDrawingWritesOnlyWhatTheExportsTake) {
-  const std::string path = m_path.string() + ".dxf";
-  ASSERT_TRUE(CallBool(kExportLayer, {CComVariant(m_layer), CComVariant(path.c_str()), CComVariant(LONG(kLastDxfType))}));
+  ASSERT_TRUE(ExportLayer(".dxf", LONG(kLastDxfType)));
   kv::drawing::Drawing drawing;
-  ASSERT_TRUE(kv::drawing::ReadDxfFile(path, drawing).ok);
+  ASSERT_TRUE(kv::drawing::ReadDxfFile(PathOf(".dxf"), drawing).ok);
   int polylines = 0, faces = 0, others = 0;
   for (const kv::drawing::Entity& entity : drawing.entities) {
     EXPECT_EQ(entity.layer, "Edificio");

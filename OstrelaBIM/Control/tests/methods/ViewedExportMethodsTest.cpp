@@ -3,51 +3,19 @@
 // section or its path, and a plain line as the line string of its vertices.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
-#include "OstrelaBIM/Control/tests/methods/SitedControl.h"
-#include "OstrelaBIM/Exchange/tests/SketchUpRecorder.h"
-#include "OstrelaBIM/Model/Entity.h"
+#include "OstrelaBIM/Control/tests/methods/ExportingControl.h"
 #include "OstrelaBIM/Walls/Wall.h"
 #include "OstrelaBIM/Walls/WallOpening.h"
-#include "Platform/Ui/MessageBox.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
-constexpr DISPID kSetPaneFlagState = 106, kExportLayer = 1002, kExportKML = 1011;
-constexpr LONG kSketchUp2015 = 26;
-constexpr SHORT kActivePane = 3;
+using bim::test::Count;
+using bim::test::FolderOf;
 
-int Count(const std::string& text, const std::string& part) {
-  int count = 0;
-  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
-  return count;
-}
-
-// The text of the entity's folder in the file.
-std::string FolderOf(const std::string& kml, LONG handle) {
-  const std::size_t name = kml.find(": " + std::to_string(handle) + "</name>");
-  if (name == std::string::npos) return {};
-  return kml.substr(name, kml.find("</Folder>", name) - name);
-}
-
-class ViewedExportMethods : public bim::test::SitedControl {
+class ViewedExportMethods : public bim::test::ExportingControl {
  protected:
-  void SetUp() override {
-    SitedControl::SetUp();
-    m_path = fs::temp_directory_path() / ("viewed_" + std::to_string(::getpid()));
-    m_layer = CurrentLayer("Edificio", 0x1);
-  }
-  void TearDown() override {
-    fs::remove(m_path.string() + ".kml");
-    fs::remove(m_path.string() + ".skp");
-    SitedControl::TearDown();
-  }
   // A straight wall of two base points, 6 m long, 3 m high and 0.2 m thick.
   LONG AddWall() {
     std::vector<double> points{0, 10, 0, 6, 10, 0}, up{0, 0, 1};
@@ -55,27 +23,6 @@ class ViewedExportMethods : public bim::test::SitedControl {
                            CComVariant(up.data()), CComVariant(3.0), CComVariant(0.2), CComVariant(0.0),
                            CComVariant(LONG(0)), CComVariant(LONG(0)), CComVariant::Bool(false)});
   }
-  void ShowSolid(bool solid) {
-    Call(kSetPaneFlagState, {CComVariant(LONG(kViewSolid)), CComVariant(SHORT(solid ? 1 : 0)), CComVariant(kActivePane)});
-  }
-  std::string Kml() {
-    const std::string path = m_path.string() + ".kml";
-    EXPECT_TRUE(CallBool(kExportKML, {CComVariant(path.c_str())}));
-    std::ifstream file(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(file), {});
-  }
-  // The faces the SketchUp export writes for the whole model.
-  int SketchUpFaces() {
-    sketchup_test::Recorder recorder;
-    kv::MessageBoxScript boxes;
-    boxes.Answer(IDNO);  // the model left where it stands
-    const std::string path = m_path.string() + ".skp";
-    EXPECT_TRUE(CallBool(kExportLayer, {CComVariant(m_layer), CComVariant(path.c_str()), CComVariant(kSketchUp2015)}));
-    return int(recorder.faces.size());
-  }
-
-  fs::path m_path;
-  LONG m_layer = 0;
 };
 
 }  // namespace
@@ -105,7 +52,7 @@ TEST_F(ViewedExportMethods, AWallIsWrittenSolidOrAsItsSheetAsThePaneShowsIt) {
     EXPECT_EQ(Count(folder, "<Polygon>"), c.wallPolygons) << folder;
     EXPECT_EQ(Count(folder, "<innerBoundaryIs>"), c.holes);
     EXPECT_EQ(Count(FolderOf(kml, opening), "<Polygon>"), c.reveals);
-    EXPECT_EQ(SketchUpFaces(), c.wallPolygons + c.reveals);
+    EXPECT_EQ(int(SketchUp().first), c.wallPolygons + c.reveals);
   }
 }
 
