@@ -46,8 +46,7 @@ void CPrism::DrawObstacles(const ObstacleView* const* views, int count) {
 }
 
 int CPrism::ProjectObstacles(const ObstacleView* const* views, int count) {
-  for (int i = 0; i < count; ++i)
-    if (views[i]) ProjectAsObstacle(*views[i], 0);
+  ProjectObstaclesThroughOwnCallbacks(*this, views, count);
   return 1;
 }
 

@@ -216,6 +216,11 @@ void ProjectObstaclesThrough(CEntity& entity, const ObstacleView* const* views, 
   }
 }
 
+void ProjectObstaclesThroughOwnCallbacks(CEntity& entity, const ObstacleView* const* views, int count) {
+  for (int i = 0; i < count; ++i)
+    if (views[i]) entity.ProjectAsObstacle(*views[i], 0);
+}
+
 int DrawObstaclePolygon(void*, CEntity*, CVector* points, int* count) {
   const int n = count ? *count : 0;
   const CVector up(0, 0, 1);

@@ -59,6 +59,8 @@ int IgnoreObstacle(void* context, CEntity* entity, CVector* points, int* count);
 // The entity's projection from each view of the list (null ones skipped) through the callback
 // instead of the view's own.
 void ProjectObstaclesThrough(CEntity& entity, const ObstacleView* const* views, int count, ObstacleCallback callback);
+// The same through each view's own callback.
+void ProjectObstaclesThroughOwnCallbacks(CEntity& entity, const ObstacleView* const* views, int count);
 // An obstacle callback that appends "Obstacle" (its "Id" the entity's handle) with the entity's
 // pattern to the XML node the context points to (a DWORD). Answers 0.
 int WriteObstacleXML(void* context, CEntity* entity, CVector* points, int* count);

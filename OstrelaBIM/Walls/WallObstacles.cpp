@@ -16,8 +16,7 @@ int CWall::ProjectAsObstacle(const ObstacleView& view, int) {
 }
 
 int CWall::ProjectObstacles(const ObstacleView* const* views, int count) {
-  for (int i = 0; i < count; ++i)
-    if (views[i]) ProjectAsObstacle(*views[i], 0);
+  ProjectObstaclesThroughOwnCallbacks(*this, views, count);
   return 1;
 }
 
