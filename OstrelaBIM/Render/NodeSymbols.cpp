@@ -315,11 +315,16 @@ void CreateGizmoDisplayLists() {
   }
 }
 
+namespace {
+
+// The offset from the view lists' base of a symbol code's list; the default cube's for an unknown code.
 int SymbolListOffset(WORD code) {
   for (const SymbolCode& symbol : kSymbols)
     if (symbol.code == code) return symbol.list;
   return kFirstSymbolList;
 }
+
+}  // namespace
 
 UINT GetSymbolList(WORD code) { return ViewListBase() + UINT(SymbolListOffset(code)); }
 

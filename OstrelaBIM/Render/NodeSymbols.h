@@ -13,8 +13,7 @@ double& PointSize();
 void BuildSymbol(int list);
 // Records the symbol lists again at the current point size.
 void CreateGizmoDisplayLists();
-// The offset, and the list, of a symbol code; the default cube's for an unknown code.
-int SymbolListOffset(WORD code);
+// The list of a symbol code; the default cube's for an unknown code.
 UINT GetSymbolList(WORD code);
 // The symbol of the code where GL stands (CallFixedViewList).
 void CallSymbol(WORD code);
