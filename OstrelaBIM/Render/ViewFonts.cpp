@@ -182,8 +182,6 @@ void GLAPIENTRY AddVertex(void* vertex, void* data) {
   if (!primitives.empty()) primitives.back().vertices.push_back({coords[0], coords[1], coords[2]});
 }
 
-void GLAPIENTRY EndPrimitive(void*) {}
-
 void GLAPIENTRY CombineGlyphVertex(const GLdouble coords[3], void*[4], const GLfloat[4], void** out, void* data) {
   auto& combined = static_cast<TessellatedGlyph*>(data)->combined;
   combined.push_back({coords[0], coords[1], coords[2]});
@@ -203,7 +201,6 @@ void MakeOutlineGlyphs(std::array<OutlineGlyph, kFontGlyphCount>& glyphs,
   if (tessellator) {
     gluTessCallback(tessellator, GLU_TESS_BEGIN_DATA, reinterpret_cast<TessCallback>(&BeginPrimitive));
     gluTessCallback(tessellator, GLU_TESS_VERTEX_DATA, reinterpret_cast<TessCallback>(&AddVertex));
-    gluTessCallback(tessellator, GLU_TESS_END_DATA, reinterpret_cast<TessCallback>(&EndPrimitive));
     gluTessCallback(tessellator, GLU_TESS_COMBINE_DATA, reinterpret_cast<TessCallback>(&CombineGlyphVertex));
     gluTessProperty(tessellator, GLU_TESS_WINDING_RULE, GLU_TESS_WINDING_NONZERO);
     gluTessNormal(tessellator, 0, 0, 1);
