@@ -3,10 +3,7 @@
 // byte for byte as it stores; the same call with an ordinary number does its work.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <climits>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -83,16 +80,6 @@ class HostValues : public bim::test::SitedControl {
     Values force{0, 0, -10}, moment{0, 0, 0};
     return CallLong(125, {CComVariant(a.data()), CComVariant(b.data()), CComVariant(1.0), CComVariant(2.0),
                           CComVariant(force.data()), CComVariant(moment.data()), CComVariant(SHORT(0))});
-  }
-
-  // The model's record as Serialize stores it into a host's descriptor.
-  std::vector<char> Stored() {
-    FILE* file = std::tmpfile();
-    EXPECT_TRUE(CallBool(1022, {CComVariant(LONG(fileno(file))), CComVariant(LONG(0))}));
-    std::vector<char> bytes(std::size_t(::lseek(fileno(file), 0, SEEK_END)));
-    EXPECT_EQ(::pread(fileno(file), bytes.data(), bytes.size(), 0), ssize_t(bytes.size()));
-    std::fclose(file);
-    return bytes;
   }
 
   // Selects the line alone, for the methods that transform the selection.
@@ -579,13 +566,13 @@ TEST_F(HostValues, NumbersNoModelCanHoldAreRefusedAndChangeNothing) {
   for (const Method& method : Methods()) {
     for (const double bad : kBadValues) {
       method.prepare();
-      const std::vector<char> before = Stored();
+      const std::vector<char> before = StoredRecord();
       const int entities = Document().m_layers.GetEntityCount();
       m_events.events.clear();
       EXPECT_EQ(method.call(bad), 0) << method.what << " with " << bad;
       EXPECT_EQ(Document().m_layers.GetEntityCount(), entities) << method.what << " with " << bad;
       EXPECT_EQ(m_events.Find(1), nullptr) << method.what << " with " << bad << " reported an entity";
-      EXPECT_TRUE(Stored() == before) << method.what << " with " << bad << " changed the model";
+      EXPECT_TRUE(StoredRecord() == before) << method.what << " with " << bad << " changed the model";
     }
     method.prepare();
     EXPECT_NE(method.call(method.ordinary), 0) << method.what << " with " << method.ordinary;
@@ -659,9 +646,9 @@ TEST_F(HostValues, CountsBelowWhatTheEntityNeedsAreRefused) {
   };
   for (const Count& count : counts) {
     for (const LONG n : count.refused) {
-      const std::vector<char> before = Stored();
+      const std::vector<char> before = StoredRecord();
       EXPECT_EQ(count.call(n), 0) << count.what << " " << n;
-      EXPECT_TRUE(Stored() == before) << count.what << " " << n << " changed the model";
+      EXPECT_TRUE(StoredRecord() == before) << count.what << " " << n << " changed the model";
     }
     EXPECT_NE(count.call(count.least), 0) << count.what << " " << count.least;
   }

@@ -21,16 +21,6 @@ using Handles = std::vector<LONG>;
 
 class ModelRoundTrip : public bim::test::SitedControl {
  protected:
-  // The model's record as Serialize stores it into a host's descriptor.
-  std::vector<char> Stored() {
-    FILE* file = std::tmpfile();
-    EXPECT_NE(file, nullptr);
-    EXPECT_TRUE(CallBool(1022, {CComVariant(LONG(fileno(file))), CComVariant(LONG(0))}));
-    std::vector<char> bytes(std::size_t(::lseek(fileno(file), 0, SEEK_END)));
-    EXPECT_EQ(::pread(fileno(file), bytes.data(), bytes.size(), 0), ssize_t(bytes.size()));
-    std::fclose(file);
-    return bytes;
-  }
   // The record loaded through a descriptor, as the host hands one over.
   bool Loaded(const std::vector<char>& bytes) {
     FILE* file = std::tmpfile();
@@ -178,10 +168,10 @@ class ModelRoundTrip : public bim::test::SitedControl {
   void ExpectRoundTrip(const char* what) {
     Document().m_previewMaker = [](CIGDoc&) { return std::vector<BYTE>{}; };
     const int entities = Document().m_layers.GetEntityCount();
-    const std::vector<char> first = Stored();
+    const std::vector<char> first = StoredRecord();
     ASSERT_TRUE(Loaded(first)) << what << ": " << CallText(197, {}).GetString();
     EXPECT_EQ(Document().m_layers.GetEntityCount(), entities) << what;
-    const std::vector<char> second = Stored();
+    const std::vector<char> second = StoredRecord();
     const auto differ = std::mismatch(first.begin(), first.end(), second.begin(), second.end());
     EXPECT_TRUE(second == first) << what << ": " << first.size() << " bytes, then " << second.size()
                                  << ", the first difference at " << (differ.first - first.begin());
@@ -212,7 +202,7 @@ TEST_F(ModelRoundTrip, AModelOfEveryKindOnAnOrdinaryAndACalculationLayerLoadsBac
 TEST_F(ModelRoundTrip, DISABLED_WriteRecordFuzzSeed) {
   CurrentLayer("Modelo", 0x1);
   for (const Kind& kind : Kinds()) ASSERT_NE(kind.make(), 0) << kind.name;
-  const std::vector<char> bytes = Stored();
+  const std::vector<char> bytes = StoredRecord();
   const std::string path = std::string(KV_RECORD_SEEDS_DIR) + "/ModelOfEveryKind.seed";
   FILE* out = std::fopen(path.c_str(), "wb");
   ASSERT_NE(out, nullptr) << path;

@@ -1,6 +1,9 @@
 #include "OstrelaBIM/Control/tests/methods/SitedControl.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdio>
 
 namespace bim::test {
 
@@ -75,6 +78,16 @@ LONG SitedControl::Thumbnail(LONG width, LONG height, COLORREF background, std::
   return CallLong(2024, {CComVariant(width), CComVariant(height), CComVariant(LONG(background)), CComVariant(1.0),
                          CComVariant(0.0), CComVariant(0.0), CComVariant(LONG(handles.size())),
                          CComVariant(handles.data()), CComVariant(colours), CComVariant(options)});
+}
+
+std::vector<char> SitedControl::StoredRecord() {
+  FILE* file = std::tmpfile();
+  EXPECT_NE(file, nullptr);
+  EXPECT_TRUE(CallBool(1022, {CComVariant(LONG(fileno(file))), CComVariant(LONG(0))}));
+  std::vector<char> bytes(std::size_t(::lseek(fileno(file), 0, SEEK_END)));
+  EXPECT_EQ(::pread(fileno(file), bytes.data(), bytes.size(), 0), ssize_t(bytes.size()));
+  std::fclose(file);
+  return bytes;
 }
 
 LONG SitedControl::AddSurface(double x0, double y0, double x1, double y1, double z) {

@@ -50,6 +50,8 @@ class SitedControl : public ::testing::Test {
   // The table id of a thumbnail of the entities at scale 1, unturned, in the colours given.
   LONG Thumbnail(LONG width, LONG height, COLORREF background, std::vector<LONG> handles, SHORT* colours = nullptr,
                  LONG options = 0);
+  // The model's record as Serialize stores it into a host's descriptor.
+  std::vector<char> StoredRecord();
 
   CTempConfigHome m_home;
   CWnd m_host;
