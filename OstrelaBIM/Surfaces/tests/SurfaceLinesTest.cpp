@@ -5,8 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <set>
 #include <string>
@@ -16,7 +14,6 @@
 #include "OstrelaBIM/Linear/SLoad.h"
 #include "OstrelaBIM/Surfaces/Surface.h"
 #include "OstrelaBIM/Surfaces/tests/SurfaceTestSupport.h"
-#include "Platform/Core/tests/ArchiveBytes.h"
 
 using surface_test::CModelOf;
 using surface_test::Horizontal;
@@ -153,10 +150,8 @@ TEST(SurfaceLines, NoSpacingNoLines) {
 // corner 8e246 m away) steps no line beyond the contour, where the families walked for ever; a
 // shaft of 1e246 m drawn by hand the same. Every line keeps within the contour's box.
 TEST(SurfaceLines, AShaftReachingFarPastTheContourStepsNoLineBeyondIt) {
-  std::ifstream file(std::string(KV_TEST_DATA_DIR) + "/shaft_far_beyond_contour.bin", std::ios::binary);
-  const std::vector<BYTE> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
   CSurface fromRecord;
-  ASSERT_TRUE(kv::test::TryLoadBytes(bytes.data(), bytes.size(), [&](CArchive& ar) { fromRecord.Serialize(ar); }));
+  ASSERT_TRUE(surface_test::LoadDataRecord("shaft_far_beyond_contour.bin", fromRecord));
   CSurface byHand = Horizontal(Rectangle(0, 0, 10, 4));
   byHand.AddShaftFromLocalPoints(Rectangle(2, -1e246, 3, 2).data(), 4);
   for (CSurface* slab : {&fromRecord, &byHand}) {

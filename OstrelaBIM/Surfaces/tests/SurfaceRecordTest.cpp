@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -139,10 +137,8 @@ TEST(SurfaceRecord, TheAxisDirectionIsReadAsAUnitPlanDirection) {
     kv::test::LoadBytes(HandMadeRecord(12, 3, c.stored), [&](CArchive& ar) { surface.Serialize(ar); });
     EXPECT_TRUE(surface.GetAxisDirection().IsEqual(c.read, 1e-15));
   }
-  std::ifstream file(std::string(KV_TEST_DATA_DIR) + "/axis_of_two_millimetres.bin", std::ios::binary);
-  const std::vector<BYTE> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
   CSurface damaged;
-  ASSERT_TRUE(kv::test::TryLoadBytes(bytes.data(), bytes.size(), [&](CArchive& ar) { damaged.Serialize(ar); }));
+  ASSERT_TRUE(surface_test::LoadDataRecord("axis_of_two_millimetres.bin", damaged));
   EXPECT_NEAR(damaged.GetAxisDirection().Length(), 1, 1e-12);
   damaged.SetFlags(CSurface::kTwoWayLines, true);
   damaged.SetSpacings(1, 1);

@@ -1,12 +1,16 @@
 #pragma once
 // Small surfaces the surface tests share: squares in a plane, and world points of local ones.
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "OstrelaBIM/Model/EntsGroup.h"
 #include "OstrelaBIM/Model/tests/QuietModelDocument.h"
 #include "OstrelaBIM/Surfaces/Surface.h"
+#include "Platform/Core/tests/ArchiveBytes.h"
 
 namespace surface_test {
 
@@ -48,5 +52,13 @@ class CEntityMap : public IEntityFinder {
     return found == entities.end() ? nullptr : found->second;
   }
 };
+
+// The surface of a record in the tests' data folder (a damaged one the records fuzzer found):
+// false when its load ends in the archive's error.
+inline bool LoadDataRecord(const char* name, CSurface& surface) {
+  std::ifstream file(std::string(KV_TEST_DATA_DIR) + "/" + name, std::ios::binary);
+  const std::vector<BYTE> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  return kv::test::TryLoadBytes(bytes.data(), bytes.size(), [&](CArchive& ar) { surface.Serialize(ar); });
+}
 
 }  // namespace surface_test
