@@ -16,6 +16,18 @@ inline bool Available() {
   return std::system((std::string(kPython) + " -c 'import ezdxf' > /dev/null 2>&1").c_str()) == 0;
 }
 
+// What a command prints as "NAME COUNT" pairs, by name.
+inline std::map<std::string, int> CountsPrinted(const std::string& command) {
+  std::map<std::string, int> counts;
+  FILE* out = popen(command.c_str(), "r");
+  if (!out) return counts;
+  char name[64];
+  int count = 0;
+  while (std::fscanf(out, "%63s %d", name, &count) == 2) counts[name] = count;
+  pclose(out);
+  return counts;
+}
+
 struct Plan {
   std::filesystem::path path;
   std::map<std::string, int> shapes;  // by the file's kind, blocks placed
@@ -31,16 +43,9 @@ inline Plan Write(const std::string& script, const std::string& version, const s
   plan.path = folder / ("plan_" + version + (entities ? "_" + std::to_string(entities) : "") + ".dxf");
   std::string command = std::string(kPython) + " '" + script + "' " + version + " '" + plan.path.string() + "'";
   if (entities) command += " " + std::to_string(entities);
-  FILE* out = popen(command.c_str(), "r");
-  if (!out) return plan;
-  char kind[64];
-  int count = 0;
-  while (std::fscanf(out, "%63s %d", kind, &count) == 2) {
-    if (std::string(kind) == "LAYERS") plan.layers = count;
-    else if (std::string(kind) == "FACES") plan.faces = count;
-    else plan.shapes[kind] = count;
-  }
-  pclose(out);
+  plan.shapes = CountsPrinted(command);
+  if (const auto layers = plan.shapes.extract("LAYERS")) plan.layers = layers.mapped();
+  if (const auto faces = plan.shapes.extract("FACES")) plan.faces = faces.mapped();
   return plan;
 }
 
@@ -60,14 +65,7 @@ inline std::map<std::string, int> KindsRead(const std::filesystem::path& path) {
                            "print('AUDIT', len(d.audit().errors)); "
                            "[print(k, n) for k, n in collections.Counter(e.dxftype() for e in d.modelspace()).items()]\" '" +
                            path.string() + "'";
-  std::map<std::string, int> kinds;
-  FILE* out = popen(read.c_str(), "r");
-  if (!out) return kinds;
-  char kind[64];
-  int count = 0;
-  while (std::fscanf(out, "%63s %d", kind, &count) == 2) kinds[kind] = count;
-  pclose(out);
-  return kinds;
+  return CountsPrinted(read);
 }
 
 }  // namespace ezdxf_plans
