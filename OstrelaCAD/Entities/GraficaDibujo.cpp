@@ -93,12 +93,8 @@ int CGrafica::ExportarSVG(CString& salida, const CString& estilo, const double* 
 }
 
 int CGrafica::ExportarConversor(CConversorDibujo& conversor) const {
-  CDatosGraficos* motor = Motor();
-  if (!motor) return 1;
-  if (m_recalcular) const_cast<CGrafica*>(this)->Recalcular();
-  m_listaDibujo.ConverterExport(conversor, motor->m_tablaColores, motor);
   // The display list as the lines, polygons, circles and texts it paints.
   ListaEntidades partes;
-  m_listaDibujo.ConvertToEntities(partes, motor->m_tablaColores);
+  Descomponer(partes);
   return ExportarPartes(*this, partes, conversor);
 }

@@ -138,13 +138,3 @@ void CDrawingObjectList::ConvertToEntities(ListaEntidades& entidades, const CCol
     objeto->ConvertToEntities(entidades, props);
   }
 }
-
-void CDrawingObjectList::ConverterExport(CConversorDibujo& conversor, const CColorTable& tabla,
-                                         CDatosGraficos* motor) const {
-  tagLOGDRAWPROP props{kPorCapa, kPorCapa, kPorCapa, kPorCapa};
-  for (const auto& objeto : m_objetos) {
-    objeto->ConverterExportColors(conversor);
-    objeto->UpdateDrawProps(props, tabla);
-    objeto->ConverterExport(conversor, props, motor);
-  }
-}

@@ -55,7 +55,6 @@ class CDrawingObjectFont;
 class CDrawingObject {
  public:
   virtual ~CDrawingObject() = default;
-  virtual void ConverterExportColors(CConversorDibujo& /*conversor*/) const {}
   virtual void CreateGdiplusPen(PasadaGdiPlus& /*pasada*/) const {}
   virtual void SelectGdiPen(PasadaGdi& /*pasada*/) const {}
   virtual void CreateGdiplusBrush(PasadaGdiPlus& /*pasada*/) const {}
@@ -66,8 +65,6 @@ class CDrawingObject {
   virtual void DrawGdiplus(PasadaGdiPlus& /*pasada*/) const {}
   virtual void DrawGdi(PasadaGdi& /*pasada*/) const {}
   virtual void ConvertToEntities(ListaEntidades& /*entidades*/, const tagLOGDRAWPROP& /*props*/) const {}
-  virtual void ConverterExport(CConversorDibujo& /*conversor*/, const tagLOGDRAWPROP& /*props*/,
-                               CDatosGraficos* /*motor*/) const {}
 };
 
 class CDrawingObjectPen : public CDrawingObject {
@@ -116,7 +113,6 @@ class CDrawingObjectText : public CDrawingObject {
   void DrawGdiplus(PasadaGdiPlus& pasada) const override;
   void DrawGdi(PasadaGdi& pasada) const override;
   void ConvertToEntities(ListaEntidades& entidades, const tagLOGDRAWPROP& props) const override;
-  void ConverterExport(CConversorDibujo& conversor, const tagLOGDRAWPROP& props, CDatosGraficos* motor) const override;
   // The anchor, moved to mid-height by placement flag 4; false when there is nothing to draw.
   bool Ancla(double& x, double& y) const;
   // The same, and false too when the text is under 3 device units high on the view.
@@ -243,7 +239,6 @@ class CDrawingObjectList {
   // On a graphics object the caller prepared with the engine's GDI+ settings.
   void DrawGdiplus(Gdiplus::Graphics& graficos, const cad::TransformacionVista& vista) const;
   void ConvertToEntities(ListaEntidades& entidades, const CColorTable& tabla) const;
-  void ConverterExport(CConversorDibujo& conversor, const CColorTable& tabla, CDatosGraficos* motor) const;
 
  private:
   void Anade(std::shared_ptr<const CDrawingObject> objeto) { m_objetos.push_back(std::move(objeto)); }

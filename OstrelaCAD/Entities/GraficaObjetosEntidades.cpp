@@ -1,9 +1,8 @@
-// The chart's display list turned into plain entities (explode, SVG) and walked by the converter.
+// The chart's display list turned into plain entities, for explode, SVG and the exchange converter.
 #include <cmath>
 #include <vector>
 
 #include "OstrelaBIM/Model/ColorTable.h"
-#include "OstrelaCAD/Engine/DatosGraficos.h"
 #include "OstrelaCAD/Entities/Curva.h"
 #include "OstrelaCAD/Entities/GraficaObjetosDibujo.h"
 #include "OstrelaCAD/Entities/Linea.h"
@@ -75,15 +74,6 @@ void CDrawingObjectText::ConvertToEntities(ListaEntidades& entidades, const tagL
       m_texto, cad::PuntoMundo{x, y, 0, 1}, justificacion, f.m_tamano, f.m_angulo * kPi / 180, f.m_cara.GetString(),
       (f.m_estilo & cad::kEstiloNegrita) != 0, BYTE((f.m_estilo & cad::kEstiloCursiva) ? 1 : 0),
       BYTE((f.m_estilo & cad::kEstiloSubrayado) ? 1 : 0), BYTE((f.m_estilo & cad::kEstiloTachado) ? 1 : 0), &props));
-}
-
-// The converter only needs each face's text-height factor measured beforehand.
-void CDrawingObjectText::ConverterExport(CConversorDibujo& /*conversor*/, const tagLOGDRAWPROP& /*props*/,
-                                         CDatosGraficos* motor) const {
-  if (!motor || !m_fuente || m_fuente->m_tamano <= kTamanoMinimo) return;
-  LOGFONT cara{};
-  std::strncpy(cara.lfFaceName, m_fuente->m_cara.GetString(), LF_FACESIZE - 1);
-  motor->DameFactorAlturaFuente(cara);
 }
 
 // ---- shapes -------------------------------------------------------------------------------------
