@@ -2,6 +2,7 @@
 
 #include "OstrelaCAD/Engine/DatosGraficos.h"
 #include "OstrelaCAD/Entities/EstiloAcotacion.h"
+#include "OstrelaCAD/Entities/PartesConversor.h"
 #include "OstrelaCAD/Entities/TablaEstilosAcotacion.h"
 
 CEstiloAcotacion* CAnotacionCota::Estilo() const {
@@ -24,4 +25,12 @@ int CAnotacionCota::CambiarTexto(const CString& texto) {
   m_texto = texto;
   ActualizarExtension();
   return 1;
+}
+
+int CAnotacionCota::ExportarPartesCota(const CEstiloAcotacion* calculado, bool puntero,
+                                       CConversorDibujo& conversor) const {
+  if (!calculado) return 1;
+  ListaEntidades partes;
+  calculado->PartesCota(partes, m_props, puntero);
+  return ExportarPartes(*this, partes, conversor);
 }

@@ -45,6 +45,9 @@ class CAnotacionCota : public CEntidad {
     m_idEstilo = otra.m_idEstilo;
     m_texto = otra.m_texto;
   }
+  // The style's computation for this annotation handed to the converter as the lines, terminators
+  // and text it is drawn with (a leader's with `puntero`); nothing without a style; 1.
+  int ExportarPartesCota(const CEstiloAcotacion* calculado, bool puntero, CConversorDibujo& conversor) const;
 };
 
 namespace cad {

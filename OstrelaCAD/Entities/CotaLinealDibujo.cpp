@@ -3,7 +3,6 @@
 #include "OstrelaCAD/Engine/DatosGraficos.h"
 #include "OstrelaCAD/Entities/CotaLineal.h"
 #include "OstrelaCAD/Entities/EstiloAcotacion.h"
-#include "OstrelaCAD/Entities/PartesConversor.h"
 #include "Platform/Gdi/DC.h"
 
 int CCotaLineal::Dibujar(CDC* dc, const double* /*clip*/) {
@@ -63,11 +62,7 @@ int CCotaLineal::DibujarArrastrePunto(CDC* dc, const cad::PuntoMundo& agarre, co
 }
 
 int CCotaLineal::ExportarConversor(CConversorDibujo& conversor) const {
-  const CEstiloAcotacion* estilo = EstiloCalculado(DamePuntos());
-  if (!estilo) return 1;
-  ListaEntidades partes;
-  estilo->PartesCota(partes, m_props, false);
-  return ExportarPartes(*this, partes, conversor);
+  return ExportarPartesCota(EstiloCalculado(DamePuntos()), false, conversor);
 }
 
 int CCotaLineal::ExportarSVG(CString& salida, const CString& /*estilo*/, const double* matriz) const {

@@ -7,7 +7,6 @@
 #include "OstrelaCAD/Entities/Curva.h"
 #include "OstrelaCAD/Entities/EstiloAcotacion.h"
 #include "OstrelaCAD/Entities/Geometria2DPuntos.h"
-#include "OstrelaCAD/Entities/PartesConversor.h"
 #include "OstrelaCAD/Entities/TablaEstilosAcotacion.h"
 #include "OstrelaCAD/Entities/Texto.h"
 #include "Platform/Core/Archive.h"
@@ -276,9 +275,5 @@ int CPuntero::DibujarSimetrico(CDC* dc, const PuntoMundo& a, const PuntoMundo& b
 }
 
 int CPuntero::ExportarConversor(CConversorDibujo& conversor) const {
-  const CEstiloAcotacion* estilo = EstiloCalculado(m_flecha, m_puntoTexto);
-  if (!estilo) return 1;
-  ListaEntidades partes;
-  estilo->PartesCota(partes, m_props, true);
-  return ExportarPartes(*this, partes, conversor);
+  return ExportarPartesCota(EstiloCalculado(m_flecha, m_puntoTexto), true, conversor);
 }
