@@ -50,8 +50,6 @@ def entity(where, e):
     line(f"ENTIDAD {where} {kind} {e.dxf.layer} {e.dxf.color} {count} {closed} {x:.4f} {y:.4f} {z:.4f} {text}")
 
 
-
-
 def layers_in_file(path):
     """The names of the file's own layer records: ezdxf adds the layers it requires (Defpoints)."""
     with open(path, encoding="cp1252", errors="replace") as stream:
