@@ -65,7 +65,7 @@ LONG CreatePoint3D(COstrelaBIMCtrl& control, double* fPt, SHORT nShape, LONG dwD
 // Lines of an end no model can hold are refused all together, before any is made.
 BOOL CreateLines(COstrelaBIMCtrl& control, double* pPts, LONG nPts, LONG* pToolData, LONG* pEntsHandles) {
   CIGDoc* document = control.ActiveDocument();
-  if (!bim::AreModelValues(pPts, 6LL * nPts)) return FALSE;
+  if (!bim::AreModelPoints(pPts, 2LL * nPts)) return FALSE;
   if (!document || !pPts) return TRUE;
   for (LONG i = 0; i < nPts; ++i) {
     const double* ends = pPts + 6 * i;

@@ -43,6 +43,8 @@ inline bool IsModelMatrix(const double* values) { return AreModelValues(values, 
 
 // count points of three doubles each.
 inline bool AreModelPoints(const double* xyz, long long count) { return AreModelValues(xyz, 3 * count); }
+// count plan points of two doubles each, as contours and sections give them.
+inline bool AreModelPlanPoints(const double* xy, long long count) { return AreModelValues(xy, 2 * count); }
 
 // Points a method cannot do without: each given, and within what a model holds.
 inline bool AreGivenModelPoints(std::initializer_list<const double*> points) {

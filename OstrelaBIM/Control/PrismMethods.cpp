@@ -31,7 +31,7 @@ BOOL SetPrismParams(COstrelaBIMCtrl& control, LONG hEnt, double* pPts, LONG nPts
   CIGDoc* document = Document(control);
   auto* prism = bim::FindEntityOf<CPrism>(control, hEnt);
   if (!prism || !pPts || !vN || nPts != prism->GetVertexCount()) return FALSE;
-  if (!bim::AreModelValues(pPts, 2LL * nPts) || !bim::IsModelPoint(vN) || !bim::AreModelValues({fE, fT}) ||
+  if (!bim::AreModelPlanPoints(pPts, nPts) || !bim::IsModelPoint(vN) || !bim::AreModelValues({fE, fT}) ||
       !bim::AreModelValues(pStratumsSizes, nStratumsCount))
     return FALSE;
   std::vector<CPrism::Stratum> strata;

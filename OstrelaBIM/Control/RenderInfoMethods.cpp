@@ -34,7 +34,7 @@ bool IsModelPlacement(double dOi, double dOj, double dXo, double dYo, double dTh
 
 // Each contour's x, y pairs within what a model holds.
 bool AreModelContours(const double* outer, SHORT outerCount, const double* inner, SHORT innerCount) {
-  return bim::AreModelValues(outer, 2LL * outerCount) && bim::AreModelValues(inner, 2LL * innerCount);
+  return bim::AreModelPlanPoints(outer, outerCount) && bim::AreModelPlanPoints(inner, innerCount);
 }
 
 RenderPlacement PlacementOf(double dOi, double dOj, double dXo, double dYo, double dTheta, SHORT nColor) {

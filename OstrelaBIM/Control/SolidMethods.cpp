@@ -64,7 +64,7 @@ LONG CreateCylinder(COstrelaBIMCtrl& control, double* dC, double dR, double* vN,
 LONG CreateBar(COstrelaBIMCtrl& control, double* fE, double* fP, SHORT nP, double* fN, double fT, double, BOOL bNotify) {
   CIGDoc* document = TargetDocument(control);
   if (!document || !fE || !fP || !fN || nP < 3 || IsNullVector(fN)) return 0;
-  if (!IsModelPoint(fE) || !IsModelPoint(fN) || !bim::AreModelValues(fP, 2 * nP) || !bim::IsModelValue(fT)) return 0;
+  if (!IsModelPoint(fE) || !IsModelPoint(fN) || !bim::AreModelPlanPoints(fP, nP) || !bim::IsModelValue(fT)) return 0;
   auto bar = std::make_unique<CPrism>(PointOf(fE), fP, int(nP), PointOf(fN), fT);
   return bim::AddToModel(*document, std::move(bar), bNotify != 0);
 }
