@@ -19,6 +19,9 @@ struct Layer {
   std::string name;
   int colour = 7;
   std::string lineType = "CONTINUOUS";
+  // Layer states: a frozen layer (flag 1 of group 70) or an off one (a negative colour) is not
+  // shown, its entities kept.
+  bool frozen = false, off = false;
 };
 
 // What an engine is handed. Curves come as polylines, faces with 3 or 4 corners, and a block
