@@ -1,11 +1,14 @@
-// The cadastre's buildings read from a GML file of 5,000 buildings (some 20 MB) against a plain
-// pugixml parse of the same file; beside it, the parts read into their buildings and the shadow
-// obstacles made from those near the site, reported without a target.
-// Target: `ratio_to_floor` <= 3 for the read.
+// The cadastre's buildings read from a GML file of 5,000 buildings (some 20 MB) against the least a
+// reader of it must do: pugixml's parse of the file and every coordinate of its point lists turned
+// into a number (std::from_chars), with nothing kept; beside it, the parts read into their buildings
+// and the shadow obstacles made from those near the site, reported without a target.
+// Target: `ratio_to_floor` <= 2 for the read.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <charconv>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -70,6 +73,27 @@ std::string WriteFile(bool parts) {
   return path;
 }
 
+// The sum of every number of every point list below node, each read where the parse left it.
+double SumOfCoordinates(pugi::xml_node node) {
+  double sum = 0;
+  for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
+    if (std::strcmp(child.name(), "gml:posList") != 0) {
+      sum += SumOfCoordinates(child);
+      continue;
+    }
+    const char* p = child.child_value();
+    const char* const end = p + std::strlen(p);
+    while (p < end) {
+      while (p < end && *p == ' ') ++p;
+      double value = 0;
+      p = std::from_chars(p, end, value).ptr;
+      sum += value;
+      while (p < end && *p != ' ') ++p;
+    }
+  }
+  return sum;
+}
+
 struct Files {
   Files() : buildings(WriteFile(false)), parts(WriteFile(true)) {}
   ~Files() {
@@ -98,7 +122,7 @@ void BM_ReadBuildings(benchmark::State& state) {
     ratio.Floor(state, [&] {
       pugi::xml_document document;
       if (!document.load_file(files.buildings.c_str())) state.SkipWithError("pugixml did not parse the file");
-      benchmark::DoNotOptimize(document.first_child());
+      benchmark::DoNotOptimize(SumOfCoordinates(document));
     });
   }
   ratio.Report(state);

@@ -70,13 +70,13 @@ CVector Mean(const std::vector<CVector>& points) {
 
 std::vector<double> FlatXY(const CGMLPolygon& polygon) {
   std::vector<double> xy;
-  for (const auto& v : polygon.vertices) xy.insert(xy.end(), {v->x, v->y});
+  for (const auto& v : polygon.vertices) xy.insert(xy.end(), {v.x, v.y});
   return xy;
 }
 
 std::vector<CVector> AtHeight(const CGMLPolygon& polygon, double z) {
   std::vector<CVector> points;
-  for (const auto& v : polygon.vertices) points.emplace_back(v->x, v->y, z);
+  for (const auto& v : polygon.vertices) points.emplace_back(v.x, v.y, z);
   return points;
 }
 
@@ -151,30 +151,21 @@ bool CGMLPolygon::Read(DWORD ring, const CVector& origin) {
       taken = 0;
     }
   }
-  if (vertices.size() >= 3 && std::fabs(vertices.back()->x - vertices.front()->x) <= kTolerance &&
-      std::fabs(vertices.back()->y - vertices.front()->y) <= kTolerance)
+  if (vertices.size() >= 3 && std::fabs(vertices.back().x - vertices.front().x) <= kTolerance &&
+      std::fabs(vertices.back().y - vertices.front().y) <= kTolerance)
     vertices.pop_back();
   return vertices.size() >= 3;
 }
 
-void CGMLPolygon::AddVertex(double x, double y) {
-  if (m_blockUsed == m_blockSize) {
-    m_blockSize = std::min<std::size_t>(std::max<std::size_t>(16, 2 * m_blockSize), 1024);
-    m_block = std::make_shared<CGMLVertex[]>(m_blockSize);
-    m_blockUsed = 0;
-  }
-  CGMLVertex* vertex = &m_block[m_blockUsed++];
-  *vertex = {x, y};
-  vertices.emplace_back(m_block, vertex);
-}
+void CGMLPolygon::AddVertex(double x, double y) { vertices.push_back({x, y}); }
 
 void CGMLPolygon::SetOrientation(bool counterClockwise) {
   const std::size_t n = vertices.size();
   if (n < 3) return;
   double s = 0;
   for (std::size_t i = 0; i < n; ++i) {
-    const CGMLVertex& a = *vertices[i];
-    const CGMLVertex& b = *vertices[(i + 1) % n];
+    const CGMLVertex& a = vertices[i];
+    const CGMLVertex& b = vertices[(i + 1) % n];
     s += (b.y + a.y) * (a.x - b.x);
   }
   if (std::fabs(s) <= kTolerance) return;
@@ -183,7 +174,7 @@ void CGMLPolygon::SetOrientation(bool counterClockwise) {
 
 CVector CGMLPolygon::GetCentroid() const {
   std::vector<CVector> points;
-  for (const auto& v : vertices) points.emplace_back(v->x, v->y, 0);
+  for (const auto& v : vertices) points.emplace_back(v.x, v.y, 0);
   return Mean(points);
 }
 
@@ -255,13 +246,13 @@ bool CGMLBuildingPart::CreateObstacleSurfaces(CEntityOutput& out, double halfSiz
     if (!patch->exterior) continue;
     const auto& ring = patch->exterior->vertices;
     const bool reaches = std::any_of(ring.begin(), ring.end(), [halfSize](const auto& v) {
-      return -halfSize < v->x && v->x < halfSize && -halfSize < v->y && v->y < halfSize;
+      return -halfSize < v.x && v.x < halfSize && -halfSize < v.y && v.y < halfSize;
     });
     if (!reaches || ring.size() < 3) continue;
     out.push_back(HorizontalSurface(*patch, z1));
     for (std::size_t j = 0; j < ring.size(); ++j) {
-      const CGMLVertex& a = *ring[j];
-      const CGMLVertex& b = *ring[(j + 1) % ring.size()];
+      const CGMLVertex& a = ring[j];
+      const CGMLVertex& b = ring[(j + 1) % ring.size()];
       AddWallKeepingTheLarger(out, new CSurface(std::vector<CVector>{CVector(a.x, a.y, z0), CVector(b.x, b.y, z0),
                                                                      CVector(b.x, b.y, z1), CVector(a.x, a.y, z1)}));
     }
@@ -275,9 +266,9 @@ bool CGMLBuildingPart::IsPlausible(CString& why) const {
   const auto extend = [&](const CGMLPolygon* ring) {
     if (!ring) return;
     for (const auto& v : ring->vertices) {
-      finite = finite && std::isfinite(v->x) && std::isfinite(v->y);
-      minX = std::min(minX, v->x), maxX = std::max(maxX, v->x);
-      minY = std::min(minY, v->y), maxY = std::max(maxY, v->y);
+      finite = finite && std::isfinite(v.x) && std::isfinite(v.y);
+      minX = std::min(minX, v.x), maxX = std::max(maxX, v.x);
+      minY = std::min(minY, v.y), maxY = std::max(maxY, v.y);
     }
   };
   for (const auto& patch : patches) {
@@ -294,8 +285,8 @@ bool CGMLBuildingPart::IsPlausible(CString& why) const {
       if (!patch->exterior) continue;
       const auto& ring = patch->exterior->vertices;
       for (std::size_t j = 0; j < ring.size(); ++j) {
-        const CGMLVertex& a = *ring[j];
-        const CGMLVertex& b = *ring[(j + 1) % ring.size()];
+        const CGMLVertex& a = ring[j];
+        const CGMLVertex& b = ring[(j + 1) % ring.size()];
         wallArea += (std::hypot(b.x - a.x, b.y - a.y) + 1) * (height + 1);
       }
     }

@@ -28,13 +28,9 @@ class CGMLPolygon {
   virtual void SetOrientation(bool counterClockwise);
   virtual CVector GetCentroid() const;
 
-  std::vector<std::shared_ptr<CGMLVertex>> vertices;
-
- private:
-  // Added vertices share blocks of storage, each vertex's pointer owning its block: a ring of a
-  // hundred points costs a few allocations, not a hundred.
-  std::shared_ptr<CGMLVertex[]> m_block;
-  std::size_t m_blockUsed = 0, m_blockSize = 0;
+  // Held by value: a ring's points live as long as the ring, and a file of a million points costs
+  // a few allocations a ring, not one a point.
+  std::vector<CGMLVertex> vertices;
 };
 
 class CGMLPolygonPatche {

@@ -133,10 +133,10 @@ TEST_F(GmlBuildingsTest, BuildingsAndPartsAreReadRelativeToTheOrigin) {
   // reversed to run counter-clockwise.
   const CGMLPolygon& ring = *collection.buildings[1]->patches[0]->exterior;
   ASSERT_EQ(ring.vertices.size(), 4u);
-  EXPECT_EQ(ring.vertices[0]->x, 20);
-  EXPECT_EQ(ring.vertices[0]->y, 0);
-  EXPECT_EQ(ring.vertices[1]->x, 20);
-  EXPECT_EQ(ring.vertices[1]->y, 10);
+  EXPECT_EQ(ring.vertices[0].x, 20);
+  EXPECT_EQ(ring.vertices[0].y, 0);
+  EXPECT_EQ(ring.vertices[1].x, 20);
+  EXPECT_EQ(ring.vertices[1].y, 10);
   // Parts go to their buildings; the one of no building is dropped.
   EXPECT_EQ(first.parts.size(), 1u);
   EXPECT_EQ(collection.buildings[1]->parts.size(), 1u);
@@ -162,10 +162,10 @@ TEST_F(GmlBuildingsTest, RingsAndHoles) {
   const CGMLBuilding& building = *collection.buildings[0];
   ASSERT_EQ(building.patches.size(), 2u);
   const CGMLPolygon& hole = *building.patches[0]->interiors[0];
-  EXPECT_EQ(hole.vertices[0]->x, 2);  // (2,2) (4,2) (4,4) (2,4) reversed
-  EXPECT_EQ(hole.vertices[0]->y, 4);
-  EXPECT_EQ(hole.vertices[1]->x, 4);
-  EXPECT_EQ(hole.vertices[1]->y, 4);
+  EXPECT_EQ(hole.vertices[0].x, 2);  // (2,2) (4,2) (4,4) (2,4) reversed
+  EXPECT_EQ(hole.vertices[0].y, 4);
+  EXPECT_EQ(hole.vertices[1].x, 4);
+  EXPECT_EQ(hole.vertices[1].y, 4);
   EXPECT_EQ(building.patches[1]->exterior->vertices.size(), 3u);
   EXPECT_TRUE(building.patches[1]->interiors.empty());
 }
