@@ -8,6 +8,7 @@
 #include "Platform/Core/AtomicFile.h"
 #include "Platform/Core/Exception.h"
 #include "Platform/Core/String.h"
+#include "Platform/Drawing/DrawingTexts.h"
 
 namespace kv::drawing {
 
@@ -43,8 +44,9 @@ int LayerColour(const Layer& layer) {
   const int colour = layer.colour >= 1 && layer.colour <= 255 ? layer.colour : kDefaultColour;
   return layer.off ? -colour : colour;
 }
-// Types of the export dialogs: DWG and DXF, each newest first; the first of the R14 and older.
-constexpr int kTypesPerFormat = 9, kFirstBefore2000 = 6, kFirstAfter2000 = 5;
+// Types of the export dialogs: DWG and DXF, each newest first; the places of 2000 and of R12.
+constexpr int kTypesPerFormat = 9, kIndex2000 = 5, kIndexR12 = 8;
+bool IsExportType(int type) { return type >= 1 && type <= 2 * kTypesPerFormat; }
 int VersionIndex(int type) { return (type - 1) % kTypesPerFormat; }
 
 double Length(const Point& v) { return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z); }
@@ -61,12 +63,12 @@ Point ArbitraryXAxis(const Point& n) {
 }  // namespace
 
 DxfVersion DxfVersionOfExportType(int type) {
-  return type >= 1 && type <= 2 * kTypesPerFormat && VersionIndex(type) < kFirstBefore2000 ? DxfVersion::R2000
-                                                                                           : DxfVersion::R12;
+  return IsExportType(type) && VersionIndex(type) > kIndex2000 ? DxfVersion::R12 : DxfVersion::R2000;
 }
 
-bool IsWrittenInOlderVersion(int type) {
-  return type >= 1 && type <= 2 * kTypesPerFormat && VersionIndex(type) < kFirstAfter2000;
+const char* WrittenVersionNotice(int type) {
+  if (!IsExportType(type) || VersionIndex(type) == kIndex2000 || VersionIndex(type) == kIndexR12) return nullptr;
+  return VersionIndex(type) < kIndex2000 ? texts::kWrittenIn2000 : texts::kWrittenInR12;
 }
 
 void CDxfWriter::Box::Include(const Point& p) {

@@ -18,10 +18,12 @@ enum class DxfVersion { R12, R2000 };
 
 // The layout written for an export type of the dialogs (1 to 9 DWG, 10 to 18 DXF, each newest
 // first: 2018, 2013, 2010, 2007, 2004, 2000, R14, R13, R12): the 2000 layout for 2000 and later,
-// which their readers take, and R12 for R14, R13 and R12, whose readers take no 2000 file.
+// which their readers take, and R12 for R14, R13 and R12, whose readers take no 2000 file. A value
+// that is no export type asks no version: the newest the writer has.
 DxfVersion DxfVersionOfExportType(int type);
-// True for the types asking a version after 2000, which are written in 2000.
-bool IsWrittenInOlderVersion(int type);
+// What the user is told after writing a type whose version the writer does not write (one after
+// 2000, R14 or R13): the version written instead. Null when the version asked is the one written.
+const char* WrittenVersionNotice(int type);
 
 // A placement by its axes (each scaled) and its origin, as a 4 x 4 matrix's rows hold them.
 struct Axes {

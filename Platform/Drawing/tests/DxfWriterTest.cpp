@@ -8,8 +8,10 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 
+#include "Platform/Drawing/DrawingTexts.h"
 #include "Platform/Drawing/DxfReader.h"
 #include "Platform/Drawing/DxfWriter.h"
 #include "Platform/Drawing/tests/EzdxfPlans.h"
@@ -82,13 +84,16 @@ TEST(DxfWriter, EachLayoutIsAuditedCleanAndReadsBackToTheSameLayersAndEntities) 
     ASSERT_TRUE(writer.Save(path.string())) << writer.Failure();
     const std::string bytes = Bytes(path);
     EXPECT_NE(bytes.find(std::string("$ACADVER\n1\n") + layout.acadver + "\n"), std::string::npos);
-    if (ezdxf_plans::Available()) {
-      EXPECT_TRUE(ezdxf_plans::PassesAudit(path)) << bytes;
-    }
-
     Drawing read;
     const ReadResult result = ReadDxfFile(path.string(), read);
     ASSERT_TRUE(result.ok) << result.message;
+    if (ezdxf_plans::Available()) {
+      EXPECT_TRUE(ezdxf_plans::PassesAudit(path)) << bytes;
+      // ezdxf's reading of the layer states is the expectation of ours.
+      std::map<std::string, int> states;
+      for (const Layer& layer : read.layers) states[layer.name] = layer.frozen + 2 * layer.off;
+      EXPECT_EQ(ezdxf_plans::LayerStatesRead(path), states);
+    }
     for (const Layer& layer : expected.layers) {
       SCOPED_TRACE(layer.name);
       const auto found = std::find_if(read.layers.begin(), read.layers.end(),
@@ -142,20 +147,23 @@ TEST(DxfWriter, EachLayoutIsAuditedCleanAndReadsBackToTheSameLayersAndEntities) 
   }
 }
 
-TEST(DxfWriter, TheExportTypesAsk2000OrR12AndThoseAfter2000AreSaidToBeOlder) {
+TEST(DxfWriter, EachExportTypeIsWrittenInItsVersionOrTheNearestTheWriterHasAndTheUserIsToldWhich) {
+  const char* const asked = nullptr;
   const struct {
     int type;
     DxfVersion written;
-    bool older;
-  } cases[] = {{1, DxfVersion::R2000, true},  {5, DxfVersion::R2000, true},  {6, DxfVersion::R2000, false},
-               {7, DxfVersion::R12, false},   {9, DxfVersion::R12, false},   {10, DxfVersion::R2000, true},
-               {14, DxfVersion::R2000, true}, {15, DxfVersion::R2000, false}, {16, DxfVersion::R12, false},
-               {17, DxfVersion::R12, false},  {18, DxfVersion::R12, false},  {0, DxfVersion::R12, false},
-               {35, DxfVersion::R12, false}};
+    const char* notice;
+  } cases[] = {{1, DxfVersion::R2000, texts::kWrittenIn2000},   {5, DxfVersion::R2000, texts::kWrittenIn2000},
+               {6, DxfVersion::R2000, asked},                    {7, DxfVersion::R12, texts::kWrittenInR12},
+               {8, DxfVersion::R12, texts::kWrittenInR12},       {9, DxfVersion::R12, asked},
+               {10, DxfVersion::R2000, texts::kWrittenIn2000},  {14, DxfVersion::R2000, texts::kWrittenIn2000},
+               {15, DxfVersion::R2000, asked},                   {16, DxfVersion::R12, texts::kWrittenInR12},
+               {17, DxfVersion::R12, texts::kWrittenInR12},      {18, DxfVersion::R12, asked},
+               {0, DxfVersion::R2000, asked},                    {35, DxfVersion::R2000, asked}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.type);
     EXPECT_EQ(DxfVersionOfExportType(c.type), c.written);
-    EXPECT_EQ(IsWrittenInOlderVersion(c.type), c.older);
+    EXPECT_EQ(WrittenVersionNotice(c.type), c.notice);
   }
 }
 
