@@ -654,7 +654,8 @@ KV_EXPORT int sgExportaSBL(const char* path);
 
 // File import and export: the dialogs by switches (import 1 DXF/DWG, 4 .sbl, 8 .eac; export as the
 // shared export selector's bits), the export of some layers (the two trailing ints are not read),
-// DXF/DWG through a converter (none ships: IDS_FORMATO_NO_VALIDO and 0), the own-format drawing found inside a file,
+// DXF through the converter (the version an export type of the dialogs; DWG has no writer: said,
+// and 0), the own-format drawing found inside a file,
 // dimension styles, metafiles and SVG; 0 when cancelled or the file could not be read or written.
 KV_EXPORT_CPP int sgImportaFichero();
 KV_EXPORT_CPP int sgImportaFichero(const DWORD& opciones);

@@ -5,16 +5,20 @@
 
 #include "OstrelaBIM/Document/IGDoc.h"
 #include "OstrelaBIM/Entities/BlockRef.h"
+#include "OstrelaBIM/Entities/FacetWalk.h"
+#include "OstrelaBIM/Entities/Text.h"
 #include "OstrelaBIM/Exchange/ColladaWriter.h"
 #include "OstrelaBIM/Exchange/DrawingCapture.h"
 #include "OstrelaBIM/Exchange/DrawingWriters.h"
 #include "OstrelaBIM/Exchange/ExchangeTexts.h"
 #include "OstrelaBIM/Exchange/PdfDrawingWriter.h"
+#include "OstrelaBIM/Linear/Point3D.h"
 #include "OstrelaBIM/Model/Block.h"
 #include "OstrelaBIM/Model/Layer.h"
 #include "OstrelaBIM/Render/IGPane.h"
 #include "OstrelaBIM/Render/IGView.h"
 #include "Platform/Core/Shell.h"
+#include "Platform/Drawing/DxfWriter.h"
 #include "Platform/Ui/MessageBox.h"
 #include "Platform/Ui/ProgressDlg.h"
 #include "Platform/Ui/Runtime.h"
@@ -41,8 +45,9 @@ class CDrawingWalk {
  public:
   CDrawingWalk(bim::COpenDWG& writer, const CBlockTable& blocks) : m_writer(writer), m_capture(writer), m_blocks(blocks) {}
 
+  // A layer the first view hides is written off.
   void DefineLayer(const CLayer* layer) {
-    if (layer) m_writer.AddLayer(layer->GetName(), layer->GetColor());
+    if (layer) m_writer.AddLayer(layer->GetName(), layer->GetColor(), !(layer->GetFlags(0) & kVisibleInFirstView));
   }
   // Each block after the blocks it places, in its own coordinates (moved by the transform).
   void DefineBlocks(const std::vector<CString>& names, const CMat4x4* transform) {
@@ -62,14 +67,38 @@ class CDrawingWalk {
   void WriteEntity(const CEntity& entity, const CString& layer, const CMat4x4* transform = nullptr) {
     if (entity.IsVisible()) Write(entity, layer, transform);
   }
-  // A layer writes the entities that the model exports take.
+  // A layer writes the entities that the model exports take, and its texts and points, which
+  // the other exports leave out as helpers but a drawing shows.
   void WriteLayerEntity(const CEntity& entity, const CString& layer) {
     if (entity.IsExportable()) Write(entity, layer, nullptr);
+    else if (entity.IsVisible()) WriteTextOrPoint(entity, layer, nullptr);
   }
 
  private:
+  // A text, or a point without a symbol, as the writer's own text or point; false for the rest
+  // (a network's nodes are the joints of its lines, drawn by their symbols alone).
+  bool WriteTextOrPoint(const CEntity& entity, const CString& layer, const CMat4x4* transform) {
+    const short colour = facets::ResolvedColour(entity);
+    if (const auto* text = dynamic_cast<const CText*>(&entity)) {
+      // The text's own axes: along the baseline, and upright as high as the text.
+      const CMat4x4 placement = text->GetTextMatrix(transform);
+      const CVector at = (CVector(0, 0, 0) * placement).CopyAsPoint();
+      const CVector baseline = (CVector(1, 0, 0) * placement).CopyAsPoint() - at;
+      const CVector up = (CVector(0, CText::kEmHeight, 0) * placement).CopyAsPoint() - at;
+      m_writer.AddText(text->GetText(), at, baseline, up, colour, layer);
+      return true;
+    }
+    const auto* point = dynamic_cast<const CPoint3D*>(&entity);
+    if (point && !point->IsNode() && !point->HasAttachedSymbol()) {
+      const CVector& at = point->GetPositionRef();
+      m_writer.AddPoint(transform ? (at * *transform).CopyAsPoint() : at.CopyAsPoint(), colour, layer);
+      return true;
+    }
+    return false;
+  }
   // An insert of the entity's block when the writer can place it so, else its faces and lines.
   void Write(const CEntity& entity, const CString& layer, const CMat4x4* transform) {
+    if (WriteTextOrPoint(entity, layer, transform)) return;
     if (const auto* reference = dynamic_cast<const CBlockRef*>(&entity); reference && !transform) {
       const CBlock* block = reference->GetBlock();
       if (block && !block->HasParameters() && m_writer.AddInsert(block->GetName(), reference->GetInsertion(), layer))
@@ -84,6 +113,13 @@ class CDrawingWalk {
   CDrawingCapture m_capture;
   const CBlockTable& m_blocks;
 };
+
+// The file written; a file that was not is not an export that succeeded: false, said why.
+bool SaveOrSayWhy(bim::COpenDWG& writer) {
+  if (writer.Save()) return true;
+  if (!writer.Failure().IsEmpty()) AfxMessageBox(writer.Failure(), MB_OK | MB_ICONEXCLAMATION);
+  return false;
+}
 
 // The walk's progress dialog up with its owner, from 0 to 100 by steps of 1; false without a
 // running toolkit.
@@ -181,7 +217,7 @@ BOOL CIGDoc::ExportDrawingFile(const CString& path, int type, CLayer* layer, CBl
   std::unique_ptr<bim::COpenDWG> writer = CreateDrawingWriter(path, type);
   if (!writer) {
     // Said, and FALSE rather than a file never written.
-    if (type >= kv::kTipoPrimerDWG && type <= kv::kTipoUltimoDWG) SayDwgNotAvailable();
+    if (type >= kv::kTipoPrimerDWG && type <= kv::kTipoUltimoDWG) SayDwgNotWritten();
     else AfxMessageBox(exchange_text::kFormatNotAvailable, MB_OK | MB_ICONEXCLAMATION);
     return FALSE;
   }
@@ -193,7 +229,9 @@ BOOL CIGDoc::ExportDrawingFile(const CString& path, int type, CLayer* layer, CBl
   kv::CProgressDlg progress;
   request.progress = &progress;
   request.parent = parent;
-  return ExportToDrawing(*writer, request) && writer->Save();
+  if (!ExportToDrawing(*writer, request) || !SaveOrSayWhy(*writer)) return FALSE;
+  if (const char* notice = kv::drawing::WrittenVersionNotice(type)) AfxMessageBox(notice, MB_OK | MB_ICONINFORMATION);
+  return TRUE;
 }
 
 BOOL CIGDoc::ExportPDFFile(const CString& path, CWnd* parent) {
@@ -207,10 +245,7 @@ BOOL CIGDoc::ExportPDFFile(const CString& path, CWnd* parent) {
 BOOL CIGDoc::ExportDrawingOther(const CString& path, CWnd* parent) {
   if (m_layers.GetEntityCount() == 0) return FALSE;
   CColladaWriter writer(path, [this](short colour) { return m_colours.GetRGB(colour); });
-  if (ExportVisibleModel(writer, parent)) return TRUE;
-  // A file that was not written is not an export that succeeded: say why.
-  if (!writer.Failure().IsEmpty()) AfxMessageBox(writer.Failure(), MB_OK | MB_ICONEXCLAMATION);
-  return FALSE;
+  return ExportVisibleModel(writer, parent);
 }
 
 BOOL CIGDoc::ExportVisibleModel(bim::COpenDWG& writer, CWnd* parent) {
@@ -219,7 +254,7 @@ BOOL CIGDoc::ExportVisibleModel(bim::COpenDWG& writer, CWnd* parent) {
   kv::CProgressDlg progress;
   request.progress = &progress;
   request.parent = parent;
-  return ExportToDrawing(writer, request) && writer.Save();
+  return ExportToDrawing(writer, request) && SaveOrSayWhy(writer);
 }
 
 BOOL CIGDoc::ExportPDF(const CString& path, CWnd* parent) {

@@ -86,7 +86,7 @@ bool CIGDoc::CreateSunPathDiagram(const CString& path, short, int, double latitu
                                   const double* second, double c, double d, DWORD options) {
   if (!point || !second) return false;
   if (kv::drawing::IsDwgPath(path.GetString())) {
-    SayDwgNotAvailable();
+    SayDwgNotWritten();
     return false;
   }
   // The chart goes to the path's drawing file; without a path the obstacles still hear of it.

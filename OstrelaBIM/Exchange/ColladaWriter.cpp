@@ -14,6 +14,7 @@ namespace {
 
 constexpr const char* kSceneName = "Escena";
 constexpr const char* kModelName = "Modelo";
+constexpr const char* kPointName = "Punto";
 
 // Collada's own up axis is Y: a root turned from Z up to Y up makes the exporter write Z_UP and
 // keep the coordinates as they are.
@@ -117,6 +118,30 @@ void CColladaWriter::AddLine(const CVector& a, const CVector& b, short colour, c
   ends.push_back(b - m_part->base);
 }
 
+void CColladaWriter::AddText(const CString& text, const CVector& at, const CVector& baseline, const CVector& up,
+                             short, const CString&) {
+  const double height = up.Length(), length = baseline.Length();
+  CVector normal = baseline.CrossProduct(up);
+  if (height <= 0 || length <= 0 || normal.IsNull()) return;
+  normal = normal * (height / normal.Length());
+  const CVector x = baseline * (height / length), origin = at - m_part->base;
+  CMat4x4 axes;
+  const CVector rows[] = {x, up, normal, origin};
+  for (int row = 0; row < 4; ++row) {
+    axes.m[row][0] = rows[row].x;
+    axes.m[row][1] = rows[row].y;
+    axes.m[row][2] = rows[row].z;
+  }
+  m_part->markers.push_back({text, axes});
+}
+
+void CColladaWriter::AddPoint(const CVector& at, short, const CString&) {
+  CMat4x4 placement;
+  const CVector origin = at - m_part->base;
+  placement.m[3][0] = origin.x, placement.m[3][1] = origin.y, placement.m[3][2] = origin.z;
+  m_part->markers.push_back({kPointName, placement});
+}
+
 bool CColladaWriter::AddInsert(const CString& block, const CMat4x4& placement, const CString&) {
   if (!m_blocks.count(block)) return false;
   m_part->inserts.push_back({block, placement});
@@ -149,7 +174,19 @@ void CColladaWriter::AddInsertNodes(aiNode& parent, const Part& part, std::set<C
     node->mMeshes = block.meshes.empty() ? nullptr : new unsigned[block.meshes.size()];
     std::copy(block.meshes.begin(), block.meshes.end(), node->mMeshes);
     AddInsertNodes(*node, block, path);
+    AddMarkerNodes(*node, block);
     path.erase(insert.block);
+    children.push_back(node);
+  }
+  parent.addChildren(unsigned(children.size()), children.data());
+}
+
+void CColladaWriter::AddMarkerNodes(aiNode& parent, const Part& part) {
+  std::vector<aiNode*> children;
+  for (const Insert& marker : part.markers) {
+    auto* node = new aiNode(marker.block.ToUtf8());
+    node->mParent = &parent;
+    node->mTransformation = Transposed(marker.placement);
     children.push_back(node);
   }
   parent.addChildren(unsigned(children.size()), children.data());
@@ -168,6 +205,7 @@ bool CColladaWriter::Save() {
   model->mNumMeshes = unsigned(m_model.meshes.size());
   model->mMeshes = m_model.meshes.empty() ? nullptr : new unsigned[m_model.meshes.size()];
   std::copy(m_model.meshes.begin(), m_model.meshes.end(), model->mMeshes);
+  AddMarkerNodes(*model, m_model);
   scene.mRootNode->addChildren(1, &model);
   std::set<CString> path;
   AddInsertNodes(*scene.mRootNode, m_model, path);

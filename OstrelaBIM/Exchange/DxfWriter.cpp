@@ -8,6 +8,12 @@ kv::drawing::Point At(const CVector& v) { return {v.x, v.y, v.z}; }
 
 }  // namespace
 
+void CDxfWriter::AddLayer(const CString& name, short colour, bool off) {
+  kv::drawing::Layer layer{name.GetString(), colour};
+  layer.off = off;
+  m_writer.AddLayer(layer);
+}
+
 void CDxfWriter::BeginBlock(const CString& name, const CVector& base) { m_writer.BeginBlock(name.GetString(), At(base)); }
 
 void CDxfWriter::AddFace(const CVector* corners, int count, short colour, const CString& layer) {
@@ -27,6 +33,17 @@ void CDxfWriter::AddPolyline(const std::vector<CVector>& points, bool closed, bo
   at.reserve(points.size());
   for (const CVector& p : points) at.push_back(At(p));
   m_writer.AddPolyline(at, closed, flat, colour, layer.GetString());
+}
+
+void CDxfWriter::AddText(const CString& text, const CVector& at, const CVector& baseline, const CVector& up,
+                         short colour, const CString& layer) {
+  const CVector normal = baseline.CrossProduct(up);
+  const double degrees = kv::drawing::CDxfWriter::AngleInPlane(At(baseline), At(normal));
+  m_writer.AddText(text.GetString(), At(at), up.Length(), degrees, colour, layer.GetString(), At(normal));
+}
+
+void CDxfWriter::AddPoint(const CVector& at, short colour, const CString& layer) {
+  m_writer.AddPoint(At(at), colour, layer.GetString());
 }
 
 bool CDxfWriter::AddInsert(const CString& block, const CMat4x4& m, const CString& layer) {

@@ -48,7 +48,7 @@ int CPolygonsList::WriteDrawingFiles(const CString& visibleFile, const int* visi
 std::unique_ptr<bim::COpenDWG> CPolygonsList::MakeDrawingWriter(const CProjectionDrawingFile& file) const {
   if (m_drawingWriters) return m_drawingWriters(file);
   if (!file.dwg) return CreateDrawingWriter(file.path, kFirstDxfType);
-  SayDwgNotAvailable();
+  SayDwgNotWritten();
   return nullptr;
 }
 
@@ -58,7 +58,7 @@ int CPolygonsList::WriteDrawingFile(int selector, const CString& path, const CSt
   const CProjectionDrawingFile file{path, layer, *color, *style, *option, *dwg, *version};
   std::unique_ptr<bim::COpenDWG> writer = MakeDrawingWriter(file);
   if (!writer) return 0;
-  writer->AddLayer(layer, short(file.color));
+  writer->AddLayer(layer, short(file.color), false);
   for (const auto& [key, polygons] : m_byKey) {
     CPolygonColorSets sets;
     for (const CPolygon* p : polygons) p->AddToColorSets(sets, selector);

@@ -25,7 +25,9 @@ std::string TipoLinea(short estilo) { return estilo >= 0 && estilo <= 4 ? CDxfWr
 }  // namespace
 
 void CConversorDXF::ExportarCapa(const CCapa& capa) {
-  m_dxf.AddLayer(capa.m_nombre.GetString(), capa.m_props.colorLinea, TipoLinea(capa.m_props.estiloLinea));
+  kv::drawing::Layer capaDXF{capa.m_nombre.GetString(), capa.m_props.colorLinea, TipoLinea(capa.m_props.estiloLinea)};
+  capaDXF.off = capa.m_flags & kCFlagOculta;
+  m_dxf.AddLayer(capaDXF);
 }
 
 void CConversorDXF::ExportarSimbolo(const CSimbolo& simbolo) {

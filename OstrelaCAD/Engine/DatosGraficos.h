@@ -833,6 +833,11 @@ class CDatosGraficos : public CObject {
   // The end of an import: the extents of a drawing that was empty, and when told the view, the
   // property bar, the tool panel and the host (drawing modified, operation 10301 done).
   void TerminaImportacion(int entidadesAntes, bool avisar);
+  // The drawing in the exchange format of the export type (version): the 2000 layout for 2000
+  // and later, R12 for the older ones, the user told when the version asked is not the one
+  // written; kSinVersion writes the newest. 0, said why, for DWG and for a file that could not be
+  // written.
+  static constexpr int kSinVersion = 0;
   int ExportarDXF(const CString& ruta, int version, bool ofrecerSeleccion);
   int ExportarPDF(const CString& ruta);
   int ExportarAConversor(COpenDWG& conversor, kv::CProgressDlg* progreso, bool soloVisibles, const bool* soloSeleccion);

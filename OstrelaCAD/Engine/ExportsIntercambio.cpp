@@ -19,6 +19,14 @@ int ConRuta(const char* ruta, Body&& body) {
   });
 }
 
+// The version is an export type of the dialogs; a DWG type asks the same version in DXF, any
+// other value none.
+int TipoDXF(int version) {
+  if (version >= kv::kTipoPrimerDWG && version <= kv::kTipoUltimoDWG)
+    return version + kv::kTipoPrimerDXF - kv::kTipoPrimerDWG;
+  return version >= kv::kTipoPrimerDXF && version <= kv::kTipoUltimoDXF ? version : CDatosGraficos::kSinVersion;
+}
+
 }  // namespace
 
 KV_EXPORT_CPP int sgImportaFichero() { return sgImportaFichero(cad::kImportaTodo); }
@@ -54,11 +62,11 @@ KV_EXPORT_CPP int sgImportaDXFEnCapa(const char* ruta, DWORD capa, std::vector<D
   return sgImportaDXFEnCapa(ruta, capa, progreso);
 }
 
-// Every version is written in the one layout all of them read; DWG has no writer on this system.
-KV_EXPORT int sgExportaDXF(const char* ruta, int /*version*/) {
-  return ConRuta(ruta, [&](CDatosGraficos& m, const CString& r) { return m.ExportarDXF(r, kv::kTipoPrimerDXF, true); });
+KV_EXPORT int sgExportaDXF(const char* ruta, int version) {
+  return ConRuta(ruta, [&](CDatosGraficos& m, const CString& r) { return m.ExportarDXF(r, TipoDXF(version), true); });
 }
 
+// DWG has no writer on this system.
 KV_EXPORT int sgExportaDWG(const char* ruta, int /*version*/) {
   return ConRuta(ruta, [&](CDatosGraficos& m, const CString& r) { return m.ExportarDXF(r, kv::kTipoPrimerDWG, true); });
 }

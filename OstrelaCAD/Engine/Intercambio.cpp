@@ -227,14 +227,18 @@ void CDatosGraficos::TerminaImportacion(int entidadesAntes, bool avisar) {
 int CDatosGraficos::ExportarDXF(const CString& ruta, int version, bool ofrecerSeleccion) {
   // No library writes DWG: saying so, and answering 0, rather than reporting a file never written.
   if (kv::drawing::IsDwgPath(ruta.GetString()) || (version >= kv::kTipoPrimerDWG && version < kv::kTipoPrimerDXF)) {
-    MuestraTexto(kv::drawing::texts::kDwgNotAvailable, MB_ICONEXCLAMATION);
+    MuestraTexto(kv::drawing::texts::kDwgNotWritten, MB_ICONEXCLAMATION);
     return 0;
   }
-  // Every version the dialogs offer is written in the layout each of them reads.
   kv::CProgressDlg progreso;
-  CConversorDXF conversor;
+  CConversorDXF conversor(kv::drawing::DxfVersionOfExportType(version));
   ExportarAConversor(conversor, &progreso, false, &ofrecerSeleccion);
-  return conversor.Guardar(ruta) ? 1 : 0;
+  if (!conversor.Guardar(ruta)) {
+    MuestraTexto(conversor.Fallo(), MB_ICONEXCLAMATION);
+    return 0;
+  }
+  if (const char* aviso = kv::drawing::WrittenVersionNotice(version)) MuestraTexto(aviso, MB_ICONINFORMATION);
+  return 1;
 }
 
 int CDatosGraficos::ExportarAConversor(COpenDWG& conversor, kv::CProgressDlg* progreso, bool soloVisibles,
@@ -339,7 +343,7 @@ int CDatosGraficos::ExportarFicheroCapas(const std::vector<DWORD>& ids, const CS
   }
   const CString extension = cad::ExtensionMinusculas(ruta);
   if (extension == ".dwg") return ExportarDXF(ruta, kv::kTipoPrimerDWG, false);
-  if (extension == ".dxf") return ExportarDXF(ruta, kv::kTipoPrimerDXF, false);
+  if (extension == ".dxf") return ExportarDXF(ruta, kSinVersion, false);
   CString elegida;
   int tipo = 0;
   if (!kv::SelectExportFile(CWnd::FromHandle(m_hWndFrame), tipos, ruta, cad::IDS_EXPORTAR, elegida, tipo,

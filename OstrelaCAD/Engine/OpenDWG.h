@@ -26,10 +26,14 @@ class COpenDWG : public CConversorDibujo {
   virtual void ExportarSimbolo(const CSimbolo& /*simbolo*/) {}
 };
 
-// The converter of a DXF export: what the walk hands over goes to the platform's writer, each
-// entity on its layer with its colour and line style (inside a symbol on the layer "0").
+// The converter of a DXF export: what the walk hands over goes to the platform's writer in the
+// layout of the version asked, each entity on its layer with its colour and line style (inside a
+// symbol on the layer "0").
 class CConversorDXF : public COpenDWG {
  public:
+  explicit CConversorDXF(kv::drawing::DxfVersion version) : m_dxf(version) {}
+  // A hidden layer is written off (a negative colour): not shown, its entities kept, as the
+  // engine's hidden layers are.
   void ExportarCapa(const CCapa& capa) override;
   // The symbol's definition, its entities about its base point.
   void ExportarSimbolo(const CSimbolo& simbolo) override;
@@ -38,8 +42,10 @@ class CConversorDXF : public COpenDWG {
              double angulo) override;
   void Insercion(const CEntidad& origen, const CSimbolo& simbolo, const cad::PuntoMundo& punto, double angulo,
                  const cad::PuntoMundo& escala) override;
-  // Written beside the path and renamed over it; false when it could not be written.
+  // Written beside the path and renamed over it; false, with Fallo() saying why and naming the
+  // path, when it could not be written.
   bool Guardar(const CString& ruta);
+  CString Fallo() const { return CString(m_dxf.Failure().c_str()); }
 
  private:
   kv::drawing::CDxfWriter m_dxf;

@@ -1,16 +1,20 @@
-// The exchange export of every entity kind: each alone (exported as the selection) reaches the
-// file as the kinds the format has for it, read alike by ezdxf and by the converter's reader; the
-// whole drawing's file passes ezdxf's audit and both readers find the same entities in it.
+// The exchange export of every entity kind, in both layouts the writer has (2000 and R12): each
+// alone (exported as the selection) reaches the file as the kinds the format has for it, read
+// alike by ezdxf and by the converter's reader; the whole drawing's file, in every version asked,
+// passes ezdxf's audit and both readers find the same entities and layer states in it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "OstrelaCAD/Entities/Texto.h"
 #include "OstrelaCAD/tests/DibujoCompleto.h"
+#include "Platform/Drawing/DrawingTexts.h"
 #include "Platform/Drawing/DxfReader.h"
 #include "Platform/Drawing/tests/EzdxfPlans.h"
 #include "Platform/Ui/MessageBox.h"
@@ -44,6 +48,10 @@ std::string Clase(const CEntidad& e) {
     default: return "otra";
   }
 }
+
+// The export types of the two layouts: DXF 2000 and R12.
+constexpr int kDXF2000 = kv::kTipoPrimerDXF + 5;
+constexpr int kLayouts[] = {kDXF2000, kv::kTipoUltimoDXF};
 
 // What each kind becomes in the file's model space.
 const std::map<std::string, Cuentas> kEsperadas = {
@@ -105,22 +113,26 @@ class ExportaDXFCompletoTest : public DibujoCompletoTest {
     return todas;
   }
 
-  // The file as ezdxf and the converter's reader see it: model-space entities by kind, and the texts.
+  // The file as ezdxf and the converter's reader see it: model-space entities by kind, the texts,
+  // the reader's layer states (1 frozen, plus 2 off) and the entities of each layer.
   struct Leido {
     Cuentas ezdxf, propias;
     std::vector<std::string> textos;
+    Cuentas estadosPropios, porCapa;
   };
-  Leido Exporta(const std::filesystem::path& ruta) {
+  Leido Exporta(const std::filesystem::path& ruta, int tipo) {
     Leido leido;
-    EXPECT_EQ(motor->ExportarComoTipo(kv::kTipoUltimoDXF, CString(ruta.string().c_str()), true), 1);
+    EXPECT_EQ(motor->ExportarComoTipo(tipo, CString(ruta.string().c_str()), true), 1);
     leido.ezdxf = ezdxf_plans::KindsRead(ruta);
     EXPECT_EQ(leido.ezdxf["AUDIT"], 0);
     leido.ezdxf.erase("AUDIT");
     kv::drawing::Drawing dibujo;
     const kv::drawing::ReadResult r = kv::drawing::ReadDxfFile(ruta.string(), dibujo);
     EXPECT_TRUE(r.ok) << r.message;
+    for (const kv::drawing::Layer& capa : dibujo.layers) leido.estadosPropios[capa.name] = capa.frozen + 2 * capa.off;
     for (const kv::drawing::Entity& e : dibujo.entities) {
       ++leido.propias[e.kind];
+      ++leido.porCapa[e.layer];
       if (!e.text.empty()) leido.textos.push_back(e.text);
     }
     return leido;
@@ -145,15 +157,18 @@ TEST_F(ExportaDXFCompletoTest, EachKindAloneReachesTheFileAsTheFormatsOwnKinds) 
     ++vistas[clase];
     motor->m_seleccion.clear();
     motor->m_seleccion.Anade(entidad);
-    Leido leido = Exporta(carpeta / "sola.dxf");
-    EXPECT_EQ(leido.ezdxf, leido.propias) << Texto(leido.ezdxf) << "| " << Texto(leido.propias);
-    const auto esperada = kEsperadas.find(clase);
-    if (esperada != kEsperadas.end()) {
-      EXPECT_EQ(leido.ezdxf, esperada->second) << Texto(leido.ezdxf);
-    } else {
-      // A chart and a schema are many shapes: lines or polylines, and their texts.
-      EXPECT_GT(leido.ezdxf["LINE"] + leido.ezdxf["POLYLINE"], 1) << Texto(leido.ezdxf);
-      EXPECT_GT(leido.ezdxf["TEXT"], 1) << Texto(leido.ezdxf);
+    for (const int tipo : kLayouts) {
+      SCOPED_TRACE(tipo);
+      Leido leido = Exporta(carpeta / "sola.dxf", tipo);
+      EXPECT_EQ(leido.ezdxf, leido.propias) << Texto(leido.ezdxf) << "| " << Texto(leido.propias);
+      const auto esperada = kEsperadas.find(clase);
+      if (esperada != kEsperadas.end()) {
+        EXPECT_EQ(leido.ezdxf, esperada->second) << Texto(leido.ezdxf);
+      } else {
+        // A chart and a schema are many shapes: lines or polylines, and their texts.
+        EXPECT_GT(leido.ezdxf["LINE"] + leido.ezdxf["POLYLINE"], 1) << Texto(leido.ezdxf);
+        EXPECT_GT(leido.ezdxf["TEXT"], 1) << Texto(leido.ezdxf);
+      }
     }
   }
   // Every kind of the drawing was there to be exported.
@@ -164,16 +179,48 @@ TEST_F(ExportaDXFCompletoTest, EachKindAloneReachesTheFileAsTheFormatsOwnKinds) 
   EXPECT_EQ(vistas.count("otra"), 0u);
 }
 
-TEST_F(ExportaDXFCompletoTest, TheWholeDrawingPassesTheAuditAndReadsAlikeInBothReaders) {
+// Each version asked, as written and as told: 2000 and later in 2000, R14 and R13 in R12, the
+// hidden layer off with its line kept.
+TEST_F(ExportaDXFCompletoTest, TheWholeDrawingInEveryVersionPassesTheAuditAndReadsAlikeInBothReaders) {
   LlenaDibujo();
   LlenaAnotaciones();
   motor->m_seleccion.clear();
-  const Leido leido = Exporta(carpeta / "todo.dxf");
-  EXPECT_TRUE(mensajes.empty());
-  EXPECT_EQ(leido.ezdxf, leido.propias) << Texto(leido.ezdxf) << "| " << Texto(leido.propias);
-  // The texts of the texts, the label, the annotations, the chart and the schema.
-  for (const char* texto : {"Secador", "Depósito", "DN50", "Purga", "Sala de", "compresores", "Consumo", "l/min", "M1"})
-    EXPECT_NE(std::find(leido.textos.begin(), leido.textos.end(), texto), leido.textos.end()) << texto;
+  const struct {
+    int tipo;
+    const char* version;
+    const char* aviso;
+  } casos[] = {
+      {kv::kTipoPrimerDXF, "AC1015", kv::drawing::texts::kWrittenIn2000},  // 2018
+      {kv::kTipoPrimerDXF + 3, "AC1015", kv::drawing::texts::kWrittenIn2000},  // 2007
+      {kDXF2000, "AC1015", nullptr},
+      {kv::kTipoPrimerDXF + 6, "AC1009", kv::drawing::texts::kWrittenInR12},  // R14
+      {kv::kTipoUltimoDXF, "AC1009", nullptr},
+      {kv::kTipoPrimerDWG + 1, nullptr, kv::drawing::texts::kDwgNotWritten},  // DWG 2013
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.tipo);
+    mensajes.clear();
+    const std::filesystem::path ruta = carpeta / ("todo_" + std::to_string(caso.tipo) + ".dxf");
+    if (!caso.version) {
+      EXPECT_EQ(motor->ExportarComoTipo(caso.tipo, CString(ruta.string().c_str()), true), 0);
+      EXPECT_FALSE(std::filesystem::exists(ruta));
+      EXPECT_EQ(mensajes, std::vector<CString>{CString(caso.aviso)});
+      continue;
+    }
+    const Leido leido = Exporta(ruta, caso.tipo);
+    EXPECT_EQ(mensajes, caso.aviso ? std::vector<CString>{CString(caso.aviso)} : std::vector<CString>{});
+    std::ifstream fichero(ruta);
+    const std::string contenido((std::istreambuf_iterator<char>(fichero)), {});
+    EXPECT_NE(contenido.find(std::string("$ACADVER\n1\n") + caso.version + "\n"), std::string::npos);
+    EXPECT_EQ(leido.ezdxf, leido.propias) << Texto(leido.ezdxf) << "| " << Texto(leido.propias);
+    // The texts of the texts, the label, the annotations, the chart and the schema.
+    for (const char* texto : {"Secador", "Depósito", "DN50", "Purga", "Sala de", "compresores", "Consumo", "l/min", "M1"})
+      EXPECT_NE(std::find(leido.textos.begin(), leido.textos.end(), texto), leido.textos.end()) << texto;
+    EXPECT_EQ(ezdxf_plans::LayerStatesRead(ruta), leido.estadosPropios);
+    EXPECT_EQ(leido.estadosPropios.at("Oculta"), 2) << "off, not frozen";
+    EXPECT_EQ(leido.estadosPropios.at("Tuberías"), 0);
+    EXPECT_EQ(leido.porCapa.at("Oculta"), 1) << "the hidden layer's line kept";
+  }
 }
 
 }  // namespace

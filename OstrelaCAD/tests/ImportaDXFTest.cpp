@@ -17,6 +17,7 @@
 #include "OstrelaCAD/Entities/Texto.h"
 #include "OstrelaCAD/tests/Q4ImgPrueba.h"
 #include "OstrelaCAD/tests/SimboloPrueba.h"
+#include "Platform/Drawing/DrawingTexts.h"
 #include "Platform/Drawing/DxfReader.h"
 #include "Platform/Drawing/Explode.h"
 #include "OstrelaCAD/tests/CuentaImportada.h"
@@ -187,7 +188,22 @@ TEST_F(ImportaDXFTest, AnExportReadsInTheOutsideCheckerAndBackIntoTheSameEntitie
   mensajes.clear();
   EXPECT_EQ(motor->ExportarComoTipo(kv::kTipoPrimerDWG, CString((carpeta / "red.dwg").string().c_str()), false), 0);
   ASSERT_EQ(mensajes.size(), 1u);
+  EXPECT_EQ(mensajes[0], CString(kv::drawing::texts::kDwgNotWritten)) << "a save, not an import";
   EXPECT_FALSE(std::filesystem::exists(carpeta / "red.dwg"));
+}
+
+TEST_F(ImportaDXFTest, AnExportThatCannotBeWrittenAnswersZeroAndSaysWhyNamingThePath) {
+  motor->AnadeEntidad(new CLinea(0, 0, 10, 0));
+  const std::filesystem::path noEsCarpeta = carpeta / "plano.txt";
+  std::ofstream(noEsCarpeta) << "texto";
+  const std::string ruta = (noEsCarpeta / "red.dxf").string();
+  for (const int version : {kv::kTipoPrimerDXF, kv::kTipoUltimoDXF}) {
+    SCOPED_TRACE(version);
+    mensajes.clear();
+    EXPECT_EQ(sgExportaDXF(ruta.c_str(), version), 0);
+    ASSERT_EQ(mensajes.size(), 1u);
+    EXPECT_EQ(mensajes[0], CString("Ruta no válida: ") + ruta.c_str());
+  }
 }
 
 }  // namespace

@@ -133,6 +133,8 @@ class CDrawingBuilder : public DL_CreationAdapter {
     layer.name = Text(data.name);
     const int colour = std::abs(attributes.getColor());
     layer.colour = colour >= 1 && colour <= 255 ? colour : 7;
+    layer.frozen = data.flags & 1;
+    layer.off = attributes.getColor() < 0;
     const std::string lineType = attributes.getLinetype();
     if (!lineType.empty() && lineType != "BYLAYER") layer.lineType = Text(lineType);
     for (Layer& known : m_drawing.layers)

@@ -13,6 +13,7 @@
 #include "OstrelaBIM/Entities/PolygonMesh.h"
 #include "OstrelaBIM/Entities/Prism.h"
 #include "OstrelaBIM/Entities/Pyramid.h"
+#include "OstrelaBIM/Entities/Text.h"
 #include "OstrelaBIM/Entities/Torus.h"
 #include "OstrelaBIM/Linear/Line.h"
 #include "OstrelaBIM/Linear/Point3D.h"
@@ -21,6 +22,7 @@
 #include "OstrelaBIM/Model/Block.h"
 #include "OstrelaBIM/Model/Face3D.h"
 #include "Platform/Core/Shell.h"
+#include "Platform/Drawing/DrawingTexts.h"
 #include "Platform/Drawing/DxfReader.h"
 #include "Platform/Drawing/Explode.h"
 #include "Platform/Drawing/tests/EzdxfPlans.h"
@@ -31,7 +33,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kDxfR12 = 18, kDwg2018 = 1;
+constexpr int kDxf2000 = 15, kDxfR12 = 18, kDwg2018 = 1;
 
 using export_checks::CountGroup;
 using export_checks::HaveCommand;
@@ -117,8 +119,86 @@ TEST_F(DrawingExport, AFormatThisSystemCannotWriteSaysSoAndWritesNothing) {
   kv::MessageBoxScript boxes;
   boxes.Answer(IDOK);
   EXPECT_FALSE(doc.ExportDrawingFile(path.c_str(), kDwg2018, nullptr, nullptr, nullptr));
-  EXPECT_EQ(boxes.Texts().size(), 1u);
+  ASSERT_EQ(boxes.Texts().size(), 1u);
+  EXPECT_EQ(boxes.Texts()[0], CString(kv::drawing::texts::kDwgNotWritten)) << "a save, not an import";
   EXPECT_FALSE(fs::exists(path));
+}
+
+// Every version asked, as written and as told: 2000 and later in 2000, R14 and R13 in R12. The
+// layer the first view hides is off with its entities; texts and points are the format's own.
+TEST_F(DrawingExport, EveryVersionIsAuditedCleanAndReadsBackWithItsLayerStatesTextsAndPoints) {
+  CLayer* off = doc.m_layers.CreateLayer("Apagada", 5, 0);
+  AddFace(801, plain, 0);
+  AddBlockReference(802, calculation);
+  auto* text = new CText("Entrada", CVector(1, 2, 3), CVector(0, 0, 1), 0.5, 0.7, M_PI / 6, 0);
+  ASSERT_TRUE(doc.AddEntity(text, false, calculation, 0));
+  text->SetColor(4);
+  auto* point = new CPoint3D(CVector(7, 8, 9), 0);
+  ASSERT_TRUE(doc.AddEntity(point, false, off, 0));
+  point->SetColor(6);
+  const struct {
+    int type;
+    const char* version;
+    const char* notice;
+  } cases[] = {
+      {10, "AC1015", kv::drawing::texts::kWrittenIn2000},  // 2018
+      {13, "AC1015", kv::drawing::texts::kWrittenIn2000},  // 2007
+      {kDxf2000, "AC1015", nullptr},
+      {16, "AC1009", kv::drawing::texts::kWrittenInR12},   // R14
+      {kDxfR12, "AC1009", nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.type);
+    kv::MessageBoxScript boxes;
+    ASSERT_TRUE(doc.ExportDrawingFile(path.c_str(), c.type, nullptr, nullptr, nullptr));
+    EXPECT_EQ(boxes.Texts(), c.notice ? std::vector<CString>{CString(c.notice)} : std::vector<CString>{});
+    const std::string written = ReadFile(path);
+    EXPECT_EQ(CountGroup(written, "1", c.version), 1);
+    EXPECT_TRUE(export_checks::PassesDxfAudit(path)) << written;
+
+    kv::drawing::Drawing drawing;
+    ASSERT_TRUE(kv::drawing::ReadDxfFile(path.string(), drawing).ok);
+    std::map<std::string, int> states;
+    for (const kv::drawing::Layer& layer : drawing.layers) states[layer.name] = layer.frozen + 2 * layer.off;
+    if (ezdxf_plans::Available()) {
+      EXPECT_EQ(ezdxf_plans::LayerStatesRead(path), states);
+    }
+    EXPECT_EQ(states, (std::map<std::string, int>{{"0", 0}, {"Calculo", 0}, {"Apagada", 2}, {"Node Layer", 0}}));
+    std::map<std::string, const kv::drawing::Entity*> byKind;
+    for (const kv::drawing::Entity& e : drawing.entities) byKind[e.kind] = &e;
+    ASSERT_EQ(byKind.size(), 4u) << "a face, an insert, a text and a point";
+    const kv::drawing::Entity& readText = *byKind.at("TEXT");
+    EXPECT_EQ(readText.text, "Entrada");
+    EXPECT_EQ(readText.layer, "Calculo");
+    EXPECT_EQ(readText.colour, 4);
+    EXPECT_NEAR(readText.height, 0.5, 1e-9);
+    EXPECT_NEAR(readText.angle, 30, 1e-9);
+    ASSERT_EQ(readText.points.size(), 1u);
+    EXPECT_NEAR(readText.points[0].x, 1, 1e-9);
+    EXPECT_NEAR(readText.points[0].y, 2, 1e-9);
+    EXPECT_NEAR(readText.points[0].z, 3, 1e-9);
+    const kv::drawing::Entity& readPoint = *byKind.at("POINT");
+    EXPECT_EQ(readPoint.layer, "Apagada") << "the off layer keeps its entities";
+    EXPECT_EQ(readPoint.colour, 6);
+    ASSERT_EQ(readPoint.points.size(), 1u);
+    EXPECT_NEAR(readPoint.points[0].z, 9, 1e-9);
+  }
+}
+
+// A file that cannot be written: FALSE, and the user told why, with the path.
+TEST_F(DrawingExport, AFileThatCannotBeWrittenIsSaidWithItsPathAndFails) {
+  AddFace(901, plain, 0);
+  const fs::path notAFolder = path.string() + ".txt";
+  std::ofstream(notAFolder) << "texto";
+  const fs::path refused = notAFolder / "plano.dxf";
+  for (const int type : {kDxf2000, kDxfR12}) {  // the two layouts
+    SCOPED_TRACE(type);
+    kv::MessageBoxScript boxes;
+    EXPECT_FALSE(doc.ExportDrawingFile(refused.c_str(), type, nullptr, nullptr, nullptr));
+    ASSERT_EQ(boxes.Texts().size(), 1u);
+    EXPECT_EQ(boxes.Texts()[0], CString("Ruta no válida: ") + refused.c_str());
+  }
+  fs::remove(notAFolder);
 }
 
 TEST(FlatPolygonTriangles, ConcavePolygonsAreCutIntoTrianglesThatCoverThemOnce) {
@@ -216,7 +296,7 @@ TEST_F(EveryKindExport, TheDrawingReadsCleanInTheOutsideCheckerAndBackIntoTheSam
   CShapeCounter walked;
   ASSERT_TRUE(doc.ExportToDrawing(walked, {}));
   ASSERT_GT(walked.faces, 10);
-  for (const int type : {10, kDxfR12}) {
+  for (const int type : {kDxf2000, kDxfR12}) {  // the two layouts
     SCOPED_TRACE(type);
     ASSERT_TRUE(doc.ExportDrawingFile(path.c_str(), type, nullptr, nullptr, nullptr));
     EXPECT_TRUE(ezdxf_plans::PassesAudit(path)) << ReadFile(path);

@@ -21,7 +21,7 @@ namespace {
 class CProgressWatcher : public bim::COpenDWG {
  public:
   explicit CProgressWatcher(kv::CProgressDlg& dialog) : m_dialog(dialog) {}
-  void AddLayer(const CString&, short) override { layerPositions.push_back(Position()); }
+  void AddLayer(const CString&, short, bool) override { layerPositions.push_back(Position()); }
   void AddFace(const CVector*, int, short, const CString&) override {
     facePositions.push_back(Position());
     if (facePositions.size() == 2 && m_dialog.GetSafeHwnd()) {

@@ -148,7 +148,7 @@ TEST(ProjectionDrawing, AFileNotWrittenOrACancelIsNoSuccess) {
   const std::filesystem::path drawing = std::filesystem::temp_directory_path() / "proyeccion.dwg";
   EXPECT_EQ(Write(dwg, drawing.c_str(), "", TRUE), 0);
   ASSERT_EQ(boxes.Boxes().size(), 1u);
-  EXPECT_EQ(boxes.Boxes()[0].text, CString(kv::drawing::texts::kDwgNotAvailable)) << "DXF is the way";
+  EXPECT_EQ(boxes.Boxes()[0].text, CString(kv::drawing::texts::kDwgNotWritten)) << "DXF is the way";
   EXPECT_FALSE(std::filesystem::exists(drawing));
 
   CPolygonsList cancelled;

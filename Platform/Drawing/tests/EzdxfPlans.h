@@ -49,20 +49,44 @@ inline Plan Write(const std::string& script, const std::string& version, const s
   return plan;
 }
 
-// ezdxf reads the file and its audit finds no error.
+// ezdxf reads the file, and neither its audit nor its recovering reader finds an error.
 inline bool PassesAudit(const std::filesystem::path& path) {
   const std::string audit = std::string(kPython) +
-                            " -c \"import ezdxf,sys; d=ezdxf.readfile(sys.argv[1]); a=d.audit(); "
-                            "sys.exit(1 if a.has_errors else 0)\" '" + path.string() + "'";
+                            " -c \"import ezdxf,sys; from ezdxf import recover; d=ezdxf.readfile(sys.argv[1]); "
+                            "r,a=recover.readfile(sys.argv[1]); "
+                            "sys.exit(1 if d.audit().has_errors or a.has_errors else 0)\" '" + path.string() + "'";
   return std::system(audit.c_str()) == 0;
 }
 
+// The layers ezdxf reads in the file, by name (in the Windows-1252 of the system's texts): 1 for a
+// frozen layer, plus 2 for an off one. "Defpoints", which ezdxf adds to every drawing it reads,
+// is left out.
+inline std::map<std::string, int> LayerStatesRead(const std::filesystem::path& path) {
+  std::map<std::string, int> states;
+  const std::string read = std::string(kPython) +
+                           " -c \"import ezdxf,sys; sys.stdout.reconfigure(encoding='cp1252', errors='replace'); "
+                           "d=ezdxf.readfile(sys.argv[1]); "
+                           "[print(int(l.is_frozen()) + 2 * int(l.is_off()), l.dxf.name) for l in d.layers if l.dxf.name != 'Defpoints']\" '" +
+                           path.string() + "'";
+  FILE* out = popen(read.c_str(), "r");
+  if (!out) return states;
+  char line[512];
+  while (std::fgets(line, sizeof line, out)) {
+    std::string name(line + 2);
+    if (!name.empty() && name.back() == '\n') name.pop_back();
+    states[name] = line[0] - '0';
+  }
+  pclose(out);
+  return states;
+}
+
 // What ezdxf reads in the file's model space, by kind (block references as INSERT), with "AUDIT"
-// the number of errors its audit finds.
+// the number of errors its audit and its recovering reader find.
 inline std::map<std::string, int> KindsRead(const std::filesystem::path& path) {
   const std::string read = std::string(kPython) +
-                           " -c \"import ezdxf,sys,collections; d=ezdxf.readfile(sys.argv[1]); "
-                           "print('AUDIT', len(d.audit().errors)); "
+                           " -c \"import ezdxf,sys,collections; from ezdxf import recover; "
+                           "d=ezdxf.readfile(sys.argv[1]); "
+                           "print('AUDIT', len(d.audit().errors) + len(recover.readfile(sys.argv[1])[1].errors)); "
                            "[print(k, n) for k, n in collections.Counter(e.dxftype() for e in d.modelspace()).items()]\" '" +
                            path.string() + "'";
   return CountsPrinted(read);

@@ -14,6 +14,8 @@
 #include <set>
 
 #include "OstrelaBIM/Control/tests/methods/EveryKindModel.h"
+#include "OstrelaBIM/Entities/Text.h"
+#include "OstrelaBIM/Linear/Point3D.h"
 #include "OstrelaBIM/Model/Face3D.h"
 #include "OstrelaBIM/Model/OpenDWG.h"
 #include "Platform/Ui/MessageBox.h"
@@ -197,4 +199,34 @@ TEST_F(ColladaExportMethods, AnEmptyModelIsNotWrittenAndAFileThatCannotBeWritten
 
   EXPECT_TRUE(Export(m_path));
   EXPECT_TRUE(fs::exists(m_path));
+}
+
+// Collada has no text or point: each is a node, named by the text or "Punto", that places it.
+TEST_F(ColladaExportMethods, TextsAndPointsAreNodesNamedByTheirTextThatPlaceThem) {
+  Put(new CText("Sala de máquinas", CVector(1, 2, 3), CVector(0, 0, 1), 0.5, 0.7, M_PI / 2, 0));
+  Put(new CPoint3D(CVector(7, 8, 9), 0));
+  ASSERT_TRUE(Export(m_path));
+  Assimp::Importer importer;
+  importer.SetPropertyBool(AI_CONFIG_IMPORT_COLLADA_USE_COLLADA_NAMES, true);
+  const aiScene* scene = importer.ReadFile(m_path.string(), 0);
+  ASSERT_TRUE(scene) << importer.GetErrorString();
+  std::map<CString, aiMatrix4x4> nodes;
+  const std::function<void(const aiNode*)> walk = [&](const aiNode* node) {
+    nodes[CString::FromUtf8(node->mName.C_Str())] = node->mTransformation;
+    for (const aiNode* child : std::span(node->mChildren, node->mNumChildren)) walk(child);
+  };
+  walk(scene->mRootNode);
+  ASSERT_EQ(nodes.count("Sala de máquinas"), 1u);
+  const aiMatrix4x4& text = nodes.at("Sala de máquinas");
+  // At its insertion point, its baseline turned a quarter to y, as long as the text is high.
+  EXPECT_NEAR(text.a4, 1, 1e-6);
+  EXPECT_NEAR(text.b4, 2, 1e-6);
+  EXPECT_NEAR(text.c4, 3, 1e-6);
+  EXPECT_NEAR(text.a1, 0, 1e-6);
+  EXPECT_NEAR(text.b1, 0.5, 1e-6);
+  EXPECT_NEAR(text.c3, 0.5, 1e-6) << "its plane's normal";
+  ASSERT_EQ(nodes.count("Punto"), 1u);
+  EXPECT_NEAR(nodes.at("Punto").a4, 7, 1e-6);
+  EXPECT_NEAR(nodes.at("Punto").b4, 8, 1e-6);
+  EXPECT_NEAR(nodes.at("Punto").c4, 9, 1e-6);
 }

@@ -1,6 +1,7 @@
 // Which entities the model exports take, through the dispatch table: the KML export, the SketchUp
 // export and a layer's drawing export leave out the helpers and annotations of the model (labels,
-// texts, loads, camera paths, lights, points without a symbol) and write the rest.
+// texts, loads, camera paths, lights, points without a symbol) and write the rest; the drawing
+// takes the texts and points as its own.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -146,19 +147,23 @@ TEST_F(ExportedKindsMethods, APointsSymbolIsWrittenOnlyWhereThePaneDrawsSolids) 
 }
 
 // The layer's drawing: the line and the marked point's face in the layer, the marker's
-// definition, and nothing of the rest.
-TEST_F(ExportedKindsMethods, ALayersDrawingWritesOnlyWhatTheExportsTake) {
+// definition, the text and the point without a symbol as the format's own, and nothing of the rest.
+TEST_F(ExportedKindsMethods, ALayersDrawingWritesWhatTheExportsTakeAndItsTextsAndPoints) {
   ASSERT_TRUE(ExportLayer(".dxf", LONG(kLastDxfType)));
   kv::drawing::Drawing drawing;
   ASSERT_TRUE(kv::drawing::ReadDxfFile(PathOf(".dxf"), drawing).ok);
-  int polylines = 0, faces = 0, others = 0;
+  int polylines = 0, faces = 0, texts = 0, points = 0, others = 0;
   for (const kv::drawing::Entity& entity : drawing.entities) {
     EXPECT_EQ(entity.layer, "Edificio");
     if (entity.shape == kv::drawing::Shape::Polyline) ++polylines;
     else if (entity.shape == kv::drawing::Shape::Face) ++faces;
+    else if (entity.kind == "TEXT" && entity.text == "Entrada") ++texts;
+    else if (entity.kind == "POINT") ++points;
     else ++others;
   }
   EXPECT_EQ(polylines, 1);
   EXPECT_EQ(faces, 1);
+  EXPECT_EQ(texts, 1);
+  EXPECT_EQ(points, 1) << "the point without a symbol; the hidden marked point stays out";
   EXPECT_EQ(others, 0);
 }

@@ -22,6 +22,7 @@
 #include "Platform/Drawing/DrawingTexts.h"
 #include "Platform/Drawing/DxfReader.h"
 #include "Platform/Drawing/Explode.h"
+#include "Platform/Drawing/tests/EzdxfPlans.h"
 #include "Platform/Imaging/ImageData.h"
 #include "Platform/Net/tests/TestHttpServer.h"
 #include "Platform/Ui/MessageBox.h"
@@ -332,7 +333,7 @@ TEST_F(SiteMethods, TheModelIsProjectedIntoTheEngineAndIntoDrawingFiles) {
                               CComVariant::Bool(true), CComVariant(SHORT(0))}));
   EXPECT_FALSE(std::filesystem::exists(other));
   ASSERT_EQ(boxes.Texts().size(), 1u);
-  EXPECT_EQ(boxes.Texts()[0], CString(kv::drawing::texts::kDwgNotAvailable));
+  EXPECT_EQ(boxes.Texts()[0], CString(kv::drawing::texts::kDwgNotWritten));
   // A footprint needs a name and an entity.
   const std::string plot = PathOf("planta.dxf");
   const auto footprint = [&](LONG* handles, LONG count, const std::string& name) {
@@ -345,6 +346,9 @@ TEST_F(SiteMethods, TheModelIsProjectedIntoTheEngineAndIntoDrawingFiles) {
   EXPECT_FALSE(footprint(unknown, 1, plot));
   EXPECT_TRUE(footprint(entities, 1, plot));
   EXPECT_TRUE(std::filesystem::exists(plot));
+  if (ezdxf_plans::Available()) {
+    EXPECT_TRUE(ezdxf_plans::PassesAudit(plot));
+  }
 }
 
 // A model with no entities is projected all the same: the job succeeds and hands out no segment.
