@@ -22,6 +22,9 @@ inline constexpr const char* kPaperSpaceLeftOut =
 // Followed by the deepest nesting, the count of references left out and the block of the first.
 inline constexpr const char* kNestedTooDeep =
     "Referencias a bloques no insertadas, por anidar más de %d niveles: %zu (la primera, del bloque %s).";
+// Followed by the count of shapes left out.
+inline constexpr const char* kBeyondReach =
+    "Entidades no importadas, por quedar una vez insertadas fuera de las coordenadas que el dibujo puede representar: %zu.";
 // Followed by the names of the blocks, as "A, B".
 inline constexpr const char* kInsertsItself =
     "Referencias a bloques no insertadas, de bloques que se insertan a sí mismos (directamente o a través de otros): %s.";

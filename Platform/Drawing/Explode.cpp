@@ -1,5 +1,6 @@
 #include "Platform/Drawing/Explode.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <set>
@@ -57,7 +58,7 @@ class CExploder {
     for (const Entity& entity : entities) {
       if (entity.shape != Shape::Insert) {
         if (++m_count > kMostShapes) return false;
-        if (m_take) (*m_take)(Placed(entity, placement, from));
+        if (m_take) Take(Placed(entity, placement, from));
         continue;
       }
       const auto block = m_drawing.blocks.find(entity.insert.block);
@@ -86,6 +87,10 @@ class CExploder {
       std::snprintf(line, sizeof line, texts::kNestedTooDeep, kDeepestNesting, m_tooDeep, m_firstTooDeep.substr(0, 200).c_str());
       notes = line;
     }
+    if (m_beyondReach) {
+      std::snprintf(line, sizeof line, texts::kBeyondReach, m_beyondReach);
+      notes += (notes.empty() ? "" : "\n") + std::string(line);
+    }
     if (!m_insertingThemselves.empty()) {
       std::string names;
       for (const std::string& name : m_insertingThemselves) names += (names.empty() ? "" : ", ") + name;
@@ -107,6 +112,15 @@ class CExploder {
     if (m_open.insert(&block).second) return true;
     m_insertingThemselves.insert(block.name);
     return false;
+  }
+
+  // A shape placed where no double reaches (huge coordinates or scales multiplied) is left out.
+  void Take(const Entity& placed) {
+    const auto finite = [](const Point& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); };
+    if (std::all_of(placed.points.begin(), placed.points.end(), finite) && std::isfinite(placed.height) &&
+        std::isfinite(placed.angle))
+      (*m_take)(placed);
+    else ++m_beyondReach;
   }
 
   static Inherited Inheriting(const Entity& reference, const Inherited* from) {
@@ -134,7 +148,7 @@ class CExploder {
   const std::function<void(const Entity&)>* m_take;
   std::set<const Block*> m_open;
   std::size_t m_count = 0;
-  std::size_t m_tooDeep = 0;
+  std::size_t m_tooDeep = 0, m_beyondReach = 0;
   std::string m_firstTooDeep;
   std::set<std::string> m_insertingThemselves;
 };

@@ -17,8 +17,8 @@ inline constexpr int kDeepestNesting = 64;
 
 // Each shape in the drawing's order, in world coordinates; false, and nothing more handed, when
 // the placed blocks would make more than the most shapes (the message says so). Otherwise the
-// message names the references left out (nested too deep, or into a block they are inside), or
-// is empty.
+// message names what was left out (references nested too deep or into a block they are inside,
+// shapes placed beyond any coordinate a double holds), or is empty.
 bool Explode(const Drawing& drawing, const std::function<void(const Entity&)>& take, std::string& message);
 
 // The count of shapes Explode hands out, or more than the most when it would refuse.

@@ -109,6 +109,23 @@ TEST(DxfDamagedFiles, PlacingStopsAtTheDeepestNestingAndNamesWhatItLeftOut) {
   EXPECT_EQ(message, "Referencias a bloques no insertadas, por anidar m\xE1s de 64 niveles: 1 (la primera, del bloque B65).");
 }
 
+TEST(DxfDamagedFiles, ShapesPlacedBeyondWhatADoubleHoldsAreLeftOutAndCounted) {
+  // A line of the block at the largest double, the block inserted twice its size, beside a line of
+  // the model.
+  const std::string file =
+      "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n8\n0\n2\nA\n10\n0\n20\n0\n"
+      "0\nLINE\n8\n0\n10\n0\n20\n1.7e308\n11\n1\n21\n0\n0\nENDBLK\n8\n0\n0\nENDSEC\n"
+      "0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n0\n20\n0\n11\n5\n21\n0\n"
+      "0\nINSERT\n8\n0\n2\nA\n10\n0\n20\n0\n41\n2\n42\n2\n0\nENDSEC\n0\nEOF\n";
+  Drawing drawing;
+  ASSERT_TRUE(ReadDxf(file, drawing).ok);
+  std::string message;
+  EXPECT_EQ(ShapesOf(drawing, message), 1u);
+  char expected[256];
+  std::snprintf(expected, sizeof expected, texts::kBeyondReach, std::size_t(1));
+  EXPECT_EQ(message, expected);
+}
+
 TEST(DxfDamagedFiles, BlocksInsertingThemselvesAreNamedAndTheRestPlaced) {
   Drawing drawing;
   ASSERT_TRUE(ReadDxf(damaged_plans::kInsertingThemselves, drawing).ok);
