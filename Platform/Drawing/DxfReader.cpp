@@ -333,7 +333,7 @@ class CDrawingBuilder : public DL_CreationAdapter {
       if (v.size() < 2) continue;
       const Point p = At(v[0], v[1], 0);
       if (part.empty()) part.push_back(p);
-      else AppendBulge(part, part.back(), p, e.vertices[i - 1].size() > 2 ? Finite(e.vertices[i - 1][2]) : 0);
+      else AppendBulge(part, part.back(), p, i > 0 && e.vertices[i - 1].size() > 2 ? Finite(e.vertices[i - 1][2]) : 0);
     }
     for (const Point& p : part)
       if (m_loop.empty() || !(m_loop.back() == p)) m_loop.push_back(p);

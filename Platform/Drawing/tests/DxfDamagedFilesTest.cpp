@@ -126,6 +126,19 @@ TEST(DxfDamagedFiles, ShapesPlacedBeyondWhatADoubleHoldsAreLeftOutAndCounted) {
   EXPECT_EQ(message, expected);
 }
 
+TEST(DxfDamagedFiles, AHatchBoundaryOfBulgedVerticesIsReadWithinThem) {
+  // As ezdxf writes a polyline boundary with bulges (72 = 1): its first vertex has none before it,
+  // which the reading looked for outside the vertices (the reader's fuzz target, under the
+  // sanitizers, stopped there).
+  const std::string file = damaged_plans::WithEntities(
+      "0\nHATCH\n8\n0\n2\nSOLID\n70\n1\n71\n0\n91\n1\n92\n3\n72\n1\n73\n1\n93\n3\n"
+      "10\n0\n20\n0\n42\n0\n10\n4\n20\n0\n42\n0.5\n10\n4\n20\n3\n42\n0\n97\n0\n75\n0\n76\n1\n98\n0\n");
+  Drawing drawing;
+  ASSERT_TRUE(ReadDxf(file, drawing).ok);
+  std::string message;
+  EXPECT_EQ(ShapesOf(drawing, message), 1u);
+}
+
 TEST(DxfDamagedFiles, BlocksInsertingThemselvesAreNamedAndTheRestPlaced) {
   Drawing drawing;
   ASSERT_TRUE(ReadDxf(damaged_plans::kInsertingThemselves, drawing).ok);
