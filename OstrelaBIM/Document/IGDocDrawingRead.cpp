@@ -52,7 +52,10 @@ bool CIGDoc::ReadDrawingFile(const CString& path, const CMat4x4& placement,
     if (i % kShapesPerStep == 0) Advance(progress, kReadDone + int((kAllDone - kReadDone) * (i + 1) / shapes.size()));
   }
   Advance(progress, kAllDone);
-  if (const std::string message = kv::drawing::UnreadMessage(unread); !message.empty())
+  // What was left out (paper space, references, kinds) or that nothing came in, with what placing
+  // the blocks said in the reading's message.
+  if (const std::string message = kv::drawing::ImportMessage(drawing, read.message, unread, shapes.empty());
+      !message.empty())
     AfxMessageBox(message.c_str(), MB_OK | MB_ICONINFORMATION);
   return true;
 }

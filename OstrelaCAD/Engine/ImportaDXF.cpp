@@ -133,7 +133,9 @@ int COpenDWG::Importar(CDatosGraficos& motor, const CString& ruta, CCapa* destin
       Posicion(progreso, kFinLectura + int((kFinEntidades - kFinLectura) * (i + 1) / formas.size()));
   }
   Posicion(progreso, kFinEntidades);
-  if (const std::string mensaje = drawing::UnreadMessage(sinTipo); !mensaje.empty())
+  // What was left out (paper space, references, kinds) or that nothing came in, with what placing
+  // the blocks said in the reading's message.
+  if (const std::string mensaje = drawing::ImportMessage(dibujo, leido.message, sinTipo, formas.empty()); !mensaje.empty())
     motor.MuestraTexto(mensaje.c_str(), MB_ICONINFORMATION);
   return 1;
 }

@@ -3,6 +3,7 @@
 // metres, the host's notices of operation 10301, one undo step, and refused files changing nothing.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -23,6 +24,8 @@
 #include "OstrelaCAD/tests/CuentaImportada.h"
 #include "OstrelaCAD/tests/DibujoPrueba.h"
 #include "OstrelaCAD/tests/EngineFixture.h"
+#include "Platform/Drawing/DrawingTexts.h"
+#include "Platform/Drawing/tests/DamagedPlans.h"
 #include "Platform/Drawing/tests/EzdxfPlans.h"
 #include "Platform/Ui/MessageBox.h"
 #include "Platform/Ui/SelectExportFile.h"
@@ -140,6 +143,68 @@ TEST_F(ImportaDXFTest, AnImportIntoALayerIsOneUndoStepAndRefusedFilesChangeNothi
     if (std::string(nombre) == "plano.dwg") {
       EXPECT_NE(mensajes[0].Find("DXF"), -1) << mensajes[0].GetString();
     }
+  }
+}
+
+// Damaged files through both exports: refused whole with their message, or read with what was
+// left out named; the drawing as it was when refused, never a crash.
+TEST_F(ImportaDXFTest, DamagedFilesAreRefusedOrReadWithWhatWasLeftOutNamed) {
+  struct Caso {
+    std::string nombre, bytes;
+    int entidades;  // what comes in; 0 for a refused file
+    std::string mensaje;  // the one message, or a part of it
+  };
+  std::vector<Caso> casos;
+  for (const damaged_plans::Claim& c : damaged_plans::CountClaims())
+    casos.push_back({c.what, damaged_plans::WithEntities(c.bytes), 0, kv::drawing::texts::kDamagedDxf});
+  char anidado[256];
+  std::snprintf(anidado, sizeof anidado, kv::drawing::texts::kBlocksNestTooDeep, "B0", kv::drawing::kDeepestNesting);
+  casos.push_back({"a chain of a million blocks", damaged_plans::ChainOfBlocks(1'000'000), 0, anidado});
+  casos.push_back({"blocks inserting themselves", damaged_plans::kInsertingThemselves, 2, "se insertan a s\xED mismos"});
+  casos.push_back({"only the end", damaged_plans::kOnlyEnd, 0, kv::drawing::texts::kEmptyDrawing});
+
+  CCapa* destino = motor->NuevaCapa("Plano", 0);
+  const int capas = int(motor->m_capas.size());
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nombre);
+    const std::filesystem::path ruta = carpeta / "danado.dxf";
+    std::ofstream(ruta, std::ios::binary) << caso.bytes;
+    for (const bool enCapa : {false, true}) {
+      mensajes.clear();
+      const int resultado = enCapa ? sgImportaDXFEnCapa(ruta.string().c_str(), destino->m_id, 0)
+                                   : sgImportaDXF(ruta.string().c_str());
+      EXPECT_EQ(resultado, 1);
+      ASSERT_EQ(mensajes.size(), 1u);
+      EXPECT_NE(mensajes[0].Find(caso.mensaje.c_str()), -1) << mensajes[0].GetString();
+      EXPECT_EQ(Entidades(), caso.entidades);
+      if (enCapa) {
+        EXPECT_EQ(int(destino->m_entidades.GetCount()), caso.entidades);
+      }
+      EXPECT_EQ(int(motor->m_capas.size()), capas);
+      motor->BorrarEntidadesCapa(motor->m_capaActual);
+      motor->BorrarEntidadesCapa(destino);
+    }
+  }
+}
+
+// A plan whose layouts hold entities of every kind: only its model space comes in, and the message
+// counts the layouts' entities as ezdxf reads them.
+TEST_F(ImportaDXFTest, OnlyTheModelSpaceComesInAndThePaperSpaceLeftOutIsCounted) {
+  const std::string guion = std::string(KV_SOURCE_DIR) + "/Platform/Drawing/tests/data/layout_plan.py";
+  for (const char* version : {"R12", "R2018"}) {
+    SCOPED_TRACE(version);
+    motor->BorrarEntidadesCapa(motor->m_capaActual);
+    mensajes.clear();
+    ezdxf_plans::Plan plan = ezdxf_plans::Write(guion, version, carpeta);
+    const int papel = plan.shapes.extract("PAPER").mapped();
+    ASSERT_GT(papel, 0);
+    ASSERT_EQ(sgImportaDXF(plan.path.string().c_str()), 1);
+    EXPECT_EQ(CuentaDibujo(*motor), CuentaPlano(plan));
+    char esperado[256];
+    std::snprintf(esperado, sizeof esperado, kv::drawing::texts::kPaperSpaceLeftOut, papel);
+    ASSERT_EQ(mensajes.size(), 1u);
+    EXPECT_EQ(mensajes[0], CString(esperado));
+    for (auto& capa : motor->m_capas) motor->BorrarEntidadesCapa(capa.get());
   }
 }
 

@@ -67,6 +67,8 @@ struct Drawing {
   double metresPerUnit = 1;
   // Entities of kinds the reader has no shape for, by name.
   std::map<std::string, int> unread;
+  // Entities of paper space (a layout's sheet), left out.
+  int paperSpace = 0;
 };
 
 }  // namespace kv::drawing

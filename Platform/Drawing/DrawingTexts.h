@@ -8,6 +8,9 @@ inline constexpr const char* kBinaryDxf =
     "El fichero es un DXF binario: guárdelo como DXF de texto (ASCII) para importarlo.";
 inline constexpr const char* kDamagedDxf = "El fichero DXF está dañado: no se ha importado nada.";
 inline constexpr const char* kTruncatedDxf = "El fichero DXF está incompleto (termina antes de su final): no se ha importado nada.";
+// Followed by the outermost block of the chain and the deepest nesting placed.
+inline constexpr const char* kBlocksNestTooDeep =
+    "El bloque %s anida otros bloques a más de %d niveles: el fichero DXF está dañado y no se ha importado nada.";
 inline constexpr const char* kTooLarge = "El dibujo contiene demasiadas entidades una vez insertados sus bloques: no se ha importado nada.";
 // An import: nothing read.
 inline constexpr const char* kDwgNotAvailable =
@@ -25,5 +28,18 @@ inline constexpr const char* kWrittenInR12 =
     "las versiones R13 y R14.";
 // Followed by the count and names of the kinds left out, as "3 DIMENSION, 1 IMAGE".
 inline constexpr const char* kUnreadKinds = "Entidades no importadas, de tipos sin equivalente en el dibujo: %s.";
+// Followed by the count of entities left out.
+inline constexpr const char* kPaperSpaceLeftOut =
+    "Entidades no importadas, del espacio papel (solo se importa el espacio modelo): %d.";
+// Followed by the deepest nesting, the count of references left out and the block of the first.
+inline constexpr const char* kNestedTooDeep =
+    "Referencias a bloques no insertadas, por anidar más de %d niveles: %zu (la primera, del bloque %s).";
+// Followed by the count of shapes left out.
+inline constexpr const char* kBeyondReach =
+    "Entidades no importadas, por quedar una vez insertadas fuera de las coordenadas que el dibujo puede representar: %zu.";
+// Followed by the names of the blocks, as "A, B".
+inline constexpr const char* kInsertsItself =
+    "Referencias a bloques no insertadas, de bloques que se insertan a sí mismos (directamente o a través de otros): %s.";
+inline constexpr const char* kEmptyDrawing = "El dibujo está vacío: su espacio modelo no tiene nada que importar.";
 
 }  // namespace kv::drawing::texts

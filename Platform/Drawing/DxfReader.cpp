@@ -8,15 +8,22 @@
 #include <cctype>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <memory>
 #include <optional>
 #include <set>
-#include <sstream>
+#include <istream>
+#include <streambuf>
 
 #include "Platform/Core/Encoding.h"
 #include "Platform/Core/Shell.h"
 #include "Platform/Core/String.h"
+#include "Platform/Drawing/BlockNesting.h"
+#include "Platform/Drawing/CountClaims.h"
 #include "Platform/Drawing/Curves.h"
 #include "Platform/Drawing/DrawingTexts.h"
+#include "Platform/Drawing/Explode.h"
+#include "Platform/Drawing/PaperSpace.h"
 
 namespace kv::drawing {
 
@@ -46,7 +53,8 @@ std::string_view Trimmed(std::string_view s) {
 }
 
 // The file is pairs of lines, a group code and its value, ending in the group (0, EOF): each
-// pair handed on in turn; false on the first line that breaks the layout.
+// pair handed on in turn with the bytes after it; false on the first line that breaks the layout
+// or the first pair the taker refuses.
 template <typename Take>
 ReadResult ForEachGroup(std::string_view bytes, Take&& take) {
   if (bytes.substr(0, 18) == "AutoCAD Binary DXF") return {false, texts::kBinaryDxf};
@@ -72,11 +80,32 @@ ReadResult ForEachGroup(std::string_view bytes, Take&& take) {
     if (number > kLargestGroupCode) return {false, texts::kDamagedDxf};
     if (code[0] == '-') number = -number;
     const std::string_view value = number == 0 ? Trimmed(lines[1]) : lines[1];
-    take(number, value);
+    if (!take(number, value, bytes.size() - std::min(at, bytes.size()))) return {false, texts::kDamagedDxf};
     if (number == 0 && value == "EOF") return {true, {}};
   }
   return {false, texts::kTruncatedDxf};
 }
+
+// Each pair as the stream dxflib reads, written from what the checks saw, so dxflib reads exactly
+// what they checked.
+class CPairStream {
+ public:
+  CPairStream() : m_stream(&m_buffer) {}
+  std::istream& Of(int code, std::string_view value) {
+    m_text.assign(std::to_string(code)).append(1, '\n').append(value).append(1, '\n');
+    m_buffer.Show(m_text);
+    m_stream.clear();
+    return m_stream;
+  }
+
+ private:
+  struct CBuffer : std::streambuf {
+    void Show(std::string& text) { setg(text.data(), text.data(), text.data() + text.size()); }
+  };
+  std::string m_text;
+  CBuffer m_buffer;
+  std::istream m_stream;
+};
 
 double Finite(double v) { return std::isfinite(v) ? v : 0; }
 Point At(double x, double y, double z) { return {Finite(x), Finite(y), Finite(z)}; }
@@ -84,6 +113,7 @@ Point At(double x, double y, double z) { return {Finite(x), Finite(y), Finite(z)
 // A polyline, or a spline, while its vertices come.
 struct Pending {
   std::string kind;
+  bool paper = false;  // taken as it starts: a POLYLINE ends after its vertices, objects of their own
   int flags = 0, m = 0, n = 0;
   double elevation = 0;
   Entity entity;
@@ -109,13 +139,13 @@ class CDrawingBuilder : public DL_CreationAdapter {
   // is what the callbacks that follow belong to.
   void Group(int code, const std::string& value) {
     if (m_reading == "VERTEX") KeepFaceRecord(code, value);
+    m_space.Group(code, value);
     if (code == 0) {
+      CountFinished();
       m_finishing = m_reading;
       m_reading = value;
       if (value == "EOF") m_sawEnd = true;
       if (value == "SECTION") m_section.clear();
-      if ((m_section == "ENTITIES" || m_section == "BLOCKS") && !kStructure.count(value) && !kKindsRead.count(value))
-        ++m_drawing.unread[value];
     } else if (code == 2 && m_reading == "SECTION") {
       m_section = value;
     }
@@ -185,6 +215,7 @@ class CDrawingBuilder : public DL_CreationAdapter {
     Finish();
     Pending& p = m_polyline.emplace();
     p.kind = m_finishing;
+    p.paper = m_space.Finished();
     p.flags = data.flags;
     p.m = int(data.m);
     p.n = int(data.n);
@@ -304,7 +335,7 @@ class CDrawingBuilder : public DL_CreationAdapter {
       if (v.size() < 2) continue;
       const Point p = At(v[0], v[1], 0);
       if (part.empty()) part.push_back(p);
-      else AppendBulge(part, part.back(), p, e.vertices[i - 1].size() > 2 ? Finite(e.vertices[i - 1][2]) : 0);
+      else AppendBulge(part, part.back(), p, i > 0 && e.vertices[i - 1].size() > 2 ? Finite(e.vertices[i - 1][2]) : 0);
     }
     for (const Point& p : part)
       if (m_loop.empty() || !(m_loop.back() == p)) m_loop.push_back(p);
@@ -317,6 +348,13 @@ class CDrawingBuilder : public DL_CreationAdapter {
   }
 
  private:
+  // An entity the last group 0 ended: counted when it lay in paper space or is of a kind not read.
+  void CountFinished() {
+    if ((m_section != "ENTITIES" && m_section != "BLOCKS") || m_reading.empty() || kStructure.count(m_reading)) return;
+    if (m_space.Finished()) ++m_drawing.paperSpace;
+    else if (!kKindsRead.count(m_reading)) ++m_drawing.unread[m_reading];
+  }
+
   // dxflib passes over the face records of a polyface mesh: their vertex indices are kept here.
   void KeepFaceRecord(int code, const std::string& value) {
     if (code == 70) m_vertexFlags = std::atoi(value.c_str());
@@ -405,11 +443,13 @@ class CDrawingBuilder : public DL_CreationAdapter {
   }
   void Keep(Entity entity) {
     Finish();
-    // Paper space is no part of the model.
-    if (!m_block && m_dxf.getIntValue(67, 0) == 1) return;
-    (m_block ? m_block->entities : m_drawing.entities).push_back(std::move(entity));
+    KeepFinished(std::move(entity));
   }
-  void KeepFinished(Entity entity) { (m_block ? m_block->entities : m_drawing.entities).push_back(std::move(entity)); }
+  // Paper space is no part of the model: its entities are counted as they end, never kept.
+  void KeepFinished(Entity entity, bool paper) {
+    if (!paper) (m_block ? m_block->entities : m_drawing.entities).push_back(std::move(entity));
+  }
+  void KeepFinished(Entity entity) { KeepFinished(std::move(entity), m_space.Finished()); }
   void Add(Shape shape, const std::string& kind, std::vector<Point> points, bool closed = false) {
     Entity entity = Started(shape, kind);
     entity.points = std::move(points);
@@ -460,7 +500,7 @@ class CDrawingBuilder : public DL_CreationAdapter {
       Entity e = p.entity;
       e.shape = Shape::Face;
       e.points = std::move(corners);
-      KeepFinished(std::move(e));
+      KeepFinished(std::move(e), p.paper);
     };
     const int count = int(p.vertices.size());
     if (p.flags & kPolyface) {
@@ -498,11 +538,12 @@ class CDrawingBuilder : public DL_CreationAdapter {
     e.closed = closed;
     // 2D polylines lie in their object system; 3D ones are in the world's.
     if (p.kind == "LWPOLYLINE" || !(p.flags & 8)) e.points = ToWorld(std::move(e.points), &p.extrusion);
-    KeepFinished(std::move(e));
+    KeepFinished(std::move(e), p.paper);
   }
 
   DL_Dxf& m_dxf;
   Drawing& m_drawing;
+  CPaperSpace m_space;
   std::string m_reading, m_finishing, m_section;
   bool m_sawEnd = false, m_utf8 = false;
   Block* m_block = nullptr;
@@ -515,6 +556,24 @@ class CDrawingBuilder : public DL_CreationAdapter {
   int m_vertexFlags = 0;
   std::array<int, 4> m_faceIndices{};
 };
+
+// The file's pairs scanned ahead of dxflib's reading, which believes what the file claims: the
+// layout, the counts against the bytes that follow them, and the nesting of the blocks within the
+// deepest placed (a chain of a million blocks would be read whole, only to be placed 64 deep).
+ReadResult CheckedAhead(std::string_view bytes) {
+  CCountClaims claims(bytes.size());
+  CBlockNesting nesting;
+  const ReadResult layout = ForEachGroup(bytes, [&](int code, std::string_view value, std::size_t bytesLeft) {
+    nesting.Group(code, value);
+    return claims.Take(code, value, bytesLeft);
+  });
+  if (!layout.ok) return layout;
+  const std::string deeper = nesting.Deeper(kDeepestNesting);
+  if (deeper.empty()) return {true, {}};
+  char message[512];
+  std::snprintf(message, sizeof message, texts::kBlocksNestTooDeep, deeper.substr(0, 200).c_str(), kDeepestNesting);
+  return {false, message};
+}
 
 }  // namespace
 
@@ -548,20 +607,25 @@ double MetresPerUnit(int units) {
 }
 
 ReadResult ReadDxf(std::string_view bytes, Drawing& drawing) {
+  if (ReadResult checked = CheckedAhead(bytes); !checked.ok) return checked;
   Drawing read;
-  DL_Dxf dxf;
-  CDrawingBuilder builder(dxf, read);
+  // dxflib frees an array before it allocates the next: after an allocation that failed it holds a
+  // freed one, which its destructor would free again. It is let go then, not destroyed.
+  auto dxf = std::make_unique<DL_Dxf>();
+  CDrawingBuilder builder(*dxf, read);
   std::string value;
-  // dxflib takes the same pairs from the stream, one at a time, after the builder has seen each.
-  std::istringstream stream{std::string(bytes)};
+  CPairStream pairs;
+  // dxflib is handed the pairs the checks saw, each after the builder has seen it.
   try {
-    const ReadResult groups = ForEachGroup(bytes, [&](int code, std::string_view text) {
+    const ReadResult groups = ForEachGroup(bytes, [&](int code, std::string_view text, std::size_t) {
       value.assign(text);
       builder.Group(code, value);
-      dxf.readDxfGroups(stream, &builder);
+      dxf->readDxfGroups(pairs.Of(code, text), &builder);
+      return true;
     });
     if (!groups.ok) return groups;
   } catch (const std::exception&) {
+    (void)dxf.release();
     return {false, texts::kDamagedDxf};
   }
   if (!builder.Done()) return {false, texts::kTruncatedDxf};

@@ -1,5 +1,6 @@
 #include "Platform/Drawing/Explode.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <set>
@@ -10,8 +11,6 @@
 namespace kv::drawing {
 
 namespace {
-
-constexpr int kDeepestNesting = 32;
 
 // An affine placement: the columns of its axes and its origin.
 struct Placement {
@@ -59,11 +58,11 @@ class CExploder {
     for (const Entity& entity : entities) {
       if (entity.shape != Shape::Insert) {
         if (++m_count > kMostShapes) return false;
-        if (m_take) (*m_take)(Placed(entity, placement, from));
+        if (m_take) Take(Placed(entity, placement, from));
         continue;
       }
       const auto block = m_drawing.blocks.find(entity.insert.block);
-      if (block == m_drawing.blocks.end() || depth >= kDeepestNesting || !m_open.insert(&block->second).second) continue;
+      if (block == m_drawing.blocks.end() || !Enters(block->second, depth)) continue;
       const Inherited inherited = Inheriting(entity, from);
       const Insert& insert = entity.insert;
       // Counted before walking, so a huge array is refused without being walked.
@@ -80,7 +79,50 @@ class CExploder {
   }
   std::size_t Count() const { return m_count; }
 
+  // What the walk left out, for the import's message; empty when it placed every reference.
+  std::string Notes() const {
+    std::string notes;
+    char line[512];
+    if (m_tooDeep) {
+      std::snprintf(line, sizeof line, texts::kNestedTooDeep, kDeepestNesting, m_tooDeep, m_firstTooDeep.substr(0, 200).c_str());
+      notes = line;
+    }
+    if (m_beyondReach) {
+      std::snprintf(line, sizeof line, texts::kBeyondReach, m_beyondReach);
+      notes += (notes.empty() ? "" : "\n") + std::string(line);
+    }
+    if (!m_insertingThemselves.empty()) {
+      std::string names;
+      for (const std::string& name : m_insertingThemselves) names += (names.empty() ? "" : ", ") + name;
+      if (names.size() > 300) names = names.substr(0, 300) + "...";
+      std::snprintf(line, sizeof line, texts::kInsertsItself, names.c_str());
+      notes += (notes.empty() ? "" : "\n") + std::string(line);
+    }
+    return notes;
+  }
+
  private:
+  // Whether a reference at this depth enters its block: not beyond the deepest nesting, and not
+  // into a block it is already inside (one that inserts itself, directly or through others).
+  bool Enters(const Block& block, int depth) {
+    if (depth >= kDeepestNesting) {
+      if (!m_tooDeep++) m_firstTooDeep = block.name;
+      return false;
+    }
+    if (m_open.insert(&block).second) return true;
+    m_insertingThemselves.insert(block.name);
+    return false;
+  }
+
+  // A shape placed where no double reaches (huge coordinates or scales multiplied) is left out.
+  void Take(const Entity& placed) {
+    const auto finite = [](const Point& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); };
+    if (std::all_of(placed.points.begin(), placed.points.end(), finite) && std::isfinite(placed.height) &&
+        std::isfinite(placed.angle))
+      (*m_take)(placed);
+    else ++m_beyondReach;
+  }
+
   static Inherited Inheriting(const Entity& reference, const Inherited* from) {
     Inherited inherited{reference.layer, reference.colour};
     if (from && inherited.layer == "0") inherited.layer = from->layer;
@@ -106,6 +148,9 @@ class CExploder {
   const std::function<void(const Entity&)>* m_take;
   std::set<const Block*> m_open;
   std::size_t m_count = 0;
+  std::size_t m_tooDeep = 0, m_beyondReach = 0;
+  std::string m_firstTooDeep;
+  std::set<std::string> m_insertingThemselves;
 };
 
 }  // namespace
@@ -120,7 +165,9 @@ bool Explode(const Drawing& drawing, const std::function<void(const Entity&)>& t
     message = texts::kTooLarge;
     return false;
   }
-  CExploder(drawing, &take).Walk(drawing.entities, Scaling(drawing.metresPerUnit), nullptr, 0);
+  CExploder exploder(drawing, &take);
+  exploder.Walk(drawing.entities, Scaling(drawing.metresPerUnit), nullptr, 0);
+  message = exploder.Notes();
   return true;
 }
 
@@ -138,6 +185,24 @@ std::string UnreadMessage(const std::map<std::string, int>& unread) {
   if (kinds.empty()) return {};
   char message[2048];
   std::snprintf(message, sizeof message, texts::kUnreadKinds, kinds.substr(0, 1900).c_str());
+  return message;
+}
+
+std::string ImportMessage(const Drawing& drawing, const std::string& placing, const std::map<std::string, int>& unread,
+                          bool noShape) {
+  std::string message;
+  const auto add = [&](const std::string& line) {
+    if (!line.empty()) message += (message.empty() ? "" : "\n") + line;
+  };
+  if (drawing.paperSpace > 0) {
+    char line[256];
+    std::snprintf(line, sizeof line, texts::kPaperSpaceLeftOut, drawing.paperSpace);
+    add(line);
+  }
+  add(placing);
+  add(UnreadMessage(unread));
+  // Nothing came in, and nothing above says why.
+  if (noShape && message.empty()) message = texts::kEmptyDrawing;
   return message;
 }
 

@@ -12,9 +12,13 @@ namespace kv::drawing {
 
 // At most this many shapes come out of one drawing; a drawing that places more is refused.
 inline constexpr std::size_t kMostShapes = 20'000'000;
+// Block references are placed nested to this depth; deeper ones are left out and named.
+inline constexpr int kDeepestNesting = 64;
 
 // Each shape in the drawing's order, in world coordinates; false, and nothing more handed, when
-// the placed blocks would make more than the most shapes (a message says so).
+// the placed blocks would make more than the most shapes (the message says so). Otherwise the
+// message names what was left out (references nested too deep or into a block they are inside,
+// shapes placed beyond any coordinate a double holds), or is empty.
 bool Explode(const Drawing& drawing, const std::function<void(const Entity&)>& take, std::string& message);
 
 // The count of shapes Explode hands out, or more than the most when it would refuse.
@@ -26,5 +30,11 @@ namespace kv::drawing {
 
 // The message naming the kinds left out with their counts ("2 DIMENSION, 1 IMAGE"), or empty.
 std::string UnreadMessage(const std::map<std::string, int>& unread);
+
+// What an import says once the file is read and its blocks placed, a line each: the paper-space
+// entities left out, the references placing left out (Explode's message) and the kinds left out;
+// when no shape came in and none of these says why, that the drawing is empty; else empty.
+std::string ImportMessage(const Drawing& drawing, const std::string& placing, const std::map<std::string, int>& unread,
+                          bool noShape);
 
 }  // namespace kv::drawing

@@ -3,12 +3,17 @@
 // entities by kind, the layers, the import events, the layer's origin and scale, the model on screen.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
 
 #include "OstrelaBIM/Control/tests/methods/SitedControl.h"
 #include "OstrelaBIM/Document/tests/ImportedKinds.h"
 #include "OstrelaBIM/Render/IGFrame.h"
 #include "OstrelaBIM/Render/IGView.h"
+#include "Platform/Drawing/DrawingTexts.h"
+#include "Platform/Drawing/Explode.h"
+#include "Platform/Drawing/tests/DamagedPlans.h"
 #include "Platform/Ui/FileDialog.h"
 #include "Platform/Ui/MessageBox.h"
 #include "Platform/Ui/Runtime.h"
@@ -135,6 +140,51 @@ TEST_F(DrawingImportMethods, ImportToLayerWithNoPathAsksForTheLayersEntitiesAndP
   ASSERT_EQ(boxes.Texts().size(), 1u);
   EXPECT_TRUE(CallBool(1205, {CComVariant(LONG(2)), CComVariant(LONG(3))}));  // MakeZoom: everything, active pane
   Screenshot("methods-import-to-layer.png");
+}
+
+// Damaged files through Import (1004) and ImportToLayer (1005) with their paths: refused whole with
+// their message and the model as it was, or read with what was left out named; never a crash.
+TEST_F(DrawingImportMethods, DamagedFilesAreRefusedOrReadWithWhatWasLeftOutNamed) {
+  struct Case {
+    std::string what, bytes;
+    bool refused;
+    int entities;  // what comes in
+    std::string message;  // a part of the one message
+  };
+  std::vector<Case> cases;
+  for (const damaged_plans::Claim& claim : damaged_plans::CountClaims())
+    cases.push_back({claim.what, damaged_plans::WithEntities(claim.bytes), true, 0, kv::drawing::texts::kDamagedDxf});
+  char nested[256];
+  std::snprintf(nested, sizeof nested, kv::drawing::texts::kBlocksNestTooDeep, "B0", kv::drawing::kDeepestNesting);
+  cases.push_back({"a chain of a million blocks", damaged_plans::ChainOfBlocks(1'000'000), true, 0, nested});
+  cases.push_back({"blocks inserting themselves", damaged_plans::kInsertingThemselves, false, 2, "se insertan a s\xED mismos"});
+  cases.push_back({"only the end", damaged_plans::kOnlyEnd, false, 0, kv::drawing::texts::kEmptyDrawing});
+
+  const LONG layer = CurrentLayer("Plano", layer_flags::kVisible);
+  const fs::path path = m_folder / "damaged.dxf";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::ofstream(path, std::ios::binary) << c.bytes;
+    for (const bool intoLayer : {false, true}) {
+      SCOPED_TRACE(intoLayer ? "ImportToLayer" : "Import");
+      const int entities = Document().m_layers.GetEntityCount(), layers = Document().m_layers.GetLayerCount();
+      kv::MessageBoxScript boxes;
+      boxes.Answer(IDOK);
+      std::vector<double> origin{0, 0, 0}, scale{1, 1, 1};
+      const bool result = intoLayer ? CallBool(kImportToLayer, {CComVariant(path.c_str()), CComVariant(layer),
+                                                                CComVariant(origin.data()), CComVariant(scale.data()),
+                                                                CComVariant(LONG(0))})
+                                    : CallBool(kImport, {CComVariant(path.c_str())});
+      // The drawing import answers TRUE once started; the import into a layer, when the file was read.
+      EXPECT_EQ(result, !intoLayer || !c.refused);
+      ASSERT_EQ(boxes.Texts().size(), 1u);
+      EXPECT_NE(boxes.Texts()[0].Find(c.message.c_str()), -1) << boxes.Texts()[0].GetString();
+      EXPECT_EQ(Document().m_layers.GetEntityCount() - entities, c.entities);
+      if (c.refused) {
+        EXPECT_EQ(Document().m_layers.GetLayerCount(), layers);
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // libFuzzer target of the drawing converter's reader: any bytes as an exchange file. The reader
 // ends; a refused file says why and leaves the drawing as it was; one that reads places its
 // blocks within the bound on shapes, every shape with finite coordinates. Seeded with
-// tests/fuzz/seeds (plans written by ezdxf of each version and by our own writer).
+// tests/fuzz/seeds (plans written by ezdxf of each version, one with layouts, a drawing written by
+// our own writer, and a damaged file of each kind: count claims, nesting, blocks inserting
+// themselves, only EOF); run with -dict=Platform/Drawing/tests/fuzz/dxf.dict.
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
