@@ -133,8 +133,9 @@ BOOL CIGDoc::ImportDrawingFile(const CString& path, CWnd* parent) {
     std::map<std::string, CLayer*> byName;
     // A layer frozen or off in the file comes in hidden.
     for (const kv::drawing::Layer& layer : layers.layers)
-      byName[layer.name] = FindOrCreateLayer(layer.name.c_str(), IndexOfFileColour(m_colours, layer.colour, layer.trueColour),
-                                             layer.frozen || layer.off ? 0 : kNewLayerFlags);
+      byName[layer.name] =
+          FindOrCreateLayer(layer.name.c_str(), IndexOfFileColour(m_colours, layer.colour, layer.trueColour),
+                            layer.frozen || layer.off ? 0 : kNewLayerFlags);
     for (std::size_t i = 0; i < brought.size(); ++i) {
       CLayer*& layer = byName[layers.layerOfEach[i]];
       if (!layer) layer = FindOrCreateLayer(layers.layerOfEach[i].c_str(), kDefaultLayerColour, kNewLayerFlags);
