@@ -663,6 +663,9 @@ class CIGDoc : public CViewDocument,
                            const std::function<void(const CString&)>& import);
   // After an import: views, the layers page, panels, modified, every cached drawing.
   void RefreshAfterImport();
+  // An entity of a drawing file added to the layer with the colour the file gives it; one of a
+  // layer hidden in the file is hidden itself when the layer is shown. False when refused.
+  bool AddDrawingEntity(CEntity* entity, CLayer* layer, bool hidden);
   // The entities a drawing file brings, each placed by the matrix, appended to `entities` (and,
   // when asked, the name of each one's layer and the file's layers); false when the file could
   // not be read (which is said). The kinds the model has no entity for are named in one message.
@@ -670,6 +673,7 @@ class CIGDoc : public CViewDocument,
   struct DrawingFileLayers {
     std::vector<kv::drawing::Layer> layers;
     std::vector<std::string> layerOfEach;
+    std::vector<bool> onHiddenLayer;  // each entity's layer frozen or off in the file
   };
   bool ReadDrawingFile(const CString& path, const CMat4x4& placement, std::vector<std::unique_ptr<CEntity>>& entities,
                        kv::CProgressDlg* progress = nullptr, DrawingFileLayers* layers = nullptr);

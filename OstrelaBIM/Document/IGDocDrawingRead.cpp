@@ -1,5 +1,7 @@
 // A drawing file read for the model's imports through the platform's converter: each shape the
 // model's entity of its kind, placed by the import's matrix, the file's units already metres.
+#include <set>
+
 #include "OstrelaBIM/Document/IGDoc.h"
 #include "OstrelaBIM/Exchange/DrawingShapes.h"
 #include "OstrelaBIM/Exchange/DrawingWriters.h"
@@ -40,12 +42,16 @@ bool CIGDoc::ReadDrawingFile(const CString& path, const CMat4x4& placement,
     return false;
   }
   Advance(progress, kReadDone);
+  const std::set<std::string> hidden = kv::drawing::HiddenLayers(drawing);
   if (layers) layers->layers.insert(layers->layers.end(), drawing.layers.begin(), drawing.layers.end());
   std::map<std::string, int> unread = drawing.unread;
   for (std::size_t i = 0; i < shapes.size(); ++i) {
-    if (std::unique_ptr<CEntity> entity = EntityOfShape(shapes[i], &placement)) {
+    if (std::unique_ptr<CEntity> entity = EntityOfShape(shapes[i], &placement, m_colours)) {
       entities.push_back(std::move(entity));
-      if (layers) layers->layerOfEach.push_back(shapes[i].layer);
+      if (layers) {
+        layers->layerOfEach.push_back(shapes[i].layer);
+        layers->onHiddenLayer.push_back(hidden.count(shapes[i].layer) > 0);
+      }
     } else {
       ++unread[shapes[i].kind];
     }

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 #include <system_error>
+#include <utility>
 
 #include "OstrelaBIM/Document/IGDoc.h"
 #include "OstrelaBIM/Document/ImportLog.h"
@@ -130,18 +131,35 @@ BOOL CIGDoc::ImportDrawingFile(const CString& path, CWnd* parent) {
   DrawingFileLayers layers;
   if (ReadDrawingFile(path, CMat4x4(), brought, shown ? &progress : nullptr, &layers)) {
     std::map<std::string, CLayer*> byName;
+    // A layer frozen or off in the file comes in hidden.
     for (const kv::drawing::Layer& layer : layers.layers)
-      byName[layer.name] = FindOrCreateLayer(layer.name.c_str(), short(layer.colour), kNewLayerFlags);
+      byName[layer.name] =
+          FindOrCreateLayer(layer.name.c_str(), IndexOfFileColour(m_colours, layer.colour, layer.trueColour),
+                            layer.frozen || layer.off ? 0 : kNewLayerFlags);
     for (std::size_t i = 0; i < brought.size(); ++i) {
       CLayer*& layer = byName[layers.layerOfEach[i]];
       if (!layer) layer = FindOrCreateLayer(layers.layerOfEach[i].c_str(), kDefaultLayerColour, kNewLayerFlags);
-      if (AddEntity(brought[i].get(), true, layer, 0)) brought[i].release();
+      if (AddDrawingEntity(brought[i].get(), layer, layers.onHiddenLayer[i])) brought[i].release();
     }
   }
   FitViews(wasEmpty);
   RefreshAfterImport();
   FireImportEvent(*this, path, kDrawingImport, kPhaseEnd);
   return TRUE;
+}
+
+// What a new entity is given (ApplyCurrentProperties) made the file's colour for this one; an
+// entity of a hidden layer that lands in a shown one is hidden itself, so the plan shows as drawn.
+bool CIGDoc::AddDrawingEntity(CEntity* entity, CLayer* layer, bool hidden) {
+  const DWORD hide = hidden && layer->IsVisible(0) ? entity_flags::kHidden : 0;
+  const short colour = std::exchange(m_newEntityColour, entity->GetColor());
+  const DWORD on = std::exchange(m_newEntityFlagsOn, m_newEntityFlagsOn | hide);
+  const DWORD off = std::exchange(m_newEntityFlagsOff, m_newEntityFlagsOff & ~hide);
+  const bool added = AddEntity(entity, true, layer, 0) != 0;
+  m_newEntityColour = colour;
+  m_newEntityFlagsOn = on;
+  m_newEntityFlagsOff = off;
+  return added;
 }
 
 CMat4x4 CIGDoc::ImportPlacement(const double* origin, const double* scale) {
@@ -182,13 +200,14 @@ BOOL CIGDoc::ImportToLayer(const CString& path, int layerHandle, const double* o
   if (files.empty()) return FALSE;
   const CMat4x4 placement = ImportPlacement(origin, scale);
   std::vector<std::unique_ptr<CEntity>> brought;
+  DrawingFileLayers layers;
   bool read = false;
   for (const CString& file : files) {
     kv::CProgressDlg progress;
     const bool shown = kv::ToolkitRunning() && progress.Create(nullptr);
     if (shown) progress.SetRange(0, 100);
     m_lastInputOutputFileName = file;
-    read |= ReadDrawingFile(file, placement, brought, shown ? &progress : nullptr);
+    read |= ReadDrawingFile(file, placement, brought, shown ? &progress : nullptr, &layers);
   }
   if (!read) return FALSE;
   if (!brought.empty()) {
@@ -196,8 +215,8 @@ BOOL CIGDoc::ImportToLayer(const CString& path, int layerHandle, const double* o
     // The host may have removed the layer itself while it answered the removal.
     CLayer* layer = m_layers.FindLayer(layerHandle);
     if (!layer) return FALSE;
-    for (std::unique_ptr<CEntity>& entity : brought)
-      if (AddEntity(entity.get(), true, layer, 0)) entity.release();
+    for (std::size_t i = 0; i < brought.size(); ++i)
+      if (AddDrawingEntity(brought[i].get(), layer, layers.onHiddenLayer[i])) brought[i].release();
   }
   RefreshAfterImport();
   return TRUE;

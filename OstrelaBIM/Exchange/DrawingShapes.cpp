@@ -7,11 +7,10 @@
 #include "OstrelaBIM/Geometry/Mat4x4.h"
 #include "OstrelaBIM/Linear/Line.h"
 #include "OstrelaBIM/Linear/Point3D.h"
+#include "OstrelaBIM/Model/ColorTable.h"
 #include "OstrelaBIM/Model/Face3D.h"
 
 namespace {
-
-constexpr short kByLayer = 256;
 
 CVector Placed(const kv::drawing::Point& p, const CMat4x4* placement) {
   const CVector v(p.x, p.y, p.z);
@@ -20,7 +19,8 @@ CVector Placed(const kv::drawing::Point& p, const CMat4x4* placement) {
 
 }  // namespace
 
-std::unique_ptr<CEntity> EntityOfShape(const kv::drawing::Entity& shape, const CMat4x4* placement) {
+std::unique_ptr<CEntity> EntityOfShape(const kv::drawing::Entity& shape, const CMat4x4* placement,
+                                       const CColorTable& colours) {
   using kv::drawing::Shape;
   std::vector<CVector> points;
   points.reserve(shape.points.size());
@@ -54,6 +54,6 @@ std::unique_ptr<CEntity> EntityOfShape(const kv::drawing::Entity& shape, const C
     case Shape::Point: entity = std::make_unique<CPoint3D>(points[0], 0); break;
     case Shape::Insert: return nullptr;
   }
-  entity->SetColor(shape.colour >= 1 && shape.colour <= 255 ? short(shape.colour) : kByLayer);
+  entity->SetColor(IndexOfFileColour(colours, shape.colour, shape.trueColour));
   return entity;
 }

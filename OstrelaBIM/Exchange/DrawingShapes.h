@@ -8,8 +8,10 @@
 #include "OstrelaBIM/Model/Entity.h"
 #include "Platform/Drawing/Drawing.h"
 
+class CColorTable;
 class CMat4x4;
 
-// The entity of the shape with its colour (by layer when it has none), or none for a shape the
-// model has no kind for.
-std::unique_ptr<CEntity> EntityOfShape(const kv::drawing::Entity& shape, const CMat4x4* placement);
+// The entity of the shape with its colour (a true colour as the table's nearest entry, by layer
+// when it has none), or none for a shape the model has no kind for.
+std::unique_ptr<CEntity> EntityOfShape(const kv::drawing::Entity& shape, const CMat4x4* placement,
+                                       const CColorTable& colours);

@@ -271,6 +271,11 @@ bool CColorTable::ChooseColor(CWnd* parent, short& index, bool allowLayerAndBloc
   return index >= 0;
 }
 
+short IndexOfFileColour(const CColorTable& table, int index, int trueColour) {
+  if (trueColour >= 0) return table.FindIndex(RGB(BYTE(trueColour >> 16), BYTE(trueColour >> 8), BYTE(trueColour)));
+  return index >= 1 && index <= 255 ? short(index) : CColorTable::kByLayer;
+}
+
 bool ParseColorText(const char* text, COLORREF& rgb) {
   if (!text || std::strlen(text) != 9) return false;
   // Each pair is read up to its first character that is not a hexadecimal digit.

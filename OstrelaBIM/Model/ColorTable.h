@@ -132,6 +132,11 @@ class CColorTable : public CObject {
   int m_modified = 0;
 };
 
+// A drawing file's colour as the index a model or drawing holds: for a true colour (0xRRGGBB,
+// negative for none) the table's nearest entry by FindIndex, else the index when it is 1 to 255,
+// else by layer.
+short IndexOfFileColour(const CColorTable& table, int index, int trueColour);
+
 // "#AARRGGBB" (exactly 9 characters) as A·2^24 + B·2^16 + G·2^8 + R; false for any other length.
 bool ParseColorText(const char* text, COLORREF& rgb);
 // H, L and S bytes packed low to high; single-precision like the stored palettes expect.

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <set>
 
 #include "OstrelaCAD/Engine/DatosGraficos.h"
 #include "OstrelaCAD/Engine/OpenDWG.h"
@@ -11,6 +12,7 @@
 #include "OstrelaCAD/Entities/Linea.h"
 #include "OstrelaCAD/Entities/MTexto.h"
 #include "OstrelaCAD/Entities/Texto.h"
+#include "OstrelaBIM/Model/ColorTable.h"
 #include "Platform/Drawing/DrawingTexts.h"
 #include "Platform/Drawing/DxfReader.h"
 #include "Platform/Drawing/Explode.h"
@@ -38,19 +40,19 @@ short EstiloDeTipoLinea(const std::string& tipo) {
   return 0;
 }
 
-short ColorDeEntidad(int color) { return color >= 1 && color <= 255 ? short(color) : kPorCapa; }
-
-tagLOGDRAWPROP Propiedades(int color, short estilo) {
+tagLOGDRAWPROP Propiedades(short color, short estilo) {
   tagLOGDRAWPROP props;
-  props.colorLinea = props.colorRelleno = ColorDeEntidad(color);
+  props.colorLinea = props.colorRelleno = color;
   props.estiloLinea = estilo;
   props.estiloRelleno = 0;
   return props;
 }
 
-// The entity of a shape, or none for a shape the drawing has no kind for.
-std::unique_ptr<CEntidad> EntidadDe(const drawing::Entity& forma) {
-  const tagLOGDRAWPROP props = Propiedades(forma.colour, EstiloDeTipoLinea(forma.lineType));
+// The entity of a shape, or none for a shape the drawing has no kind for; the drawing holds colour
+// indexes, a true colour comes as the palette's nearest one.
+std::unique_ptr<CEntidad> EntidadDe(const drawing::Entity& forma, const CColorTable& colores) {
+  const tagLOGDRAWPROP props =
+      Propiedades(IndexOfFileColour(colores, forma.colour, forma.trueColour), EstiloDeTipoLinea(forma.lineType));
   std::vector<double> xyz;
   for (const drawing::Point& p : forma.points) xyz.insert(xyz.end(), {p.x, p.y, p.z});
   const int n = int(forma.points.size());
@@ -106,14 +108,15 @@ int COpenDWG::Importar(CDatosGraficos& motor, const CString& ruta, CCapa* destin
   }
   Posicion(progreso, kFinLectura);
 
-  // Every layer of the file, found by name or made with its colour and line style.
+  // Every layer of the file, found by name or made with its colour, line style and state.
   std::map<std::string, CCapa*> capas;
   if (!destino)
     for (const drawing::Layer& capa : dibujo.layers) {
       CCapa* existente = motor.BuscaCapaPorNombre(capa.name.c_str());
       if (!existente) {
-        const tagLOGDRAWPROP props = Propiedades(capa.colour, EstiloDeTipoLinea(capa.lineType));
-        existente = motor.NuevaCapa(capa.name.c_str(), 0, &props);
+        const tagLOGDRAWPROP props = Propiedades(IndexOfFileColour(motor.m_tablaColores, capa.colour, capa.trueColour),
+                                                 EstiloDeTipoLinea(capa.lineType));
+        existente = motor.NuevaCapa(capa.name.c_str(), capa.frozen || capa.off ? kCFlagOculta : 0, &props);
       }
       capas[capa.name] = existente;
     }
@@ -125,9 +128,18 @@ int COpenDWG::Importar(CDatosGraficos& motor, const CString& ruta, CCapa* destin
     return capas[nombre] = nueva;
   };
 
+  // A hidden layer's entity is hidden itself where it lands in a shown layer (the import's layer,
+  // one of the drawing's).
+  const std::set<std::string> ocultas = drawing::HiddenLayers(dibujo);
+  const auto anade = [&](std::unique_ptr<CEntidad> entidad, const std::string& nombreCapa) {
+    CCapa* capa = capaDe(nombreCapa);
+    if (ocultas.count(nombreCapa) && !(capa->m_flags & kCFlagOculta)) entidad->m_flags |= kEFlagOculta;
+    motor.AnadeEntidad(entidad.release(), capa);
+  };
   std::map<std::string, int> sinTipo = dibujo.unread;
   for (std::size_t i = 0; i < formas.size(); ++i) {
-    if (std::unique_ptr<CEntidad> entidad = EntidadDe(formas[i])) motor.AnadeEntidad(entidad.release(), capaDe(formas[i].layer));
+    if (std::unique_ptr<CEntidad> entidad = EntidadDe(formas[i], motor.m_tablaColores))
+      anade(std::move(entidad), formas[i].layer);
     else ++sinTipo[formas[i].kind];
     if (i % kEntidadesPorPaso == 0)
       Posicion(progreso, kFinLectura + int((kFinEntidades - kFinLectura) * (i + 1) / formas.size()));

@@ -2,6 +2,7 @@
 // A drawing as the exchange formats hand it over, apart from either engine: layers, blocks and
 // the entities of the model space. Texts are Windows-1252, as every text inside the system.
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,9 @@ struct Point {
 // Colour indexes of the format: 1 to 255, 0 by block, 256 by layer.
 inline constexpr int kByBlock = 0, kByLayer = 256;
 
+// A true colour (group 420) as 0xRRGGBB; it stands for the index colour when present.
+inline constexpr int kNoTrueColour = -1;
+
 struct Layer {
   std::string name;
   int colour = 7;
@@ -22,6 +26,7 @@ struct Layer {
   // Layer states: a frozen layer (flag 1 of group 70) or an off one (a negative colour) is not
   // shown, its entities kept.
   bool frozen = false, off = false;
+  int trueColour = kNoTrueColour;
 };
 
 // What an engine is handed. Curves come as polylines, faces with 3 or 4 corners, and a block
@@ -44,6 +49,7 @@ struct Entity {
   std::string kind;  // the file's name of the entity ("LINE", "ARC", "HATCH" ...)
   std::string layer = "0";
   int colour = kByLayer;
+  int trueColour = kNoTrueColour;
   std::string lineType;  // empty: the layer's
   std::vector<Point> points;  // a polyline's vertices, a face's corners, a text's or a point's place
   bool closed = false;
@@ -70,5 +76,13 @@ struct Drawing {
   // Entities of paper space (a layout's sheet), left out.
   int paperSpace = 0;
 };
+
+// The names of the layers a frozen or off state hides: an engine shows their entities nowhere.
+inline std::set<std::string> HiddenLayers(const Drawing& drawing) {
+  std::set<std::string> hidden;
+  for (const Layer& layer : drawing.layers)
+    if (layer.frozen || layer.off) hidden.insert(layer.name);
+  return hidden;
+}
 
 }  // namespace kv::drawing

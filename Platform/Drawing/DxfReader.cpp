@@ -15,13 +15,13 @@
 #include <istream>
 #include <streambuf>
 
-#include "Platform/Core/Encoding.h"
 #include "Platform/Core/Shell.h"
 #include "Platform/Core/String.h"
 #include "Platform/Drawing/BlockNesting.h"
 #include "Platform/Drawing/CountClaims.h"
 #include "Platform/Drawing/Curves.h"
 #include "Platform/Drawing/DrawingTexts.h"
+#include "Platform/Drawing/DxfCharacters.h"
 #include "Platform/Drawing/Explode.h"
 #include "Platform/Drawing/PaperSpace.h"
 
@@ -36,13 +36,15 @@ constexpr int kLargestGroupCode = 1071;
 // Line lengths dxflib reads whole.
 constexpr std::size_t kLongestLine = 1000;
 
-// Polyline flags.
+// Layer, attribute and polyline flags.
+constexpr int kFrozen = 1;
+constexpr int kInvisible = 1;
 constexpr int kClosed = 1, kClosedInN = 32, kMesh = 16, kPolyface = 64, kSplineFrame = 16, kFaceRecord = 128;
 
 // The kinds read into a shape; every other entity is counted by its name.
 const std::set<std::string, std::less<>> kKindsRead = {"POINT", "LINE", "ARC", "CIRCLE", "ELLIPSE", "LWPOLYLINE",
                                                        "POLYLINE", "SPLINE", "INSERT", "SOLID", "TRACE", "3DFACE",
-                                                       "TEXT", "MTEXT", "HATCH"};
+                                                       "TEXT", "MTEXT", "HATCH", "ATTRIB"};
 // Words of the file's structure inside the entity sections.
 const std::set<std::string, std::less<>> kStructure = {"SECTION", "ENDSEC", "EOF", "BLOCK", "ENDBLK", "VERTEX", "SEQEND"};
 
@@ -161,9 +163,11 @@ class CDrawingBuilder : public DL_CreationAdapter {
   void addLayer(const DL_LayerData& data) override {
     Layer layer;
     layer.name = Text(data.name);
+    // An off layer gives its colour negative.
     const int colour = std::abs(attributes.getColor());
     layer.colour = colour >= 1 && colour <= 255 ? colour : 7;
-    layer.frozen = data.flags & 1;
+    layer.trueColour = TrueColour();
+    layer.frozen = data.flags & kFrozen;
     layer.off = attributes.getColor() < 0;
     const std::string lineType = attributes.getLinetype();
     if (!lineType.empty() && lineType != "BYLAYER") layer.lineType = Text(lineType);
@@ -274,7 +278,7 @@ class CDrawingBuilder : public DL_CreationAdapter {
   void add3dFace(const DL_3dFaceData& data) override { AddCorners(data, "3DFACE", false); }
 
   void addText(const DL_TextData& data) override {
-    Entity entity = Started(Shape::Text, "TEXT");
+    Entity entity = Started(Shape::Text, m_finishing == "ATTRIB" ? "ATTRIB" : "TEXT");
     // Aligned texts are placed at their second point.
     const bool aligned = data.hJustification != 0 || data.vJustification != 0;
     entity.points = {ObjectToWorld(aligned ? At(data.apx, data.apy, data.apz) : At(data.ipx, data.ipy, data.ipz), Extrusion())};
@@ -282,6 +286,10 @@ class CDrawingBuilder : public DL_CreationAdapter {
     entity.height = Finite(data.height);
     entity.angle = Finite(data.angle) / kDegrees;
     Keep(std::move(entity));
+  }
+  // An attribute of a reference is a text where the file places it; an invisible one is not shown.
+  void addAttribute(const DL_AttributeData& data) override {
+    if (!(m_dxf.getIntValue(70, 0) & kInvisible)) addText(data);
   }
   void addMText(const DL_MTextData& data) override {
     Entity entity = Started(Shape::Text, "MTEXT");
@@ -351,8 +359,10 @@ class CDrawingBuilder : public DL_CreationAdapter {
   // An entity the last group 0 ended: counted when it lay in paper space or is of a kind not read.
   void CountFinished() {
     if ((m_section != "ENTITIES" && m_section != "BLOCKS") || m_reading.empty() || kStructure.count(m_reading)) return;
+    // A block's attribute definitions are not drawn where it is placed: its references' attributes are.
+    const bool definition = m_section == "BLOCKS" && m_reading == "ATTDEF";
     if (m_space.Finished()) ++m_drawing.paperSpace;
-    else if (!kKindsRead.count(m_reading)) ++m_drawing.unread[m_reading];
+    else if (!kKindsRead.count(m_reading) && !definition) ++m_drawing.unread[m_reading];
   }
 
   // dxflib passes over the face records of a polyface mesh: their vertex indices are kept here.
@@ -366,18 +376,7 @@ class CDrawingBuilder : public DL_CreationAdapter {
     m_faceIndices = {};
   }
 
-  std::string Text(const std::string& raw) const {
-    std::string text = m_utf8 ? kv::Utf8ToCp1252(raw) : raw;
-    // Characters written as \U+XXXX.
-    for (std::size_t at = text.find("\\U+"); at != std::string::npos; at = text.find("\\U+", at + 1)) {
-      if (at + 7 > text.size()) break;
-      const std::string hex = text.substr(at + 3, 4);
-      if (hex.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos) continue;
-      const char c = kv::CodePointToCp1252(char32_t(std::stoul(hex, nullptr, 16)));
-      text.replace(at, 7, 1, c ? c : '?');
-    }
-    return text;
-  }
+  std::string Text(const std::string& raw) const { return FileTextToCp1252(raw, m_utf8); }
   static std::string TextWithCodes(std::string text) {
     static constexpr std::pair<const char*, char> kCodes[] = {
         {"%%c", '\xD8'}, {"%%C", '\xD8'}, {"%%d", '\xB0'}, {"%%D", '\xB0'}, {"%%p", '\xB1'}, {"%%P", '\xB1'}, {"%%%", '%'}};
@@ -400,6 +399,7 @@ class CDrawingBuilder : public DL_CreationAdapter {
         case 'P': plain += '\n'; break;
         case '~': plain += ' '; break;
         case '\\': case '{': case '}': plain += code; break;
+        case 'U': plain += "\\U"; break;  // a character's escape, kept
         case 'L': case 'l': case 'O': case 'o': case 'K': case 'k': break;
         case 'S': {  // stacked a^b or a/b, up to ';'
           const std::size_t end = text.find(';', i);
@@ -429,6 +429,11 @@ class CDrawingBuilder : public DL_CreationAdapter {
     return points;
   }
 
+  // The true colour of the record being read, when it has one.
+  int TrueColour() const {
+    const int rgb = m_dxf.getIntValue(420, kNoTrueColour);
+    return rgb >= 0 && rgb <= 0xFFFFFF ? rgb : kNoTrueColour;
+  }
   Entity Started(Shape shape, const std::string& kind) const {
     Entity entity;
     entity.shape = shape;
@@ -437,6 +442,7 @@ class CDrawingBuilder : public DL_CreationAdapter {
     if (entity.layer.empty()) entity.layer = "0";
     entity.colour = attributes.getColor();
     if (entity.colour < 0 || entity.colour > 256) entity.colour = kByLayer;
+    entity.trueColour = TrueColour();
     const std::string lineType = attributes.getLinetype();
     if (lineType != "BYLAYER" && lineType != "BYBLOCK") entity.lineType = Text(lineType);
     return entity;

@@ -1,7 +1,7 @@
 #pragma once
 // Reads an ASCII drawing-exchange file (versions R12 to 2018) through dxflib into a Drawing: its
-// layers with their colours and line types, its blocks and the entities of its model space, the
-// curves already as polylines. A file that is damaged or cut short is refused whole.
+// layers with their colours, line types and states, its blocks and the entities of its model
+// space, the curves already as polylines. A file that is damaged or cut short is refused whole.
 #include <string>
 #include <string_view>
 

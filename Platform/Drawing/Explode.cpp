@@ -47,8 +47,15 @@ Placement PlacementOf(const Insert& insert, const Point& base, int column, int r
 
 struct Inherited {
   std::string layer;
-  int colour = kByLayer;
+  int colour = kByLayer, trueColour = kNoTrueColour;
 };
+
+// A by-block colour is the reference's, its true colour included; a true colour of its own stands.
+void TakeColour(int& colour, int& trueColour, const Inherited& from) {
+  if (colour != kByBlock || trueColour != kNoTrueColour) return;
+  colour = from.colour;
+  trueColour = from.trueColour;
+}
 
 class CExploder {
  public:
@@ -124,16 +131,16 @@ class CExploder {
   }
 
   static Inherited Inheriting(const Entity& reference, const Inherited* from) {
-    Inherited inherited{reference.layer, reference.colour};
+    Inherited inherited{reference.layer, reference.colour, reference.trueColour};
     if (from && inherited.layer == "0") inherited.layer = from->layer;
-    if (from && inherited.colour == kByBlock) inherited.colour = from->colour;
+    if (from) TakeColour(inherited.colour, inherited.trueColour, *from);
     return inherited;
   }
   static Entity Placed(const Entity& entity, const Placement& placement, const Inherited* from) {
     Entity placed = entity;
     for (Point& p : placed.points) p = placement.Apply(p);
     if (from && placed.layer == "0") placed.layer = from->layer;
-    if (from && placed.colour == kByBlock) placed.colour = from->colour;
+    if (from) TakeColour(placed.colour, placed.trueColour, *from);
     if (placed.shape == Shape::Text) {
       const double a = entity.angle * M_PI / 180;
       const Point along = placement.Turn({std::cos(a), std::sin(a), 0});
