@@ -31,14 +31,19 @@ CElemento* Colocar(ProyectoRed& red, const char* simbolo, double x, double y) {
 
 void Tramo(ProyectoRed& red, Punto desde, Punto hasta) { DibujarTramoTuberia(*red.proyecto, desde, hasta, kToleranciaTramo); }
 
+// A compressor at the origin given its flow and pressure by hand, as in its dialog.
+void Compresor(ProyectoRed& red, double caudal, double presion) {
+  auto* compresor = static_cast<CElmCompresor*>(Colocar(red, "KVRF_COMPRESOR", 0, 0));
+  compresor->m_bValoresManuales = 1;
+  compresor->m_dCaudalAportado = caudal;
+  compresor->m_dPresionMaxima = presion;
+}
+
 // The first journey's: a compressor given 1,000 l/min and 7 bar, a point of consumption taking 500,
 // the runs between them.
 void RedPequena(ProyectoRed& red) {
   Serie(red);
-  auto* compresor = static_cast<CElmCompresor*>(Colocar(red, "KVRF_COMPRESOR", 0, 0));
-  compresor->m_bValoresManuales = 1;
-  compresor->m_dCaudalAportado = 1000;
-  compresor->m_dPresionMaxima = 7;
+  Compresor(red, 1000, 7);
   static_cast<CElmAparato*>(Colocar(red, "KVRF_CONECTOR", 6, -4))->m_dConsumo = 500;
   Tramo(red, {0, 0}, {6, 0});
   Tramo(red, {6, 0}, {6, -4});
@@ -48,10 +53,7 @@ void RedPequena(ProyectoRed& red) {
 // consumers, one of them behind a level change, and a drop line hung on a run.
 void RedCompleta(ProyectoRed& red) {
   Serie(red);
-  auto* compresor = static_cast<CElmCompresor*>(Colocar(red, "KVRF_COMPRESOR", 0, 0));
-  compresor->m_bValoresManuales = 1;
-  compresor->m_dCaudalAportado = 2000;
-  compresor->m_dPresionMaxima = 8;
+  Compresor(red, 2000, 8);
   const struct {
     const char* simbolo;
     Punto punto;
