@@ -1,7 +1,10 @@
 // "Calcular" over generated networks of about 1,000, 10,000 and 100,000 elements, each beside one
 // sgConstruyeArbolEx of the same drawing in the same run: the whole calculation should grow at most
 // twelvefold per tenfold network, and at 10,000 elements cost at most fifteen times the engine's tree
-// (`ratio_to_floor` ≤ 15).
+// (`ratio_to_floor` ≤ 15). The tree is the floor because a calculation can do no less than it: it
+// reads every entity of the network once and asks the connection grid once for each, to learn what
+// is joined to what, which every later step walks; and it meets the same memory, so the ratio
+// across the sizes tells a calculation's own growth from the machine's.
 #include <benchmark/benchmark.h>
 
 #include "OstrelaCAD/OstrelaCAD.h"
