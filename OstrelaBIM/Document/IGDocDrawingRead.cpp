@@ -41,18 +41,20 @@ bool CIGDoc::ReadDrawingFile(const CString& path, const CMat4x4& placement,
   }
   Advance(progress, kReadDone);
   if (layers) layers->layers.insert(layers->layers.end(), drawing.layers.begin(), drawing.layers.end());
-  std::map<std::string, int> unread = drawing.unread;
+  kv::drawing::Leftovers leftovers;
+  leftovers.kinds = drawing.unread;
   for (std::size_t i = 0; i < shapes.size(); ++i) {
-    if (std::unique_ptr<CEntity> entity = EntityOfShape(shapes[i], &placement)) {
+    std::vector<std::unique_ptr<CEntity>> made = EntitiesOfShape(shapes[i], &placement);
+    if (made.empty()) ++leftovers.kinds[shapes[i].kind];
+    else leftovers.Took(shapes[i], true);
+    for (std::unique_ptr<CEntity>& entity : made) {
       entities.push_back(std::move(entity));
       if (layers) layers->layerOfEach.push_back(shapes[i].layer);
-    } else {
-      ++unread[shapes[i].kind];
     }
     if (i % kShapesPerStep == 0) Advance(progress, kReadDone + int((kAllDone - kReadDone) * (i + 1) / shapes.size()));
   }
   Advance(progress, kAllDone);
-  if (const std::string message = kv::drawing::UnreadMessage(unread); !message.empty())
+  if (const std::string message = leftovers.Message(); !message.empty())
     AfxMessageBox(message.c_str(), MB_OK | MB_ICONINFORMATION);
   return true;
 }

@@ -27,4 +27,15 @@ namespace kv::drawing {
 // The message naming the kinds left out with their counts ("2 DIMENSION, 1 IMAGE"), or empty.
 std::string UnreadMessage(const std::map<std::string, int>& unread);
 
+// What an engine left out of a drawing, or took with less than the file gives, for the one
+// message at the end: kinds it has no entity for, fills it drew as their outlines (by pattern)
+// and the widths of polylines (by kind), its polylines having none.
+struct Leftovers {
+  std::map<std::string, int> kinds, fills, widths;
+  // A shape taken: its width counted when it has one, its fill when only its outlines came in.
+  void Took(const Entity& shape, bool outlinesOnly);
+  // One line of each (see UnreadMessage), or empty.
+  std::string Message() const;
+};
+
 }  // namespace kv::drawing
