@@ -96,7 +96,8 @@ std::unique_ptr<CEntidad> TextoDe(const drawing::Entity& forma, const tagLOGDRAW
 constexpr double kUnidadPatron = 2;
 
 // A hatch of the file: the drawing's hatch over copies of its outlines, solid or of the pattern of
-// the drawing's table with the file's name; none for a pattern the table does not have.
+// the drawing's table with the file's name; none for a pattern the table does not have, or
+// outlines that bound nothing.
 std::unique_ptr<CEntidad> SombreadoDe(const drawing::Entity& forma, const tagLOGDRAWPROP& props) {
   int patron = forma.fill.solid ? kPatronSolido : 0;
   for (int i = kPatronSolido + 1; i < kNumeroPatrones && !patron; ++i)
@@ -119,6 +120,7 @@ std::unique_ptr<CEntidad> SombreadoDe(const drawing::Entity& forma, const tagLOG
   sombreado->AsignaEscala(forma.fill.scale / kUnidadPatron);
   sombreado->AsignaAnguloPatron(forma.fill.angle);
   sombreado->Regenerar();
+  if (sombreado->EsNula()) return nullptr;  // no outline it can fill
   return sombreado;
 }
 
