@@ -377,7 +377,10 @@ class CDrawingBuilder : public DL_CreationAdapter {
   // 5 fitted) and 73 (0 base line, 1 bottom, 2 middle, 3 top) place it by its second point
   // (group 11) unless both are 0; aligned and fitted ones run from the first point to the second.
   void PlaceText(Entity& entity, const DL_TextData& data) {
-    const Point first = At(data.ipx, data.ipy, data.ipz), second = At(data.apx, data.apy, data.apz), e = Extrusion();
+    // A text that names an alignment but gives no second point stands on its first.
+    const bool givesSecond = std::isfinite(data.apx) && std::isfinite(data.apy);
+    const Point first = At(data.ipx, data.ipy, data.ipz), e = Extrusion();
+    const Point second = givesSecond ? At(data.apx, data.apy, data.apz) : first;
     const int horizontal = data.hJustification, vertical = horizontal >= 3 ? 0 : data.vJustification;
     if ((horizontal == 3 || horizontal == 5) && std::hypot(second.x - first.x, second.y - first.y) > 1e-12) {
       entity.points = {ObjectToWorld(first, e), ObjectToWorld(second, e)};

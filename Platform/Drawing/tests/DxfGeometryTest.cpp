@@ -115,4 +115,21 @@ TEST(DxfGeometry, TextsOutlinesSplinesElevationsAndWidthsAreWhereEzdxfReadsThem)
   fs::remove_all(folder);
 }
 
+TEST(DxfGeometry, ATextAlignedWithoutItsSecondPointStandsOnItsFirst) {
+  for (const char* alignment : {"72\n1\n", "72\n2\n73\n3\n", "72\n5\n"}) {
+    SCOPED_TRACE(alignment);
+    const std::string file = std::string("0\nSECTION\n2\nENTITIES\n0\nTEXT\n8\n0\n10\n4\n20\n7\n30\n0\n40\n1\n1\nA\n") +
+                             alignment + "0\nENDSEC\n0\nEOF\n";
+    Drawing drawing;
+    const ReadResult read = ReadDxf(file, drawing);
+    ASSERT_TRUE(read.ok) << read.message;
+    ASSERT_EQ(drawing.entities.size(), 1u);
+    const Entity& text = drawing.entities[0];
+    ASSERT_FALSE(text.points.empty());
+    // Moved down to its base line by at most its height, 1.
+    EXPECT_NEAR(text.points[0].x, 4, 1e-9);
+    EXPECT_NEAR(text.points[0].y, 7, 1 + 1e-9);
+  }
+}
+
 }  // namespace
