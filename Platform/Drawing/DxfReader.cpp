@@ -112,6 +112,7 @@ class CDrawingBuilder : public DL_CreationAdapter {
   void Group(int code, const std::string& value) {
     if (m_reading == "VERTEX") KeepFaceRecord(code, value);
     if (code >= 40 && code <= 43) KeepWidth(code, value);
+    if (m_reading == "HATCH") KeepEdgeTurn(code, value);
     if (code == 0) {
       m_finishingWidth = std::exchange(m_width, 0.0);
       m_finishing = m_reading;
@@ -289,7 +290,7 @@ class CDrawingBuilder : public DL_CreationAdapter {
   }
   void addHatchEdge(const DL_HatchEdgeData& e) override {
     if (!m_hatchOpen) return;
-    std::vector<Point> part = HatchEdge(e);
+    std::vector<Point> part = HatchEdge(e, m_edgeCounterClockwise);
     // Edges join end to start; one that comes the other way round is turned.
     if (!m_loop.empty() && part.size() > 1 && !Near(part.front(), m_loop.back()) && Near(part.back(), m_loop.back()))
       std::reverse(part.begin(), part.end());
@@ -318,16 +319,16 @@ class CDrawingBuilder : public DL_CreationAdapter {
   // A hatch boundary's edge as the format defines it, in the hatch's object system: a line, an arc
   // or an elliptic arc counter-clockwise (group 73 set) or clockwise from its start, a spline, or
   // a polyline of (x, y, bulge) vertices closed by its last vertex's bulge.
-  static std::vector<Point> HatchEdge(const DL_HatchEdgeData& e) {
+  static std::vector<Point> HatchEdge(const DL_HatchEdgeData& e, bool counterClockwise) {
     std::vector<Point> part;
     switch (e.type) {
       case 1: part = {At(e.x1, e.y1, 0), At(e.x2, e.y2, 0)}; break;
       case 2:
       case 3: {
         // A clockwise edge gives its angles about the mirrored circle: it runs from -start to -end.
-        const double s = e.ccw ? 1 : -1;
+        const double s = counterClockwise ? 1 : -1;
         double from = s * Finite(e.angle1), to = s * Finite(e.angle2);
-        if (!e.ccw) std::swap(from, to);
+        if (!counterClockwise) std::swap(from, to);
         if (e.type == 2) {
           AppendArc(part, At(e.cx, e.cy, 0), Finite(e.radius), from, to);
         } else {
@@ -339,7 +340,7 @@ class CDrawingBuilder : public DL_CreationAdapter {
           if (std::fabs(to - from) >= 2 * M_PI - 1e-9) end = start + 2 * M_PI;
           AppendEllipse(part, At(e.cx, e.cy, 0), At(e.mx, e.my, 0), ratio, start, end, {0, 0, 1});
         }
-        if (!e.ccw) std::reverse(part.begin(), part.end());
+        if (!counterClockwise) std::reverse(part.begin(), part.end());
         break;
       }
       case 4: {
@@ -401,6 +402,17 @@ class CDrawingBuilder : public DL_CreationAdapter {
                         : horizontal == 4 ? (h - kDescender * h) / 2 : 0;
     const double a = entity.angle * kDegrees;
     entity.points = {ObjectToWorld({second.x + down * std::sin(a), second.y - down * std::cos(a), second.z}, e)};
+  }
+
+  // An arc or elliptic edge's turn (group 73, after its angles 50 and 51), counter-clockwise when
+  // the file leaves it out: dxflib then leaves its own flag unset.
+  void KeepEdgeTurn(int code, const std::string& value) {
+    if (code == 72) m_edgeAngles = false;
+    if (code == 51) m_edgeAngles = m_edgeCounterClockwise = true;
+    if (code == 73 && m_edgeAngles) {
+      m_edgeCounterClockwise = std::atoi(value.c_str()) != 0;
+      m_edgeAngles = false;
+    }
   }
 
   // Widths of the polyline or vertex being read: the constant one (43), a vertex's start and end ones.
@@ -599,6 +611,7 @@ class CDrawingBuilder : public DL_CreationAdapter {
   std::vector<Point> m_loop;
   int m_vertexFlags = 0;
   double m_width = 0, m_finishingWidth = 0;
+  bool m_edgeCounterClockwise = true, m_edgeAngles = false;
   std::array<int, 4> m_faceIndices{};
 };
 

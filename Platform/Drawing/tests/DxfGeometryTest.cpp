@@ -132,4 +132,14 @@ TEST(DxfGeometry, ATextAlignedWithoutItsSecondPointStandsOnItsFirst) {
   }
 }
 
+// dxflib hands on an elliptic edge it never read a turn for (72 = 3 inside a polyline path): the
+// reader takes the turn from the file's groups, never dxflib's unset flag (a fault the sanitizers see).
+TEST(DxfGeometry, AHalfReadHatchEdgeIsTakenWithoutDxflibsUnsetTurn) {
+  const std::string file = "0\nHATCH\n  51\n1\n 92\n3\n 20\n2000.0\n 10\n2000.0\n 20\n2ra\n 72\n3T\n100\n2\n0\n";
+  Drawing drawing;
+  const ReadResult read = ReadDxf(file, drawing);
+  EXPECT_FALSE(read.ok);
+  EXPECT_FALSE(read.message.empty());
+}
+
 }  // namespace
