@@ -156,6 +156,10 @@ TEST_F(ImportaDXFGeometriaTest, TextsHatchesSplinesAndElevationsStandWhereEzdxfR
         for (const Xy& p : nuestros)
           vertices = std::max(vertices, ezdxf_plans::DistanceToPolyline(p, e.points, sombreado));
         EXPECT_LT(vertices, kMm);
+      } else if (e.kind == "FLAT") {
+        // No hatch over it: its outline as a line.
+        ASSERT_TRUE(dynamic_cast<const CLinea*>(entidad));
+        EXPECT_EQ(entidad->DameNumeroPuntos(), 2);
       } else if (e.kind == "ELEVATION") {
         for (int i = 0; i < entidad->DameNumeroPuntos(); ++i) {
           double p[4];
@@ -164,10 +168,12 @@ TEST_F(ImportaDXFGeometriaTest, TextsHatchesSplinesAndElevationsStandWhereEzdxfR
         }
       }
     }
-    // The drawing's polylines have no width: those with one are named.
+    // The drawing's polylines have no width: those with one are named, with the hatch that came as
+    // its outline.
     ASSERT_EQ(mensajes.size(), std::string(version) == "R12" ? 0u : 1u);
     if (!mensajes.empty()) {
       EXPECT_NE(mensajes[0].Find("2 LWPOLYLINE"), -1) << mensajes[0].GetString();
+      EXPECT_NE(mensajes[0].Find("contorno, sin su relleno: 1 SOLID."), -1) << mensajes[0].GetString();
     }
   }
 }

@@ -133,7 +133,7 @@ TEST_F(DrawingImportGeometry, TextsOutlinesSplinesAndElevationsStandWhereEzdxfRe
     // Fills and widths the model has no kind for are named, with the kinds it has none for.
     ASSERT_EQ(boxes.Texts().size(), std::string(version) == "R12" ? 0u : 1u);
     if (!boxes.Texts().empty()) {
-      EXPECT_NE(boxes.Texts()[0].Find("1 ANSI31, 2 SOLID"), -1) << boxes.Texts()[0].GetString();
+      EXPECT_NE(boxes.Texts()[0].Find("1 ANSI31, 3 SOLID"), -1) << boxes.Texts()[0].GetString();
       EXPECT_NE(boxes.Texts()[0].Find("2 LWPOLYLINE"), -1) << boxes.Texts()[0].GetString();
     }
   }

@@ -9,6 +9,7 @@ Each case is alone on its layer, named after it. One line per expectation:
     MTEXT layer anchor vertical x0 y0 x1 y1 x2 y2 x3 y3   the box (top left, top right, bottom
         right, bottom left) of ezdxf's estimate, its anchored side and row
     CURVE layer x y x y ...   a hatch outline or spline as ezdxf flattens it
+    FLAT layer   a hatch whose outline bounds nothing
     ELEVATION layer z
     WIDTH layer w
 anchor is L, C, R (the side the alignment fixes) or B (both ends); vertical T, M or B.
@@ -109,6 +110,10 @@ if version != "R12":
     for h in msp.query("HATCH"):
         for p in path.from_hatch(h):
             lines.append(f"CURVE {h.dxf.layer} {xy(p.flattening(0.05))}")
+    # A hatch whose only outline is a segment bounds nothing.
+    hatch = msp.add_hatch(color=5, dxfattribs=layer("HFlat"))
+    hatch.paths.add_polyline_path([(0, 23000), (1000, 23000)], is_closed=False)
+    lines.append("FLAT HFlat")
 
     # Splines by fit points alone, with and without their end tangents.
     spline = msp.add_spline([(0, 30000), (1000, 31000), (2500, 30500), (4000, 31500), (5000, 30000)],
