@@ -44,23 +44,25 @@ bool CIGDoc::ReadDrawingFile(const CString& path, const CMat4x4& placement,
   Advance(progress, kReadDone);
   const std::set<std::string> hidden = kv::drawing::HiddenLayers(drawing);
   if (layers) layers->layers.insert(layers->layers.end(), drawing.layers.begin(), drawing.layers.end());
-  std::map<std::string, int> unread = drawing.unread;
+  kv::drawing::Leftovers leftovers;
+  leftovers.kinds = drawing.unread;
   for (std::size_t i = 0; i < shapes.size(); ++i) {
-    if (std::unique_ptr<CEntity> entity = EntityOfShape(shapes[i], &placement, m_colours)) {
+    std::vector<std::unique_ptr<CEntity>> made = EntitiesOfShape(shapes[i], &placement, m_colours);
+    if (made.empty()) ++leftovers.kinds[shapes[i].kind];
+    else leftovers.Took(shapes[i], true);
+    for (std::unique_ptr<CEntity>& entity : made) {
       entities.push_back(std::move(entity));
       if (layers) {
         layers->layerOfEach.push_back(shapes[i].layer);
         layers->onHiddenLayer.push_back(hidden.count(shapes[i].layer) > 0);
       }
-    } else {
-      ++unread[shapes[i].kind];
     }
     if (i % kShapesPerStep == 0) Advance(progress, kReadDone + int((kAllDone - kReadDone) * (i + 1) / shapes.size()));
   }
   Advance(progress, kAllDone);
-  // What was left out (paper space, references, kinds) or that nothing came in, with what placing
-  // the blocks said in the reading's message.
-  if (const std::string message = kv::drawing::ImportMessage(drawing, read.message, unread, shapes.empty());
+  // What was left out (paper space, references, kinds, fills) or that nothing came in, with what
+  // placing the blocks said in the reading's message.
+  if (const std::string message = kv::drawing::ImportMessage(drawing, read.message, leftovers, shapes.empty());
       !message.empty())
     AfxMessageBox(message.c_str(), MB_OK | MB_ICONINFORMATION);
   return true;

@@ -302,19 +302,25 @@ void DrawString(const char* text, UINT base) {
     if (BYTE(*p) < kFontGlyphCount) glCallList(base + BYTE(*p));
 }
 
-}  // namespace
-
-void CreateViewFonts() {
-  // Ranges of an earlier context are not freed here: their numbers may be taken in this one.
+// The glyphs belong to no context: they are made once, by the first view or the first text measured
+// (a model's texts have their size before any view is open).
+FontState& StateWithGlyphs() {
   FontState& state = State();
-  state.bitmapBase = glGenLists(kRangeSize);
-  state.outlineBase = glGenLists(kRangeSize);
-  // The glyphs belong to no context: they are made once.
   if (!state.glyphsMade) {
     MakeBitmapGlyphs(state.bitmaps);
     MakeOutlineGlyphs(state.outlines, state.metrics);
     state.glyphsMade = true;
   }
+  return state;
+}
+
+}  // namespace
+
+void CreateViewFonts() {
+  // Ranges of an earlier context are not freed here: their numbers may be taken in this one.
+  FontState& state = StateWithGlyphs();
+  state.bitmapBase = glGenLists(kRangeSize);
+  state.outlineBase = glGenLists(kRangeSize);
   {
     const CGlyphUnpacking unpacking;
     CompileGlyphLists(state.bitmapBase, [&](int c) { DrawBitmapGlyph(state.bitmaps[std::size_t(c)]); });
@@ -337,7 +343,7 @@ UINT OutlineFontListBase() { return State().outlineBase; }
 bool& FontCallListsOk() { return State().callListsOk; }
 const GLYPHMETRICSFLOAT& GlyphMetrics(BYTE character) {
   static const GLYPHMETRICSFLOAT kNone{};
-  return character < kFontGlyphCount ? State().metrics[character] : kNone;
+  return character < kFontGlyphCount ? StateWithGlyphs().metrics[character] : kNone;
 }
 
 CTextExtent GetGLTextExtent(const char* text, double scale) {

@@ -22,10 +22,15 @@ void AppendBulge(std::vector<Point>& points, Point a, Point b, double bulge);
 void AppendEllipse(std::vector<Point>& points, const Point& centre, const Point& major, double ratio, double start,
                    double end, const Point& normal);
 // A B-spline of the degree through its control points (weights, when as many, make it rational),
-// its knots replaced by clamped uniform ones when they do not fit; the fit points joined when it
-// has no control points.
+// its knots replaced by clamped uniform ones when they do not fit; through its fit points
+// (AppendFitSpline) when it has no control points.
 void AppendSpline(std::vector<Point>& points, int degree, const std::vector<Point>& control,
-                  const std::vector<double>& weights, std::vector<double> knots, const std::vector<Point>& fit);
+                  const std::vector<double>& weights, std::vector<double> knots, const std::vector<Point>& fit,
+                  const Point& startTangent = {}, const Point& endTangent = {});
+// The cubic through the fit points, as the format defines a spline given by them alone: global
+// interpolation over chord-length parameters with the end tangents as first derivatives (their
+// length the polygon's); tangents of no length are estimated from five points at each end.
+void AppendFitSpline(std::vector<Point>& points, const std::vector<Point>& fit, Point startTangent, Point endTangent);
 
 // The world point of a point given in the object coordinate system of the extrusion direction.
 Point ObjectToWorld(const Point& p, const Point& extrusion);

@@ -32,7 +32,7 @@ struct Layer {
 // What an engine is handed. Curves come as polylines, faces with 3 or 4 corners, and a block
 // reference (only in a block or the model space read from the file, never after Explode) by name
 // with its placement.
-enum class Shape { Polyline, Face, Text, Point, Insert };
+enum class Shape { Polyline, Face, Text, Point, Insert, Hatch };
 
 struct Insert {
   std::string block;
@@ -43,6 +43,19 @@ struct Insert {
   int columns = 1, rows = 1;
   double columnSpacing = 0, rowSpacing = 0;
 };
+
+// A hatch's fill: solid, or a pattern of the file's name at its angle (degrees) and scale, the
+// length of one unit of the pattern's standard (inch) definition.
+struct Fill {
+  bool solid = true;
+  std::string pattern = "SOLID";
+  double scale = 1, angle = 0;
+};
+
+// How a text sits on its point: horizontally left, centred or right of it; a TEXT's point is on
+// its base line (its vertical alignment already applied), an MTEXT's is its attachment point.
+enum class TextAlign { Left, Centre, Right };
+enum class TextVertical { Top, Middle, Bottom };
 
 struct Entity {
   Shape shape = Shape::Polyline;
@@ -56,6 +69,18 @@ struct Entity {
   // Texts: the text (lines apart by '\n' in a multiline one), its height and its angle in degrees.
   std::string text;
   double height = 0, angle = 0;
+  TextAlign align = TextAlign::Left;
+  TextVertical vertical = TextVertical::Top;  // an MTEXT's
+  // A TEXT between two points (aligned or fitted) has the end of its base line as points[1]; a
+  // fitted one keeps its height, an aligned one takes the height its width between them gives.
+  bool fitted = false;
+  // A polyline's width (its constant one, or the widest of its vertices'); an MTEXT's column width
+  // (0: as wide as its lines).
+  double width = 0;
+  // A hatch: its fill, and the point count of each of its closed outlines, which follow one
+  // another in points.
+  Fill fill;
+  std::vector<std::size_t> loops;
   Insert insert;
 };
 

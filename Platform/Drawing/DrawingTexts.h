@@ -41,5 +41,9 @@ inline constexpr const char* kBeyondReach =
 inline constexpr const char* kInsertsItself =
     "Referencias a bloques no insertadas, de bloques que se insertan a sí mismos (directamente o a través de otros): %s.";
 inline constexpr const char* kEmptyDrawing = "El dibujo está vacío: su espacio modelo no tiene nada que importar.";
+// Followed by the count of hatches by pattern ("2 SOLID, 1 ANSI31").
+inline constexpr const char* kFillsAsOutlines = "Sombreados importados como su contorno, sin su relleno: %s.";
+// Followed by the count of polylines by kind ("3 LWPOLYLINE").
+inline constexpr const char* kWidthsLeftOut = "Polilíneas con ancho importadas por su eje, sin el ancho: %s.";
 
 }  // namespace kv::drawing::texts

@@ -9,11 +9,13 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <istream>
 #include <memory>
 #include <optional>
 #include <set>
-#include <istream>
+#include <sstream>
 #include <streambuf>
+#include <utility>
 
 #include "Platform/Core/Shell.h"
 #include "Platform/Core/String.h"
@@ -130,6 +132,7 @@ struct SplinePending {
   Entity entity;
   std::vector<Point> control, fit;
   std::vector<double> weights, knots;
+  Point startTangent, endTangent;
 };
 
 // Receives what dxflib reads, in the file's order, and keeps the drawing's part of it.
@@ -142,8 +145,11 @@ class CDrawingBuilder : public DL_CreationAdapter {
   void Group(int code, const std::string& value) {
     if (m_reading == "VERTEX") KeepFaceRecord(code, value);
     m_space.Group(code, value);
+    if (code >= 40 && code <= 43) KeepWidth(code, value);
+    if (m_reading == "HATCH") KeepEdgeTurn(code, value);
     if (code == 0) {
       CountFinished();
+      m_finishingWidth = std::exchange(m_width, 0.0);
       m_finishing = m_reading;
       m_reading = value;
       if (value == "EOF") m_sawEnd = true;
@@ -158,6 +164,7 @@ class CDrawingBuilder : public DL_CreationAdapter {
   }
   void setVariableInt(const std::string& key, int value, int) override {
     if (key == "$INSUNITS") m_drawing.metresPerUnit = MetresPerUnit(value);
+    if (key == "$MEASUREMENT") m_metricPatterns = value == 1;
   }
 
   void addLayer(const DL_LayerData& data) override {
@@ -223,8 +230,10 @@ class CDrawingBuilder : public DL_CreationAdapter {
     p.flags = data.flags;
     p.m = int(data.m);
     p.n = int(data.n);
-    p.elevation = Finite(data.elevation);
+    // A 2D POLYLINE's elevation is the z of its own point; an LWPOLYLINE's is group 38.
+    p.elevation = Finite(m_finishing == "POLYLINE" ? m_dxf.getRealValue(30, 0) : data.elevation);
     p.entity = Started(Shape::Polyline, m_finishing);
+    p.entity.width = m_finishingWidth;
     p.extrusion = Extrusion();
   }
   void addVertex(const DL_VertexData& data) override {
@@ -232,6 +241,7 @@ class CDrawingBuilder : public DL_CreationAdapter {
     Pending& p = *m_polyline;
     const int flags = m_finishing == "VERTEX" ? m_dxf.getIntValue(70, 0) : 0;
     if (flags & kSplineFrame && !(p.flags & (kMesh | kPolyface))) return;
+    if (m_finishing == "VERTEX") p.entity.width = std::max(p.entity.width, m_finishingWidth);
     const bool flat = p.kind == "LWPOLYLINE" || !(p.flags & (8 | kMesh | kPolyface));
     p.vertices.push_back(At(data.x, data.y, flat ? p.elevation : data.z));
     p.bulges.push_back(Finite(data.bulge));
@@ -245,6 +255,8 @@ class CDrawingBuilder : public DL_CreationAdapter {
     s.degree = int(data.degree);
     s.closed = data.flags & 1;
     s.entity = Started(Shape::Polyline, "SPLINE");
+    s.startTangent = At(data.tangentStartX, data.tangentStartY, data.tangentStartZ);
+    s.endTangent = At(data.tangentEndX, data.tangentEndY, data.tangentEndZ);
   }
   void addControlPoint(const DL_ControlPointData& data) override {
     if (!m_spline) return;
@@ -279,12 +291,10 @@ class CDrawingBuilder : public DL_CreationAdapter {
 
   void addText(const DL_TextData& data) override {
     Entity entity = Started(Shape::Text, m_finishing == "ATTRIB" ? "ATTRIB" : "TEXT");
-    // Aligned texts are placed at their second point.
-    const bool aligned = data.hJustification != 0 || data.vJustification != 0;
-    entity.points = {ObjectToWorld(aligned ? At(data.apx, data.apy, data.apz) : At(data.ipx, data.ipy, data.ipz), Extrusion())};
     entity.text = TextWithCodes(Text(data.text));
     entity.height = Finite(data.height);
     entity.angle = Finite(data.angle) / kDegrees;
+    PlaceText(entity, data);
     Keep(std::move(entity));
   }
   // An attribute of a reference is a text where the file places it; an invisible one is not shown.
@@ -294,6 +304,11 @@ class CDrawingBuilder : public DL_CreationAdapter {
   void addMText(const DL_MTextData& data) override {
     Entity entity = Started(Shape::Text, "MTEXT");
     entity.points = {At(data.ipx, data.ipy, data.ipz)};
+    // Attachment points 1 to 9: top, middle and bottom rows of left, centre and right.
+    const int attachment = std::clamp(data.attachmentPoint, 1, 9) - 1;
+    entity.align = TextAlign(attachment % 3);
+    entity.vertical = TextVertical(attachment / 3);
+    entity.width = std::max(0.0, Finite(data.width));
     entity.text = PlainMText(Text(data.text));
     entity.height = Finite(data.height);
     entity.angle = data.dirx != 0 || data.diry != 0 ? std::atan2(Finite(data.diry), Finite(data.dirx)) / kDegrees
@@ -301,9 +316,13 @@ class CDrawingBuilder : public DL_CreationAdapter {
     Keep(std::move(entity));
   }
 
-  void addHatch(const DL_HatchData&) override {
+  void addHatch(const DL_HatchData& data) override {
     Finish();
-    m_hatch = Started(Shape::Polyline, "HATCH");
+    m_hatch = Started(Shape::Hatch, "HATCH");
+    // Metric files draw the patterns' inch definitions 25.4 times larger (their ISO forms).
+    const double scale = Finite(data.scale) > 0 ? Finite(data.scale) : 1;
+    m_hatch.fill = {data.solid, data.solid ? "SOLID" : Text(data.pattern), scale * (m_metricPatterns ? 25.4 : 1),
+                    Finite(data.angle)};
     m_hatchOpen = true;
     m_hatchExtrusion = Extrusion();
   }
@@ -313,38 +332,10 @@ class CDrawingBuilder : public DL_CreationAdapter {
   }
   void addHatchEdge(const DL_HatchEdgeData& e) override {
     if (!m_hatchOpen) return;
-    std::vector<Point> part;
-    switch (e.type) {
-      case 1: part = {At(e.x1, e.y1, 0), At(e.x2, e.y2, 0)}; break;
-      case 2:
-      case 3: {
-        // A clockwise edge gives its angles mirrored.
-        const double s = e.ccw ? 1 : -1;
-        const double a1 = s * Finite(e.angle1), a2 = s * Finite(e.angle2);
-        if (e.type == 2) AppendArc(part, At(e.cx, e.cy, 0), Finite(e.radius), e.ccw ? a1 : a2, e.ccw ? a2 : a1);
-        else AppendEllipse(part, At(e.cx, e.cy, 0), At(e.mx, e.my, 0), Finite(e.ratio), e.ccw ? a1 : a2, e.ccw ? a2 : a1, {0, 0, 1});
-        if (!e.ccw) std::reverse(part.begin(), part.end());
-        break;
-      }
-      case 4: {
-        std::vector<Point> control, fit;
-        for (const auto& c : e.controlPoints)
-          if (c.size() >= 2) control.push_back(At(c[0], c[1], 0));
-        for (const auto& f : e.fitPoints)
-          if (f.size() >= 2) fit.push_back(At(f[0], f[1], 0));
-        AppendSpline(part, int(e.degree), control, e.weights, e.knots, fit);
-        break;
-      }
-      default: break;
-    }
-    // A polyline boundary comes as one edge of (x, y, bulge) vertices.
-    for (std::size_t i = 0; i < e.vertices.size(); ++i) {
-      const auto& v = e.vertices[i];
-      if (v.size() < 2) continue;
-      const Point p = At(v[0], v[1], 0);
-      if (part.empty()) part.push_back(p);
-      else AppendBulge(part, part.back(), p, i > 0 && e.vertices[i - 1].size() > 2 ? Finite(e.vertices[i - 1][2]) : 0);
-    }
+    std::vector<Point> part = HatchEdge(e, m_edgeCounterClockwise);
+    // Edges join end to start; one that comes the other way round is turned.
+    if (!m_loop.empty() && part.size() > 1 && !Near(part.front(), m_loop.back()) && Near(part.back(), m_loop.back()))
+      std::reverse(part.begin(), part.end());
     for (const Point& p : part)
       if (m_loop.empty() || !(m_loop.back() == p)) m_loop.push_back(p);
   }
@@ -374,6 +365,112 @@ class CDrawingBuilder : public DL_CreationAdapter {
       m_polyline->faces.push_back(m_faceIndices);
     m_vertexFlags = 0;
     m_faceIndices = {};
+  }
+
+  // A hatch boundary's edge as the format defines it, in the hatch's object system: a line, an arc
+  // or an elliptic arc counter-clockwise (group 73 set) or clockwise from its start, a spline, or
+  // a polyline of (x, y, bulge) vertices closed by its last vertex's bulge.
+  static std::vector<Point> HatchEdge(const DL_HatchEdgeData& e, bool counterClockwise) {
+    std::vector<Point> part;
+    switch (e.type) {
+      case 1: part = {At(e.x1, e.y1, 0), At(e.x2, e.y2, 0)}; break;
+      case 2:
+      case 3: {
+        // A clockwise edge gives its angles about the mirrored circle: it runs from -start to -end.
+        const double s = counterClockwise ? 1 : -1;
+        double from = s * Finite(e.angle1), to = s * Finite(e.angle2);
+        if (!counterClockwise) std::swap(from, to);
+        if (e.type == 2) {
+          AppendArc(part, At(e.cx, e.cy, 0), Finite(e.radius), from, to);
+        } else {
+          // An elliptic edge's angles are angles, not the ellipse's parameters.
+          const double ratio = Finite(e.ratio) > 0 ? Finite(e.ratio) : 1;
+          const auto parameter = [&](double a) { return std::atan2(std::sin(a) / ratio, std::cos(a)); };
+          double start = parameter(from), end = parameter(to);
+          if (end <= start) end += 2 * M_PI;
+          if (std::fabs(to - from) >= 2 * M_PI - 1e-9) end = start + 2 * M_PI;
+          AppendEllipse(part, At(e.cx, e.cy, 0), At(e.mx, e.my, 0), ratio, start, end, {0, 0, 1});
+        }
+        if (!counterClockwise) std::reverse(part.begin(), part.end());
+        break;
+      }
+      case 4: {
+        std::vector<Point> control, fit;
+        for (const auto& c : e.controlPoints)
+          if (c.size() >= 2) control.push_back(At(c[0], c[1], 0));
+        for (const auto& f : e.fitPoints)
+          if (f.size() >= 2) fit.push_back(At(f[0], f[1], 0));
+        AppendSpline(part, int(e.degree), control, e.weights, e.knots, fit, At(e.startTangentX, e.startTangentY, 0),
+                     At(e.endTangentX, e.endTangentY, 0));
+        break;
+      }
+      default: break;
+    }
+    const auto bulge = [&](std::size_t i) { return e.vertices[i].size() > 2 ? Finite(e.vertices[i][2]) : 0; };
+    std::size_t last = 0;
+    for (std::size_t i = 0; i < e.vertices.size(); ++i) {
+      const auto& v = e.vertices[i];
+      if (v.size() < 2) continue;
+      const Point p = At(v[0], v[1], 0);
+      if (part.empty()) part.push_back(p);
+      else AppendBulge(part, part.back(), p, bulge(last));
+      last = i;
+    }
+    if (part.size() > 1 && !e.vertices.empty() && !e.vertices.front().empty())
+      AppendBulge(part, part.back(), part.front(), bulge(last));
+    return part;
+  }
+  static bool Near(const Point& a, const Point& b) {
+    return std::fabs(a.x - b.x) <= 1e-9 * (1 + std::fabs(a.x)) && std::fabs(a.y - b.y) <= 1e-9 * (1 + std::fabs(a.y)) &&
+           std::fabs(a.z - b.z) <= 1e-9 * (1 + std::fabs(a.z));
+  }
+
+  // Where the format puts a text. Group 72 (0 left, 1 centre, 2 right, 3 aligned, 4 middle,
+  // 5 fitted) and 73 (0 base line, 1 bottom, 2 middle, 3 top) place it by its second point
+  // (group 11) unless both are 0; aligned and fitted ones run from the first point to the second.
+  void PlaceText(Entity& entity, const DL_TextData& data) {
+    // A text that names an alignment but gives no second point stands on its first.
+    const bool givesSecond = std::isfinite(data.apx) && std::isfinite(data.apy);
+    const Point first = At(data.ipx, data.ipy, data.ipz), e = Extrusion();
+    const Point second = givesSecond ? At(data.apx, data.apy, data.apz) : first;
+    const int horizontal = data.hJustification, vertical = horizontal >= 3 ? 0 : data.vJustification;
+    if ((horizontal == 3 || horizontal == 5) && std::hypot(second.x - first.x, second.y - first.y) > 1e-12) {
+      entity.points = {ObjectToWorld(first, e), ObjectToWorld(second, e)};
+      entity.angle = std::atan2(second.y - first.y, second.x - first.x) / kDegrees;
+      entity.fitted = horizontal == 5;
+      return;
+    }
+    if ((horizontal == 0 && vertical == 0) || horizontal == 3 || horizontal == 5) {
+      entity.points = {ObjectToWorld(first, e)};
+      return;
+    }
+    entity.align = horizontal == 2 ? TextAlign::Right : horizontal == 0 ? TextAlign::Left : TextAlign::Centre;
+    // From the alignment point down to the base line: the height is the capitals', the bottom a
+    // descender of a third of it below the base line, "middle" (72 = 4) the middle of both.
+    constexpr double kDescender = 0.333;
+    const double h = entity.height;
+    const double down = vertical == 1 ? -kDescender * h : vertical == 2 ? h / 2 : vertical == 3 ? h
+                        : horizontal == 4 ? (h - kDescender * h) / 2 : 0;
+    const double a = entity.angle * kDegrees;
+    entity.points = {ObjectToWorld({second.x + down * std::sin(a), second.y - down * std::cos(a), second.z}, e)};
+  }
+
+  // An arc or elliptic edge's turn (group 73, after its angles 50 and 51), counter-clockwise when
+  // the file leaves it out: dxflib then leaves its own flag unset.
+  void KeepEdgeTurn(int code, const std::string& value) {
+    if (code == 72) m_edgeAngles = false;
+    if (code == 51) m_edgeAngles = m_edgeCounterClockwise = true;
+    if (code == 73 && m_edgeAngles) {
+      m_edgeCounterClockwise = std::atoi(value.c_str()) != 0;
+      m_edgeAngles = false;
+    }
+  }
+
+  // Widths of the polyline or vertex being read: the constant one (43), a vertex's start and end ones.
+  void KeepWidth(int code, const std::string& value) {
+    if (code == 42 || (m_reading != "LWPOLYLINE" && m_reading != "POLYLINE" && m_reading != "VERTEX")) return;
+    const double width = std::fabs(Finite(std::atof(value.c_str())));
+    m_width = std::max(m_width, width);
   }
 
   std::string Text(const std::string& raw) const { return FileTextToCp1252(raw, m_utf8); }
@@ -481,23 +578,26 @@ class CDrawingBuilder : public DL_CreationAdapter {
     if (m_spline) {
       SplinePending s = std::move(*m_spline);
       m_spline.reset();
-      AppendSpline(s.entity.points, s.degree, s.control, s.weights, s.knots, s.fit);
+      AppendSpline(s.entity.points, s.degree, s.control, s.weights, s.knots, s.fit, s.startTangent, s.endTangent);
       s.entity.closed = s.closed;
       if (s.entity.points.size() >= 2) KeepFinished(std::move(s.entity));
     }
     if (m_hatchOpen) {
       FinishLoop();
       m_hatchOpen = false;
+      m_hatch.closed = true;
+      if (!m_hatch.loops.empty()) KeepFinished(std::move(m_hatch));
+      m_hatch = {};
     }
   }
   void FinishLoop() {
-    if (!m_hatchOpen || m_loop.size() < 2) return;
-    Entity boundary = m_hatch;
-    boundary.points = ToWorld(std::move(m_loop), &m_hatchExtrusion);
+    std::vector<Point> loop = std::move(m_loop);
     m_loop.clear();
-    if (boundary.points.size() > 2 && boundary.points.front() == boundary.points.back()) boundary.points.pop_back();
-    boundary.closed = true;
-    KeepFinished(std::move(boundary));
+    if (!m_hatchOpen || loop.size() < 2) return;
+    if (loop.size() > 2 && Near(loop.front(), loop.back())) loop.pop_back();
+    loop = ToWorld(std::move(loop), &m_hatchExtrusion);
+    m_hatch.points.insert(m_hatch.points.end(), loop.begin(), loop.end());
+    m_hatch.loops.push_back(loop.size());
   }
   void FinishPolyline() {
     Pending p = std::move(*m_polyline);
@@ -551,7 +651,7 @@ class CDrawingBuilder : public DL_CreationAdapter {
   Drawing& m_drawing;
   CPaperSpace m_space;
   std::string m_reading, m_finishing, m_section;
-  bool m_sawEnd = false, m_utf8 = false;
+  bool m_sawEnd = false, m_utf8 = false, m_metricPatterns = false;
   Block* m_block = nullptr;
   std::optional<Pending> m_polyline;
   std::optional<SplinePending> m_spline;
@@ -560,6 +660,8 @@ class CDrawingBuilder : public DL_CreationAdapter {
   Point m_hatchExtrusion{0, 0, 1};
   std::vector<Point> m_loop;
   int m_vertexFlags = 0;
+  double m_width = 0, m_finishingWidth = 0;
+  bool m_edgeCounterClockwise = true, m_edgeAngles = false;
   std::array<int, 4> m_faceIndices{};
 };
 

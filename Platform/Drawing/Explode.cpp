@@ -142,13 +142,29 @@ class CExploder {
     if (from && placed.layer == "0") placed.layer = from->layer;
     if (from) TakeColour(placed.colour, placed.trueColour, *from);
     if (placed.shape == Shape::Text) {
-      const double a = entity.angle * M_PI / 180;
-      const Point along = placement.Turn({std::cos(a), std::sin(a), 0});
-      const Point up = placement.Turn({-std::sin(a), std::cos(a), 0});
-      placed.angle = std::atan2(along.y, along.x) * 180 / M_PI;
-      placed.height = entity.height * std::sqrt(up.x * up.x + up.y * up.y + up.z * up.z);
+      placed.angle = Turned(placement, entity.angle, 0);
+      placed.height = entity.height * Stretch(placement, entity.angle, 90);
+    }
+    placed.width = entity.width * Stretch(placement, placed.shape == Shape::Text ? entity.angle : 0, 0);
+    if (placed.shape == Shape::Hatch) {
+      placed.fill.angle = Turned(placement, entity.fill.angle, 0);
+      placed.fill.scale = entity.fill.scale * Stretch(placement, entity.fill.angle, 0);
     }
     return placed;
+  }
+  // The direction (degrees) of a placed direction given by its angle and a turn from it, and how
+  // much the placement stretches it.
+  static Point Direction(const Placement& placement, double angle, double turn) {
+    const double a = (angle + turn) * M_PI / 180;
+    return placement.Turn({std::cos(a), std::sin(a), 0});
+  }
+  static double Turned(const Placement& placement, double angle, double turn) {
+    const Point d = Direction(placement, angle, turn);
+    return std::atan2(d.y, d.x) * 180 / M_PI;
+  }
+  static double Stretch(const Placement& placement, double angle, double turn) {
+    const Point d = Direction(placement, angle, turn);
+    return std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
   }
 
   const Drawing& m_drawing;
@@ -182,21 +198,41 @@ bool Explode(const Drawing& drawing, const std::function<void(const Entity&)>& t
 
 namespace kv::drawing {
 
-std::string UnreadMessage(const std::map<std::string, int>& unread) {
+namespace {
+
+std::string CountsMessage(const char* format, const std::map<std::string, int>& counts) {
   std::string kinds;
-  for (const auto& [kind, count] : unread) {
+  for (const auto& [kind, count] : counts) {
     if (count <= 0) continue;
     if (!kinds.empty()) kinds += ", ";
     kinds += std::to_string(count) + " " + kind;
   }
   if (kinds.empty()) return {};
   char message[2048];
-  std::snprintf(message, sizeof message, texts::kUnreadKinds, kinds.substr(0, 1900).c_str());
+  std::snprintf(message, sizeof message, format, kinds.substr(0, 1900).c_str());
   return message;
 }
 
-std::string ImportMessage(const Drawing& drawing, const std::string& placing, const std::map<std::string, int>& unread,
-                          bool noShape) {
+}  // namespace
+
+std::string UnreadMessage(const std::map<std::string, int>& unread) {
+  return CountsMessage(texts::kUnreadKinds, unread);
+}
+
+void Leftovers::Took(const Entity& shape, bool outlinesOnly) {
+  if (shape.shape == Shape::Hatch && outlinesOnly) ++fills[shape.fill.pattern];
+  if (shape.shape == Shape::Polyline && shape.width > 0) ++widths[shape.kind];
+}
+
+std::string Leftovers::Message() const {
+  std::string message;
+  for (const std::string& line : {UnreadMessage(kinds), CountsMessage(texts::kFillsAsOutlines, fills),
+                                  CountsMessage(texts::kWidthsLeftOut, widths)})
+    if (!line.empty()) message += (message.empty() ? "" : "\n") + line;
+  return message;
+}
+
+std::string ImportMessage(const Drawing& drawing, const std::string& placing, const Leftovers& leftovers, bool noShape) {
   std::string message;
   const auto add = [&](const std::string& line) {
     if (!line.empty()) message += (message.empty() ? "" : "\n") + line;
@@ -207,7 +243,7 @@ std::string ImportMessage(const Drawing& drawing, const std::string& placing, co
     add(line);
   }
   add(placing);
-  add(UnreadMessage(unread));
+  add(leftovers.Message());
   // Nothing came in, and nothing above says why.
   if (noShape && message.empty()) message = texts::kEmptyDrawing;
   return message;

@@ -31,10 +31,20 @@ namespace kv::drawing {
 // The message naming the kinds left out with their counts ("2 DIMENSION, 1 IMAGE"), or empty.
 std::string UnreadMessage(const std::map<std::string, int>& unread);
 
+// What an engine left out of a drawing, or took with less than the file gives, for the one
+// message at the end: kinds it has no entity for, fills it drew as their outlines (by pattern)
+// and the widths of polylines (by kind), its polylines having none.
+struct Leftovers {
+  std::map<std::string, int> kinds, fills, widths;
+  // A shape taken: its width counted when it has one, its fill when only its outlines came in.
+  void Took(const Entity& shape, bool outlinesOnly);
+  // One line of each (see UnreadMessage), or empty.
+  std::string Message() const;
+};
+
 // What an import says once the file is read and its blocks placed, a line each: the paper-space
-// entities left out, the references placing left out (Explode's message) and the kinds left out;
-// when no shape came in and none of these says why, that the drawing is empty; else empty.
-std::string ImportMessage(const Drawing& drawing, const std::string& placing, const std::map<std::string, int>& unread,
-                          bool noShape);
+// entities left out, the references placing left out (Explode's message) and what the engine left
+// out; when no shape came in and none of these says why, that the drawing is empty; else empty.
+std::string ImportMessage(const Drawing& drawing, const std::string& placing, const Leftovers& leftovers, bool noShape);
 
 }  // namespace kv::drawing
