@@ -157,12 +157,12 @@ TEST(DxfDamagedFiles, AFileWithNothingInItsModelSpaceSaysTheDrawingIsEmpty) {
     ASSERT_TRUE(read.ok) << read.message;
     std::string placing;
     EXPECT_EQ(ShapesOf(drawing, placing), 0u);
-    EXPECT_EQ(ImportMessage(drawing, placing, drawing.unread, true), texts::kEmptyDrawing);
+    EXPECT_EQ(ImportMessage(drawing, placing, Leftovers{drawing.unread}, true), texts::kEmptyDrawing);
   }
   // What names the entities left out says why nothing came in; a drawing that brought shapes says nothing.
   Drawing drawing;
-  EXPECT_EQ(ImportMessage(drawing, "", {{"DIMENSION", 2}}, true), UnreadMessage({{"DIMENSION", 2}}));
-  EXPECT_EQ(ImportMessage(drawing, "", {}, false), "");
+  EXPECT_EQ(ImportMessage(drawing, "", Leftovers{{{"DIMENSION", 2}}}, true), UnreadMessage({{"DIMENSION", 2}}));
+  EXPECT_EQ(ImportMessage(drawing, "", Leftovers{}, false), "");
 }
 
 TEST(DxfDamagedFiles, OnlyTheModelSpaceComesInAndThePaperSpaceLeftOutIsCounted) {
@@ -184,7 +184,7 @@ TEST(DxfDamagedFiles, OnlyTheModelSpaceComesInAndThePaperSpaceLeftOutIsCounted) 
     EXPECT_EQ(drawing.paperSpace, paper.mapped());
     char expected[256];
     std::snprintf(expected, sizeof expected, texts::kPaperSpaceLeftOut, paper.mapped());
-    EXPECT_EQ(ImportMessage(drawing, placing, drawing.unread, shapes.empty()), expected);
+    EXPECT_EQ(ImportMessage(drawing, placing, Leftovers{drawing.unread}, shapes.empty()), expected);
   }
   std::filesystem::remove_all(folder);
 }

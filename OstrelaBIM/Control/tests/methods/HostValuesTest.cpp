@@ -65,7 +65,8 @@ class HostValues : public bim::test::SitedControl {
     CallBool(1320, {CComVariant(bars.data()), CComVariant(LONG(2)), CComVariant::Bool(true)});
     m_group = CallLong(215, {});
     m_drawing = (std::filesystem::temp_directory_path() / "HostValues.dxf").string();
-    std::ofstream(m_drawing) << "0\nEOF\n";
+    // One line: a file of nothing would say the drawing is empty.
+    std::ofstream(m_drawing) << "0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n0\n20\n0\n11\n1\n21\n0\n0\nENDSEC\n0\nEOF\n";
     for (const LONG made : {m_line, m_prism, m_node, m_block, m_slab, m_load, m_surfaceLoad, m_wall, m_point, m_pipe,
                             m_split, m_group})
       ASSERT_GT(made, 0);
