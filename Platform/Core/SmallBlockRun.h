@@ -24,7 +24,14 @@ class SmallBlockRun {
  private:
   friend void* AllocateSmallBlock(std::size_t size);
   // The next block of the run's chunk, from a new chunk when this one is full.
-  void* Take(std::size_t blockSize);
+  void* Take(std::size_t blockSize) {
+    if (std::size_t(m_end - m_next) < blockSize) StartChunk();
+    void* block = m_next;
+    m_next += blockSize;
+    ++m_taken;
+    return block;
+  }
+  void StartChunk();
   void LeaveChunk() noexcept;
 
   SmallBlockRun* m_outer;

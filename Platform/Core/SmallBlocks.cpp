@@ -130,20 +130,14 @@ void kv::SmallBlockRun::LeaveChunk() noexcept {
   m_chunk = nullptr;
 }
 
-void* kv::SmallBlockRun::Take(std::size_t blockSize) {
-  if (std::size_t(m_end - m_next) < blockSize) {
-    LeaveChunk();
-    ChunkHeader& chunk = Spares().Take(true);
-    chunk.held.store(kCarving, std::memory_order_relaxed);
-    m_chunk = &chunk;
-    m_taken = 0;
-    m_next = FirstBlock(chunk);
-    m_end = EndOf(chunk);
-  }
-  void* block = m_next;
-  m_next += blockSize;
-  ++m_taken;
-  return block;
+void kv::SmallBlockRun::StartChunk() {
+  LeaveChunk();
+  ChunkHeader& chunk = Spares().Take(true);
+  chunk.held.store(kCarving, std::memory_order_relaxed);
+  m_chunk = &chunk;
+  m_taken = 0;
+  m_next = FirstBlock(chunk);
+  m_end = EndOf(chunk);
 }
 
 void* kv::AllocateSmallBlock(std::size_t size) {
