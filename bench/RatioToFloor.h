@@ -8,10 +8,12 @@
 
 class CRatioToFloor {
  public:
-  // Runs the case, timed by the benchmark as well.
+  // Runs the case, timed by the benchmark as well; answers its seconds, for a second floor.
   template <class Work>
-  void Case(Work&& work) {
-    m_caseSeconds += Seconds(work);
+  double Case(Work&& work) {
+    const double seconds = Seconds(work);
+    m_caseSeconds += seconds;
+    return seconds;
   }
   // A case timed by the caller, for work that ends inside a call that goes on (a window shown by a
   // call that runs until it closes); the caller keeps the rest out of the benchmark's timing.
@@ -26,10 +28,12 @@ class CRatioToFloor {
     m_floorSeconds += Seconds(work);
     state.ResumeTiming();
   }
-  void Report(benchmark::State& state) const {
+  // A case with two floors reports the second under names of its own.
+  void Report(benchmark::State& state, const char* ratioName = "ratio_to_floor",
+              const char* floorName = "floor_ms") const {
     if (m_floorSeconds <= 0) return;
-    state.counters["ratio_to_floor"] = m_caseSeconds / m_floorSeconds;
-    state.counters["floor_ms"] = 1e3 * m_floorSeconds / double(state.iterations());
+    state.counters[ratioName] = m_caseSeconds / m_floorSeconds;
+    state.counters[floorName] = 1e3 * m_floorSeconds / double(state.iterations());
   }
 
  private:

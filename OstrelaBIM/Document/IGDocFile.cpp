@@ -17,6 +17,7 @@
 #include "OstrelaBIM/Render/IGView.h"
 #include "OstrelaBIM/Render/NodeSymbols.h"
 #include "OstrelaBIM/Render/ViewLists.h"
+#include "Platform/Core/SmallBlockRun.h"
 #include "Platform/Ui/MessageBox.h"
 
 namespace {
@@ -184,6 +185,9 @@ void CIGDoc::Serialize(CArchive& ar) {
     m_textures.Serialize(ar);
     return;
   }
+  // The model read lies in chunks of its own in the order it is read, which is the order every
+  // walk after the load takes; they go back when the document is emptied or closed.
+  const kv::SmallBlockRun modelInReadingOrder;
   int stored = 0;
   ar >> stored;
   const int version = VersionOfStoredValue(stored);

@@ -1,14 +1,15 @@
 #pragma once
 // Memory for the many small objects a 3D model holds (vertices, points, cells, entities): blocks
-// in steps of 8 bytes up to 512, each size carved from chunks of 64 KB and handed out again from a
-// list of the freed ones, so that a block costs a few instructions and carries no header. Larger
-// requests go to the global heap. A class takes its objects from here with KV_SMALL_BLOCKS(Class)
-// in its body; creating and deleting single objects stays what it was, and a derived class too
-// large for the blocks is served by the heap through the same operators.
+// in steps of 8 bytes up to 512, carved from chunks of 64 KB, so that a block costs a few
+// instructions and carries no header. Larger requests go to the global heap. A class takes its
+// objects from here with KV_SMALL_BLOCKS(Class) in its body; creating and deleting single objects
+// stays what it was, and a derived class too large for the blocks is served by the heap through
+// the same operators.
 //
-// Each thread has lists of its own, and chunks are kept for the life of the process: a block freed
-// on another thread joins that thread's lists and stays good memory. Builds with the address
-// sanitizer take every block from the global heap, so the sanitizer sees each object.
+// Outside a run (SmallBlockRun.h) each size has a list of the freed blocks per thread, handed out
+// again first; those chunks are kept for the life of the process, and a block freed on another
+// thread joins that thread's lists and stays good memory. Builds with the address sanitizer take every
+// block from the global heap, so the sanitizer sees each object.
 #include <cstddef>
 #include <new>
 
