@@ -94,7 +94,7 @@ class WindowUi : public IDocUi {
     return progress->Create() ? std::move(progress) : nullptr;
   }
   void OpenDocument(const CString& path) override {
-    kv::OpenWithDesktop(CString::FromUtf8(kv::NativePath(path)));
+    kv::OpenWithDesktop(kv::FromNativePath(kv::NativePath(path)));
   }
   void ShowAbout() override {
     // The dialog's icon is one of the module's pictures.

@@ -13,6 +13,8 @@
 #include "OstrelaCAD/OstrelaCAD.h"
 #include "OstrelaCAD/Tools/DlgSeleccionarFormato.h"
 #include "OstrelaCAD/res/Strings.h"
+#include "Platform/Ui/DataExchange.h"
+#include "Platform/Ui/MessageBox.h"
 #include "Platform/Ui/SelectImageFile.h"
 
 namespace cad {
@@ -72,8 +74,14 @@ KV_EXPORT int sgChooseImageFileNameDialog(char* ruta, const int& tamano) {
     CString elegida;
     const HWND propietario = cad::g_motor ? cad::g_motor->m_hWndFrame : nullptr;
     if (!kv::SelectImageFile(elegida, cad::IDS_INSERTAR_IMAGEN, CWnd::FromHandle(propietario), cad::CadProfile())) return;
-    // A path cut short would name another file: the caller's buffer stays as it was.
-    if (elegida.GetLength() >= tamano) return;
+    // A path cut short would name another file: the caller's buffer stays as it was, and the user
+    // is told which path did not fit.
+    if (elegida.GetLength() >= tamano) {
+      CString maximo;
+      maximo.Format("%d", tamano - 1);
+      AfxMessageBox(AfxFormatString2(cad::IDS_RUTA_DEMASIADO_LARGA, maximo, elegida), MB_ICONEXCLAMATION | MB_OK);
+      return;
+    }
     std::memset(ruta, 0, std::size_t(tamano));
     std::memcpy(ruta, elegida.GetString(), std::size_t(elegida.GetLength()));
     result = 1;

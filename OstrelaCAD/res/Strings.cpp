@@ -256,6 +256,7 @@ constexpr kv::StringEntry kStrings[] = {
     {IDS_EXPORTAR_SOLO_SELECCION, "¿ Desea exportar sólo las entidades seleccionadas ?"},
     {IDS_PEGAR_TEXTO_COMO, "Pegar\nPegar texto como:\nUno o más textos independientes.\nUn sólo texto multilínea."},
     {IDS_TEXTO_PORTAPAPELES_RECORTADO, "El texto del portapapeles es demasiado largo: sólo se ha pegado su principio (hasta 1 MB y 10.000 textos)."},
+    {IDS_RUTA_DEMASIADO_LARGA, "La ruta del archivo es demasiado larga (%1 caracteres como máximo):\n%2"},
     {IDS_ELIMINAR_SERIE, "¿ Desea realmente eliminar la serie \"%s\" ?"},
     {IDS_TITULO_GRAFICA, "TÍTULO DE LA GRÁFICA"},
     {IDS_TITULO_EJE_X, "TÍTULO DEL EJE X"},

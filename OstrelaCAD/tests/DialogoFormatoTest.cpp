@@ -10,6 +10,7 @@
 #include "OstrelaCAD/Engine/Settings.h"
 #include "OstrelaCAD/tests/EngineFixture.h"
 #include "Platform/Ui/FileDialog.h"
+#include "Platform/Ui/MessageBox.h"
 #include "Platform/Ui/SelectImageFile.h"
 
 namespace cadtest {
@@ -112,8 +113,17 @@ TEST_F(DialogoFormatoTest, TheImageDialogFillsTheBufferOnlyWithAPathThatFits) {
 
   std::array<char, 25> corto;
   corto.fill('#');
+  std::vector<CString> avisos;
+  const kv::MessageBoxAnswerer anterior = kv::SetMessageBoxHook([&](const kv::MessageBoxRequest& caja) {
+    avisos.push_back(caja.text);
+    return IDOK;
+  });
   EXPECT_EQ(sgChooseImageFileNameDialog(corto.data(), int(corto.size())), 0) << "no room for the terminator";
+  kv::SetMessageBoxHook(anterior);
   for (char c : corto) EXPECT_EQ(c, '#');
+  // Refused with the path named, not taken for a cancel.
+  ASSERT_EQ(avisos.size(), 1u);
+  EXPECT_EQ(avisos[0], "La ruta del archivo es demasiado larga (24 caracteres como máximo):\n" + elegida);
 
   std::array<char, 40> largo;
   largo.fill('#');

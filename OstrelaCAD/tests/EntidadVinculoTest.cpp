@@ -21,6 +21,7 @@
 #include "OstrelaCAD/tests/VistaFixture.h"
 #include "Platform/Core/Archive.h"
 #include "Platform/Core/File.h"
+#include "Platform/Core/Path.h"
 #include "Platform/Core/tests/ArchiveBytes.h"
 #include "Platform/Ui/tests/UiTestSupport.h"
 
@@ -234,6 +235,33 @@ TEST_F(EntidadVinculoTest, RecordRoundTripReloadsAndRefusesNewerVersions) {
   ASSERT_NE(pos, nueva.end());
   *(pos - 3) = 2;  // version (2 bytes) then the one-byte length of the path
   EXPECT_THROW(Lee(nueva), CArchiveException);
+}
+
+// A linked drawing in a folder whose name Windows-1252 lacks, under a name that is no UTF-8: the
+// record keeps a path that reads back to the file's own bytes, in full and relative to the
+// drawing's folder, never one of '?'.
+TEST_F(EntidadVinculoTest, ALinkUnderAnyNameStoresAPathThatFindsItsFileAgain) {
+  const std::filesystem::path nativa = carpeta / "\xCE\xA9" "dir" / "plano \xFF.od";
+  std::filesystem::create_directories(nativa.parent_path());
+  const CString plano = DibujoConLinea("\xCE\xA9" "dir/plano \xFF.od");
+  for (const bool relativo : {false, true}) {
+    SCOPED_TRACE(relativo);
+    sgSetCurrentFilePath(RutaDe(carpeta / "proyecto.kvr"));
+    const DWORD id = sgVinculo(plano, nullptr, 0.0, nullptr, 0);
+    ASSERT_NE(id, 0u);
+    auto* v = static_cast<CEntidadVinculo*>(motor->BuscaEntidad(id));
+    if (!relativo) {
+      v->m_flags &= ~kEFlagVinculoRelativo;
+      v->ConvertirCamino();
+    }
+    const std::vector<BYTE> bytes = Guarda(*v);
+    EXPECT_EQ(v->DameCamino().Find('?'), -1) << v->DameCamino().GetString();
+    const auto leido = Lee(bytes);
+    ASSERT_TRUE(leido);
+    EXPECT_FALSE(leido->EstaRoto());
+    EXPECT_EQ(leido->Contenido().size(), 1u);
+    EXPECT_EQ(kv::NativePath(leido->DameCaminoAbsoluto()), nativa.string());
+  }
 }
 
 TEST_F(EntidadVinculoTest, BrokenLinkKeepsItsFramePicksItAndPaintsItRed) {

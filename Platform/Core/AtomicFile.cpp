@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <condition_variable>
 #include <deque>
@@ -77,6 +78,13 @@ bool IsTemporaryName(const char* name, const std::string& prefix) {
   return std::all_of(unique, unique + kUniqueLetters, [](char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
   });
+}
+
+// The name a temporary file of the file name starts with: the name and ".tmp", the name cut so
+// that the whole fits the longest name a folder holds (a name of 254 bytes saves too).
+std::string TemporaryPrefix(const std::string& fileName) {
+  constexpr std::size_t kLongestName = NAME_MAX, kSuffix = sizeof kTemporarySuffix - 1;
+  return fileName.substr(0, kLongestName - kSuffix) + ".tmp";
 }
 
 }  // namespace
@@ -155,7 +163,7 @@ AtomicFileWriter::AtomicFileWriter(const CString& path) : m_target(NativePath(pa
   // took (its lock held, or the name gone) is left to it, and another is made. On a file system
   // without locks nothing is ever cleaned, so the file is written unlocked.
   for (int attempt = 0; attempt < kMostAttempts && m_fd < 0 && !m_error; ++attempt) {
-    m_temp = m_target + kTemporarySuffix;
+    m_temp = (parent / TemporaryPrefix(std::filesystem::path(m_target).filename().string())).string() + "XXXXXX";
     const int fd = ::mkostemp(m_temp.data(), O_CLOEXEC);
     const int lockError = fd < 0 || ::flock(fd, LOCK_EX | LOCK_NB) == 0 ? 0 : errno;
     if (fd < 0) {
@@ -279,7 +287,7 @@ bool WriteFileAtomically(const CString& path, const std::vector<BYTE>& bytes) {
 void RemoveAbandonedTemporaries(const CString& path) {
   const std::filesystem::path target(NativePath(path));
   const std::string folder = target.has_parent_path() ? target.parent_path().string() : std::string(".");
-  const std::string prefix = target.filename().string() + ".tmp";
+  const std::string prefix = TemporaryPrefix(target.filename().string());
   DIR* listing = ::opendir(folder.c_str());
   if (!listing) return;
   const int at = ::dirfd(listing);

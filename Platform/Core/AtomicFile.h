@@ -3,7 +3,8 @@
 // so a reader sees the old file or the new one, never half of it; its bytes are on the disk before
 // the rename, so a crash leaves one of the two whole.
 //
-// The temporary file is the path followed by ".tmp" and six letters or digits. Its writer holds an
+// The temporary file is the path followed by ".tmp" and six letters or digits (a name too long
+// for that is cut first, so that the temporary name fits the folder's limit). Its writer holds an
 // exclusive advisory lock (flock) on it from the moment it is made until it is renamed or removed;
 // the system lets the lock go when the process ends, however it ends. A process killed before its
 // rename leaves the file behind unlocked, which is how RemoveAbandonedTemporaries tells it from

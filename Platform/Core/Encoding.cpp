@@ -1,5 +1,6 @@
 #include "Platform/Core/Encoding.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -34,7 +35,78 @@ void AppendUtf8(std::string& out, char32_t cp) {
   }
 }
 
+// The byte Windows-1252 leaves undefined that starts a byte of a file name it cannot hold.
+constexpr unsigned char kEscapeByte = 0x81;
+constexpr char kHexDigits[] = "0123456789ABCDEF";
+
+int HexValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return -1;
+}
+
+// The byte escaped at text[i], or -1 when no escape of a byte from 0x80 up starts there (the
+// encoding escapes no other, so a path cannot gain a separator or a NUL by it).
+int EscapedByte(std::string_view text, std::size_t i) {
+  if (static_cast<unsigned char>(text[i]) != kEscapeByte || i + 2 >= text.size()) return -1;
+  const int high = HexValue(text[i + 1]), low = HexValue(text[i + 2]);
+  return high >= 8 && low >= 0 ? high * 16 + low : -1;
+}
+
 }  // namespace
+
+std::string FileNameToCp1252(std::string_view bytes) {
+  std::string out;
+  out.reserve(bytes.size());
+  std::size_t i = 0;
+  while (i < bytes.size()) {
+    const std::size_t ascii = AsciiPrefix(bytes.substr(i));
+    out.append(bytes.data() + i, ascii);
+    if ((i += ascii) == bytes.size()) break;
+    char32_t cp = 0;
+    std::size_t length = DecodeUtf8(bytes, i, cp);
+    const char held = length ? CodePointToCp1252(cp) : '?';
+    if (length && held != '?' && static_cast<unsigned char>(held) != kEscapeByte) {
+      out += held;
+    } else {
+      for (const unsigned char byte : bytes.substr(i, std::max<std::size_t>(length, 1))) {
+        out += char(kEscapeByte);
+        out += kHexDigits[byte >> 4];
+        out += kHexDigits[byte & 15];
+      }
+    }
+    i += std::max<std::size_t>(length, 1);
+  }
+  return out;
+}
+
+std::string Cp1252ToFileName(std::string_view text) {
+  std::string out;
+  out.reserve(text.size() + text.size() / 8);
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (const int byte = EscapedByte(text, i); byte >= 0) {
+      out += char(byte);
+      i += 2;
+    } else {
+      AppendUtf8(out, Cp1252ToCodePoint(static_cast<unsigned char>(text[i])));
+    }
+  }
+  return out;
+}
+
+std::string Cp1252ToShownUtf8(std::string_view text) {
+  const std::string bytes = Cp1252ToFileName(text);
+  std::string out;
+  out.reserve(bytes.size());
+  char32_t cp = 0;
+  for (std::size_t i = 0, length = 0; i < bytes.size(); i += std::max<std::size_t>(length, 1)) {
+    length = DecodeUtf8(bytes, i, cp);
+    if (length) out.append(bytes, i, length);
+    else AppendUtf8(out, 0xFFFD);
+  }
+  return out;
+}
 
 std::size_t DecodeUtf8(std::string_view text, std::size_t i, char32_t& cp) {
   const unsigned char lead = text[i];

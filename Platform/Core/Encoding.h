@@ -16,6 +16,19 @@ std::string Utf8ToCp1252(std::string_view text);
 // nodes allocates once.
 void Utf8ToCp1252(std::string_view text, std::string& out);
 
+// File names: a Linux name is any bytes, most often UTF-8. A name held as Windows-1252 keeps each
+// character that has a Windows-1252 byte as that byte, exactly as Utf8ToCp1252 gives it, and each
+// other byte (of a character outside Windows-1252, of a sequence that is not UTF-8, and the bytes
+// of U+0081 itself) as the byte 0x81, which Windows-1252 leaves undefined, and the byte's value in
+// two hexadecimal digits: "\x81" "CE" "\x81" "A9" for the bytes of a Greek omega. Reading it back
+// gives the name's own bytes; a 0x81 not followed by two digits of a value from 0x80 up stands for
+// itself, as Cp1252ToUtf8 takes it. Case changes of the text leave it readable.
+std::string FileNameToCp1252(std::string_view bytes);
+std::string Cp1252ToFileName(std::string_view text);
+// The text as UTF-8 to be shown, the file names in it with their own characters: what
+// Cp1252ToFileName gives, with each byte that is not part of a UTF-8 sequence shown as U+FFFD.
+std::string Cp1252ToShownUtf8(std::string_view text);
+
 // The length of the text's leading run of ASCII bytes. ASCII reads the same in UTF-8 and in
 // Windows-1252, so such text passes between them unconverted.
 std::size_t AsciiPrefix(std::string_view text);

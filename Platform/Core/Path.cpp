@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "Platform/Core/Encoding.h"
+
 namespace kv {
 namespace {
 
@@ -13,10 +15,10 @@ int LastSeparator(const CString& path) { return std::max(path.ReverseFind('\\'),
 std::string NativePath(const CString& path) {
   CString slashed(path);
   slashed.Replace('\\', '/');
-  return slashed.ToUtf8();
+  return Cp1252ToFileName(slashed.GetString());
 }
 
-CString FromNativePath(const std::string& path) { return CString::FromUtf8(path); }
+CString FromNativePath(const std::string& path) { return CString(FileNameToCp1252(path)); }
 
 CString PathFolder(const CString& path) { return path.Left(LastSeparator(path) + 1); }
 

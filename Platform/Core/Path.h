@@ -6,10 +6,12 @@
 
 namespace kv {
 
-// UTF-8 with "/" separators, for the file system.
+// The file system's bytes with "/" separators: UTF-8 where the path holds characters, and the
+// name's own bytes where it holds them in the reversible form of FileNameToCp1252 (Encoding.h).
 std::string NativePath(const CString& path);
 
-// Back from the file system to a CString path.
+// Back from the file system to a CString path, in that reversible form: any name reads back to
+// the same bytes.
 CString FromNativePath(const std::string& path);
 
 // The parts of a path: folder (with its trailing separator), name with extension, name without.

@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "Platform/Core/Encoding.h"
 #include "Platform/Core/Path.h"
 
 extern char** environ;
@@ -129,7 +130,7 @@ ProcessResult RunProcess(const std::vector<CString>& argv, bool wait, const CStr
   ProcessResult result;
   if (argv.empty()) return result;
   std::vector<std::string> args;
-  for (const CString& arg : argv) args.push_back(arg.ToUtf8());
+  for (const CString& arg : argv) args.push_back(Cp1252ToFileName(arg.GetString()));
   std::vector<char*> pointers;
   for (std::string& arg : args) pointers.push_back(arg.data());
   pointers.push_back(nullptr);

@@ -39,7 +39,8 @@ struct ProcessResult {
   bool timedOut = false;  // it ran past the time limit and was killed
 };
 
-// Starts program with the given arguments (argv[0] is the program), never through a shell.
+// Starts program with the given arguments (argv[0] is the program), never through a shell; an
+// argument that holds a file name passes the name's own bytes (Path.h).
 // With wait, returns when the program ends; with outputFile, its stdout and stderr go there.
 // With wait and a time limit in milliseconds (0: none), a program still running then is killed.
 ProcessResult RunProcess(const std::vector<CString>& argv, bool wait, const CString& outputFile = CString(),

@@ -3,6 +3,7 @@
 #include <cairo-svg.h>
 #include <cairo.h>
 
+#include "Platform/Core/Path.h"
 #include "Platform/Gdi/DC.h"
 
 namespace {
@@ -30,11 +31,11 @@ BOOL CImageDC::SaveAsPng(const CString& path) const {
   cairo_surface_t* surface = GetSurface();
   if (!surface) return FALSE;
   cairo_surface_flush(surface);
-  return cairo_surface_write_to_png(surface, path.ToUtf8().c_str()) == CAIRO_STATUS_SUCCESS;
+  return cairo_surface_write_to_png(surface, kv::NativePath(path).c_str()) == CAIRO_STATUS_SUCCESS;
 }
 
 CSvgDC::CSvgDC(const CString& path, int width, int height) {
-  cairo_surface_t* surface = cairo_svg_surface_create(path.ToUtf8().c_str(), width, height);
+  cairo_surface_t* surface = cairo_svg_surface_create(kv::NativePath(path).c_str(), width, height);
   cairo_svg_surface_restrict_to_version(surface, CAIRO_SVG_VERSION_1_1);
   cairo_svg_surface_set_document_unit(surface, CAIRO_SVG_UNIT_PX);
   cairo_t* cr = CreateOn(surface);
@@ -61,7 +62,7 @@ BOOL CSvgDC::Close() {
 
 CPdfDC::CPdfDC(const CString& path, double widthMM, double heightMM, double dpi) {
   const double widthPt = widthMM * 72.0 / 25.4, heightPt = heightMM * 72.0 / 25.4;
-  cairo_t* cr = CreateOn(cairo_pdf_surface_create(path.ToUtf8().c_str(), widthPt, heightPt));
+  cairo_t* cr = CreateOn(cairo_pdf_surface_create(kv::NativePath(path).c_str(), widthPt, heightPt));
   if (Failed(cr)) {
     cairo_destroy(cr);
     return;

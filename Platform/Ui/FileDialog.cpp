@@ -26,6 +26,15 @@ FolderDialogHook SetFolderDialogHook(FolderDialogHook hook) {
 
 }  // namespace kv
 
+namespace {
+
+// Paths to and from the toolkit by its file-name conversion, which keeps a name's bytes whether or
+// not they are UTF-8.
+wxString NativeWx(const CString& path) { return wxString(kv::NativePath(path).c_str(), *wxConvFileName); }
+CString FromNativeWx(const wxString& path) { return kv::FromNativePath(std::string(path.fn_str())); }
+
+}  // namespace
+
 CFileDialog::CFileDialog(BOOL openFileDialog, LPCTSTR defaultExtension, LPCTSTR fileName, DWORD flags,
                          LPCTSTR filter, CWnd* parent)
     : m_open(openFileDialog != 0),
@@ -67,7 +76,7 @@ INT_PTR CFileDialog::DoModal() {
   const CString folder = m_ofn.lpstrInitialDir ? CString(m_ofn.lpstrInitialDir) : kv::PathFolder(m_initialName);
   wxFileDialog dialog(m_parent ? m_parent->GetWidget() : nullptr,
                       kv::ToWx(kv::DialogCaption(m_ofn.lpstrTitle, m_open ? AFX_IDS_OPENFILE : AFX_IDS_SAVEFILE)),
-                      wxString::FromUTF8(kv::NativePath(folder)), kv::ToWx(kv::PathFileName(m_initialName)),
+                      NativeWx(folder), NativeWx(kv::PathFileName(m_initialName)),
                       wildcard.empty() ? wxString("*") : wildcard, style);
   if (m_ofn.nFilterIndex >= 1 && m_ofn.nFilterIndex <= m_filters.size()) dialog.SetFilterIndex(int(m_ofn.nFilterIndex - 1));
   if (dialog.ShowModal() != wxID_OK) return IDCANCEL;
@@ -76,7 +85,7 @@ INT_PTR CFileDialog::DoModal() {
   if (style & wxFD_MULTIPLE) dialog.GetPaths(chosen);
   else chosen.Add(dialog.GetPath());
   for (const wxString& path : chosen) {
-    CString p = kv::FromNativePath(path.utf8_string());
+    CString p = FromNativeWx(path);
     // A saved name without an extension gets the default one, as the original dialog does.
     if (!m_open && !m_defaultExtension.IsEmpty() && kv::PathFileName(p).Find('.') < 0) p += "." + m_defaultExtension;
     m_paths.push_back(p);
@@ -131,9 +140,9 @@ INT_PTR CFolderPickerDialog::DoModal() {
     std::fprintf(stderr, "Folder dialog cancelled: nobody to answer it\n");
     return IDCANCEL;
   }
-  wxDirDialog dialog(m_parent ? m_parent->GetWidget() : nullptr, wxString::FromUTF8(m_title.ToUtf8()),
-                     wxString::FromUTF8(kv::NativePath(m_path)), wxDD_DEFAULT_STYLE | wxDD_DIR_MUST_EXIST);
+  wxDirDialog dialog(m_parent ? m_parent->GetWidget() : nullptr, kv::ToWx(m_title),
+                     NativeWx(m_path), wxDD_DEFAULT_STYLE | wxDD_DIR_MUST_EXIST);
   if (dialog.ShowModal() != wxID_OK) return IDCANCEL;
-  m_path = kv::FromNativePath(dialog.GetPath().utf8_string());
+  m_path = FromNativeWx(dialog.GetPath());
   return IDOK;
 }

@@ -13,7 +13,7 @@ HWND HtmlHelp(HWND caller, LPCTSTR file, UINT command, DWORD_PTR data) {
   }
   // The viewer cannot be pointed at a context id: it opens the file at its first page.
   if (!CFile::Exists(file)) return nullptr;
-  return kv::OpenWithDesktop(CString::FromUtf8(kv::NativePath(file))) ? caller : nullptr;
+  return kv::OpenWithDesktop(kv::FromNativePath(kv::NativePath(file))) ? caller : nullptr;
 }
 
 BOOL CWnd::OnHelpInfo(HELPINFO* info) {

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "Platform/Core/Encoding.h"
 #include "Platform/Ui/App.h"
 #include "Platform/Ui/DataExchange.h"
 #include "Platform/Ui/ModalOwner.h"
@@ -77,7 +78,8 @@ int MessageBox(HWND owner, LPCTSTR text, LPCTSTR caption, UINT type) {
   if (state.messageBoxHook) return state.messageBoxHook(request);
   if (state.messageBoxPresenter) return state.messageBoxPresenter(request);
   // Nobody to ask: say what the box said and take its default button.
-  std::fprintf(stderr, "Message box (%s): %s\n", request.caption.ToUtf8().c_str(), request.text.ToUtf8().c_str());
+  std::fprintf(stderr, "Message box (%s): %s\n", kv::Cp1252ToShownUtf8(request.caption.GetString()).c_str(),
+               kv::Cp1252ToShownUtf8(request.text.GetString()).c_str());
   return kv::DefaultMessageBoxAnswer(type);
 }
 

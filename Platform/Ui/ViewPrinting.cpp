@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "Platform/Core/Path.h"
 #include "Platform/Core/Shell.h"
 #include "Platform/Gdi/DC.h"
 #include "Platform/Ui/PrintInfo.h"
@@ -53,7 +54,7 @@ void CView::OnFilePrintPreview() {
   if (!OnPreparePrinting(&info)) return;
   const CString stem = kv::CreateTempFile(CString(), "kv-preview-");
   if (stem.IsEmpty()) return;
-  std::remove(stem.ToUtf8().c_str());
+  std::remove(kv::NativePath(stem).c_str());
   const CString path = stem + ".pdf";
   const CPrintDialog& paper = *info.m_pPD;
   CPdfDC dc(path, paper.GetPaperWidthMM(), paper.GetPaperHeightMM(), paper.GetResolution());

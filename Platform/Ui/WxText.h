@@ -1,11 +1,13 @@
 #pragma once
-// Text at the toolkit's edge: the system's Windows-1252 strings to and from the toolkit's.
+// Text at the toolkit's edge: the system's Windows-1252 strings to and from the toolkit's. What is
+// shown shows a file name in it with its own characters (Encoding.h).
 #include <wx/string.h>
 
+#include "Platform/Core/Encoding.h"
 #include "Platform/Core/String.h"
 
 namespace kv {
-inline wxString ToWx(const CString& text) { return wxString::FromUTF8(text.ToUtf8()); }
+inline wxString ToWx(const CString& text) { return wxString::FromUTF8(Cp1252ToShownUtf8(text.GetString())); }
 inline CString FromWx(const wxString& text) { return CString::FromUtf8(text.utf8_string()); }
 
 // The face that stands in for a face of the original platform.

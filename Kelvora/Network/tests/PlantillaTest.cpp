@@ -9,6 +9,7 @@
 #include "Kelvora/Network/tests/AyudaEsquema.h"
 #include "Kelvora/Network/tests/PintaVista.h"
 #include "OstrelaNum/OstrelaNum.h"
+#include "Platform/Core/Path.h"
 #include "Platform/Core/Shell.h"
 #include "Platform/Gdi/DC.h"
 #include "Platform/Ui/MessageBox.h"
@@ -266,6 +267,48 @@ TEST_F(Plantilla, AnInsertedPlanFillsTwoThirdsOfTheGridAndMovesAndTurnsUndoably)
 }
 
 // The grid dialog sizes the grid and anchors it below and left of the pipes on the grid's step.
+// A plan read from a folder whose name Windows-1252 lacks, and its project saved there under such
+// a name: the project opens again with the plan where it was.
+TEST_F(Plantilla, APlanFromAFolderOfAnyNameComesBackWithItsProject) {
+  const fs::path carpeta = fs::temp_directory_path() / "\xCE\xA9" "dir";
+  fs::create_directories(carpeta);
+  fs::copy_file(Logo().GetString(), carpeta / "plano.png", fs::copy_options::overwrite_existing);
+  static CString elegida;
+  elegida = kv::FromNativePath((carpeta / "plano.png").string());
+  const auto motor = DameDialogosProyecto().elegirImagen;
+  DameDialogosProyecto().elegirImagen = [](CString& ruta) {
+    ruta = elegida;
+    return true;
+  };
+  const int insertada = proyecto->InsertarPlantilla();
+  DameDialogosProyecto().elegirImagen = motor;
+  ASSERT_EQ(insertada, 1);
+  const auto extension = [] {
+    const DWORD capa = sgDameIdenCapa("Kelvora. Plantilla");
+    std::vector<double> caja(4);
+    EXPECT_EQ(sgDameNumeroEntidadesCapa(capa), 1);
+    EXPECT_TRUE(sgDameExtension(sgDamePrimeraEntidadCapa(capa), &caja[0], &caja[1], &caja[2], &caja[3]));
+    return caja;
+  };
+  const std::vector<double> antes = extension();
+
+  CString ruta = kv::FromNativePath((carpeta / "\xCE\xA9mega.kvr").string());
+  ASSERT_EQ(proyecto->Guardar(ruta, 0), 1);
+  ASSERT_TRUE(fs::is_regular_file(carpeta / "\xCE\xA9mega.kvr"));
+  sgBorraCapa(sgDameIdenCapa("Kelvora. Plantilla"), 0);
+  std::vector<CString> cajas;
+  const kv::MessageBoxAnswerer anterior = kv::SetMessageBoxHook([&](const kv::MessageBoxRequest& caja) {
+    // The symbol libraries the test's program folder does not ship are said missing on every open.
+    if (caja.text.Find("No se puede abrir el archivo <") != 0) cajas.push_back(caja.text);
+    return IDOK;
+  });
+  EXPECT_EQ(proyecto->Abrir(ruta, 0), 1);
+  kv::SetMessageBoxHook(anterior);
+  EXPECT_TRUE(cajas.empty()) << cajas.front().GetString();
+  EXPECT_EQ(extension(), antes);
+  fs::remove_all(carpeta);
+}
+
 TEST_F(Plantilla, TheGridDialogSizesTheGridAnchoredAtThePipes) {
   ASSERT_EQ(proyecto->CrearCapasCalculo(), 1);
   const DWORD linea = sgLinea(3.27, 2.04, 8, 5);

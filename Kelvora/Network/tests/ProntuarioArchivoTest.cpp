@@ -27,6 +27,8 @@
 #include "Kelvora/Network/tests/Ayuda.h"
 #include "Kelvora/Network/tests/ElementosVigilados.h"
 #include "Platform/Core/AtomicFile.h"
+#include "Platform/Core/Encoding.h"
+#include "Platform/Core/Path.h"
 #include "Platform/Core/Shell.h"
 #include "Platform/Ui/FileDialog.h"
 #include "Platform/Ui/MessageBox.h"
@@ -959,6 +961,63 @@ TEST_F(ArchivoProyecto, AFolderOrAPipeNamedLikeAProjectIsNoProjectFile) {
               "No se pudo abrir el archivo " + CString((carpeta / nombre).c_str()) + " :\r\nNo es un archivo de proyecto.");
     EXPECT_EQ(proyecto->m_strDescripcion, "La de antes");
   }
+}
+
+// Names the file system holds in any bytes (characters Windows-1252 lacks, bytes that are no
+// UTF-8, the longest name a folder takes, a folder of such a name): each project opens, saves
+// under its own name (its temporary file renamed over it) and opens again with its change. A name
+// too long for the system is refused with a message that names it; the project stays.
+TEST_F(ArchivoProyecto, AProjectOfAnyNameOpensSavesAndOpensAgain) {
+  fs::create_directory(carpeta / "\xCE\xA9" "dir");
+  const std::string nombres[] = {
+      "\xCE\xA9mega.kvr",                                      // Ωmega
+      "\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82.kvr",  // Привет
+      "\xE6\x97\xA5\xE6\x9C\xAC.kvr",                          // 日本
+      "\xFF\xFE.kvr",                                          // no UTF-8
+      "A\xF1o.kvr",                                            // Latin-1
+      "A\xC3\xB1o.kvr",                                        // Año
+      std::string(250, 'n') + ".kvr",                          // 254 bytes
+      "\xCE\xA9" "dir/Red.kvr",                                // in Ωdir
+  };
+  for (const std::string& nombre : nombres) {
+    SCOPED_TRACE(nombre);
+    const fs::path ruta = carpeta / nombre;
+    EscribeArchivo(ruta, ConstruyeArchivo(11, dibujo, {.descripcion = "Nave"}).bytes);
+    CString actual = kv::FromNativePath(ruta.string());
+    ASSERT_EQ(proyecto->Abrir(actual, 0), 1);
+    EXPECT_EQ(proyecto->m_strDescripcion, "Nave");
+    proyecto->m_strDescripcion = "Nave cambiada";
+    proyecto->m_bModificado = 1;
+    ASSERT_EQ(proyecto->Guardar(actual, 0), 1);
+    EXPECT_EQ(kv::NativePath(actual), ruta.string());
+    std::vector<std::string> entradas;
+    for (const auto& entrada : fs::directory_iterator(ruta.parent_path()))
+      if (entrada.is_regular_file()) entradas.push_back(entrada.path().filename().string());
+    EXPECT_EQ(entradas, std::vector<std::string>{ruta.filename().string()});
+    proyecto->m_strDescripcion = "otra";
+    ASSERT_EQ(proyecto->Abrir(actual, 0), 1);
+    EXPECT_EQ(proyecto->m_strDescripcion, "Nave cambiada");
+    fs::remove(ruta);
+  }
+  EXPECT_TRUE(cajas.Boxes().empty());
+
+  std::string largo;
+  for (int i = 0; i < 128; ++i) largo += "\xCE\xA9";
+  CString ruta = kv::FromNativePath((carpeta / (largo + ".kvr")).string());
+  proyecto->m_strDescripcion = "La de antes";
+  cajas.Answer(IDOK).Answer(IDOK);
+  EXPECT_EQ(proyecto->Abrir(ruta, 0), 0);
+  proyecto->m_bModificado = 1;
+  EXPECT_EQ(proyecto->Guardar(ruta, 0), 0);
+  ASSERT_EQ(cajas.Boxes().size(), 2u);
+  EXPECT_EQ(cajas.Boxes()[0].text.Find("No se pudo abrir el archivo " + ruta + " :"), 0)
+      << cajas.Boxes()[0].text.GetString();
+  EXPECT_EQ(cajas.Boxes()[1].text.Find("No se pudo guardar el archivo " + ruta + " :"), 0)
+      << cajas.Boxes()[1].text.GetString();
+  // Shown with its own characters.
+  EXPECT_NE(kv::Cp1252ToShownUtf8(cajas.Boxes()[0].text.GetString()).find(largo + ".kvr"), std::string::npos);
+  EXPECT_EQ(proyecto->m_strDescripcion, "La de antes");
+  EXPECT_EQ(proyecto->m_bModificado, 1);
 }
 
 TEST_F(ArchivoProyecto, TheSaveQuestionGoesOnStopsOrSaves) {

@@ -40,7 +40,7 @@ void CCommandLineInfoEx::ParseParam(const CString& argumento, bool esSwitch, boo
 
 void CCommandLineInfoEx::Analizar(int argc, const char* const* argv) {
   for (int i = 1; i < argc; ++i) {
-    const CString argumento = kv::FromNativePath(argv[i]);  // the system's UTF-8 in the program's encoding
+    const CString argumento = kv::FromNativePath(argv[i]);  // any bytes, in the reversible form of paths
     const bool esSwitch = EsSwitch(argumento);
     ParseParam(esSwitch ? argumento.Mid(1) : argumento, esSwitch, i == argc - 1);
   }

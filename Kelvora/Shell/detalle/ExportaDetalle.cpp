@@ -138,7 +138,7 @@ CString ExportarDetalleMapaBits() {
   PrepararComposicion(ancho, alto);
   const CString archivo = ArchivoTemporalProyecto("bmp");
   if (archivo.IsEmpty() || !sgExportaFicheroCmpBitmap(archivo)) return CString();
-  kv::RunProcess({"xdg-open", CString::FromUtf8(kv::NativePath(archivo))}, false);
+  kv::RunProcess({"xdg-open", kv::FromNativePath(kv::NativePath(archivo))}, false);
   return archivo;
 }
 

@@ -27,10 +27,12 @@ constexpr int kAnchoBarra = 100;
 constexpr int kAnchoIconos = 32;
 constexpr UINT kPeriodoInicio = 10;  // ms
 
-// Something at the path: a project, or something else the open tells is none.
+// Something at the path, or a path the system cannot look at (a name too long, a folder not to be
+// entered): the open then says why it cannot read it. Only a path that names nothing (a missing
+// file, a dangling link) is none.
 bool AlgoEnRuta(const CString& ruta) {
   std::error_code error;
-  return std::filesystem::exists(kv::NativePath(ruta), error);
+  return std::filesystem::exists(kv::NativePath(ruta), error) || error;
 }
 
 }  // namespace

@@ -2,12 +2,14 @@
 
 #include <stdlib.h>
 
+#include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <string_view>
 #include <utility>
 
-#include <wx/filename.h>
 #include <wx/webview.h>
 
 #include "Platform/Core/Path.h"
@@ -42,11 +44,49 @@ bool HasScheme(const CString& address) {
   return true;
 }
 
-// The local file an address names: a path, or a file: address; empty for anything else.
+// A file: address of the file system's bytes, each byte but the unreserved ones and "/" as %XX:
+// any name, UTF-8 or not, reaches the engine and comes back whole.
+wxString FileUrl(const std::string& native) {
+  constexpr char kHex[] = "0123456789ABCDEF";
+  std::string url = "file://";
+  for (const unsigned char c : native) {
+    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || std::strchr("/-._~", c)) {
+      url += char(c);
+    } else {
+      url += '%';
+      url += kHex[c >> 4];
+      url += kHex[c & 15];
+    }
+  }
+  return wxString::FromUTF8(url);
+}
+
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  c = char(c | 0x20);
+  return c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
+}
+
+// The local file an address names: a path, or a file: address (its host, if any, left out and
+// its %XX undone into the name's bytes); empty for anything else.
 CString LocalFile(const CString& address) {
   if (!HasScheme(address)) return address;
   if (address.Left(5).CompareNoCase("file:") != 0) return CString();
-  return FromWx(wxFileName::URLToFileName(ToWx(address)).GetFullPath());
+  std::string_view rest(address.str());
+  rest.remove_prefix(5);
+  if (rest.starts_with("//")) rest.remove_prefix(std::min(rest.size(), rest.find('/', 2)));
+  std::string native;
+  for (std::size_t i = 0; i < rest.size(); ++i) {
+    const int high = i + 2 < rest.size() && rest[i] == '%' ? HexDigit(rest[i + 1]) : -1;
+    const int low = high >= 0 ? HexDigit(rest[i + 2]) : -1;
+    if (low >= 0) {
+      native += char(high * 16 + low);
+      i += 2;
+    } else {
+      native += rest[i];
+    }
+  }
+  return FromNativePath(native);
 }
 
 // The engine may keep the view's first blank page in its history, depending on how soon the
@@ -158,7 +198,7 @@ void CHtmlView::Navigate(LPCTSTR address) {
   const fs::path path = fs::absolute(kv::NativePath(file));
   if (file.Right(4).CompareNoCase(".pdf") == 0) {
     auto pdf = std::make_unique<Pdf>();
-    pdf->address = kv::FromWx(wxFileName::FileNameToURL(wxFileName(path.string())));
+    pdf->address = kv::FromWx(kv::FileUrl(path.string()));
     std::string pattern = (fs::temp_directory_path() / "kvpdfXXXXXX").string();
     if (!::mkdtemp(pattern.data())) return;
     pdf->folder = pattern;
@@ -166,10 +206,10 @@ void CHtmlView::Navigate(LPCTSTR address) {
     if (kv::WritePdfPages(file, folder) == 0) return;
     const std::string index = pdf->folder.string() + "/index.html";
     m_pdfs.push_back(std::move(pdf));
-    peer->Load(wxFileName::FileNameToURL(wxFileName(index)));
+    peer->Load(kv::FileUrl(index));
     return;
   }
-  peer->Load(wxFileName::FileNameToURL(wxFileName(path.string())));
+  peer->Load(kv::FileUrl(path.string()));
 }
 
 void CHtmlView::GoBack() {

@@ -12,6 +12,7 @@
 
 #include "Kelvora/Shell/hoja/HtmlCtrl.h"
 #include "Platform/Core/Path.h"
+#include "Platform/Ui/FileDialog.h"
 #include "Platform/Ui/Runtime.h"
 #include "Platform/Ui/WaitFor.h"
 #include "Platform/Ui/tests/UiTestSupport.h"
@@ -171,6 +172,37 @@ TEST_F(HtmlCtrlTest, BackToAPdfShowsItsPagesAgain) {
   ASSERT_TRUE(web->RunScript("document.images.length", &paginas));
   EXPECT_EQ(paginas, "3") << "the first PDF's pages are still there";
   EXPECT_EQ(m_html.m_bAdelanteActivo, 1);
+}
+
+// Pages and PDFs in a folder whose name Windows-1252 lacks show, and a PDF shown saves from its own
+// file. (The engine itself loads no file whose name is no UTF-8.)
+TEST_F(HtmlCtrlTest, FilesUnderAnyNameShowAndSave) {
+  const fs::path carpeta = m_carpeta / "\xCE\xA9" "dir";
+  fs::create_directories(carpeta);
+  const fs::path pagina = carpeta / "pagina.htm";
+  std::ofstream(pagina) << "<!DOCTYPE html><html><body><h1>Hola</h1></body></html>";
+  ASSERT_TRUE(Ir(kv::FromNativePath(pagina.string()).str(), "pagina.htm"));
+  auto* web = dynamic_cast<wxWebView*>(m_html.GetWidget());
+  ASSERT_NE(web, nullptr);
+  wxString titulos;
+  ASSERT_TRUE(web->RunScript("document.getElementsByTagName('h1').length", &titulos));
+  EXPECT_EQ(titulos, "1") << "the page itself, not the engine's page of a file not found";
+
+  const fs::path pdf = carpeta / "Catalogo.pdf", copia = m_carpeta / "copia.pdf";
+  EscribirPdf(pdf.string());
+  ASSERT_TRUE(Ir(kv::FromNativePath(pdf.string()).str(), "Catalogo.pdf"));
+  wxString paginas;
+  ASSERT_TRUE(web->RunScript("document.images.length", &paginas));
+  EXPECT_EQ(paginas, "3");
+  kv::SetFileDialogHook([&](CFileDialog& dialogo) {
+    dialogo.SetChosenPaths({kv::FromNativePath(copia.string())});
+    return INT_PTR(IDOK);
+  });
+  EXPECT_TRUE(m_html.ExecWB(OLECMDID_SAVEAS));
+  kv::SetFileDialogHook(nullptr);
+  std::ifstream a(pdf, std::ios::binary), b(copia, std::ios::binary);
+  EXPECT_TRUE(std::string(std::istreambuf_iterator<char>(a), {}) == std::string(std::istreambuf_iterator<char>(b), {}))
+      << "the copy is the PDF shown";
 }
 
 TEST_F(HtmlCtrlTest, NothingShownNothingToSaveOrPrint) {
