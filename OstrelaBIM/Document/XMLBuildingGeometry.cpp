@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "Platform/Core/HexDigit.h"
+
 namespace building_xml {
 
 namespace {
@@ -31,13 +33,6 @@ void ReadWorldPoint(DWORD node, CVector& p) {
   xmlGetFloatAttribute(node, "x", p.x);
   xmlGetFloatAttribute(node, "y", p.y);
   xmlGetFloatAttribute(node, "z", p.z);
-}
-
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
 }
 
 }  // namespace
@@ -84,7 +79,7 @@ bool ParseColor(const CString& text, COLORREF& rgb, int& alpha) {
   if (text.GetLength() != 9 || text[0] != '#') return false;
   int bytes[4];
   for (int i = 0; i < 4; ++i) {
-    const int high = HexDigit(text[1 + 2 * i]), low = HexDigit(text[2 + 2 * i]);
+    const int high = kv::HexDigitValue(text[1 + 2 * i]), low = kv::HexDigitValue(text[2 + 2 * i]);
     if (high < 0 || low < 0) return false;
     bytes[i] = high * 16 + low;
   }

@@ -17,6 +17,7 @@
 #include "OstrelaCAD/Entities/Texto.h"
 #include "OstrelaCAD/tests/DibujoPrueba.h"
 #include "OstrelaCAD/tests/EngineFixture.h"
+#include "OstrelaCAD/tests/PlanoEzdxf.h"
 #include "OstrelaCAD/tests/Q4ImgPrueba.h"
 #include "Platform/Drawing/tests/EzdxfAttributes.h"
 #include "Platform/Ui/MessageBox.h"
@@ -39,19 +40,8 @@ void EsperaColor(const CColorTable& tabla, short color, int esperado, int rgb) {
   else EXPECT_EQ(color, esperado >= 1 && esperado <= 255 ? esperado : kPorCapa);
 }
 
-class ImportaDXFAtributosTest : public EngineTest {
+class ImportaDXFAtributosTest : public PlanoEzdxfTest {
  protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    if (!ezdxf_plans::Available()) GTEST_SKIP() << "python3-ezdxf is not installed";
-    motor->AsignaCapaActual(motor->NuevaCapa("0", kCFlagActual));
-    carpeta = CarpetaPrueba("ImportaDXFAtributosTest");
-    kv::SetMessageBoxHook([](const kv::MessageBoxRequest&) { return IDOK; });
-  }
-  void TearDown() override {
-    kv::SetMessageBoxHook({});
-    EngineTest::TearDown();
-  }
   void Vacia() {
     motor->BorrarEntidadesCapa(motor->m_capaActual);
     while (motor->m_capas.size() > 1) motor->BorraCapa(motor->m_capas.back()->m_id, 1);
@@ -93,7 +83,6 @@ class ImportaDXFAtributosTest : public EngineTest {
     return textos;
   }
 
-  std::filesystem::path carpeta;
   kv::ModuleScope modulo{cad::CadModule()};
 };
 

@@ -14,6 +14,7 @@
 #include "OstrelaCAD/Entities/Q4Hatch.h"
 #include "OstrelaCAD/Entities/Texto.h"
 #include "OstrelaCAD/tests/EngineFixture.h"
+#include "OstrelaCAD/tests/PlanoEzdxf.h"
 #include "OstrelaCAD/tests/Q4ImgPrueba.h"
 #include "Platform/Drawing/tests/EzdxfGeometry.h"
 #include "Platform/Ui/MessageBox.h"
@@ -26,22 +27,8 @@ using ezdxf_plans::Xy;
 const std::string kScript = std::string(KV_SOURCE_DIR) + "/Platform/Drawing/tests/data/geometry.py";
 using ezdxf_plans::kMm;
 
-class ImportaDXFGeometriaTest : public EngineTest {
+class ImportaDXFGeometriaTest : public PlanoEzdxfTest {
  protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    if (!ezdxf_plans::Available()) GTEST_SKIP() << "python3-ezdxf is not installed";
-    motor->AsignaCapaActual(motor->NuevaCapa("0", kCFlagActual));
-    carpeta = CarpetaPrueba("ImportaDXFGeometriaTest");
-    kv::SetMessageBoxHook([this](const kv::MessageBoxRequest& caja) {
-      mensajes.push_back(caja.text);
-      return IDOK;
-    });
-  }
-  void TearDown() override {
-    kv::SetMessageBoxHook({});
-    EngineTest::TearDown();
-  }
 
   // The first entity of the layer.
   const CEntidad* De(const std::string& capa) const {
@@ -49,8 +36,6 @@ class ImportaDXFGeometriaTest : public EngineTest {
     return c && c->m_entidades.GetCount() ? c->m_entidades.GetHead() : nullptr;
   }
 
-  std::filesystem::path carpeta;
-  std::vector<CString> mensajes;
   kv::ModuleScope modulo{cad::CadModule()};
 };
 

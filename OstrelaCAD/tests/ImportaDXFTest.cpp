@@ -24,6 +24,7 @@
 #include "OstrelaCAD/tests/CuentaImportada.h"
 #include "OstrelaCAD/tests/DibujoPrueba.h"
 #include "OstrelaCAD/tests/EngineFixture.h"
+#include "OstrelaCAD/tests/PlanoEzdxf.h"
 #include "Platform/Drawing/DrawingTexts.h"
 #include "Platform/Drawing/tests/DamagedPlans.h"
 #include "Platform/Drawing/tests/EzdxfPlans.h"
@@ -36,22 +37,8 @@ namespace {
 constexpr double kPi = 3.141592653589793;
 const std::string kScript = std::string(KV_SOURCE_DIR) + "/Platform/Drawing/tests/data/plan.py";
 
-class ImportaDXFTest : public EngineTest {
+class ImportaDXFTest : public PlanoEzdxfTest {
  protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    if (!ezdxf_plans::Available()) GTEST_SKIP() << "python3-ezdxf is not installed";
-    motor->AsignaCapaActual(motor->NuevaCapa("0", kCFlagActual));
-    carpeta = CarpetaPrueba("ImportaDXFTest");
-    kv::SetMessageBoxHook([this](const kv::MessageBoxRequest& caja) {
-      mensajes.push_back(caja.text);
-      return IDOK;
-    });
-  }
-  void TearDown() override {
-    kv::SetMessageBoxHook({});
-    EngineTest::TearDown();
-  }
 
   int Entidades() const {
     int n = 0;
@@ -59,8 +46,6 @@ class ImportaDXFTest : public EngineTest {
     return n;
   }
 
-  std::filesystem::path carpeta;
-  std::vector<CString> mensajes;
   kv::ModuleScope modulo{cad::CadModule()};
 };
 

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "Platform/Core/HexDigit.h"
+
 namespace kv {
 namespace {
 
@@ -39,18 +41,11 @@ void AppendUtf8(std::string& out, char32_t cp) {
 constexpr unsigned char kEscapeByte = 0x81;
 constexpr char kHexDigits[] = "0123456789ABCDEF";
 
-int HexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  return -1;
-}
-
 // The byte escaped at text[i], or -1 when no escape of a byte from 0x80 up starts there (the
 // encoding escapes no other, so a path cannot gain a separator or a NUL by it).
 int EscapedByte(std::string_view text, std::size_t i) {
   if (static_cast<unsigned char>(text[i]) != kEscapeByte || i + 2 >= text.size()) return -1;
-  const int high = HexValue(text[i + 1]), low = HexValue(text[i + 2]);
+  const int high = HexDigitValue(text[i + 1]), low = HexDigitValue(text[i + 2]);
   return high >= 8 && low >= 0 ? high * 16 + low : -1;
 }
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "Platform/Core/Encoding.h"
+#include "Platform/Core/HexDigit.h"
 
 namespace kv::drawing {
 
@@ -44,13 +45,6 @@ std::string Utf8ToCp1252Escaped(std::string_view text) {
   return out;
 }
 
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
 }  // namespace
 
 std::string FileTextToCp1252(std::string_view raw, bool utf8) {
@@ -60,7 +54,7 @@ std::string FileTextToCp1252(std::string_view raw, bool utf8) {
     char32_t cp = 0;
     bool hex = true;
     for (std::size_t i = at + kEscape.size(); i < at + kEscapeLength && hex; ++i) {
-      const int digit = HexDigit(text[i]);
+      const int digit = HexDigitValue(text[i]);
       hex = digit >= 0;
       cp = cp * 16 + char32_t(digit);
     }

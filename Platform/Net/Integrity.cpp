@@ -5,17 +5,9 @@
 #include <memory>
 #include <stdexcept>
 
+#include "Platform/Core/HexDigit.h"
+
 namespace kv::net {
-namespace {
-
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
-}  // namespace
 
 Sha256::Sha256() : m_context(EVP_MD_CTX_new()) {
   if (!m_context || EVP_DigestInit_ex(m_context, EVP_sha256(), nullptr) != 1) {
@@ -51,7 +43,7 @@ std::optional<std::vector<BYTE>> DecodeHex(std::string_view text) {
   if (text.size() % 2 != 0) return std::nullopt;
   std::vector<BYTE> bytes(text.size() / 2);
   for (std::size_t i = 0; i < bytes.size(); ++i) {
-    const int high = HexDigit(text[2 * i]), low = HexDigit(text[2 * i + 1]);
+    const int high = HexDigitValue(text[2 * i]), low = HexDigitValue(text[2 * i + 1]);
     if (high < 0 || low < 0) return std::nullopt;
     bytes[i] = BYTE(high << 4 | low);
   }

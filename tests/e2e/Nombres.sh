@@ -37,6 +37,14 @@ abrir() {
     kv_fallo "the title is \"$(xdotool getwindowname "$hoja")\", not \"$esperado\""
 }
 
+# Whether the drawing's view is the same in the screenshots e2e_nombres_$1 and e2e_nombres_$2.
+misma_vista() {
+  for captura in "$1" "$2"; do
+    convert "$bin/screenshots/e2e_nombres_$captura.png" -crop $plano_vista "$KV_HOME/$captura.png"
+  done
+  compare -metric AE "$KV_HOME/$1.png" "$KV_HOME/$2.png" null: 2>/dev/null
+}
+
 # A project with one compressor, saved through the save dialog, that each name below starts from.
 kv_iniciar_atendido
 kv_colocar "$hoja" $compresor 700 300
@@ -72,11 +80,7 @@ for ruta in "$omega"mega.kvr $'\xd0\x9f\xd1\x80\xd0\xb8\xd0\xb2\xd0\xb5\xd1\x82'
   # Opened again as the last project, from the profile.
   abrir "$nombre"
   kv_captura "$hoja" e2e_nombres_reabierto.png
-  for captura in cambiado reabierto; do
-    convert "$bin/screenshots/e2e_nombres_$captura.png" -crop $plano_vista "$KV_HOME/$captura.png"
-  done
-  compare -metric AE "$KV_HOME/cambiado.png" "$KV_HOME/reabierto.png" null: 2>/dev/null ||
-    kv_fallo "the project $(mostrado "$ruta") opened again differs from the one saved"
+  misma_vista cambiado reabierto || kv_fallo "the project $(mostrado "$ruta") opened again differs from the one saved"
   cerrar
 done
 
@@ -104,13 +108,8 @@ kv_esperar_archivo "$proyecto" "$KV_HOME/sin_plano.kvr"
 cerrar
 abrir "$nombre"
 kv_captura "$hoja" e2e_nombres_con_plano_reabierto.png
-for captura in con_plano con_plano_reabierto; do
-  convert "$bin/screenshots/e2e_nombres_$captura.png" -crop $plano_vista "$KV_HOME/$captura.png"
-done
-compare -metric AE "$KV_HOME/con_plano.png" "$KV_HOME/con_plano_reabierto.png" null: 2>/dev/null ||
-  kv_fallo "the project with its plan opened again differs from the one saved"
-compare -metric AE "$KV_HOME/con_plano.png" "$KV_HOME/reabierto.png" null: 2>/dev/null &&
-  kv_fallo "the plan does not show"
+misma_vista con_plano con_plano_reabierto || kv_fallo "the project with its plan opened again differs from the one saved"
+misma_vista con_plano reabierto && kv_fallo "the plan does not show"
 cerrar
 
 # A name past the system's limit of 255 bytes: said, by its characters, and a new project starts.

@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "OstrelaBIM/Document/tests/DocumentTestSupport.h"
+#include "OstrelaBIM/Document/tests/EzdxfPlanTest.h"
 #include "OstrelaBIM/Entities/Text.h"
 #include "OstrelaBIM/Linear/Line.h"
 #include "OstrelaBIM/Model/ColorTable.h"
@@ -38,16 +39,14 @@ void ExpectColour(const CColorTable& table, short colour, int expected, int rgb)
   else EXPECT_EQ(colour, expected >= 1 && expected <= 255 ? expected : kByLayer);
 }
 
-class DrawingAttributes : public DocumentTest {
+class DrawingAttributes : public EzdxfPlanTest {
  protected:
   void SetUp() override {
-    if (!ezdxf_plans::Available()) GTEST_SKIP() << "python3-ezdxf is not installed";
-    folder = fs::temp_directory_path() / ("drawing_attributes_" + std::to_string(::getpid()));
-    fs::create_directories(folder);
+    EzdxfPlanTest::SetUp();
+    if (IsSkipped()) return;
     // New entities of the model take another colour: the file's must stand.
     doc.m_newEntityColour = 33;
   }
-  void TearDown() override { fs::remove_all(folder); }
 
   struct Placed {
     const CLayer* layer;
@@ -85,7 +84,6 @@ class DrawingAttributes : public DocumentTest {
     return texts;
   }
 
-  fs::path folder;
 };
 
 TEST_F(DrawingAttributes, ColoursLayerStatesCharactersAndAttributesComeInAsEzdxfReadsThem) {

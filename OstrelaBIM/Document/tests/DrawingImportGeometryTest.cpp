@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "OstrelaBIM/Document/tests/DocumentTestSupport.h"
+#include "OstrelaBIM/Document/tests/EzdxfPlanTest.h"
 #include "OstrelaBIM/Entities/Text.h"
 #include "OstrelaBIM/Linear/Line.h"
 #include "OstrelaBIM/Model/Layer.h"
@@ -23,14 +24,8 @@ using ezdxf_plans::Xy;
 
 const std::string kScript = std::string(KV_SOURCE_DIR) + "/Platform/Drawing/tests/data/geometry.py";
 
-class DrawingImportGeometry : public DocumentTest {
+class DrawingImportGeometry : public EzdxfPlanTest {
  protected:
-  void SetUp() override {
-    if (!ezdxf_plans::Available()) GTEST_SKIP() << "python3-ezdxf is not installed";
-    folder = fs::temp_directory_path() / ("drawing_geometry_" + std::to_string(::getpid()));
-    fs::create_directories(folder);
-  }
-  void TearDown() override { fs::remove_all(folder); }
 
   // The first entity of the layer.
   const CEntity* On(const std::string& name) {
@@ -43,7 +38,6 @@ class DrawingImportGeometry : public DocumentTest {
     return first;
   }
 
-  fs::path folder;
 };
 
 // The model's metres in the plan's millimetres (R12 has no units: its numbers come as metres).

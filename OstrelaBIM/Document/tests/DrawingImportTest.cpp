@@ -8,6 +8,7 @@
 #include <map>
 
 #include "OstrelaBIM/Document/tests/DocumentTestSupport.h"
+#include "OstrelaBIM/Document/tests/EzdxfPlanTest.h"
 #include "OstrelaBIM/Document/tests/ImportedKinds.h"
 #include "OstrelaBIM/Linear/Line.h"
 #include "OstrelaBIM/Model/Layer.h"
@@ -23,14 +24,8 @@ using bim::test::ImportedKinds;
 constexpr DISPID kImportEvent = 45;
 const std::string kScript = std::string(KV_SOURCE_DIR) + "/Platform/Drawing/tests/data/plan.py";
 
-class DrawingImport : public DocumentTest {
+class DrawingImport : public EzdxfPlanTest {
  protected:
-  void SetUp() override {
-    if (!ezdxf_plans::Available()) GTEST_SKIP() << "python3-ezdxf is not installed";
-    folder = fs::temp_directory_path() / ("drawing_import_" + std::to_string(::getpid()));
-    fs::create_directories(folder);
-  }
-  void TearDown() override { fs::remove_all(folder); }
 
   ImportedKinds KindsIn(const CLayer* only = nullptr) { return bim::test::KindsIn(doc.m_layers, only); }
   static ImportedKinds Expected(const ezdxf_plans::Plan& plan) { return bim::test::KindsOfPlan(plan); }
@@ -44,7 +39,6 @@ class DrawingImport : public DocumentTest {
     return first;
   }
 
-  fs::path folder;
 };
 
 TEST_F(DrawingImport, PlansOfEveryVersionComeInWithTheirKindsLayersColoursAndMetres) {

@@ -10,6 +10,7 @@
 #include "Platform/Drawing/DxfReader.h"
 #include "Platform/Drawing/DxfWriter.h"
 #include "Platform/Drawing/Explode.h"
+#include "Platform/Drawing/tests/PlacedShapes.h"
 #include "Platform/Drawing/tests/EzdxfAttributes.h"
 
 namespace fs = std::filesystem;
@@ -19,18 +20,9 @@ namespace {
 
 const std::string kScript = std::string(KV_TEST_DATA_DIR) + "/attributes.py";
 
-fs::path Folder() {
-  const fs::path folder = fs::temp_directory_path() / ("kvdxfattr-" + std::to_string(::getpid()));
-  fs::create_directories(folder);
-  return folder;
-}
+fs::path Folder() { return kv::drawing::test::PlanFolder("kvdxfattr-"); }
 
-std::vector<Entity> Shapes(const Drawing& drawing) {
-  std::vector<Entity> shapes;
-  std::string message;
-  EXPECT_TRUE(Explode(drawing, [&](const Entity& e) { shapes.push_back(e); }, message)) << message;
-  return shapes;
-}
+using kv::drawing::test::PlacedShapes;
 
 std::vector<ezdxf_attributes::Text> TextsOf(const std::vector<Entity>& shapes) {
   std::vector<ezdxf_attributes::Text> texts;
@@ -78,7 +70,7 @@ TEST(DxfAttributes, ColoursLayerStatesCharactersAndAttributesAreReadAsEzdxfReads
       EXPECT_EQ(layer.off, expected->off);
     }
 
-    const std::vector<Entity> shapes = Shapes(drawing);
+    const std::vector<Entity> shapes = PlacedShapes(drawing);
     for (const ezdxf_attributes::Line& expected : plan.lines) {
       SCOPED_TRACE(expected.x);
       const auto line = std::find_if(shapes.begin(), shapes.end(), [&](const Entity& e) {
@@ -107,7 +99,7 @@ TEST(DxfAttributes, CharactersOutsideWindows1252ComeBackThroughOurWriter) {
     Drawing drawing;
     ASSERT_TRUE(ReadDxfFile(plan.path.string(), drawing).ok);
     CDxfWriter writer;
-    for (const Entity& e : Shapes(drawing))
+    for (const Entity& e : PlacedShapes(drawing))
       if (e.shape == Shape::Text) writer.AddText(e.text, e.points[0], e.height, e.angle, e.colour, e.layer);
     const fs::path written = Folder() / (std::string("written_") + version + ".dxf");
     ASSERT_TRUE(writer.Save(written.string()));
@@ -116,7 +108,7 @@ TEST(DxfAttributes, CharactersOutsideWindows1252ComeBackThroughOurWriter) {
     ExpectSameTexts(back.texts, plan.texts);
     Drawing again;
     ASSERT_TRUE(ReadDxfFile(written.string(), again).ok);
-    ExpectSameTexts(TextsOf(Shapes(again)), plan.texts);
+    ExpectSameTexts(TextsOf(PlacedShapes(again)), plan.texts);
   }
 }
 

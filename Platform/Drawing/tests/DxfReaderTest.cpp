@@ -7,6 +7,7 @@
 
 #include "Platform/Drawing/DxfReader.h"
 #include "Platform/Drawing/Explode.h"
+#include "Platform/Drawing/tests/PlacedShapes.h"
 #include "Platform/Drawing/tests/EzdxfPlans.h"
 
 namespace fs = std::filesystem;
@@ -16,18 +17,9 @@ namespace {
 
 const std::string kScript = std::string(KV_TEST_DATA_DIR) + "/plan.py";
 
-fs::path Folder() {
-  const fs::path folder = fs::temp_directory_path() / ("kvdxf-" + std::to_string(::getpid()));
-  fs::create_directories(folder);
-  return folder;
-}
+fs::path Folder() { return kv::drawing::test::PlanFolder("kvdxf-"); }
 
-std::vector<Entity> Shapes(const Drawing& drawing) {
-  std::vector<Entity> shapes;
-  std::string message;
-  EXPECT_TRUE(Explode(drawing, [&](const Entity& e) { shapes.push_back(e); }, message)) << message;
-  return shapes;
-}
+using kv::drawing::test::PlacedShapes;
 
 const Entity* First(const std::vector<Entity>& shapes, const std::string& kind) {
   for (const Entity& e : shapes)
@@ -63,7 +55,7 @@ TEST(DxfReader, PlansOfEveryVersionGiveTheirShapesLayersColoursAndMetres) {
     const double mm = std::string(version) == "R12" ? 1000 : 1;
     EXPECT_DOUBLE_EQ(drawing.metresPerUnit, mm == 1 ? 0.001 : 1);
     EXPECT_EQ(int(drawing.layers.size()), plan.layers);
-    const std::vector<Entity> shapes = Shapes(drawing);
+    const std::vector<Entity> shapes = PlacedShapes(drawing);
     std::map<std::string, int> byKind;
     for (const Entity& e : shapes) ++byKind[e.kind];
     EXPECT_EQ(byKind, plan.shapes);
@@ -159,7 +151,7 @@ TEST(DxfReader, BlocksPlacingThemselvesOrTooManyShapesEndBounded) {
   EXPECT_FALSE(Explode(drawing, [](const Entity&) {}, message));
   EXPECT_FALSE(message.empty());
   drawing.entities.pop_back();
-  std::vector<Entity> shapes = Shapes(drawing);
+  std::vector<Entity> shapes = PlacedShapes(drawing);
   ASSERT_EQ(shapes.size(), 1u);
   EXPECT_DOUBLE_EQ(shapes[0].points[0].x, 5);
 }

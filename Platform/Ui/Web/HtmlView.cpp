@@ -12,6 +12,7 @@
 
 #include <wx/webview.h>
 
+#include "Platform/Core/HexDigit.h"
 #include "Platform/Core/Path.h"
 #include "Platform/Ui/FileDialog.h"
 #include "Platform/Ui/Runtime.h"
@@ -61,12 +62,6 @@ wxString FileUrl(const std::string& native) {
   return wxString::FromUTF8(url);
 }
 
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  c = char(c | 0x20);
-  return c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
-}
-
 // The local file an address names: a path, or a file: address (its host, if any, left out and
 // its %XX undone into the name's bytes); empty for anything else.
 CString LocalFile(const CString& address) {
@@ -77,8 +72,8 @@ CString LocalFile(const CString& address) {
   if (rest.starts_with("//")) rest.remove_prefix(std::min(rest.size(), rest.find('/', 2)));
   std::string native;
   for (std::size_t i = 0; i < rest.size(); ++i) {
-    const int high = i + 2 < rest.size() && rest[i] == '%' ? HexDigit(rest[i + 1]) : -1;
-    const int low = high >= 0 ? HexDigit(rest[i + 2]) : -1;
+    const int high = i + 2 < rest.size() && rest[i] == '%' ? HexDigitValue(rest[i + 1]) : -1;
+    const int low = high >= 0 ? HexDigitValue(rest[i + 2]) : -1;
     if (low >= 0) {
       native += char(high * 16 + low);
       i += 2;
