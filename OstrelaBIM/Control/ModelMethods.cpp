@@ -3,7 +3,6 @@
 #include <memory>
 #include <vector>
 
-#include "OstrelaBIM/Control/HostBitmaps.h"
 #include "OstrelaBIM/Control/HostValues.h"
 #include "OstrelaBIM/Control/OstrelaBIMCtrl.h"
 #include "OstrelaBIM/Document/IGDoc.h"
@@ -227,12 +226,10 @@ BOOL COstrelaBIMCtrl::SetPopupMenuOptions(SHORT nMenu, LONG nOptions) {
   return document && document->SetPopupMenuOptions(nMenu, int(nOptions));
 }
 
-// The item's image list crosses as an id of the host pictures' table (0: none); an id the table
-// never gave is refused.
+// The item's image list and image index are the host's, kept with the item and never drawn from.
 BOOL COstrelaBIMCtrl::AddPopupMenuItem(SHORT nMenu, SHORT nData1, LONG nData2, const CString& strText, LONG nData3,
                                        LONG nData4) {
   CIGDoc* document = MainDocument();
-  if (nData3 != 0 && !bim::HostBitmaps().Find(nData3)) return FALSE;
   return document && document->AddPopupMenuItem(nMenu, nData1, int(nData2), strText, int(nData3), int(nData4));
 }
 

@@ -53,12 +53,14 @@ int CIGDoc::SetPredefinedView(UINT kind, short pane, bool animate) {
     return 1;
   }
   if (kind == kSelectionPlaneView) {
-    // Without a plane of the selection the camera stays as it is.
+    // Answers 0 whether or not it turned. Without a plane of the selection (a zero normal gives no
+    // orientation) the camera stays as it is.
     double plane[4] = {0, 0, 0, 0};
-    const bool square = m_selection.GetPlane(plane) && CVector(plane[0], plane[1], plane[2]).Length() > kEpsilon;
-    if (square) view->ViewAlongNormal(CVector(plane[0], plane[1], plane[2]));
+    const bool found = m_selection.GetPlane(plane);
+    const CVector normal(plane[0], plane[1], plane[2]);
+    if (found && normal.Length() > kEpsilon) view->ViewAlongNormal(normal);
     SetModifiedFlag();
-    return square ? 1 : 0;
+    return 0;
   }
   return 0;
 }

@@ -110,7 +110,8 @@ bool CIGDoc::SetEntityTransparencyLevel(int handle, int level) {
   return ChangeAppearance(
       *this, handle, kTransparency, [&](const CEntity& entity) { return entity.GetTransparency() == level; },
       [&](CEntity& entity) {
-        entity.SetTransparency(BYTE(level));
+        // The level alone: whether it applies stays the entity's flag 0x4 to say.
+        entity.SetTransparencyValue(BYTE(level));
         return true;
       });
 }

@@ -68,6 +68,21 @@ CVector Mean(const std::vector<CVector>& points) {
   return sum * (1.0 / double(points.size()));
 }
 
+bool IsSamePoint(const CGMLVertex& a, const CGMLVertex& b) {
+  return std::fabs(a.x - b.x) <= kTolerance && std::fabs(a.y - b.y) <= kTolerance;
+}
+
+// A ring of fewer than three distinct points encloses nothing: no storey, slab or roof can stand on it.
+bool HasThreeDistinctPoints(const std::vector<CGMLVertex>& ring) {
+  const CGMLVertex* second = nullptr;
+  for (const CGMLVertex& v : ring) {
+    if (IsSamePoint(v, ring.front())) continue;
+    if (!second) second = &v;
+    else if (!IsSamePoint(v, *second)) return true;
+  }
+  return false;
+}
+
 std::vector<double> FlatXY(const CGMLPolygon& polygon) {
   std::vector<double> xy;
   for (const auto& v : polygon.vertices) xy.insert(xy.end(), {v.x, v.y});
@@ -151,10 +166,8 @@ bool CGMLPolygon::Read(DWORD ring, const CVector& origin) {
       taken = 0;
     }
   }
-  if (vertices.size() >= 3 && std::fabs(vertices.back().x - vertices.front().x) <= kTolerance &&
-      std::fabs(vertices.back().y - vertices.front().y) <= kTolerance)
-    vertices.pop_back();
-  return vertices.size() >= 3;
+  if (vertices.size() >= 3 && IsSamePoint(vertices.back(), vertices.front())) vertices.pop_back();
+  return HasThreeDistinctPoints(vertices);
 }
 
 void CGMLPolygon::AddVertex(double x, double y) { vertices.push_back({x, y}); }
@@ -186,7 +199,8 @@ bool CGMLPolygonPatche::Read(DWORD patch, const CVector& origin) {
     good = exterior->Read(ring, origin);
     if (good) exterior->SetOrientation(true);
   });
-  if (!good) return false;
+  // A patch stands on its exterior: one without is left out, as one whose exterior is bad.
+  if (!good || !exterior) return false;
   ForEachAlong(patch, {"gml:interior", "gml:LinearRing"}, [&](DWORD ring) {
     auto hole = std::make_shared<CGMLPolygon>();
     if (!hole->Read(ring, origin)) return;

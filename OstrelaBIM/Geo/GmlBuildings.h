@@ -21,7 +21,8 @@ struct CGMLVertex {
 class CGMLPolygon {
  public:
   virtual ~CGMLPolygon() = default;
-  // A LinearRing with exactly one posList of at least three points (a closing repeat dropped).
+  // A LinearRing with exactly one posList of at least three distinct points (a closing repeat
+  // dropped).
   virtual bool Read(DWORD ring, const CVector& origin);
   virtual void AddVertex(double x, double y);
   // Counter-clockwise when true, clockwise when false; a ring without area stays as it is.
@@ -36,7 +37,7 @@ class CGMLPolygon {
 class CGMLPolygonPatche {
  public:
   virtual ~CGMLPolygonPatche() = default;
-  // False only when an exterior ring is bad; bad interior rings are left out.
+  // False when the exterior ring is missing or bad; bad interior rings are left out.
   virtual bool Read(DWORD patch, const CVector& origin);
   virtual CVector GetCentroid() const;
 

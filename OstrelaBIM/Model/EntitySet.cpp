@@ -482,9 +482,10 @@ int CEntitySet::AddEntitiesFromGroup(const CEntsGroup& group) {
 }
 
 int CEntitySet::InsertEntity(CEntity* entity) {
-  // Filing over another entity would lose it: the set owns what it files.
+  // The new entity takes the handle, unless the one filed there is this set's own: unfiled, it would
+  // name as its owner a set that no longer holds it, and nothing would free it.
   const CEntity* filed = Find(entity->GetHandle());
-  if (filed && filed != entity) return 0;
+  if (filed && filed != entity && filed->GetOwner() == this) return 0;
   File(entity->GetHandle(), entity);
   return 1;
 }

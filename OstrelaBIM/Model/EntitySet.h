@@ -116,8 +116,8 @@ class CEntitySet : public CObject {
   virtual bool GetBoundingCube(CBoundingCube& box) const;
   virtual bool UpdateBoundingCube(CBoundingCube& box);
   virtual bool GetExtents(int argument, const CMat4x4& m, double extents[6]) const;
-  // Files the entity under its handle. An owning set refuses (0) an entity whose handle another
-  // entity holds: the caller keeps it.
+  // Files the entity under its handle, in place of another filed there (left alive), except one this
+  // set owns: then the new entity is refused (0) and the caller keeps it.
   virtual int AddEntity(CEntity* entity);
   virtual int AddEntitiesOf(const CEntitySet& other);
   virtual int AddEntitiesFromArray(const CPtrArray& entities);

@@ -432,15 +432,15 @@ void CIGView::ShowPredefinedView(int index, int zoomAfter) {
   RotateCameraTo(q, zoomAfter ? kEndZoomToSelection : 0, nullptr, 1.0);
 }
 
+// At once, as the other views of the model's planes turn.
 void CIGView::ViewAlongNormal(const CVector& normal) {
   if (!m_pane) return;
   CVector back;
   m_pane->GetViewDirection(back);
   // Looked at from the side that faces the present view.
   const CVector n = normal.GetAngle(back) > kHalfPi + 0.001 ? normal.Negated() : normal;
-  CQuaternion q;
-  q.SetFromDirection(n.x, n.y, n.z);
-  RotateCameraTo(q, 0, nullptr, 1.0);
+  m_pane->m_orientation.SetFromDirection(n.x, n.y, n.z);
+  RotateView(0, 0, false);
 }
 
 void CIGView::ExtendZoomDepthToModel() {

@@ -285,9 +285,11 @@ void CDatosGraficos::Cargar(CArchive& ar, const std::function<bool()>* confirmar
   AsignaColorFondo(m_colorFondo);
   for (CEntidad* entidad : pendientes)
     if (entidad->EsGrafica() || entidad->EsEsquema()) ActualizaGrafica(*entidad);
-  // Dimensions and leaders whose style is not in the table take the current one.
+  // Dimensions and leaders whose style is not in the table take the current one, and their extents
+  // are measured again. Their feet stay as read: derived again on every load, their last bits
+  // drifted, and a drawing loaded and stored again changed.
   for (CEntidad* entidad : pendientes)
-    if (entidad->UsaEstiloAcotacion()) ReasignaEstiloAcotacion(*entidad);
+    if (AsignaEstiloAcotacionVigente(*entidad)) entidad->CalcularExtension(entidad->m_extension);
   // Hatches follow their boundaries as loaded.
   for (CEntidad* entidad : pendientes)
     if (entidad->EsSombreado()) entidad->ActualizarContorno();

@@ -795,6 +795,9 @@ class CDatosGraficos : public CObject {
   void ReasignaEstilosAcotacion();
   void ReasignaEstiloAcotacion(CEntidad& entidad) const;
   bool EstiloAcotacionEnUso(DWORD id) const;
+  // The binding alone, the entity's points and extents left as they are; false for an entity of
+  // no dimension style or when the table has no style to give it.
+  bool AsignaEstiloAcotacionVigente(CEntidad& entidad) const;
   CTablaEstilosAcotacion m_estilosAcotacion;
 
   // The clipboard (Portapapeles.cpp): the selection cut or copied as two pictures and the private

@@ -15,12 +15,16 @@ void CDatosGraficos::ReasignaEstilosAcotacion() {
   for (CEntidad* entidad : entidades) ReasignaEstiloAcotacion(*entidad);
 }
 
-void CDatosGraficos::ReasignaEstiloAcotacion(CEntidad& entidad) const {
-  if (!entidad.UsaEstiloAcotacion()) return;
+bool CDatosGraficos::AsignaEstiloAcotacionVigente(CEntidad& entidad) const {
+  if (!entidad.UsaEstiloAcotacion()) return false;
   const CEstiloAcotacion* estilo = m_estilosAcotacion.EstiloDeEntidad(entidad.DameIdEstilo());
-  if (!estilo) return;
+  if (!estilo) return false;
   entidad.AsignarEstilo(estilo->nId);
-  entidad.ActualizarExtension();
+  return true;
+}
+
+void CDatosGraficos::ReasignaEstiloAcotacion(CEntidad& entidad) const {
+  if (AsignaEstiloAcotacionVigente(entidad)) entidad.ActualizarExtension();
 }
 
 bool CDatosGraficos::EstiloAcotacionEnUso(DWORD id) const {

@@ -510,6 +510,22 @@ TEST_F(ArchivoDibujoTest, ADamagedChartStoresLoadsAndStoresAgainTheSame) {
   EXPECT_TRUE(Guarda(otro) == primero);
 }
 
+// Found by the drawing fuzzer: a drawing that loads stored other bytes once loaded again.
+TEST_F(ArchivoDibujoTest, ADrawingStoredAndLoadedStoresTheSameBytesAgain) {
+  std::ifstream in(KV_TEST_DATA_DIR "/DibujoIdaYVuelta.bin", std::ios::binary);
+  const std::vector<BYTE> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_FALSE(bytes.empty());
+  CDatosGraficos leido;
+  ASSERT_NO_THROW(CargaBytes(leido, bytes));
+  const std::vector<BYTE> primero = Guarda(leido);
+  CDatosGraficos otro;
+  ASSERT_NO_THROW(CargaBytes(otro, primero));
+  const std::vector<BYTE> segundo = Guarda(otro);
+  const auto distinto = std::mismatch(primero.begin(), primero.end(), segundo.begin(), segundo.end());
+  EXPECT_TRUE(segundo == primero) << "first difference at byte " << (distinto.first - primero.begin()) << " of "
+                                  << primero.size() << " and " << segundo.size();
+}
+
 // Found by the drawing fuzzer: a later layer names an entity that a transient layer read and
 // dropped. The reference is refused, as any second owner is, without the dropped entity being
 // looked at, and the engine stays as it was.

@@ -270,6 +270,62 @@ TEST_F(GmlBuildingsTest, RepliesOfWallsThousandsOfKilometresLongAreRefused) {
   }
 }
 
+// A patch stands on an exterior ring of three distinct points: one without any exterior, or whose
+// exterior repeats its points, is left out, and so is a hole of fewer; the feature's other patches
+// and the reply's other features stay.
+TEST_F(GmlBuildingsTest, APatchWithoutARingOfThreeDistinctPointsIsLeftOut) {
+  const std::string square = Rectangle(0, 0, 10, 10);
+  const std::string holeOnly = "<gml:PolygonPatch><gml:interior><gml:LinearRing><gml:posList>2 2 4 2 4 4"
+                               "</gml:posList></gml:LinearRing></gml:interior></gml:PolygonPatch>";
+  const struct {
+    const char* what;
+    std::string patch;
+    std::size_t patches, holes;  // the first building's, and the holes of its last patch
+  } cases[] = {
+      {"no exterior, a hole", holeOnly, 1, 0},
+      {"no ring at all", "<gml:PolygonPatch></gml:PolygonPatch>", 1, 0},
+      {"an exterior of no posList",
+       "<gml:PolygonPatch><gml:exterior><gml:LinearRing></gml:LinearRing></gml:exterior></gml:PolygonPatch>", 1, 0},
+      {"an exterior of one point three times", RingsPatch("1 1 1 1 1 1"), 1, 0},
+      {"an exterior of two points, closed", RingsPatch("0 0 0 0 5 5 0 0"), 1, 0},
+      {"a hole of two distinct points", Patch(20, 0, 10, false, "22 2 24 2 22 2"), 2, 0},
+      {"a hole of three", Patch(20, 0, 10, false, "22 2 24 2 24 4"), 2, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    CGMLBuildingCollection read;
+    CString error;
+    const CString file = Write("bu.gml", Collection(Building("ES.SDGC.BU.1A", square + c.patch) +
+                                                          Building("ES.SDGC.BU.2B", square)));
+    ASSERT_TRUE(read.ReadBuildings(file, CVector(), error));
+    ASSERT_EQ(read.buildings.size(), 2u);
+    const auto& patches = read.buildings[0]->patches;
+    ASSERT_EQ(patches.size(), c.patches);
+    for (const auto& patch : patches) ASSERT_TRUE(patch->exterior && patch->exterior->vertices.size() >= 3);
+    EXPECT_EQ(patches.back()->interiors.size(), c.holes);
+    EXPECT_EQ(read.buildings[1]->patches.size(), 1u);
+  }
+}
+
+// Found by the replies' fuzzer: a parts reply whose part has a patch of a hole and no exterior. The
+// part is read without it, so its centroid and what it makes come of its real patches alone.
+TEST_F(GmlBuildingsTest, APartsPatchOfAHoleAloneIsLeftOut) {
+  const CVector origin(440000, 4474000, 0);
+  const CString path = KV_TEST_DATA_DIR "/part_patch_without_exterior.gml";
+  CGMLBuildingCollection read;
+  CString error;
+  ASSERT_TRUE(read.ReadBuildings(path, origin, error));
+  ASSERT_TRUE(read.ReadBuildingParts(path, origin, error)) << error.GetString();
+  ASSERT_EQ(read.buildings.size(), 1u);
+  ASSERT_EQ(read.buildings[0]->patches.size(), 1u);
+  EXPECT_EQ(read.buildings[0]->patches[0]->exterior->vertices.size(), 4u);
+  ASSERT_EQ(read.buildings[0]->parts.size(), 1u);
+  EXPECT_TRUE(read.buildings[0]->parts[0]->patches.empty());
+  ASSERT_TRUE(read.buildings[0]->CreateEntities(made));
+  ASSERT_TRUE(read.CreateObstacleSurfaces(made, 1000, false, ""));
+  EXPECT_TRUE(made.empty());
+}
+
 TEST_F(GmlBuildingsTest, ASharedWallIsKeptOnceAsTheTallerOne) {
   ReadTwoNeighbours();
   ASSERT_TRUE(collection.CreateObstacleSurfaces(made, 50, false, ""));

@@ -36,10 +36,11 @@ TEST(EntitySet, ColourResolution) {
 TEST(EntitySet, FilesOwnsAndRefusesATakenHandle) {
   CEntitySet set;
   CTestKind* first = NewKind(7);
+  first->SetOwner(&set);
   ASSERT_EQ(set.AddEntity(first), 1);
   EXPECT_EQ(set.AddEntity(first), 1);  // the same entity again
   std::unique_ptr<CTestKind> second(NewKind(7));
-  EXPECT_EQ(set.AddEntity(second.get()), 0);  // the caller keeps it
+  EXPECT_EQ(set.AddEntity(second.get()), 0);  // the set's own entity stays; the caller keeps this one
   const int seven = 7;
   EXPECT_EQ(set.LookupHandle(&seven), first);
   EXPECT_EQ(set.RemoveEntity(second.get()), 0);  // not the filed one: nothing removed
@@ -48,6 +49,27 @@ TEST(EntitySet, FilesOwnsAndRefusesATakenHandle) {
   EXPECT_TRUE(set.IsEmpty());
   ASSERT_EQ(set.AddEntity(first), 1);
   EXPECT_EQ(set.RemoveEntity(first), 1);  // deleted
+}
+
+// A handle taken by an entity the set does not own passes to the new one; the other stays alive.
+TEST(EntitySet, ANewEntityTakesAHandleFiledForAnotherOwner) {
+  CEntitySet layer;
+  const struct {
+    const char* what;
+    CEntitySet* owner;
+  } cases[] = {{"no owner", nullptr}, {"another set's", &layer}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    CEntitySet set;
+    std::unique_ptr<CTestKind> first(NewKind(7)), second(NewKind(7));
+    first->SetOwner(c.owner);
+    ASSERT_EQ(set.AddEntity(first.get()), 1);
+    EXPECT_EQ(set.AddEntity(second.get()), 1);
+    const int seven = 7;
+    EXPECT_EQ(set.LookupHandle(&seven), second.get());
+    EXPECT_EQ(set.GetCount(), 1);
+    set.DetachAll();
+  }
 }
 
 TEST(EntitySet, WalkVisitsEveryHandleOnce) {

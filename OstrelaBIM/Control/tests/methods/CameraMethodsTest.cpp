@@ -86,7 +86,7 @@ TEST_F(CameraMethods, TheBackgroundReachesTheAssociatedDocuments) {
 }
 
 // The site's views and the work plane's turn the camera without a zoom; 27 turns it square to the
-// selection's plane and answers whether there was one.
+// selection's plane, when there is one, and answers 0 either way.
 TEST_F(CameraMethods, SiteWorkPlaneAndSelectionViews) {
   AddLine({0, 0, 0}, {10, 0, 0});
   for (LONG view = 18; view <= 26; ++view) {
@@ -103,8 +103,7 @@ TEST_F(CameraMethods, SiteWorkPlaneAndSelectionViews) {
   EXPECT_FALSE(CallBool(1207, {CComVariant(LONG(27)), CComVariant(LONG(3))})) << "nothing selected";
   EXPECT_TRUE(Document().IsModified());
   Call(1305, {CComVariant(AddSurface(0, 0, 2, 2))});
-  EXPECT_TRUE(CallBool(1207, {CComVariant(LONG(27)), CComVariant(LONG(3))}));
-  WaitForTurn();
+  EXPECT_FALSE(CallBool(1207, {CComVariant(LONG(27)), CComVariant(LONG(3))}));
   ExpectNear(Orientation(), plan, "square to the slab", 1e-6);
   EXPECT_FALSE(CallBool(1207, {CComVariant(LONG(28)), CComVariant(LONG(3))}));
 }

@@ -120,17 +120,12 @@ TEST_F(ToolMethods, PopupMenuItemsCountFromTheMenusBase) {
   EXPECT_EQ(items[1]->m_nId, 35101);
   EXPECT_FALSE(CallBool(1151, {CComVariant(SHORT(2))}));
 
-  // An item's image list is an id of the host pictures' table: one it never gave is refused.
-  const auto addWithImages = [&](LONG images) {
-    return CallBool(1154, {CComVariant(SHORT(1)), CComVariant(SHORT(60)), CComVariant(LONG(6)), CComVariant("Tercero"),
-                           CComVariant(images), CComVariant(LONG(0))});
-  };
-  EXPECT_FALSE(addWithImages(424242));
-  EXPECT_EQ(items.size(), 2u);
-  const LONG strip = Thumbnail(16, 16, 0xFFFFFF, {AddLine({0, 0, 0}, {1, 0, 0})});
-  ASSERT_NE(strip, 0);
-  EXPECT_TRUE(addWithImages(strip));
-  EXPECT_EQ(items.size(), 3u);
+  // An item's image list and index are the host's own, kept as given.
+  ASSERT_TRUE(CallBool(1154, {CComVariant(SHORT(1)), CComVariant(SHORT(60)), CComVariant(LONG(6)),
+                              CComVariant("Tercero"), CComVariant(LONG(424242)), CComVariant(LONG(3))}));
+  ASSERT_EQ(items.size(), 3u);
+  EXPECT_EQ(items[2]->m_nData3, 424242);
+  EXPECT_EQ(items[2]->m_nData4, 3);
 }
 
 TEST_F(ToolMethods, CommandsRunTestAndCheck) {
