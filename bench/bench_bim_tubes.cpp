@@ -64,11 +64,14 @@ struct Scene {
       triangles.AddQuad(b[i], b[k], d[n - 1 - k], d[n - 1 - i]);
     }
   }
+  // As the host's tube method does: set, then rebuild the list (a set alone leaves the old list
+  // standing, to be drawn as it was), then the frame draws through the lists.
   void SetCompileAndDraw(int pass) {
     for (auto& tube : tubes) {
       tube->SetTubeRenderInfo(kOuter[pass % 2], kInner, 150, 0);
-      tube->CallDisplayList(kViewSolid, nullptr);
+      tube->UpdateDisplayList();
     }
+    for (auto& tube : tubes) tube->CallDisplayList(kViewSolid, nullptr);
   }
 
   kv::gl::COffscreenContext context;
