@@ -1,7 +1,9 @@
 // 10,000 shaded box prisms (10 x 10 x 3 grid of rooms, repeated) called through their display
 // lists, against one glDrawArrays of the same boxes' triangles (12 a box, with face normals) from
-// client arrays. Off screen, glFinish after each; they take turns at going first. Target:
-// `ratio_to_floor` <= 1.5.
+// client arrays. The floor is the least any way of drawing these prisms must do: every vertex and
+// normal of the picture handed over once, in one call under one state, nothing rebuilt; a colour
+// change per colour is all a batch may add. Off screen, glFinish after each; they take turns at
+// going first. Target: `ratio_to_floor` <= 1.5.
 #include <benchmark/benchmark.h>
 
 #include <GL/gl.h>

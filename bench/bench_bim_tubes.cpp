@@ -1,8 +1,10 @@
 // 100,000 pipes as the host makes them (a tube of two radii, colour 150, flags 0): each pass sets
 // every tube anew (the radius alternates, so none is skipped as unchanged), recompiles its display
 // list and draws one frame through the lists, against one glDrawArrays of the same strips (outer
-// and inner sides and both annuli, with normals) from client arrays built once. Off screen,
-// glFinish after each; they take turns at going first. Target: `ratio_to_floor` <= 2.
+// and inner sides and both annuli, with normals) from client arrays built once. The floor is the
+// frame's triangles alone, the least a pass must draw; setting the tubes and rebuilding what they
+// draw is the case's own work, which the target leaves room for. Off screen, glFinish after each;
+// they take turns at going first. Target: `ratio_to_floor` <= 1.5.
 #include <benchmark/benchmark.h>
 
 #include <GL/gl.h>
@@ -62,11 +64,14 @@ struct Scene {
       triangles.AddQuad(b[i], b[k], d[n - 1 - k], d[n - 1 - i]);
     }
   }
+  // As the host's tube method does: set, then rebuild the list (a set alone leaves the old list
+  // standing, to be drawn as it was), then the frame draws through the lists.
   void SetCompileAndDraw(int pass) {
     for (auto& tube : tubes) {
       tube->SetTubeRenderInfo(kOuter[pass % 2], kInner, 150, 0);
-      tube->CallDisplayList(kViewSolid, nullptr);
+      tube->UpdateDisplayList();
     }
+    for (auto& tube : tubes) tube->CallDisplayList(kViewSolid, nullptr);
   }
 
   kv::gl::COffscreenContext context;
