@@ -48,7 +48,13 @@ int InterpolateLevelOnEdge(const CPointsCloudPoint& p, const CPointsCloudPoint& 
 // start, and the strips are joined over the same filing.
 class LevelSegments {
  public:
-  explicit LevelSegments(CPointsCloudLevel& level) : m_level(level) {}
+  explicit LevelSegments(CPointsCloudLevel& level)
+      : m_level(level),
+        m_crossingStart(0, 0, 0, CString(), level.GetValue(), 0),
+        m_crossingEnd(0, 0, 0, CString(), level.GetValue(), 0) {}
+  // Room for about this many segments, so that the filing does not grow while the level is built:
+  // a crossing's end is shared with the neighbour's segment, so the ends fill about one cell each.
+  void Reserve(std::size_t segments) { m_ends.Reserve(segments); }
   int IsNewLevelSegment(const CVector& start, const CVector& end) const {
     bool seen = false;
     m_ends.ForEachNear(Plan(start), [&](int i) {
@@ -65,12 +71,27 @@ class LevelSegments {
     FileSegmentEnds(m_ends, *segment, m_level.GetSegmentCount());
     m_level.AddSegment(segment);
   }
+  // A segment between two crossings inside a triangle: unlabelled, unflagged ends at the level's value.
+  void AddCrossing(const CVector& start, const CVector& end, CPointsCloudTriangle* triangle) {
+    SetPosition(m_crossingStart, start);
+    SetPosition(m_crossingEnd, end);
+    Add(m_crossingStart, m_crossingEnd, triangle);
+  }
   // The level's strips over the filing; the filing is used up.
   void BuildStrips() { m_level.BuildStrips(std::move(m_ends)); }
 
  private:
+  static void SetPosition(CPointsCloudPoint& point, const CVector& at) {
+    point.x = at.x;
+    point.y = at.y;
+    point.z = at.z;
+  }
+
   CPointsCloudLevel& m_level;
   PointCells m_ends;
+  // The ends of the crossing being added, kept to be copied rather than built for every segment.
+  CPointsCloudPoint m_crossingStart;
+  CPointsCloudPoint m_crossingEnd;
 };
 
 namespace {
@@ -104,10 +125,13 @@ void AddTriangleSegment(CPointsCloudTriangle& triangle, double v, LevelSegments&
     start = 1, end = 2;
   }
   if (start < 0 || crossing[start].IsEqual(crossing[end], kTolerance)) return;
-  const CPointsCloudPoint p(crossing[start].x, crossing[start].y, crossing[start].z, CString(), v, 0);
-  const CPointsCloudPoint q(crossing[end].x, crossing[end].y, crossing[end].z, CString(), v, 0);
-  segments.Add(p, q, &triangle);
+  segments.AddCrossing(crossing[start], crossing[end], &triangle);
 }
+
+// The levels a triangle meets, as [first, last) in the ascending values.
+struct LevelRange {
+  int first, last;
+};
 
 }  // namespace
 
@@ -139,15 +163,26 @@ int CPointsCloud::ComputeLevels() {
   levels.reserve(values.size());
   segments.reserve(values.size());
   for (const double v : values) segments.emplace_back(*levels.emplace_back(std::make_unique<CPointsCloudLevel>(v)));
-  // One walk over the triangles: each meets only the levels between its lowest and highest value
-  // (widened past the tolerance), in triangle order within every level as a walk per level.
+  // Each triangle meets only the levels between its lowest and highest value (widened past the
+  // tolerance); counting them first sizes every level's filing once.
+  std::vector<LevelRange> ranges;
+  ranges.reserve(m_triangles.size());
+  std::vector<std::ptrdiff_t> reached(values.size() + 1, 0);
   for (const auto& triangle : m_triangles) {
     const double a = triangle->GetPoint(0)->GetValue(), b = triangle->GetPoint(1)->GetValue(),
                  c = triangle->GetPoint(2)->GetValue();
     const auto first = std::lower_bound(values.begin(), values.end(), std::min({a, b, c}) - 2 * kTolerance);
     const auto last = std::upper_bound(first, values.end(), std::max({a, b, c}) + 2 * kTolerance);
-    for (auto v = first; v != last; ++v) AddTriangleSegment(*triangle, *v, segments[std::size_t(v - values.begin())]);
+    const LevelRange& range = ranges.emplace_back(LevelRange{int(first - values.begin()), int(last - values.begin())});
+    ++reached[std::size_t(range.first)];
+    --reached[std::size_t(range.last)];
   }
+  std::ptrdiff_t reaching = 0;
+  for (std::size_t k = 0; k < values.size(); ++k) segments[k].Reserve(std::size_t(reaching += reached[k]));
+  // One walk over the triangles, in triangle order within every level as a walk per level.
+  for (std::size_t t = 0; t < m_triangles.size(); ++t)
+    for (int k = ranges[t].first; k < ranges[t].last; ++k)
+      AddTriangleSegment(*m_triangles[t], values[std::size_t(k)], segments[std::size_t(k)]);
   for (std::size_t k = 0; k < levels.size(); ++k) {
     if (levels[k]->IsEmpty()) continue;
     segments[k].BuildStrips();
