@@ -496,34 +496,25 @@ TEST_F(ArchivoDibujoTest, AnOldDrawingWithTwoSchemaZeroPolylinesLoadsWhole) {
   EXPECT_NE(motor->BuscaCapaPorNombre("Tuberias"), nullptr);
 }
 
-// Found by the drawing fuzzer: a damaged drawing whose chart held its titles far off, turned and
-// otherwise justified. It loads; what it stores loads into another engine and stores the same.
-TEST_F(ArchivoDibujoTest, ADamagedChartStoresLoadsAndStoresAgainTheSame) {
-  std::ifstream in(KV_TEST_DATA_DIR "/GraficaDanada.bin", std::ios::binary);
-  const std::vector<BYTE> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  ASSERT_FALSE(bytes.empty());
-  CDatosGraficos leido;
-  ASSERT_NO_THROW(CargaBytes(leido, bytes));
-  const std::vector<BYTE> primero = Guarda(leido);
-  CDatosGraficos otro;
-  ASSERT_NO_THROW(CargaBytes(otro, primero));
-  EXPECT_TRUE(Guarda(otro) == primero);
-}
-
-// Found by the drawing fuzzer: a drawing that loads stored other bytes once loaded again.
-TEST_F(ArchivoDibujoTest, ADrawingStoredAndLoadedStoresTheSameBytesAgain) {
-  std::ifstream in(KV_TEST_DATA_DIR "/DibujoIdaYVuelta.bin", std::ios::binary);
-  const std::vector<BYTE> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  ASSERT_FALSE(bytes.empty());
-  CDatosGraficos leido;
-  ASSERT_NO_THROW(CargaBytes(leido, bytes));
-  const std::vector<BYTE> primero = Guarda(leido);
-  CDatosGraficos otro;
-  ASSERT_NO_THROW(CargaBytes(otro, primero));
-  const std::vector<BYTE> segundo = Guarda(otro);
-  const auto distinto = std::mismatch(primero.begin(), primero.end(), segundo.begin(), segundo.end());
-  EXPECT_TRUE(segundo == primero) << "first difference at byte " << (distinto.first - primero.begin()) << " of "
-                                  << primero.size() << " and " << segundo.size();
+// Found by the drawing fuzzer: drawings that load and, once stored and loaded into another engine,
+// stored other bytes: a damaged chart whose titles lay far off, turned and otherwise justified, and
+// a dimension whose foot each load derived again from its other foot.
+TEST_F(ArchivoDibujoTest, DamagedDrawingsStoreLoadAndStoreAgainTheSame) {
+  for (const char* nombre : {"GraficaDanada.bin", "DibujoIdaYVuelta.bin"}) {
+    SCOPED_TRACE(nombre);
+    std::ifstream in(std::string(KV_TEST_DATA_DIR "/") + nombre, std::ios::binary);
+    const std::vector<BYTE> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(bytes.empty());
+    CDatosGraficos leido;
+    ASSERT_NO_THROW(CargaBytes(leido, bytes));
+    const std::vector<BYTE> primero = Guarda(leido);
+    CDatosGraficos otro;
+    ASSERT_NO_THROW(CargaBytes(otro, primero));
+    const std::vector<BYTE> segundo = Guarda(otro);
+    const auto distinto = std::mismatch(primero.begin(), primero.end(), segundo.begin(), segundo.end());
+    EXPECT_TRUE(segundo == primero) << "first difference at byte " << (distinto.first - primero.begin()) << " of "
+                                    << primero.size() << " and " << segundo.size();
+  }
 }
 
 // Found by the drawing fuzzer: a later layer names an entity that a transient layer read and
