@@ -221,17 +221,23 @@ void CIGDoc::Serialize(CArchive& ar) {
 
 bool CIGDoc::ScanLoadedEntities(CBoundingCube& box) {
   bool any = false;
+  // Grown apart and handed over at the end: the box and the next handle stay in registers over
+  // the walk instead of being written back for every entity.
+  CBoundingCube extents;
+  int nextHandle = m_nextEntityHandle;
   CObArray layers;
   m_layers.ListLayers(layers);
   for (INT_PTR i = 0; i < layers.GetSize(); ++i)
     static_cast<const CLayer*>(layers[i])->VisitEntities([&](const CEntity* entity) {
       const int handle = entity->GetHandle();
-      if (handle >= m_nextEntityHandle && handle < INT_MAX) m_nextEntityHandle = handle + 1;
-      if (any) box.Add(entity->GetBox());
-      else box = entity->GetBox();
+      if (handle >= nextHandle && handle < INT_MAX) nextHandle = handle + 1;
+      if (any) extents.Add(entity->GetBox());
+      else extents = entity->GetBox();
       any = true;
       return true;
     });
+  m_nextEntityHandle = nextHandle;
+  if (any) box = extents;
   return any;
 }
 

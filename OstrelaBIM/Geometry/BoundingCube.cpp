@@ -31,24 +31,10 @@ void CBoundingCube::SetFromPoints(const CVector* first, const CVector* second, i
 
 void CBoundingCube::SetEmpty() { m_min = m_max = CVector::Origin; }
 
-void CBoundingCube::Grow(const CVector& p) {
-  m_min.x = std::min(m_min.x, p.x);
-  m_min.y = std::min(m_min.y, p.y);
-  m_min.z = std::min(m_min.z, p.z);
-  m_max.x = std::max(m_max.x, p.x);
-  m_max.y = std::max(m_max.y, p.y);
-  m_max.z = std::max(m_max.z, p.z);
-}
-
 void CBoundingCube::SetFromCorners(const CBoundingCube& other) {
   const CVector a = other.m_min, b = other.m_max;
   m_min = m_max = a;
   Grow(b);
-}
-
-void CBoundingCube::Add(const CBoundingCube& other) {
-  Grow(other.m_min);
-  Grow(other.m_max);
 }
 
 CVector CBoundingCube::GetCenter() const { return (m_min + m_max) * 0.5; }

@@ -1,6 +1,8 @@
 #pragma once
 // CBoundingCube: an axis-aligned box of two corners. A box never set is the single point at the
 // origin; there is no inverted empty state.
+#include <algorithm>
+
 #include "OstrelaBIM/Geometry/Mat4x4.h"
 
 class CBoundingCube : public CObject {
@@ -18,7 +20,12 @@ class CBoundingCube : public CObject {
   void SetFromPoints(const CVector* first, const CVector* second, int count);
   void SetEmpty();
   void SetFromCorners(const CBoundingCube& other);
-  void Add(const CBoundingCube& other);
+  // Inline, as a load's scan adds the box of every entity it read: a box added to one kept apart
+  // in a walk stays in registers.
+  void Add(const CBoundingCube& other) {
+    Grow(other.m_min);
+    Grow(other.m_max);
+  }
 
   CVector GetCenter() const;
   // The centre of each face, where the clipping box puts its grips.
@@ -57,7 +64,14 @@ class CBoundingCube : public CObject {
   CVector m_max;
 
  private:
-  void Grow(const CVector& p);
+  void Grow(const CVector& p) {
+    m_min.x = std::min(m_min.x, p.x);
+    m_min.y = std::min(m_min.y, p.y);
+    m_min.z = std::min(m_min.z, p.z);
+    m_max.x = std::max(m_max.x, p.x);
+    m_max.y = std::max(m_max.y, p.y);
+    m_max.z = std::max(m_max.z, p.z);
+  }
   // The centre with the coordinate of one axis (0 x, 1 y, 2 z) replaced.
   CVector CenterWith(int axis, double value) const;
 };

@@ -36,12 +36,19 @@ class CEntityMap {
       if (listed) m_listed.push_back(handle), m_listedInOrder = false;
       return;
     }
-    Add(handle, entity, listed);
+    TryAdd(handle, entity, listed);
   }
-  // Files the entity under a handle not filed yet; false (nothing filed) when it is.
+  // Files the entity under a handle not filed yet; false (nothing filed) when it is. One probe
+  // answers both: the run from the handle's home ends at its entry or at the free slot it takes.
   bool TryAdd(int handle, CEntity* entity, bool listed = false) {
-    if (Contains(handle)) return false;
-    Add(handle, entity, listed);
+    if (2 * (m_items.size() + 1) > m_slots.size()) Rehash(std::max(2 * kInitialEntities, 4 * (m_items.size() + 1)));
+    std::size_t slot = Home(handle);
+    for (; m_slots[slot]; slot = (slot + 1) & m_mask)
+      if (m_items[m_slots[slot] - 1].first == handle) return false;
+    m_items.emplace_back(handle, entity);
+    m_slots[slot] = std::uint32_t(m_items.size());
+    // Filed last, so it walks last of the listed too.
+    if (listed) m_listed.push_back(handle);
     return true;
   }
   bool Erase(int handle) {
@@ -130,13 +137,6 @@ class CEntityMap {
     }
   }
   std::size_t PositionOf(int handle) const { return m_slots[SlotOf(handle)] - 1; }
-  void Add(int handle, CEntity* entity, bool listed) {
-    if (2 * (m_items.size() + 1) > m_slots.size()) Rehash(std::max(2 * kInitialEntities, 4 * (m_items.size() + 1)));
-    m_items.emplace_back(handle, entity);
-    Place(m_items.size() - 1);
-    // Filed last, so it walks last of the listed too.
-    if (listed) m_listed.push_back(handle);
-  }
   void Unlist(int handle) {
     if (m_listed.empty()) return;
     if (const auto found = std::find(m_listed.begin(), m_listed.end(), handle); found != m_listed.end())
