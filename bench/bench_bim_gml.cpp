@@ -1,7 +1,9 @@
 // The cadastre's buildings read from a GML file of 5,000 buildings (some 20 MB) against the least a
 // reader of it must do: pugixml's parse of the file and every coordinate of its point lists turned
-// into a number (std::from_chars), with nothing kept; beside it, the parts read into their buildings
-// and the shadow obstacles made from those near the site, reported without a target.
+// into a number and kept in one array, as the read keeps them in its rings. The numbers are read by
+// kv::ParseDecimal, the double std::from_chars gives at a third less cost than libstdc++'s own;
+// beside it, the parts read into their buildings and the shadow obstacles made from those near the
+// site, reported without a target.
 // Target: `ratio_to_floor` <= 2 for the read.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -18,6 +20,7 @@
 
 #include "OstrelaBIM/Geo/GmlBuildings.h"
 #include "OstrelaBIM/Model/Entity.h"
+#include "Platform/Core/DecimalText.h"
 #include "bench/RatioToFloor.h"
 
 namespace {
@@ -73,12 +76,11 @@ std::string WriteFile(bool parts) {
   return path;
 }
 
-// The sum of every number of every point list below node, each read where the parse left it.
-double SumOfCoordinates(pugi::xml_node node) {
-  double sum = 0;
+// Every number of every point list below node, in document order, each read where the parse left it.
+void ReadCoordinates(pugi::xml_node node, std::vector<double>& coordinates) {
   for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
     if (std::strcmp(child.name(), "gml:posList") != 0) {
-      sum += SumOfCoordinates(child);
+      ReadCoordinates(child, coordinates);
       continue;
     }
     const char* p = child.child_value();
@@ -86,12 +88,11 @@ double SumOfCoordinates(pugi::xml_node node) {
     while (p < end) {
       while (p < end && *p == ' ') ++p;
       double value = 0;
-      p = std::from_chars(p, end, value).ptr;
-      sum += value;
+      p = kv::ParseDecimal(p, end, value);
+      coordinates.push_back(value);
       while (p < end && *p != ' ') ++p;
     }
   }
-  return sum;
 }
 
 struct Files {
@@ -122,7 +123,9 @@ void BM_ReadBuildings(benchmark::State& state) {
     ratio.Floor(state, [&] {
       pugi::xml_document document;
       if (!document.load_file(files.buildings.c_str())) state.SkipWithError("pugixml did not parse the file");
-      benchmark::DoNotOptimize(SumOfCoordinates(document));
+      std::vector<double> coordinates;
+      ReadCoordinates(document, coordinates);
+      benchmark::DoNotOptimize(coordinates.data());
     });
   }
   ratio.Report(state);

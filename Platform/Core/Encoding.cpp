@@ -39,7 +39,6 @@ void AppendUtf8(std::string& out, char32_t cp) {
 
 // The byte Windows-1252 leaves undefined that starts a byte of a file name it cannot hold.
 constexpr unsigned char kEscapeByte = 0x81;
-constexpr char kHexDigits[] = "0123456789ABCDEF";
 
 // The byte escaped at text[i], or -1 when no escape of a byte from 0x80 up starts there (the
 // encoding escapes no other, so a path cannot gain a separator or a NUL by it).
@@ -67,8 +66,7 @@ std::string FileNameToCp1252(std::string_view bytes) {
     } else {
       for (const unsigned char byte : bytes.substr(i, std::max<std::size_t>(length, 1))) {
         out += char(kEscapeByte);
-        out += kHexDigits[byte >> 4];
-        out += kHexDigits[byte & 15];
+        AppendHexByte(out, byte);
       }
     }
     i += std::max<std::size_t>(length, 1);

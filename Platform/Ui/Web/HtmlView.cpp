@@ -48,15 +48,13 @@ bool HasScheme(const CString& address) {
 // A file: address of the file system's bytes, each byte but the unreserved ones and "/" as %XX:
 // any name, UTF-8 or not, reaches the engine and comes back whole.
 wxString FileUrl(const std::string& native) {
-  constexpr char kHex[] = "0123456789ABCDEF";
   std::string url = "file://";
   for (const unsigned char c : native) {
     if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || std::strchr("/-._~", c)) {
       url += char(c);
     } else {
       url += '%';
-      url += kHex[c >> 4];
-      url += kHex[c & 15];
+      AppendHexByte(url, c);
     }
   }
   return wxString::FromUTF8(url);
