@@ -17,7 +17,7 @@
 #include "OstrelaBIM/Render/Primitives/SharedTessellators.h"
 #include "Platform/Gl/OffscreenContext.h"
 #include "bench/RatioToFloor.h"
-#include "bench/TriangleArrays.h"
+#include "OstrelaBIM/Render/Primitives/TriangleArrays.h"
 
 namespace {
 

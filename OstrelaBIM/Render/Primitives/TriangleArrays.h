@@ -1,0 +1,22 @@
+#pragma once
+// CTriangleArrays: flat-shaded triangles in client arrays, every vertex with its face's normal,
+// all drawn by one glDrawArrays under the caller's state.
+#include <vector>
+
+#include "OstrelaBIM/Geometry/Vector.h"
+
+struct CTriangleArrays {
+  // The quad as two triangles (p0 p1 p2, p0 p2 p3), both with the normal of p0 p1 p2.
+  void AddQuad(const CVector& p0, const CVector& p1, const CVector& p2, const CVector& p3);
+  void AddVertex(const CVector& p, const CVector& normal);
+  void Clear() {
+    vertices.clear();
+    normals.clear();
+  }
+  bool IsEmpty() const { return vertices.empty(); }
+  int GetVertexCount() const { return int(vertices.size() / 3); }
+  // One glDrawArrays(GL_TRIANGLES) of every vertex; the client state is left as it was.
+  void Draw() const;
+
+  std::vector<float> vertices, normals;
+};
