@@ -165,10 +165,10 @@ void CIGDoc::DrawModel(CIGView& view, DWORD) {
   DWORD& dirty = ViewListsDirty();
   if (dirty & kModelListDirty) {
     m_opaqueBatch.Clear();
+    m_opaqueBatch.SetSolidArrays(true);
     m_layers.FillDrawBatchForPane(flags, m_opaqueBatch, nullptr, paneIndex);
   }
-  if (!m_opaqueBatch.GetLineGroups().empty() || !m_opaqueBatch.GetTriangleGroups().empty() ||
-      !m_opaqueBatch.GetSelfDrawn().empty()) {
+  if (m_opaqueBatch.HasOpaque()) {
     const UINT list = ViewListBase() + kModelList;
     // The self-drawn entities' own lists stay out of the cached one: an entity that rebuilds its
     // list while the cached one compiles would end that one instead.

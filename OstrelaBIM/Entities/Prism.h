@@ -265,6 +265,12 @@ class CPrism : public CEntity {
   // The prism drawn with the vertex at point moved to target, left as it was.
   void DrawWithPointMoved(const CVector& point, const CVector& target, int argument, int options) const override;
   void BuildDisplayList() override;
+  // A plain prism goes to the batch's solids; any other as every entity does.
+  void SortForDrawing(DWORD viewOptions, IDrawBatch& batch, const CMat4x4* m) override;
+  // Shaded, closed, of height, opaque, in its one colour: no strata, texture, highlight, outlined
+  // edges or local axes.
+  bool IsDrawnPlain(DWORD viewOptions) const;
+  bool AppendPlainTriangles(DWORD viewOptions, CTriangleArrays& arrays) override;
   // The closed solid between both polygons (a flat prism: its base polygon).
   int WriteSKP(CSKP& skp, const CMat4x4* m) const override;
   // The base and top polygons and the sides, filled.

@@ -8,6 +8,7 @@
 #include "OstrelaBIM/Entities/OwnSystem.h"
 #include "OstrelaBIM/Entities/Prism.h"
 #include "OstrelaBIM/Entities/RingSolid.h"
+#include "OstrelaBIM/Model/DrawBatch.h"
 #include "OstrelaBIM/Model/EntityDrawing.h"
 #include "OstrelaBIM/Model/EntitySet.h"
 #include "OstrelaBIM/Model/ModelDocument.h"
@@ -18,6 +19,7 @@
 #include "OstrelaBIM/Render/Primitives/PrimitiveState.h"
 #include "OstrelaBIM/Render/Primitives/RingPoints.h"
 #include "OstrelaBIM/Render/Primitives/ShadowVolumes.h"
+#include "OstrelaBIM/Render/Primitives/TriangleArrays.h"
 
 namespace {
 constexpr int kSolidAlpha = 200;  // the entity's transparency, when it is transparent
@@ -61,13 +63,7 @@ void CPrism::DrawRenderPoints(DWORD viewOptions, const CMat4x4* m, int n) {
     glPopAttrib();
     return;
   }
-  glPushAttrib(GL_CURRENT_BIT | GL_POLYGON_BIT | GL_LIGHTING_BIT | GL_COLOR_BUFFER_BIT);
-  glEnable(GL_LIGHTING);
-  glShadeModel(GL_FLAT);
-  if (const float offset = SolidPolygonOffset()) {
-    glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(offset, offset);
-  }
+  PushSolidAttributes();
   if (!m_strata.empty()) {
     // Each stratum its own slice, from the lower end upwards, whatever the height.
     const bool textures = (viewOptions & kViewTextures) != 0;
@@ -89,7 +85,7 @@ void CPrism::DrawRenderPoints(DWORD viewOptions, const CMat4x4* m, int n) {
     ApplyColor(-1, kSolidAlpha);
     ring_solid::DrawFaces(m_baseOutline.get(), m_topOutline.get(), n, closed, 0);
   }
-  glPopAttrib();
+  PopSolidAttributes();
   if (AreEdgesHighlighted()) DrawEntityOutlined(closed, m_baseOutline.get(), m_topOutline.get(), n);
 }
 
@@ -127,6 +123,26 @@ void CPrism::DrawFaces(DWORD) const {
 }
 
 void CPrism::BuildDisplayList() { own_system::CompileDisplayList(*this); }
+
+bool CPrism::IsDrawnPlain(DWORD viewOptions) const {
+  return IsVisible() && !IsTransparent() && IsDrawnSolid(viewOptions) && HasThickness() && IsClosed() &&
+         GetVertexCount() >= 3 && m_strata.empty() && !IsTextured(viewOptions) && !IsHighlightShown(viewOptions) &&
+         !AreEdgesHighlighted() && !AreLocalAxesShown(viewOptions);
+}
+
+void CPrism::SortForDrawing(DWORD viewOptions, IDrawBatch& batch, const CMat4x4* m) {
+  if (IsDrawnPlain(viewOptions))
+    batch.AddSolid(this);
+  else
+    CEntity::SortForDrawing(viewOptions, batch, m);
+}
+
+// The triangles DrawRenderPoints draws for a plain prism, from the same rings.
+bool CPrism::AppendPlainTriangles(DWORD viewOptions, CTriangleArrays& arrays) {
+  if (!IsDrawnPlain(viewOptions)) return false;
+  const int n = BuildRenderPoints(nullptr);
+  return n >= 3 && arrays.AddSweptSection(m_baseOutline.get(), m_topOutline.get(), n);
+}
 
 int CPrism::DrawMarker(int width, int height, float originX, float originY, const BYTE* bitmap, int kind) const {
   const int n = GetVertexCount();

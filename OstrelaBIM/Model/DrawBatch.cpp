@@ -15,6 +15,18 @@ void CDrawBatch::Clear() {
   m_transparentPrisms.clear();
   m_transparentSurfaces.clear();
   m_selfDrawn.clear();
+  m_solids.Clear();
+}
+
+void CDrawBatch::AddSolid(CEntity* entity) {
+  if (m_solidArrays)
+    m_solids.Add(entity, entity->GetEffectiveColor(-1));
+  else
+    AddSelfDrawn(entity);
+}
+
+bool CDrawBatch::HasOpaque() const {
+  return !m_lineGroups.empty() || !m_triangleGroups.empty() || !m_selfDrawn.empty() || !m_solids.IsEmpty();
 }
 
 void CDrawBatch::AddToColourGroup(CEntity* entity, Group group, short key) {
@@ -129,12 +141,18 @@ void CDrawBatch::Draw(DWORD viewOptions) const {
 void CDrawBatch::DrawOpaque(DWORD viewOptions) const {
   DrawLineGroups();
   DrawTrianglesLit();
+  CallSelfDrawnLists(viewOptions);
+}
+
+void CDrawBatch::CallSelfDrawnLists(DWORD viewOptions) const {
+  m_solids.Draw(viewOptions);
   CallLists(m_selfDrawn, viewOptions);
 }
 
 void CDrawBatch::DrawDirect(DWORD viewOptions) const {
   for (const ColourGroups* groups : {&m_lineGroups, &m_triangleGroups})
     for (const auto& [colour, entities] : *groups) DrawEach(entities, viewOptions);
+  DrawEach(m_solids.GetEntities(), viewOptions);
   DrawEach(m_selfDrawn, viewOptions);
 }
 

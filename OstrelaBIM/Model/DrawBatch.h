@@ -4,6 +4,7 @@
 #include <map>
 #include <vector>
 
+#include "OstrelaBIM/Model/BatchedSolids.h"
 #include "Platform/Core/Types.h"
 
 class CEntity;
@@ -24,25 +25,32 @@ class IDrawBatch {
   virtual void InsertTransparentByDepth(CEntity* entity, const CMat4x4* m) = 0;
   // An opaque entity that draws itself.
   virtual void AddSelfDrawn(CEntity* entity) = 0;
+  // An opaque solid that may write plain triangles (CEntity::AppendPlainTriangles): into its
+  // colour's arrays where the batch keeps them, else drawing itself.
+  virtual void AddSolid(CEntity* entity) { AddSelfDrawn(entity); }
 };
 
 // CDrawBatch: the entities of one drawing pass, collected before anything is drawn. Entities that
 // emit bare vertices are grouped by colour, so each colour costs one glBegin/glEnd; opaque
 // entities that draw themselves go to one list; transparent ones to lists by kind, optionally in
-// depth order, drawn last. The batch holds pointers for one pass only and owns nothing.
+// depth order, drawn last. With solid arrays on, plain solids go to per-colour arrays kept while
+// the batch is (CBatchedSolids). The batch holds pointers for one pass only and owns nothing.
 class CDrawBatch : public IDrawBatch {
  public:
   using EntityList = std::vector<CEntity*>;
   using ColourGroups = std::map<short, EntityList>;
   using EntityFunction = void (CEntity::*)() const;
 
-  // Empties everything, keeping the lists' storage for the next pass.
+  // Empties everything, keeping the lists' storage for the next pass; solid arrays stay as set.
   void Clear();
+  // Plain solids into per-colour arrays (the view's cached batch) rather than the self-drawn list.
+  void SetSolidArrays(bool on) { m_solidArrays = on; }
 
   void AddToColourGroup(CEntity* entity, Group group, short key) override;
   void AddEntity(CEntity* entity, const CMat4x4* m, bool splitByKind) override;
   void InsertTransparentByDepth(CEntity* entity, const CMat4x4* m) override;
   void AddSelfDrawn(CEntity* entity) override { m_selfDrawn.push_back(entity); }
+  void AddSolid(CEntity* entity) override;
   // Appends the transparent surfaces, the other transparent entities and the transparent prisms to
   // the self-drawn list, in that order, emptying their lists.
   void MoveTransparentToSelfDrawn();
@@ -63,9 +71,9 @@ class CDrawBatch : public IDrawBatch {
   void DrawDirect(DWORD viewOptions) const;
   void DrawLineGroups() const;
   void DrawTrianglesLit() const;
-  // The self-drawn entities through their display lists, which they may rebuild first: never
-  // while another list is being compiled, as lists do not nest.
-  void CallSelfDrawnLists(DWORD viewOptions) const { CallLists(m_selfDrawn, viewOptions); }
+  // The solids' arrays, then the self-drawn entities through their display lists, which they may
+  // rebuild first: never while another list is being compiled, as lists do not nest.
+  void CallSelfDrawnLists(DWORD viewOptions) const;
   // Every grouped entity in one colour, for highlighting; the entity lists are left alone.
   void DrawLinesInColour(const BYTE rgb[3]) const;
   void DrawTrianglesInColour(const BYTE rgb[3]) const;
@@ -80,6 +88,9 @@ class CDrawBatch : public IDrawBatch {
   const EntityList& GetTransparentPrisms() const { return m_transparentPrisms; }
   const EntityList& GetTransparentSurfaces() const { return m_transparentSurfaces; }
   const EntityList& GetSelfDrawn() const { return m_selfDrawn; }
+  const CBatchedSolids& GetSolids() const { return m_solids; }
+  // Anything for the opaque pass: grouped, self-drawn or solid.
+  bool HasOpaque() const;
 
  private:
   static void InsertByDepth(EntityList& list, CEntity* entity, const CMat4x4* m);
@@ -95,4 +106,7 @@ class CDrawBatch : public IDrawBatch {
   EntityList m_transparentPrisms;
   EntityList m_transparentSurfaces;
   EntityList m_selfDrawn;
+  bool m_solidArrays = false;
+  // Its arrays are written at the first draw after a change, from a const draw.
+  mutable CBatchedSolids m_solids;
 };

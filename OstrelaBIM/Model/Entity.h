@@ -22,6 +22,7 @@ class CEntitySet;
 class C2DPolygonUnion;
 class CPlane;
 class CSKP;
+struct CTriangleArrays;
 namespace bim {
 class COpenDWG;
 }
@@ -599,6 +600,10 @@ class CEntity : public CObject {
   virtual void EmitTriangles() const {}
   // The faces' triangles alone, with no colour or lighting set, for passes that need the geometry.
   virtual void DrawTriangles(DWORD /*viewOptions*/) {}
+  // An opaque solid that Draw would show lit in its one colour and nothing else: its triangles,
+  // with their normals, appended to the arrays of its colour (IDrawBatch::AddSolid). False, with
+  // nothing appended, when it must draw itself.
+  virtual bool AppendPlainTriangles(DWORD /*viewOptions*/, CTriangleArrays& /*arrays*/) { return false; }
 
   // ---- Export
   virtual int ExportGeometry(bim::COpenDWG* target, int options, int argument) const;

@@ -34,6 +34,11 @@ CDisplacement& Displacement() {
   return displacement;
 }
 
+unsigned& DrawingGeneration() {
+  static unsigned generation = 0;
+  return generation;
+}
+
 bool Changed(BYTE& state, bool now, int& changed) {
   if (bool(state) == now) return false;
   state = now ? 1 : 0;
@@ -99,8 +104,26 @@ LocalAxesDrawerFn& LocalAxesDrawer() {
 }
 
 void SetEntitiesDisplacement(double scale, const CVector& modelCentre) { Displacement() = {scale, modelCentre}; }
+unsigned EntityDrawingGeneration() { return DrawingGeneration(); }
+
 double EntitiesDisplacementScale() { return Displacement().scale; }
 const CVector& EntitiesDisplacementCentre() { return Displacement().centre; }
+
+void PushSolidAttributes() {
+  glPushAttrib(GL_POLYGON_BIT | GL_LIGHTING_BIT | GL_COLOR_BUFFER_BIT);
+  glPushAttrib(GL_CURRENT_BIT);
+  glEnable(GL_LIGHTING);
+  glShadeModel(GL_FLAT);
+  if (const float offset = SolidPolygonOffset()) {
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(offset, offset);
+  }
+}
+
+void PopSolidAttributes() {
+  glPopAttrib();
+  glPopAttrib();
+}
 
 void PushHighlightAttributes(const BYTE colour[3], double width) {
   const CEdgeStyle& style = EdgeStyle();
@@ -236,7 +259,10 @@ bool CEntity::IsDrawnSolid(DWORD viewOptions) const {
 bool CEntity::HasDisplayList() const { return m_displayList != 0 && glIsList(m_displayList); }
 
 void CEntity::DeleteDisplayList() {
-  if (HasDisplayList()) glDeleteLists(m_displayList, 1);
+  if (HasDisplayList()) {
+    glDeleteLists(m_displayList, 1);
+    ++DrawingGeneration();
+  }
   m_displayList = 0;
 }
 
@@ -244,7 +270,10 @@ void CEntity::UpdateDisplayList() {
   const bool ownList = IsVisible() && (IsTransparent() || !IsOwnerLocked(0));
   if (ownList && IsDisplayListKept()) return;
   DeleteDisplayList();
-  if (ownList) BuildDisplayList();
+  if (!ownList) return;
+  BuildDisplayList();
+  // A kind that keeps no list has nothing that could have changed.
+  if (HasDisplayList()) ++DrawingGeneration();
 }
 
 void CEntity::CacheRenderState(DWORD viewOptions) {

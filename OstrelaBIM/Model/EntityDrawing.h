@@ -35,6 +35,16 @@ void SetEntitiesDisplacement(double scale, const CVector& modelCentre);
 double EntitiesDisplacementScale();
 const CVector& EntitiesDisplacementCentre();
 
+// Moves whenever an entity's display list is rebuilt or deleted, the hook every change of an
+// entity's drawing goes through: drawings kept from it (the draw batch's arrays) are written again.
+unsigned EntityDrawingGeneration();
+
+// The state a lit solid draws under: lighting, flat shading, the solids' polygon offset, its colour
+// free to change. The colour is pushed inside the lighting so that it comes back first: with the
+// colour material on, the material then tracks the colour restored, not the solid's.
+void PushSolidAttributes();
+void PopSolidAttributes();
+
 // Pushes the attributes it changes (the caller pops them) and sets the edge colour and width.
 void PushHighlightAttributes(const BYTE colour[3], double width);
 // Outlines in the edge style: always closed and without side edges; closed from the first
