@@ -5,8 +5,9 @@
 // the same boxes' triangles (12 a box, with face normals) from client arrays under the state a
 // shaded prism draws in: the least any way of drawing these prisms must do, every vertex and normal
 // of the picture handed over once, in one call under one state, nothing rebuilt; a colour change
-// per colour and the check that nothing changed are all the batch may add. Off screen, glFinish after each; case and floor take turns at
-// going first. Target: `ratio_to_floor` <= 1.5 for the batch.
+// per colour and the check that nothing changed are all the batch may add. Off screen, glFinish
+// after each; case and floor take turns at going first. Target: `ratio_to_floor` <= 1.5 for the
+// batch.
 #include <benchmark/benchmark.h>
 
 #include <GL/gl.h>

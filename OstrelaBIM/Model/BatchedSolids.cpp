@@ -31,7 +31,8 @@ void CBatchedSolids::Clear() {
 
 std::vector<CEntity*> CBatchedSolids::GetEntities() const {
   std::vector<CEntity*> entities;
-  for (const auto& [colour, group] : m_groups) entities.insert(entities.end(), group.entities.begin(), group.entities.end());
+  for (const auto& [colour, group] : m_groups)
+    entities.insert(entities.end(), group.entities.begin(), group.entities.end());
   return entities;
 }
 

@@ -69,8 +69,9 @@ class PrismBatch : public ::testing::Test {
     }
     m_prisms[4]->SetFlags(entity_flags::kHidden, true);
     m_prisms[5]->SetFlags(entity_flags::kTransparent, true);
-    // First in the pass: on Mesa a textured prism's neutral colour does not reach the colour
-    // material after another prism's list, and a list pass would show it in that one's colour.
+    // First in the pass: on Mesa a textured prism's neutral white does not reach the colour
+    // material after the list of a highlighted or outlined prism (colour and lighting pushed in
+    // one), and the pass through lists would show it in that one's colour.
     m_prisms[0]->SetTexture(m_document.texture);
     m_prisms[7]->SetHighlighted(true);
     m_prisms[8]->Select();
@@ -235,7 +236,8 @@ TEST_F(PrismBatch, TheBatchDrawsThePicturePicksAndFeedbackOfTheLists) {
   EXPECT_EQ(listPicks.back(), 0) << "off the model";
   // The checker's squares, half a unit each, on the textured prism's top.
   const double top = m_prisms[0]->GetBox().m_max.z;
-  EXPECT_NE(PicturePixelAt(arrays, CVector(0.25, 0.25, top), kHeight), PicturePixelAt(arrays, CVector(0.75, 0.25, top), kHeight));
+  EXPECT_NE(PicturePixelAt(arrays, CVector(0.25, 0.25, top), kHeight),
+            PicturePixelAt(arrays, CVector(0.75, 0.25, top), kHeight));
   EXPECT_EQ(PicturePixelAt(arrays, CVector(20, 20, 0), kHeight), RGB(255, 255, 255));
   CDrawBatch reference;
   Fill(reference, false);
