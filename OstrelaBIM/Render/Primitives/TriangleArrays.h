@@ -1,6 +1,7 @@
 #pragma once
-// CTriangleArrays: flat-shaded triangles in client arrays, every vertex with its face's normal,
-// all drawn by one glDrawArrays under the caller's state.
+// CTriangleArrays: triangles and triangle strips in client arrays, every vertex with its normal:
+// the triangles drawn by one glDrawArrays, the strips by one glMultiDrawArrays, under the
+// caller's state.
 #include <vector>
 
 #include "OstrelaBIM/Geometry/Vector.h"
@@ -9,14 +10,24 @@ struct CTriangleArrays {
   // The quad as two triangles (p0 p1 p2, p0 p2 p3), both with the normal of p0 p1 p2.
   void AddQuad(const CVector& p0, const CVector& p1, const CVector& p2, const CVector& p3);
   void AddVertex(const CVector& p, const CVector& normal);
-  void Clear() {
-    vertices.clear();
-    normals.clear();
-  }
-  bool IsEmpty() const { return vertices.empty(); }
+  // One more strip of the count of vertices, for the caller to write: where its vertex floats
+  // and its normal floats start, three of each a vertex.
+  struct CStripFloats {
+    float* vertices;
+    float* normals;
+  };
+  CStripFloats AddStrip(int count);
+  // Room for that many more strip vertices and strips, so that adding them does not regrow.
+  void ReserveStrips(int vertexCount, int stripCount);
+  // Empty, the room kept for the next filling.
+  void Clear();
+  bool IsEmpty() const { return vertices.empty() && stripVertices.empty(); }
   int GetVertexCount() const { return int(vertices.size() / 3); }
-  // One glDrawArrays(GL_TRIANGLES) of every vertex; the client state is left as it was.
+  int GetStripVertexCount() const { return int(stripVertices.size() / 3); }
+  // Every triangle and every strip; the client state and the current normal are left as they were.
   void Draw() const;
 
   std::vector<float> vertices, normals;
+  std::vector<float> stripVertices, stripNormals;
+  std::vector<int> stripFirsts, stripCounts;
 };
