@@ -1,10 +1,15 @@
 // 100,000 pipes as the host makes them (a tube of two radii, colour 150, flags 0): each pass sets
-// every tube anew (the radius alternates, so none is skipped as unchanged), recompiles its display
-// list and draws one frame through the lists, against one glDrawArrays of the same strips (outer
-// and inner sides and both annuli, with normals) from client arrays built once. The floor is the
-// frame's triangles alone, the least a pass must draw; setting the tubes and rebuilding what they
-// draw is the case's own work, which the target leaves room for. Off screen, glFinish after each;
-// they take turns at going first. Target: `ratio_to_floor` <= 1.5.
+// every tube anew (the radius alternates, so none is skipped as unchanged), rebuilds what it draws
+// (UpdateDisplayList, as the host's tube method does) and draws one frame through each tube's
+// CallDisplayList, as the batch's self-drawn list does. The floor is the same frame drawn from
+// arrays built once: the very strips the tubes draw (outer and inner sides and both annuli, with
+// their smooth normals), joined by degenerate triangles into one strip and drawn by one
+// glDrawArrays. That is the frame's vertices alone in one call, the least a pass must draw;
+// setting the tubes, rebuilding their strips and a call for each are the case's own work, which
+// the target leaves room for. The second floor, flat triangles of the same quads (three times the
+// vertices), is the one the earlier figures were measured against, drawn into a cleared frame.
+// Off screen, glFinish after each; the case and the first floor take turns at going first.
+// Target: `ratio_to_floor` <= 1.5.
 #include <benchmark/benchmark.h>
 
 #include <GL/gl.h>
@@ -43,12 +48,46 @@ struct Scene {
       auto tube = std::make_unique<CLine>(CVector(x, y, 0), CVector(x + 0.8, y, 0));
       tube->SetOwner(&layer);
       tube->SetTubeRenderInfo(kOuter[0], kInner, 150, 0);
-      AddStrips(*tube);
+      AddTriangles(*tube);
+      AddJoinedStrips(*tube);
       tubes.push_back(std::move(tube));
     }
+    // The view has drawn the model once before the host resets its tubes.
+    SetCompileAndDraw(0);
+    glFinish();
+  }
+  // The tube's strips in one: each but the first starts with its first vertex twice, each ends
+  // with its last twice. The triangles in between have no area, and with every strip of an even
+  // count each keeps its winding.
+  void AddJoinedStrips(const CLine& tube) {
+    const std::vector<CVector> rings = tube.RenderRings(nullptr);
+    const int n = int(rings.size() / 2);
+    CTriangleArrays own;
+    tube.GetRenderInfo()->GetSection().AppendTubeStrips(own, rings.data(), rings.data() + n, n);
+    const auto add = [&](int vertex) {
+      for (int k = 0; k < 3; ++k) {
+        strip.push_back(own.stripVertices[std::size_t(3 * vertex + k)]);
+        stripNormals.push_back(own.stripNormals[std::size_t(3 * vertex + k)]);
+      }
+    };
+    for (std::size_t s = 0; s < own.stripFirsts.size(); ++s) {
+      const int first = own.stripFirsts[s], end = first + own.stripCounts[s];
+      if (!strip.empty()) add(first);
+      for (int v = first; v < end; ++v) add(v);
+      add(end - 1);
+    }
+  }
+  void DrawJoinedStrips() const {
+    glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glEnableClientState(GL_NORMAL_ARRAY);
+    glVertexPointer(3, GL_FLOAT, 0, strip.data());
+    glNormalPointer(GL_FLOAT, 0, stripNormals.data());
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, GLsizei(strip.size() / 3));
+    glPopClientAttrib();
   }
   // Every quad of the tube's sides and annuli as two triangles, each vertex with its quad's normal.
-  void AddStrips(const CLine& tube) {
+  void AddTriangles(const CLine& tube) {
     const std::vector<CVector> rings = tube.RenderRings(nullptr);
     const int n = int(rings.size() / 2);
     const CLineSectionContour& bore = tube.GetRenderInfo()->GetSection().GetHole(0);
@@ -64,8 +103,8 @@ struct Scene {
       triangles.AddQuad(b[i], b[k], d[n - 1 - k], d[n - 1 - i]);
     }
   }
-  // As the host's tube method does: set, then rebuild the list (a set alone leaves the old list
-  // standing, to be drawn as it was), then the frame draws through the lists.
+  // As the host's tube method does: set, then rebuild what it draws (a set alone leaves the old
+  // drawing standing, to be drawn as it was), then the frame draws through each tube's call.
   void SetCompileAndDraw(int pass) {
     for (auto& tube : tubes) {
       tube->SetTubeRenderInfo(kOuter[pass % 2], kInner, 150, 0);
@@ -79,6 +118,7 @@ struct Scene {
   CLayer layer{"Tuberias"};
   std::vector<std::unique_ptr<CLine>> tubes;
   CTriangleArrays triangles;
+  std::vector<float> strip, stripNormals;
 };
 
 Scene& TheScene() {
@@ -92,26 +132,32 @@ void BM_TubesSetCompiledAndDrawn(benchmark::State& state) {
     state.SkipWithError("no off-screen context");
     return;
   }
-  CRatioToFloor ratio;
+  CRatioToFloor ratio, flat;
   int pass = 1;
   const auto tubes = [&] {
-    ratio.Case([&] {
+    flat.CaseSeconds(ratio.Case([&] {
       scene.SetCompileAndDraw(pass++);
       glFinish();
-    });
+    }));
   };
-  const auto arrays = [&] {
+  const auto strips = [&] {
     ratio.Floor(state, [&] {
-      scene.triangles.Draw();
+      scene.DrawJoinedStrips();
       glFinish();
     });
   };
   bool tubesFirst = true;
   for (auto _ : state) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    RunInTurns(tubesFirst, tubes, arrays);
+    RunInTurns(tubesFirst, tubes, strips);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    flat.Floor(state, [&] {
+      scene.triangles.Draw();
+      glFinish();
+    });
   }
   ratio.Report(state);
+  flat.Report(state, "ratio_to_triangles", "triangles_ms");
 }
 BENCHMARK(BM_TubesSetCompiledAndDrawn)->Unit(benchmark::kMillisecond)->Iterations(4);
 

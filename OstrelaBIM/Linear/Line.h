@@ -276,9 +276,12 @@ class CLine : public CEntity, public IElementEnds, public ILinearElement {
   // element is not rendered. The element's own render arrays stay as they are.
   std::vector<CVector> RenderRings(const CMat4x4* m) const;
   void Draw(DWORD viewOptions, const CMat4x4* m) override;
+  // The list of the solid, or its strips' arrays where they draw all of it (IsDrawnAsStrips).
   void BuildDisplayList() override;
   // A wire element is never drawn from a list; a rebuilt list clears the modified mark.
   void UpdateDisplayList() override;
+  bool HasDisplayList() const override;
+  void DeleteDisplayList() override;
   void CallDisplayList(DWORD viewOptions, const int* context) override;
   void DrawNamed(DWORD viewOptions) override;
   void DrawLocalAxes() override { DrawLocalAxesGlyph(); }
@@ -411,6 +414,16 @@ class CLine : public CEntity, public IElementEnds, public ILinearElement {
   void CopyPathAndNodes(const CLine& other);
   void CheckVertexIndex(int index) const;
   void DrawRenderedSolid(DWORD viewOptions, bool highlighted, int count, double length);
+  // Lit, smooth for a round section, the colour buffer and current colour saved; the caller pops.
+  void BeginLitFaces() const;
+  // Drawn with the flags, the solid is a round tube's strips in its render colour and nothing else.
+  bool IsDrawnAsStrips(DWORD flags) const;
+  // The strips into the render information's arrays when IsDrawnAsStrips holds; else false, the
+  // arrays empty.
+  bool BuildSolidArrays(DWORD flags);
+  bool HasSolidArrays() const;
+  // What the list of such a solid holds, from the arrays.
+  void DrawSolidArrays() const;
   // The faces of DrawShaded and DrawFaces; false when a rendered element has no rings to draw.
   bool DrawSolidFaces();
   void DrawPath(bool highlighted, const CMat4x4* m) const;

@@ -2,7 +2,8 @@
 // render colour, or in the two highlighted colours), with its face band, stiffener plates, marks
 // and hinge glyphs; every other element as the wire of its path, in its colour, in one colour per
 // vertex, or highlighted. Solids are drawn through a display list keyed by the solid, textured,
-// highlighted and local-axes bits of the view flags.
+// highlighted and local-axes bits of the view flags; a round tube drawn in its colour alone keeps
+// its strips in arrays instead, which are far quicker to rebuild than a list is to compile.
 #include <GL/gl.h>
 
 #include <vector>
@@ -11,6 +12,7 @@
 #include "OstrelaBIM/Linear/LineDirections.h"
 #include "OstrelaBIM/Linear/LineRenderInfo.h"
 #include "OstrelaBIM/Linear/Node.h"
+#include "OstrelaBIM/Model/EntityDrawing.h"
 #include "OstrelaBIM/Model/ModelDocument.h"
 #include "OstrelaBIM/Model/EntitySet.h"
 #include "OstrelaBIM/Render/NodeSymbols.h"
@@ -35,6 +37,13 @@ constexpr DWORD kViewLocalAxes = 0x2, kViewHighlight = 0x40, kViewTextures = 0x1
 CVector Transformed(const CVector& v, const CMat4x4* m) { return m ? v * *m : v; }
 
 void ColourOf(COLORREF rgb) { glColor3ub(GetRValue(rgb), GetGValue(rgb), GetBValue(rgb)); }
+
+// The solid's faces pushed back behind the edges drawn over them; the caller pops.
+void BeginOffsetFaces() {
+  glPushAttrib(GL_POLYGON_BIT);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(0.2f, 0.2f);
+}
 
 }  // namespace
 
@@ -109,16 +118,12 @@ void CLine::DrawLocalAxesGlyph() const {
 void CLine::DrawRenderedSolid(DWORD viewOptions, bool highlighted, int count, double length) {
   const CVector* start = m_baseOutline.get();
   const CVector* end = m_topOutline.get();
-  glPushAttrib(GL_POLYGON_BIT);
-  glEnable(GL_POLYGON_OFFSET_FILL);
-  glPolygonOffset(0.2f, 0.2f);
+  BeginOffsetFaces();
   if (highlighted) {
     m_renderInfo->DrawGradient(PrimitiveTessellators().gradient, start, end, count,
                                GetColorRGBOf(m_highlightColor1), GetColorRGBOf(m_highlightColor2));
   } else {
-    glPushAttrib(GL_COLOR_BUFFER_BIT | GL_LIGHTING_BIT | GL_POLYGON_BIT | GL_CURRENT_BIT);
-    glEnable(GL_LIGHTING);
-    glShadeModel(HasCircularSection() ? GL_SMOOTH : GL_FLAT);
+    BeginLitFaces();
     if (IsTextured(viewOptions)) {
       SetGLColor(GetRenderColor(), kEntityAlpha);
       DrawSweptSectionTextured(PrimitiveTessellators().textured, start, end, count, unsigned(m_texture), 0,
@@ -141,6 +146,12 @@ void CLine::DrawRenderedSolid(DWORD viewOptions, bool highlighted, int count, do
   }
   m_renderInfo->DrawMarks(start, end, count, length);
   glPopAttrib();
+}
+
+void CLine::BeginLitFaces() const {
+  glPushAttrib(GL_COLOR_BUFFER_BIT | GL_LIGHTING_BIT | GL_POLYGON_BIT | GL_CURRENT_BIT);
+  glEnable(GL_LIGHTING);
+  glShadeModel(HasCircularSection() ? GL_SMOOTH : GL_FLAT);
 }
 
 void CLine::DrawPath(bool highlighted, const CMat4x4* m) const {
@@ -356,17 +367,60 @@ void CLine::DrawWithPointMoved(const CVector& point, const CVector& target, int,
 
 void CLine::BuildDisplayList() {
   if (!IsRenderable()) return;
-  if (!m_displayList) m_displayList = glGenLists(1);
-  if (!m_displayList) return;
   DWORD flags = 0;
   if (m_solidState) flags |= kViewSolid;
   if (m_textureState) flags |= kViewTextures;
   if (m_highlightState) flags |= kViewHighlight;
   if (m_axesState) flags |= kViewLocalAxes;
-  glNewList(m_displayList, GL_COMPILE);
-  Draw(flags, nullptr);
-  glEndList();
+  if (BuildSolidArrays(flags)) {
+    CEntity::DeleteDisplayList();
+  } else {
+    if (!m_displayList) m_displayList = glGenLists(1);
+    if (!m_displayList) return;
+    glNewList(m_displayList, GL_COMPILE);
+    Draw(flags, nullptr);
+    glEndList();
+  }
   m_highlightState = IsHighlightShown(flags);
+}
+
+bool CLine::IsDrawnAsStrips(DWORD flags) const {
+  if (!IsLine() || !IsDrawnSolid(flags) || IsHighlightShown(flags) || IsTextured(flags) || ShowsLocalAxes(flags))
+    return false;
+  // Whatever Draw adds to the solid in its colour (marks, plates, edges, hinges, a block, the
+  // exploded view's shift, blending) stays in the list.
+  const double length = GetRenderedLength();
+  return length > kEpsilon && !IsTransparent() && !TestFlags(entity_flags::kHighlightEdges) && !HasStiffeners() &&
+         !m_startHinge && !m_endHinge && !m_renderInfo->ShowsMarks(length) && !m_renderInfo->HasBlock() &&
+         EntitiesDisplacementScale() <= kEpsilon;
+}
+
+bool CLine::BuildSolidArrays(DWORD flags) {
+  if (!m_renderInfo) return false;
+  CTriangleArrays& arrays = m_renderInfo->GetSolidArrays();
+  arrays.Clear();
+  if (!IsDrawnAsStrips(flags)) return false;
+  const int count = BuildRenderPoints(nullptr);
+  return count > 0 &&
+         m_renderInfo->GetSection().AppendTubeStrips(arrays, m_baseOutline.get(), m_topOutline.get(), count);
+}
+
+bool CLine::HasSolidArrays() const { return m_renderInfo && !m_renderInfo->GetSolidArrays().IsEmpty(); }
+
+void CLine::DrawSolidArrays() const {
+  BeginOffsetFaces();
+  BeginLitFaces();
+  ApplyColor(GetRenderColor(), kEntityAlpha);
+  m_renderInfo->GetSolidArrays().Draw();
+  glPopAttrib();
+  glPopAttrib();
+}
+
+bool CLine::HasDisplayList() const { return HasSolidArrays() || CEntity::HasDisplayList(); }
+
+void CLine::DeleteDisplayList() {
+  CEntity::DeleteDisplayList();
+  if (m_renderInfo) m_renderInfo->GetSolidArrays().Clear();
 }
 
 void CLine::UpdateDisplayList() {
@@ -385,11 +439,21 @@ void CLine::CallDisplayList(DWORD viewOptions, const int* context) {
   TextureStateChanged(viewOptions, changed);
   HighlightStateChanged(viewOptions, changed);
   AxesStateChanged(viewOptions, changed);
-  CEntity::CallDisplayList(viewOptions, &changed);
+  // The exploded view shifts a list as it calls it: the arrays give way to one while it is on.
+  if (HasSolidArrays() && EntitiesDisplacementScale() > kEpsilon) changed = 1;
+  if (changed || !HasDisplayList()) UpdateDisplayList();
+  if (HasSolidArrays() && !ListsReplayed())
+    DrawSolidArrays();
+  else
+    CallOwnList(viewOptions);
 }
 
 void CLine::DrawNamed(DWORD viewOptions) {
   glLoadName(GLuint(m_handle));
+  if (HasSolidArrays() && IsDrawnSolid(viewOptions) && !ListsReplayed()) {
+    DrawSolidArrays();
+    return;
+  }
   if (m_displayList && IsDrawnSolid(viewOptions)) {
     CallListOrReplay(m_displayList, [&] { Draw(viewOptions, nullptr); });
     return;

@@ -11,6 +11,7 @@
 #include "OstrelaBIM/Geometry/CSG.h"
 #include "OstrelaBIM/Linear/LineSection.h"
 #include "OstrelaBIM/Model/Entity.h"
+#include "OstrelaBIM/Render/Primitives/TriangleArrays.h"
 
 class CBlock;
 class CEntitySet;
@@ -69,6 +70,7 @@ class CLineRenderInfo : public CObject {
   bool AddHole(int count, const double* points, const double* endPoints) {
     return m_section.AddHole(count, points, endPoints);
   }
+  bool SetOnlyHole(int count, const double* points) { return m_section.SetOnlyHole(count, points); }
   bool SetStiffeners(int count, double thickness, double memberLength, double memberOffset, int refNode);
   int GetMemorySize() const;
 
@@ -149,6 +151,10 @@ class CLineRenderInfo : public CObject {
   // Rings at the marked ends and, flexible, every mark distance along an element of the length.
   void DrawMarks(const CVector* start, const CVector* end, int n, double length) const;
 
+  // The solid's strips kept while they stand for the element's display list: derived, never copied.
+  CTriangleArrays& GetSolidArrays() { return m_solidArrays; }
+  const CTriangleArrays& GetSolidArrays() const { return m_solidArrays; }
+
   // ---- Hidden-line projection (LineRenderProjection.cpp), rings and axis direction in the
   // projection's frame, faces in the render colour. Tessellated caps go through the tessellator,
   // which the caller has bound to the projection.
@@ -218,4 +224,5 @@ class CLineRenderInfo : public CObject {
   std::unique_ptr<CLineRenderRigidizadores> m_stiffeners;
   double m_marksDistance = 0;
   std::unique_ptr<CEntity> m_block;
+  CTriangleArrays m_solidArrays;
 };

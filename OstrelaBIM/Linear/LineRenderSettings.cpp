@@ -10,9 +10,11 @@ namespace {
 void SetCircularSection(CLineRenderInfo& info, double outer, double inner, short color) {
   const double outerPoint[2] = {outer, 0};
   info.SetSection(1, outerPoint, 0, nullptr, 0, color);
-  info.DeleteHoles();
   const double innerPoint[2] = {inner, 0};
-  if (inner > kEpsilon) info.AddHole(1, innerPoint, nullptr);
+  if (inner > kEpsilon)
+    info.SetOnlyHole(1, innerPoint);
+  else
+    info.DeleteHoles();
 }
 
 void SetPlacement(CLineRenderInfo& info, const RenderPlacement& placement) {

@@ -203,15 +203,30 @@ void CLineSection::Clear() {
   DeleteHoles();
 }
 
-bool CLineSection::AddHole(int count, const double* points, const double* endPoints) {
+WORD CLineSection::HoleFlags(int count, const double* points) const {
   // A round hole of the outer radius is the bore of an open tube: no caps at either end.
   const bool bore = m_outer.IsCircle() && count == 1 && points && m_outer.HasRadius(points[0]);
-  auto hole = std::make_unique<CLineSectionContour>(
-      bore ? CLineSectionContour::kHole | CLineSectionContour::kNoStartCap | CLineSectionContour::kNoEndCap
-           : CLineSectionContour::kHole);
+  return bore ? CLineSectionContour::kHole | CLineSectionContour::kNoStartCap | CLineSectionContour::kNoEndCap
+              : CLineSectionContour::kHole;
+}
+
+bool CLineSection::AddHole(int count, const double* points, const double* endPoints) {
+  auto hole = std::make_unique<CLineSectionContour>(HoleFlags(count, points));
   hole->SetStartPoints(points, count);
   if (endPoints) hole->SetEndPoints(endPoints, count);
   m_holes.push_back(std::move(hole));
+  return true;
+}
+
+bool CLineSection::SetOnlyHole(int count, const double* points) {
+  if (m_holes.size() != 1 || count <= 0 || !points) {
+    DeleteHoles();
+    return AddHole(count, points, nullptr);
+  }
+  CLineSectionContour& hole = *m_holes.front();
+  hole.FreeEndPoints();
+  hole.SetFlags(HoleFlags(count, points));
+  hole.SetStartPoints(points, count);
   return true;
 }
 

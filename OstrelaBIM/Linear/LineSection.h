@@ -11,6 +11,7 @@
 #include "Platform/Core/Object.h"
 
 class GLUtesselator;
+struct CTriangleArrays;
 
 // The start ring and the end ring as line loops and, unless told not to, one line per vertex
 // from one to the other.
@@ -52,6 +53,7 @@ class CLineSectionContour : public CObject {
   bool HasStartCap() const { return (m_flags & kNoStartCap) == 0; }
   bool HasEndCap() const { return (m_flags & kNoEndCap) == 0; }
   WORD GetFlags() const { return m_flags; }
+  void SetFlags(WORD flags) { m_flags = flags; }
 
   // ---- Rings: holes keep their own, the outer contour fills the element's.
   int AllocateRenderRings(int circleDivisions);
@@ -120,6 +122,9 @@ class CLineSection : public CObject {
   void Clear();
   void DeleteHoles() { m_holes.clear(); }
   bool AddHole(int count, const double* points, const double* endPoints);
+  // The section's only hole from now on, as DeleteHoles then AddHole without end points give it;
+  // a present only hole is set in place, so that resetting a tube keeps its rings' storage.
+  bool SetOnlyHole(int count, const double* points);
   // New outer points and, with inner points, one more hole (the holes there stay).
   bool SetContours(int outerCount, const double* outer, int innerCount, const double* inner);
   // End points of the outer contour and, with inner points, of the first hole.
@@ -167,6 +172,9 @@ class CLineSection : public CObject {
   void DrawCaps(GLUtesselator* tessellator, const CVector* start, const CVector* end, int n) const;
   // The two caps through the tessellator alone, touching no GL state (for a collecting one).
   void TessellateCaps(GLUtesselator* tessellator, const CVector* start, const CVector* end, int n) const;
+  // A round section with one round hole: the annulus and side strips DrawSolid draws, appended to
+  // the arrays in its order; false, with nothing appended, for any other section.
+  bool AppendTubeStrips(CTriangleArrays& arrays, const CVector* start, const CVector* end, int n) const;
   // The annulus strips of the one hole; false with another number of holes.
   bool DrawHoleAnnulus(const CVector* start, const CVector* end, int n) const;
   void DrawOuterSides(const CVector* start, const CVector* end, int n) const { m_outer.DrawSides(start, end, n); }
@@ -176,6 +184,7 @@ class CLineSection : public CObject {
 
  private:
   void DrawCap(GLUtesselator* tessellator, const CVector* ring, int n, const CVector& normal, bool atEnd) const;
+  WORD HoleFlags(int count, const double* points) const;
 
   CLineSectionContour m_outer;
   std::vector<std::unique_ptr<CLineSectionContour>> m_holes;

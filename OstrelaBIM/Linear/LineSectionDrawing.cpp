@@ -1,5 +1,6 @@
 // A cross-section drawn from its rings: smooth or flat sides, annulus strips between an outer
-// contour and its one hole, tessellated caps with the holes cut out, and outlines.
+// contour and its one hole, tessellated caps with the holes cut out, and outlines; a round tube's
+// strips also kept in arrays, the same vertices and normals as drawn at once.
 #include <GL/gl.h>
 #include <GL/glu.h>
 
@@ -10,10 +11,71 @@
 #include "OstrelaBIM/Render/Primitives/PrimitiveState.h"
 #include "OstrelaBIM/Render/Primitives/SharedTessellators.h"
 #include "OstrelaBIM/Render/Primitives/SweptPrimitives.h"
+#include "OstrelaBIM/Render/Primitives/TriangleArrays.h"
 
 namespace {
 
 void Vertex(const CVector& v) { glVertex3dv(Coords(v)); }
+
+// Where a contour's strips go: GL at once, or kept arrays that draw the same strips later.
+struct CImmediateStrips {
+  void Normal(const CVector& normal) { glNormal3dv(Coords(normal)); }
+  void Begin(int) { glBegin(GL_TRIANGLE_STRIP); }
+  void Add(const CVector& v) { Vertex(v); }
+  void End() { glEnd(); }
+};
+
+// Floats as GL takes the doubles it is given.
+struct CKeptStrips {
+  void Normal(const CVector& n) { normal[0] = float(n.x), normal[1] = float(n.y), normal[2] = float(n.z); }
+  void Begin(int count) { at = arrays.AddStrip(count); }
+  void Add(const CVector& v) {
+    *at.vertices++ = float(v.x), *at.vertices++ = float(v.y), *at.vertices++ = float(v.z);
+    for (const float f : normal) *at.normals++ = f;
+  }
+  void End() {}
+  CTriangleArrays& arrays;
+  float normal[3] = {};
+  CTriangleArrays::CStripFloats at = {};
+};
+
+// The round side: smooth radial normals from the end centre, inward for a hole.
+template <class Strips>
+void RoundSide(Strips& strips, const CLineSectionContour& contour, const CVector* start, const CVector* end, int n) {
+  strips.Begin(2 * n + 2);
+  for (int k = 0; k <= n; ++k) {
+    const int i = k % n;
+    CVector normal = end[i] - contour.GetEndCenter();
+    normal.Normalize();
+    strips.Normal(contour.IsHole() ? normal.Negated() : normal);
+    strips.Add(end[i]);
+    strips.Add(start[i]);
+  }
+  strips.End();
+}
+
+// The hole's rings run the other way: vertex i of the outer ring faces n - 1 - i of the hole's.
+template <class Strips>
+void AnnulusCaps(Strips& strips, const CLineSectionContour& hole, const CVector* outerStart, const CVector* outerEnd,
+                 int n) {
+  const CVector d = RingAxisDirection(outerStart, outerEnd);
+  const CVector* holeStart = hole.GetStartRing();
+  const CVector* holeEnd = hole.GetEndRing();
+  if (holeStart && hole.HasStartCap()) {
+    strips.Normal(d.Negated());
+    strips.Begin(2 * n + 2);
+    for (int i = 0; i < n; ++i) strips.Add(outerStart[i]), strips.Add(holeStart[n - 1 - i]);
+    strips.Add(outerStart[0]), strips.Add(holeStart[n - 1]);
+    strips.End();
+  }
+  if (holeEnd && hole.HasEndCap()) {
+    strips.Normal(d);
+    strips.Begin(2 * n + 2);
+    for (int i = 0; i < n; ++i) strips.Add(holeEnd[n - 1 - i]), strips.Add(outerEnd[i]);
+    strips.Add(holeEnd[n - 1]), strips.Add(outerEnd[0]);
+    strips.End();
+  }
+}
 
 void AddReversedContour(GLUtesselator* tessellator, const CVector* ring, int n) {
   gluTessBeginContour(tessellator);
@@ -41,16 +103,8 @@ void CLineSectionContour::DrawSides(const CVector* start, const CVector* end, in
     DrawClosedBand(start, end, n);
     return;
   }
-  glBegin(GL_TRIANGLE_STRIP);
-  for (int k = 0; k <= n; ++k) {
-    const int i = k % n;
-    CVector normal = end[i] - m_endCenter;
-    if (!IsNearZero(normal.Length())) normal.Normalize();
-    glNormal3dv(Coords(IsHole() ? normal.Negated() : normal));
-    Vertex(end[i]);
-    Vertex(start[i]);
-  }
-  glEnd();
+  CImmediateStrips strips;
+  RoundSide(strips, *this, start, end, n);
 }
 
 void CLineSectionContour::DrawOwnWireframe() const {
@@ -59,22 +113,8 @@ void CLineSectionContour::DrawOwnWireframe() const {
 
 bool CLineSectionContour::DrawAnnulusCaps(const CVector* outerStart, const CVector* outerEnd, int n) const {
   if (n != m_ringVertexCount || n <= 0) return false;
-  const CVector d = RingAxisDirection(outerStart, outerEnd);
-  // The hole's rings run the other way: vertex i of the outer ring faces n - 1 - i of the hole's.
-  if (m_startRing && HasStartCap()) {
-    glNormal3dv(Coords(d.Negated()));
-    glBegin(GL_TRIANGLE_STRIP);
-    for (int i = 0; i < n; ++i) Vertex(outerStart[i]), Vertex(m_startRing[n - 1 - i]);
-    Vertex(outerStart[0]), Vertex(m_startRing[n - 1]);
-    glEnd();
-  }
-  if (m_endRing && HasEndCap()) {
-    glNormal3dv(Coords(d));
-    glBegin(GL_TRIANGLE_STRIP);
-    for (int i = 0; i < n; ++i) Vertex(m_endRing[n - 1 - i]), Vertex(outerEnd[i]);
-    Vertex(m_endRing[n - 1]), Vertex(outerEnd[0]);
-    glEnd();
-  }
+  CImmediateStrips strips;
+  AnnulusCaps(strips, *this, outerStart, outerEnd, n);
   return true;
 }
 
@@ -119,6 +159,19 @@ void CLineSection::TessellateCaps(GLUtesselator* tessellator, const CVector* sta
   const CVector d = RingAxisDirection(start, end);
   DrawCap(tessellator, end, n, d, true);
   DrawCap(tessellator, start, n, d.Negated(), false);
+}
+
+bool CLineSection::AppendTubeStrips(CTriangleArrays& arrays, const CVector* start, const CVector* end, int n) const {
+  if (!start || !end || n < 3 || !m_outer.IsCircle() || m_holes.size() != 1) return false;
+  const CLineSectionContour& hole = *m_holes.front();
+  if (!hole.IsCircle() || hole.GetRingVertexCount() != n || !hole.GetStartRing() || !hole.GetEndRing()) return false;
+  // Two caps and two sides of 2n + 2 vertices each, in the order DrawSolid draws them.
+  arrays.ReserveStrips(8 * n + 8, 4);
+  CKeptStrips strips{arrays};
+  AnnulusCaps(strips, hole, start, end, n);
+  RoundSide(strips, m_outer, start, end, n);
+  RoundSide(strips, hole, hole.GetStartRing(), hole.GetEndRing(), n);
+  return true;
 }
 
 bool CLineSection::DrawHoleAnnulus(const CVector* start, const CVector* end, int n) const {

@@ -1,5 +1,5 @@
 // Linear elements rendered off screen: 200 pipes set as the host sets them (a tube of two radii,
-// colour 150, flags 0) and drawn through their display lists, a duct with its face band and
+// colour 150, flags 0) and drawn through their display lists (their strips' arrays), a duct with its face band and
 // hinges, an open tube and a highlighted polyline. The picture is written for a person to look at
 // (bin/screenshots/lines.png), and each element must have drawn where the camera sees it. Picking
 // and snapping through the same camera.
@@ -71,7 +71,7 @@ TEST(LinesPicture, PipesDuctsAndAHighlightedPolyline) {
       pipes.push_back(std::move(pipe));
     }
   for (auto& pipe : pipes) pipe->CallDisplayList(kViewSolid, nullptr);
-  EXPECT_NE(pipes.front()->GetDisplayList(), 0u) << "solids are drawn through their lists";
+  EXPECT_TRUE(pipes.front()->HasDisplayList()) << "solids are drawn through what their lists hold";
   EXPECT_FALSE(pipes.front()->GetRenderInfo()->IsModified()) << "a rebuilt list clears the mark";
 
   // A duct standing up with a face band and a hinge at each end; an open tube beside it.

@@ -101,6 +101,26 @@ void Extents(const CVector* const* points, int count, const CVector& normal, dou
   }
 }
 
+struct CUnitPoint {
+  double cos, sin;
+};
+
+// The unit circle at the middles of n divisions, (i + 0.5) 2 pi / n, kept for the last count the
+// thread asked for: a model's rings share one count, and the sines cost more than the rings.
+const std::vector<CUnitPoint>& MiddleDivisionPoints(int n) {
+  thread_local std::vector<CUnitPoint> points;
+  thread_local int count = -1;
+  if (n != count) {
+    points.resize(std::size_t(std::max(n, 0)));
+    for (int i = 0; i < n; ++i) {
+      const double a = (i + 0.5) * kTwoPi / n;
+      points[std::size_t(i)] = {CosExact(a), SinExact(a)};
+    }
+    count = n;
+  }
+  return points;
+}
+
 }  // namespace
 
 int Is2DPolygonCounterClockwise(const double* points, int count) {
@@ -168,10 +188,11 @@ void ComputeCylinderRings(const CVector& p1, const CVector& p2, double angle, do
                           const CMat4x4* extra) {
   SetSectionPlane(p1, p2, angle, u, v, extra);
   const double length = p1.Distance(p2);
+  const std::vector<CUnitPoint>& circle = MiddleDivisionPoints(n);
   for (int i = 0; i < n; ++i) {
-    const double a = (i + 0.5) * kTwoPi / n;
-    base[i] = ToWorld(radius * CosExact(a), radius * SinExact(a), 0);
-    top[i] = ToWorld(radius * CosExact(a), radius * SinExact(a), length);
+    const CUnitPoint& c = circle[std::size_t(i)];
+    base[i] = ToWorld(radius * c.cos, radius * c.sin, 0);
+    top[i] = ToWorld(radius * c.cos, radius * c.sin, length);
   }
   if (baseCentre) *baseCentre = ToWorld(0, 0, 0);
   if (topCentre) *topCentre = ToWorld(0, 0, length);

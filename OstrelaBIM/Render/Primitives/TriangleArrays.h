@@ -1,6 +1,7 @@
 #pragma once
-// CTriangleArrays: flat-shaded triangles in client arrays, every vertex with its face's normal,
-// all drawn by one glDrawArrays under the caller's state.
+// CTriangleArrays: triangles and triangle strips in client arrays, every vertex with its normal:
+// the triangles drawn by one glDrawArrays, the strips by one glMultiDrawArrays, under the
+// caller's state.
 #include <vector>
 
 #include "OstrelaBIM/Geometry/Vector.h"
@@ -14,14 +15,24 @@ struct CTriangleArrays {
   // collecting tessellator, then the sides, the same triangles with the same normals in the same
   // order as the swept section's GL drawing. False, with nothing added, without that tessellator.
   bool AddSweptSection(const CVector* base, const CVector* top, int n);
-  void Clear() {
-    vertices.clear();
-    normals.clear();
-  }
-  bool IsEmpty() const { return vertices.empty(); }
+  // One more strip of the count of vertices, for the caller to write: where its vertex floats
+  // and its normal floats start, three of each a vertex.
+  struct CStripFloats {
+    float* vertices;
+    float* normals;
+  };
+  CStripFloats AddStrip(int count);
+  // Room for that many more strip vertices and strips, so that adding them does not regrow.
+  void ReserveStrips(int vertexCount, int stripCount);
+  // Empty, the room kept for the next filling.
+  void Clear();
+  bool IsEmpty() const { return vertices.empty() && stripVertices.empty(); }
   int GetVertexCount() const { return int(vertices.size() / 3); }
-  // One glDrawArrays(GL_TRIANGLES) of every vertex; the client state is left as it was.
+  int GetStripVertexCount() const { return int(stripVertices.size() / 3); }
+  // Every triangle and every strip; the client state and the current normal are left as they were.
   void Draw() const;
 
   std::vector<float> vertices, normals;
+  std::vector<float> stripVertices, stripNormals;
+  std::vector<int> stripFirsts, stripCounts;
 };
