@@ -154,8 +154,9 @@ void CEntity::Serialize(CArchive& ar) {
     ar >> m_handle >> m_flags >> m_color;
   }
   ar >> m_label;
-  Unselect();
-  Unisolate();
+  // What Unselect and Unisolate do, which no kind overrides: two bits, where the virtual calls
+  // cost a load of many entities more than the rest of the record's fields.
+  m_flags &= ~(kSelected | kIsolated);
   m_toolData = 0;
   m_texture = 0;
   m_textureFactor = 1.0;
