@@ -150,23 +150,21 @@ void CEntity::Serialize(CArchive& ar) {
   if (version >= 12) {
     int recordVersion = 0;
     kv::archive::LoadValues(ar, recordVersion, m_handle, m_flags, m_color);
-  } else {
-    ar >> m_handle >> m_flags >> m_color;
-  }
-  ar >> m_label;
-  Unselect();
-  Unisolate();
-  m_toolData = 0;
-  m_texture = 0;
-  m_textureFactor = 1.0;
-  if (version >= 12) {
+    ar >> m_label;
     kv::archive::LoadValues(ar, m_toolData, m_texture, m_textureFactor, m_transparency, low.x, low.y, low.z, high.x,
                             high.y, high.z);
   } else {
+    ar >> m_handle >> m_flags >> m_color >> m_label;
+    m_toolData = 0;
+    m_texture = 0;
+    m_textureFactor = 1.0;
     if (version >= 3) ar >> m_toolData;
     if (version >= 8) ar >> m_texture >> m_textureFactor;
     m_box.Serialize(ar);
   }
+  // What Unselect and Unisolate do, which no kind overrides: two bits, where the virtual calls
+  // cost a load of many entities more than the rest of the record's fields.
+  m_flags &= ~(kSelected | kIsolated);
   if (IsAlwaysSolid()) m_solidState = 1;
 }
 

@@ -125,10 +125,12 @@ void CEntitySet::CacheRenderState(DWORD viewOptions) {
 
 void CEntitySet::AttachLoaded(IModelDocument* document, const CBlockTable* blocks, DWORD viewOptions) {
   m_document = document;
+  // Asked once: the entities' calls could change the flag for all the compiler knows.
+  const bool resolve = !m_referencesResolved;
   std::vector<CEntity*> failed;
   for (const auto& [handle, entity] : m_entities) {
     entity->SetDocument(document);
-    if (!m_referencesResolved && !entity->ResolveReferences(blocks, 0)) failed.push_back(entity);
+    if (resolve && !entity->ResolveReferences(blocks, 0)) failed.push_back(entity);
     entity->CacheRenderState(viewOptions);
   }
   for (CEntity* entity : failed) RemoveEntity(entity);

@@ -410,11 +410,18 @@ CObject* CArchive::ReadNewObject(const CRuntimeClass* runtimeClass, UINT schema,
   std::unique_ptr<CObject> object(runtimeClass->CreateObject());
   if (!object) Fail(CArchiveException::badClass);
   if (m_mapCount >= kMaxMapCount) Fail(CArchiveException::badIndex);
+  // Most objects of a record that refuses references are remembered nowhere (a drawing's or a
+  // model's entities): their slot is looked for only where they are.
   const bool kept = !m_refuseObjectReferences;
   const bool shared = SharingObjects();
-  const std::size_t slot = kept ? m_loadArray.size() : m_sharedObjects.size();
-  if (kept) m_loadArray.push_back({runtimeClass, object.get(), schema});
-  else if (shared) m_sharedObjects.push_back({m_mapCount, {runtimeClass, object.get(), schema}});
+  std::size_t slot = 0;
+  if (kept) {
+    slot = m_loadArray.size();
+    m_loadArray.push_back({runtimeClass, object.get(), schema});
+  } else if (shared) {
+    slot = m_sharedObjects.size();
+    m_sharedObjects.push_back({m_mapCount, {runtimeClass, object.get(), schema}});
+  }
   ++m_mapCount;  // an object not kept takes its index all the same: later class tags count past it
   UINT previousSchema = m_objectSchema;
   m_objectSchema = schema;

@@ -58,6 +58,15 @@ class CArchive {
     ReadRest(buffer, count);
   }
 
+  // The next count bytes (count > 0) where the load holds them, handed out in place; null, nothing
+  // handed out, when they are not all held (and always while storing: m_end is 0).
+  const BYTE* TakeHeld(std::size_t count) {
+    if (m_current + count - 1 >= m_end) return nullptr;
+    const BYTE* held = m_read + m_current;
+    m_current += count;
+    return held;
+  }
+
   // Bytes still to be read (buffered plus what the file holds after its position).
   ULONGLONG BytesLeft() const;
   // Throws end-of-file when count items of at least itemSize bytes each cannot be in the rest.

@@ -22,9 +22,14 @@ inline constexpr std::size_t kSizeOfValues = (sizeof(T) + ...);
 // Reads the values as `ar >> values...` does; an archive too short throws before any is set.
 template <PlainValue... T>
 void LoadValues(CArchive& ar, T&... values) {
+  // Taken from where the archive holds them, as a record mostly is; copied first only when the run
+  // crosses the end of what is held.
   BYTE bytes[kSizeOfValues<T...>];
-  ar.EnsureRead(bytes, sizeof bytes);
-  const BYTE* next = bytes;
+  const BYTE* next = ar.TakeHeld(sizeof bytes);
+  if (!next) {
+    ar.EnsureRead(bytes, sizeof bytes);
+    next = bytes;
+  }
   ((std::memcpy(&values, next, sizeof values), next += sizeof values), ...);
 }
 

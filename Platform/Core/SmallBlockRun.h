@@ -22,13 +22,14 @@ class SmallBlockRun {
   SmallBlockRun& operator=(const SmallBlockRun&) = delete;
 
  private:
-  friend void* AllocateSmallBlock(std::size_t size);
-  // The next block of the run's chunk, from a new chunk when this one is full.
+  friend void* AllocateSmallBlockOutOfLine(std::size_t size);
+  // The next block of the run's chunk, from a new chunk when this one is full (AllocateSmallBlock
+  // takes it inline while there is room).
   void* Take(std::size_t blockSize) {
-    if (std::size_t(m_end - m_next) < blockSize) StartChunk();
-    void* block = m_next;
-    m_next += blockSize;
-    ++m_taken;
+    if (std::size_t(m_cursor.end - m_cursor.next) < blockSize) StartChunk();
+    void* block = m_cursor.next;
+    m_cursor.next += blockSize;
+    ++m_cursor.taken;
     return block;
   }
   void StartChunk();
@@ -36,9 +37,7 @@ class SmallBlockRun {
 
   SmallBlockRun* m_outer;
   void* m_chunk = nullptr;
-  std::size_t m_taken = 0;  // blocks taken from m_chunk
-  char* m_next = nullptr;
-  char* m_end = nullptr;
+  SmallBlockCursor m_cursor;  // in m_chunk
 };
 
 }  // namespace kv

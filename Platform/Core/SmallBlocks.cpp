@@ -4,19 +4,10 @@
 #include <cstdint>
 #include <mutex>
 
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define KV_SMALL_BLOCKS_FROM_HEAP 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__)
-#define KV_SMALL_BLOCKS_FROM_HEAP 1
-#endif
-
 namespace {
 
 constexpr std::size_t kStep = kv::kSmallBlockAlignment;
-constexpr std::size_t kLargest = 512;
+constexpr std::size_t kLargest = kv::kLargestSmallBlock;
 constexpr std::size_t kSizes = kLargest / kStep;
 constexpr std::size_t kChunkBytes = 64 << 10;
 // Chunks are had from the heap this many at a time: one call, and one alignment's waste, for all.
@@ -116,17 +107,23 @@ std::size_t IndexOf(std::size_t size) { return (size - 1) / kStep; }
 
 }  // namespace
 
-kv::SmallBlockRun::SmallBlockRun() noexcept : m_outer(t_pools.run) { t_pools.run = this; }
+constinit thread_local kv::SmallBlockCursor* kv::t_smallBlockRunCursor = nullptr;
+
+kv::SmallBlockRun::SmallBlockRun() noexcept : m_outer(t_pools.run) {
+  t_pools.run = this;
+  t_smallBlockRunCursor = &m_cursor;
+}
 
 kv::SmallBlockRun::~SmallBlockRun() {
   LeaveChunk();
   t_pools.run = m_outer;
+  t_smallBlockRunCursor = m_outer ? &m_outer->m_cursor : nullptr;
 }
 
 void kv::SmallBlockRun::LeaveChunk() noexcept {
   if (!m_chunk) return;
   // What the carving mark stood for becomes the blocks actually taken.
-  Drop(*static_cast<ChunkHeader*>(m_chunk), kCarving - std::uint32_t(m_taken));
+  Drop(*static_cast<ChunkHeader*>(m_chunk), kCarving - std::uint32_t(m_cursor.taken));
   m_chunk = nullptr;
 }
 
@@ -135,12 +132,10 @@ void kv::SmallBlockRun::StartChunk() {
   ChunkHeader& chunk = Spares().Take(true);
   chunk.held.store(kCarving, std::memory_order_relaxed);
   m_chunk = &chunk;
-  m_taken = 0;
-  m_next = FirstBlock(chunk);
-  m_end = EndOf(chunk);
+  m_cursor = {FirstBlock(chunk), EndOf(chunk), 0};
 }
 
-void* kv::AllocateSmallBlock(std::size_t size) {
+void* kv::AllocateSmallBlockOutOfLine(std::size_t size) {
   if (FromHeap(size)) return ::operator new(size);
   const std::size_t index = IndexOf(size);
   const std::size_t blockSize = (index + 1) * kStep;

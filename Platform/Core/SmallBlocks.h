@@ -13,12 +13,49 @@
 #include <cstddef>
 #include <new>
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KV_SMALL_BLOCKS_FROM_HEAP 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define KV_SMALL_BLOCKS_FROM_HEAP 1
+#endif
+
 namespace kv {
 
 inline constexpr std::size_t kSmallBlockAlignment = 8;
+inline constexpr std::size_t kLargestSmallBlock = 512;
 
-void* AllocateSmallBlock(std::size_t size);
+// Where the thread's innermost run (SmallBlockRun.h) carves its current chunk.
+struct SmallBlockCursor {
+  char* next = nullptr;
+  char* end = nullptr;
+  std::size_t taken = 0;  // blocks taken from the chunk
+};
+// Null outside a run.
+extern constinit thread_local SmallBlockCursor* t_smallBlockRunCursor;
+
+// Every block but one a run's current chunk still has room for.
+void* AllocateSmallBlockOutOfLine(std::size_t size);
 void ReleaseSmallBlock(void* block, std::size_t size) noexcept;
+
+inline void* AllocateSmallBlock(std::size_t size) {
+#ifndef KV_SMALL_BLOCKS_FROM_HEAP
+  // Inside a run a block is the next bytes of its chunk, taken here without a call: a load makes
+  // one object after another by the hundred thousand.
+  if (SmallBlockCursor* run = t_smallBlockRunCursor; run && size - 1 < kLargestSmallBlock) {
+    const std::size_t blockSize = (size + kSmallBlockAlignment - 1) & ~(kSmallBlockAlignment - 1);
+    if (blockSize <= std::size_t(run->end - run->next)) {
+      void* block = run->next;
+      run->next += blockSize;
+      ++run->taken;
+      return block;
+    }
+  }
+#endif
+  return AllocateSmallBlockOutOfLine(size);
+}
 
 }  // namespace kv
 
