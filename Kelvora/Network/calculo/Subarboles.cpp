@@ -47,6 +47,7 @@ struct FormaSubarboles {
   INT_PTR limite;
   std::vector<CElemento*> orden;
   std::vector<int> arriba;  // -1 for the root
+  std::vector<int> fin;     // the place after each element's subtree
   CTablaDirecciones<int> lugares;
 };
 
@@ -73,6 +74,11 @@ std::shared_ptr<const FormaSubarboles> LeerForma(CElemento* raiz, INT_PTR limite
     forma->arriba.push_back(padre);
     const CListaSiguientes& siguientes = elemento->m_lstSiguientes;
     for (auto hijo = siguientes.end(); hijo != siguientes.begin();) pila.emplace_back(*--hijo, aqui);
+  }
+  forma->fin.resize(forma->orden.size());
+  for (std::size_t i = forma->orden.size(); i-- > 0;) {
+    forma->fin[i] += int(i) + 1;  // the sizes below it, gathered so far, plus itself
+    if (i > 0) forma->fin[std::size_t(forma->arriba[i])] += forma->fin[i] - int(i);
   }
   forma->lugares = CTablaDirecciones<int>(forma->orden.size());
   for (std::size_t i = 0; i < forma->orden.size(); ++i)
@@ -102,6 +108,7 @@ CSubarboles::CSubarboles(CElemento* raiz, INT_PTR limite) {
     double consumo = 0;
     datos.consumidor = e.DameConsumoTomas(consumo);
     if (datos.consumidor) {
+      datos.consumo = consumo;
       datos.caudal = 0 + consumo;
       datos.caudalMayor = std::max(0.0, consumo);
       datos.caudalAbsoluto = TamanoExacto(consumo);
@@ -152,9 +159,29 @@ bool CSubarboles::DiametroMaximo(const CElemento& elemento, double& diametro) co
 
 bool CSubarboles::CaudalTomas(const CElemento& elemento, double& suma, double& mayor) const {
   const Datos* datos = Buscar(elemento);
-  if (!datos || !(datos->caudalAbsoluto < kCaudalSinRedondeo)) return false;
-  suma = datos->caudal;
-  mayor = datos->caudalMayor;
+  if (!datos) return false;
+  if (datos->caudalAbsoluto < kCaudalSinRedondeo) {
+    suma = datos->caudal;
+    mayor = datos->caudalMayor;
+    return true;
+  }
+  // Flows a sum could round are added as the walk adds them: the first consumer down each branch,
+  // in the walk's order, from 0. The subtree is the places up to its end, each consumer's own
+  // subtree skipped, so the elements are read from the values in order and not walked again.
+  const std::vector<int>& fin = m_forma->fin;
+  const std::size_t desde = std::size_t(datos - m_datos.data());
+  suma = 0;
+  mayor = 0;
+  for (std::size_t i = desde; i < std::size_t(fin[desde]);) {
+    const Datos& abajo = m_datos[i];
+    if (!abajo.consumidor) {
+      ++i;
+      continue;
+    }
+    suma += abajo.consumo;
+    mayor = std::max(mayor, abajo.consumo);
+    i = std::size_t(fin[i]);
+  }
   return true;
 }
 

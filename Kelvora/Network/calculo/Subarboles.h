@@ -24,14 +24,16 @@ class CSubarboles {
   // unless another lies within the tolerance below it (the walk's order then decides).
   bool DiametroMaximo(const CElemento& elemento, double& diametro) const;
   // What a walk adding up the flows of the first consumers down each branch finds (their sum and
-  // the largest, at least 0), when the sum cannot depend on the order: flows in steps of 2^-20 whose
-  // sizes add up to less than 2^32 leave no rounding to a sum.
+  // the largest, at least 0). When the sum cannot depend on the order (flows in steps of 2^-20 whose
+  // sizes add up to less than 2^32 leave no rounding to a sum) it is the subtree's kept sum; else the
+  // subtree's consumers are added in the walk's order.
   bool CaudalTomas(const CElemento& elemento, double& suma, double& mayor) const;
 
  private:
   struct Datos {
     int tomas = 0;
     bool consumidor = false;     // ends its branch's walk for flows
+    double consumo = 0;          // a consumer's own flow
     double mayor = -HUGE_VAL;    // the largest bore
     double segundo = -HUGE_VAL;  // the largest one below it
     double caudal = 0, caudalMayor = 0;
