@@ -62,16 +62,19 @@ bool CPointsCloudLevelStrip::IsClosed(double tolerance) const {
 // ---- Level
 
 CPointsCloudLevel::CPointsCloudLevel(const CPointsCloudLevel& source) : CObject(), m_value(source.m_value) {
-  std::unordered_map<const CPointsCloudPoint*, CPointsCloudPoint*> copies;
-  for (const auto& segment : source.m_segments) {
-    auto& copy = m_segments.emplace_back(
-        std::make_unique<CPointsCloudLevelSegment>(segment->Start(), segment->End(), segment->GetTriangle()));
-    copies[&segment->Start()] = &copy->Start();
-    copies[&segment->End()] = &copy->End();
+  std::vector<CPointsCloudLevelSegment> copies;
+  copies.reserve(source.m_segments.size());
+  for (const CPointsCloudLevelSegment* segment : source.m_segments)
+    copies.emplace_back(segment->Start(), segment->End(), segment->GetTriangle());
+  AdoptSegments(std::move(copies));
+  std::unordered_map<const CPointsCloudPoint*, CPointsCloudPoint*> copied;
+  for (std::size_t i = 0; i < m_segments.size(); ++i) {
+    copied[&source.m_segments[i]->Start()] = &m_segments[i]->Start();
+    copied[&source.m_segments[i]->End()] = &m_segments[i]->End();
   }
   for (const auto& strip : source.m_strips) {
     auto& copy = m_strips.emplace_back(std::make_unique<CPointsCloudLevelStrip>());
-    for (const CPointsCloudPoint* vertex : strip->Vertices()) copy->Vertices().push_back(copies.at(vertex));
+    for (const CPointsCloudPoint* vertex : strip->Vertices()) copy->Vertices().push_back(copied.at(vertex));
     copy->AddLength(strip->GetLength());
   }
 }
@@ -82,7 +85,7 @@ void CPointsCloudLevel::Serialize(CArchive& ar) {
   if (ar.IsStoring()) {
     ar << m_value;
     ar.WriteCount(m_segments.size());
-    for (const auto& segment : m_segments) ar.WriteObject(segment.get());
+    for (const CPointsCloudLevelSegment* segment : m_segments) ar.WriteObject(segment);
     return;
   }
   ar >> m_value;
@@ -98,14 +101,22 @@ void CPointsCloudLevel::Serialize(CArchive& ar) {
     if (!created) AfxThrowArchiveException(CArchiveException::badIndex);
     std::unique_ptr<CObject> segment(read);
     // Older files keep segments of an earlier triangulation, read only to be dropped.
-    if (hasSegments) m_segments.emplace_back(static_cast<CPointsCloudLevelSegment*>(segment.release()));
+    if (hasSegments) AddSegment(static_cast<CPointsCloudLevelSegment*>(segment.release()));
   }
   BuildStrips();
 }
 
 void CPointsCloudLevel::DeleteAll() {
-  m_segments.clear();
   DeleteStrips();
+  m_segments.clear();
+  m_ownSegments.clear();
+  m_segmentBlock.clear();
+}
+
+void CPointsCloudLevel::AdoptSegments(std::vector<CPointsCloudLevelSegment> block) {
+  m_segmentBlock = std::move(block);
+  m_segments.reserve(m_segments.size() + m_segmentBlock.size());
+  for (CPointsCloudLevelSegment& segment : m_segmentBlock) m_segments.push_back(&segment);
 }
 
 void CPointsCloudLevel::DeleteStrips() { m_strips.clear(); }
@@ -118,7 +129,7 @@ int CPointsCloudLevel::GetMemorySize() const {
 }
 
 CPointsCloudLevelSegment* CPointsCloudLevel::GetSegment(const int& index) const {
-  return index >= 0 && index < GetSegmentCount() ? m_segments[std::size_t(index)].get() : nullptr;
+  return index >= 0 && index < GetSegmentCount() ? m_segments[std::size_t(index)] : nullptr;
 }
 
 int CPointsCloudLevel::AddSegmentInsidePolygon(const double* polygon, const int& count, const CVector& p,
@@ -134,7 +145,7 @@ int CPointsCloudLevel::AddSegmentInsidePolygon(const double* polygon, const int&
 class CPointsCloudLevel::SegmentEnds {
  public:
   // Over the segments' ends filed by their plan positions, each under its segment's index.
-  SegmentEnds(const std::vector<std::unique_ptr<CPointsCloudLevelSegment>>& segments, PointCells&& ends)
+  SegmentEnds(const std::vector<CPointsCloudLevelSegment*>& segments, PointCells&& ends)
       : m_segments(segments), m_used(segments.size(), false), m_ends(std::move(ends)) {}
   bool IsUsed(std::size_t i) const { return m_used[i]; }
   void Use(std::size_t i) { m_used[i] = true; }
@@ -152,7 +163,7 @@ class CPointsCloudLevel::SegmentEnds {
   static bool IsAt(const CVector& a, const CVector& b) { return a.CopyAsPoint().IsEqual(b.CopyAsPoint(), kSameEnd); }
 
  private:
-  const std::vector<std::unique_ptr<CPointsCloudLevelSegment>>& m_segments;
+  const std::vector<CPointsCloudLevelSegment*>& m_segments;
   std::vector<bool> m_used;
   PointCells m_ends;
 };
@@ -192,7 +203,7 @@ void FileSegmentEnds(PointCells& ends, const CPointsCloudLevelSegment& segment, 
 }
 
 int CPointsCloudLevel::BuildStrips() {
-  PointCells ends;
+  PointCells ends{PointCells::InPlan()};
   ends.Reserve(2 * m_segments.size());
   for (std::size_t i = 0; i < m_segments.size(); ++i) FileSegmentEnds(ends, *m_segments[i], int(i));
   return BuildStrips(std::move(ends));
@@ -221,7 +232,7 @@ int CPointsCloudLevel::BuildStrips(PointCells&& ends) {
 }
 
 int CPointsCloudLevel::Transform(const CMat4x4& m) {
-  for (auto& segment : m_segments)
+  for (CPointsCloudLevelSegment* segment : m_segments)
     for (CPointsCloudPoint* end : {&segment->Start(), &segment->End()}) {
       const CVector moved = end->CopyAsPoint() * m;
       end->x = moved.x;

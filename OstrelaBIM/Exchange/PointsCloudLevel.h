@@ -2,6 +2,8 @@
 // A contour level of a point cloud: the segments where the surface crosses one value (one per
 // crossed triangle) and the strips that join them end to end, drawn plain or smoothed as splines
 // with their labels. The level owns its segments and strips; a strip points into the segments.
+// Computed segments come in one block a level (a million-point cloud has millions of them), those
+// added one at a time or read from a file each on its own.
 #include <memory>
 #include <vector>
 
@@ -102,7 +104,11 @@ class CPointsCloudLevel : public CObject {
   virtual int IsEmpty() const { return m_segments.empty(); }
   virtual int AddSegmentInsidePolygon(const double* polygon, const int& count, const CVector& p, const CVector& q,
                                       CPointsCloudTriangle* triangle);
-  virtual void AddSegment(CPointsCloudLevelSegment* segment) { m_segments.emplace_back(segment); }
+  virtual void AddSegment(CPointsCloudLevelSegment* segment) {
+    m_segments.push_back(m_ownSegments.emplace_back(segment).get());
+  }
+  // The computed segments, after those already held; a level takes one block.
+  void AdoptSegments(std::vector<CPointsCloudLevelSegment> block);
   // The segments not yet joined, found by their ends through a hash of positions.
   class SegmentEnds;
   // The first unused segment (in list order) with an end at the strip's last (first) vertex
@@ -131,6 +137,8 @@ class CPointsCloudLevel : public CObject {
 
  private:
   std::vector<std::unique_ptr<CPointsCloudLevelStrip>> m_strips;
-  std::vector<std::unique_ptr<CPointsCloudLevelSegment>> m_segments;
+  std::vector<CPointsCloudLevelSegment*> m_segments;  // in the order added
+  std::vector<std::unique_ptr<CPointsCloudLevelSegment>> m_ownSegments;
+  std::vector<CPointsCloudLevelSegment> m_segmentBlock;
   double m_value = 0;
 };

@@ -43,22 +43,27 @@ int InterpolateLevelOnEdge(const CPointsCloudPoint& p, const CPointsCloudPoint& 
   return 1;
 }
 
-// The segments of one level, refusing a second segment between the same plan ends (either way).
-// Both ends of every segment are filed by their plan positions: a twin has an end at the new
-// start, and the strips are joined over the same filing.
+// The segments of one level, refusing a second segment between the same plan ends (either way),
+// built in one block that the level takes when they are all there. Both ends of every segment are
+// filed by their plan positions: a twin has an end at the new start, and the strips are joined
+// over the same filing.
 class LevelSegments {
  public:
   explicit LevelSegments(CPointsCloudLevel& level)
       : m_level(level),
         m_crossingStart(0, 0, 0, CString(), level.GetValue(), 0),
         m_crossingEnd(0, 0, 0, CString(), level.GetValue(), 0) {}
-  // Room for about this many segments, so that the filing does not grow while the level is built:
-  // a crossing's end is shared with the neighbour's segment, so the ends fill about one cell each.
-  void Reserve(std::size_t segments) { m_ends.Reserve(segments); }
+  // Room for at most this many segments, so that neither the block nor the filing grows while the
+  // level is built: a crossing's end is shared with the neighbour's segment, so the ends fill
+  // about one cell each.
+  void Reserve(std::size_t segments) {
+    m_segments.reserve(segments);
+    m_ends.Reserve(segments);
+  }
   int IsNewLevelSegment(const CVector& start, const CVector& end) const {
     bool seen = false;
     m_ends.ForEachNear(Plan(start), [&](int i) {
-      const CPointsCloudLevelSegment& s = *m_level.GetSegment(i);
+      const CPointsCloudLevelSegment& s = m_segments[std::size_t(i)];
       if ((IsSamePlanPosition(s.Start(), start) && IsSamePlanPosition(s.End(), end)) ||
           (IsSamePlanPosition(s.Start(), end) && IsSamePlanPosition(s.End(), start)))
         seen = true;
@@ -67,9 +72,8 @@ class LevelSegments {
   }
   void Add(const CPointsCloudPoint& start, const CPointsCloudPoint& end, CPointsCloudTriangle* triangle) {
     if (!IsNewLevelSegment(start, end)) return;
-    auto* segment = new CPointsCloudLevelSegment(start, end, triangle);
-    FileSegmentEnds(m_ends, *segment, m_level.GetSegmentCount());
-    m_level.AddSegment(segment);
+    const int index = int(m_segments.size());
+    FileSegmentEnds(m_ends, m_segments.emplace_back(start, end, triangle), index);
   }
   // A segment between two crossings inside a triangle: unlabelled, unflagged ends at the level's value.
   void AddCrossing(const CVector& start, const CVector& end, CPointsCloudTriangle* triangle) {
@@ -77,8 +81,12 @@ class LevelSegments {
     SetPosition(m_crossingEnd, end);
     Add(m_crossingStart, m_crossingEnd, triangle);
   }
-  // The level's strips over the filing; the filing is used up.
-  void BuildStrips() { m_level.BuildStrips(std::move(m_ends)); }
+  bool IsEmpty() const { return m_segments.empty(); }
+  // The level takes the segments and its strips are joined over the filing; both are used up.
+  void Finish() {
+    m_level.AdoptSegments(std::move(m_segments));
+    m_level.BuildStrips(std::move(m_ends));
+  }
 
  private:
   static void SetPosition(CPointsCloudPoint& point, const CVector& at) {
@@ -88,7 +96,8 @@ class LevelSegments {
   }
 
   CPointsCloudLevel& m_level;
-  PointCells m_ends;
+  std::vector<CPointsCloudLevelSegment> m_segments;
+  PointCells m_ends{PointCells::InPlan()};
   // The ends of the crossing being added, kept to be copied rather than built for every segment.
   CPointsCloudPoint m_crossingStart;
   CPointsCloudPoint m_crossingEnd;
@@ -184,8 +193,8 @@ int CPointsCloud::ComputeLevels() {
     for (int k = ranges[t].first; k < ranges[t].last; ++k)
       AddTriangleSegment(*m_triangles[t], values[std::size_t(k)], segments[std::size_t(k)]);
   for (std::size_t k = 0; k < levels.size(); ++k) {
-    if (levels[k]->IsEmpty()) continue;
-    segments[k].BuildStrips();
+    if (segments[k].IsEmpty()) continue;
+    segments[k].Finish();
     m_levels.push_back(std::move(levels[k]));
   }
   return 1;
