@@ -14,34 +14,37 @@ constexpr double kTolerance = 1e-8;
 constexpr int kFixedRangeLevels = 20;
 
 bool AtMost(double a, double b) { return a < b || IsWithin(a, b, kTolerance); }
-bool IsOnLevel(const CPointsCloudPoint& p, double v) { return IsWithin(p.GetValue(), v, kTolerance); }
 bool IsSamePlanPosition(const CVector& a, const CVector& b) {
   return IsWithin(a.x, b.x, kTolerance) && IsWithin(a.y, b.y, kTolerance);
 }
 CVector Plan(const CVector& p) { return CVector(p.x, p.y, 0); }
 
-}  // namespace
+// A triangle's corner with its value, read once for all the levels the triangle meets.
+struct Corner {
+  const CPointsCloudPoint* point;
+  double value;
+};
 
 // The crossing of the level value on the edge p-q, linear in the values.
-int InterpolateLevelOnEdge(const CPointsCloudPoint& p, const CPointsCloudPoint& q, double v, double& x, double& y,
-                           double& z) {
-  const double a = p.GetValue(), b = q.GetValue();
-  if (!((AtMost(a, v) && AtMost(v, b)) || (AtMost(b, v) && AtMost(v, a)))) return 0;
-  const CPointsCloudPoint* from = &p;
-  const CPointsCloudPoint* to = &q;
+bool InterpolateLevelOnEdge(const Corner& p, const Corner& q, double v, CVector& crossing) {
+  const double a = p.value, b = q.value;
+  if (!((AtMost(a, v) && AtMost(v, b)) || (AtMost(b, v) && AtMost(v, a)))) return false;
   if (IsWithin(v, a, kTolerance) || IsWithin(v, b, kTolerance)) {
-    const CPointsCloudPoint& at = IsWithin(v, a, kTolerance) ? p : q;
-    x = at.x, y = at.y, z = at.z;
-    return 1;
+    const CPointsCloudPoint& at = *(IsWithin(v, a, kTolerance) ? p : q).point;
+    crossing.x = at.x, crossing.y = at.y, crossing.z = at.z;
+    return true;
   }
-  if (a > b) std::swap(from, to);
-  const double low = from->GetValue(), high = to->GetValue();
+  const Corner& from = a > b ? q : p;
+  const Corner& to = a > b ? p : q;
+  const double low = from.value, high = to.value;
   const double fraction = (v - low) / (high - low);
-  x = from->x + fraction * (to->x - from->x);
-  y = from->y + fraction * (to->y - from->y);
-  z = IsWithin(high, low, kTolerance) ? from->z : from->z + fraction * (to->z - from->z);
-  return 1;
+  crossing.x = from.point->x + fraction * (to.point->x - from.point->x);
+  crossing.y = from.point->y + fraction * (to.point->y - from.point->y);
+  crossing.z = IsWithin(high, low, kTolerance) ? from.point->z : from.point->z + fraction * (to.point->z - from.point->z);
+  return true;
 }
+
+}  // namespace
 
 // The segments of one level, refusing a second segment between the same plan ends (either way),
 // built in one block that the level takes when they are all there. Both ends of every segment are
@@ -105,25 +108,25 @@ class LevelSegments {
 
 namespace {
 
+// A triangle's corners and the levels it meets, as [first, last) in the ascending values.
+struct LevelTriangle {
+  Corner corners[3];
+  int first, last;
+};
+
 // The segment of the triangle at level v (none for a flat triangle or a mere touch).
-void AddTriangleSegment(CPointsCloudTriangle& triangle, double v, LevelSegments& segments) {
-  const CPointsCloudPoint& a = *triangle.GetPoint(0);
-  const CPointsCloudPoint& b = *triangle.GetPoint(1);
-  const CPointsCloudPoint& c = *triangle.GetPoint(2);
-  const bool onA = IsOnLevel(a, v), onB = IsOnLevel(b, v), onC = IsOnLevel(c, v);
-  if (onA && onB && onC) return;
-  const std::pair<const CPointsCloudPoint*, const CPointsCloudPoint*> sides[] = {{&a, &b}, {&b, &c}, {&c, &a}};
-  const bool sideOn[] = {onA && onB, onB && onC, onC && onA};
+void AddTriangleSegment(CPointsCloudTriangle& triangle, const Corner (&corners)[3], double v, LevelSegments& segments) {
+  const bool on[] = {IsWithin(corners[0].value, v, kTolerance), IsWithin(corners[1].value, v, kTolerance),
+                     IsWithin(corners[2].value, v, kTolerance)};
+  if (on[0] && on[1] && on[2]) return;
   for (int i = 0; i < 3; ++i)
-    if (sideOn[i]) {
-      segments.Add(*sides[i].first, *sides[i].second, &triangle);
+    if (on[i] && on[(i + 1) % 3]) {
+      segments.Add(*corners[i].point, *corners[(i + 1) % 3].point, &triangle);
       return;
     }
   CVector crossing[3];
   bool found[3];
-  for (int i = 0; i < 3; ++i)
-    found[i] = InterpolateLevelOnEdge(*sides[i].first, *sides[i].second, v, crossing[i].x, crossing[i].y,
-                                      crossing[i].z) != 0;
+  for (int i = 0; i < 3; ++i) found[i] = InterpolateLevelOnEdge(corners[i], corners[(i + 1) % 3], v, crossing[i]);
   int start = -1, end = -1;
   if (found[0] && found[1]) {
     start = 0;
@@ -136,11 +139,6 @@ void AddTriangleSegment(CPointsCloudTriangle& triangle, double v, LevelSegments&
   if (start < 0 || crossing[start].IsEqual(crossing[end], kTolerance)) return;
   segments.AddCrossing(crossing[start], crossing[end], &triangle);
 }
-
-// The levels a triangle meets, as [first, last) in the ascending values.
-struct LevelRange {
-  int first, last;
-};
 
 }  // namespace
 
@@ -174,24 +172,26 @@ int CPointsCloud::ComputeLevels() {
   for (const double v : values) segments.emplace_back(*levels.emplace_back(std::make_unique<CPointsCloudLevel>(v)));
   // Each triangle meets only the levels between its lowest and highest value (widened past the
   // tolerance); counting them first sizes every level's filing once.
-  std::vector<LevelRange> ranges;
-  ranges.reserve(m_triangles.size());
+  std::vector<LevelTriangle> reaching;
+  reaching.reserve(m_triangles.size());
   std::vector<std::ptrdiff_t> reached(values.size() + 1, 0);
   for (const auto& triangle : m_triangles) {
-    const double a = triangle->GetPoint(0)->GetValue(), b = triangle->GetPoint(1)->GetValue(),
-                 c = triangle->GetPoint(2)->GetValue();
+    LevelTriangle& t = reaching.emplace_back();
+    for (int i = 0; i < 3; ++i) t.corners[i] = {triangle->GetPoint(i), triangle->GetPoint(i)->GetValue()};
+    const double a = t.corners[0].value, b = t.corners[1].value, c = t.corners[2].value;
     const auto first = std::lower_bound(values.begin(), values.end(), std::min({a, b, c}) - 2 * kTolerance);
     const auto last = std::upper_bound(first, values.end(), std::max({a, b, c}) + 2 * kTolerance);
-    const LevelRange& range = ranges.emplace_back(LevelRange{int(first - values.begin()), int(last - values.begin())});
-    ++reached[std::size_t(range.first)];
-    --reached[std::size_t(range.last)];
+    t.first = int(first - values.begin());
+    t.last = int(last - values.begin());
+    ++reached[std::size_t(t.first)];
+    --reached[std::size_t(t.last)];
   }
-  std::ptrdiff_t reaching = 0;
-  for (std::size_t k = 0; k < values.size(); ++k) segments[k].Reserve(std::size_t(reaching += reached[k]));
+  std::ptrdiff_t count = 0;
+  for (std::size_t k = 0; k < values.size(); ++k) segments[k].Reserve(std::size_t(count += reached[k]));
   // One walk over the triangles, in triangle order within every level as a walk per level.
   for (std::size_t t = 0; t < m_triangles.size(); ++t)
-    for (int k = ranges[t].first; k < ranges[t].last; ++k)
-      AddTriangleSegment(*m_triangles[t], values[std::size_t(k)], segments[std::size_t(k)]);
+    for (int k = reaching[t].first; k < reaching[t].last; ++k)
+      AddTriangleSegment(*m_triangles[t], reaching[t].corners, values[std::size_t(k)], segments[std::size_t(k)]);
   for (std::size_t k = 0; k < levels.size(); ++k) {
     if (segments[k].IsEmpty()) continue;
     segments[k].Finish();
