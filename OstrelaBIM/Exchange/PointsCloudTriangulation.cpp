@@ -1,8 +1,9 @@
 // The cloud's triangulation: the points' plan keys along the elevation direction, each position
 // once (the last point of a position enters), the Delaunay triangles turned to face the direction,
 // one edge record per triangle edge, and the vertex normals.
+#include <bit>
+#include <cstdint>
 #include <unordered_map>
-#include <unordered_set>
 
 #include "OstrelaBIM/Exchange/PointsCloud.h"
 #include "OstrelaBIM/Geometry/Delaunay.h"
@@ -15,10 +16,31 @@ bool IsUpDirection(const CVector& d) {
   return IsNearZero(d.x) && IsNearZero(d.y) && IsWithin(d.z, 1, kEpsilon);
 }
 
-struct PointPairHash {
-  std::size_t operator()(const std::pair<const void*, const void*>& p) const {
-    return std::hash<const void*>()(p.first) * 31 ^ std::hash<const void*>()(p.second);
+// The undirected edges met so far, in one open-addressed table sized once for all of them (a
+// million-point cloud has three million edges, and a node each was most of their cost). Holds no
+// null end.
+class EdgeSet {
+ public:
+  explicit EdgeSet(std::size_t edges) : m_slots(std::bit_ceil(2 * edges + 2)) {}
+  // Whether a-b (either way) is new; it is held from then on.
+  bool Insert(const void* a, const void* b) {
+    if (std::less<const void*>()(b, a)) std::swap(a, b);
+    const std::size_t mask = m_slots.size() - 1;
+    std::size_t i = Hash(a, b) & mask;
+    for (; m_slots[i].first; i = (i + 1) & mask)
+      if (m_slots[i].first == a && m_slots[i].second == b) return false;
+    m_slots[i] = {a, b};
+    return true;
   }
+
+ private:
+  static std::size_t Hash(const void* a, const void* b) {
+    std::uint64_t h = reinterpret_cast<std::uintptr_t>(a) * 0x9E3779B97F4A7C15ull;
+    h ^= reinterpret_cast<std::uintptr_t>(b) + (h >> 29);
+    h *= 0xBF58476D1CE4E5B9ull;
+    return std::size_t(h ^ (h >> 32));
+  }
+  std::vector<std::pair<const void*, const void*>> m_slots;
 };
 
 // Whether the triangle a, b, c (normal (b − a) × (c − b)) must be turned to face the direction.
@@ -64,7 +86,8 @@ int CPointsCloud::Triangulate(kv::CProgressDlg* progress, int low, int high) {
     if (keys.size() >= 3) TriangulatePointSet(keys, result);
     m_triangles.reserve(result.size());
     // Each undirected edge once, keyed by its first traversal, in the order first met.
-    std::unordered_set<std::pair<const void*, const void*>, PointPairHash> edges(result.size() * 2);
+    // T triangles have (3 T + hull) / 2 edges, at most 2 T + 1: the table is never two thirds full.
+    EdgeSet edges(result.size() * 3 / 2 + 3);
     std::vector<std::pair<CPointsCloudPoint*, CPointsCloudPoint*>> edgeOrder;
     edgeOrder.reserve(result.size() * 2);
     for (const DelaunayTriangle& t : result) {
@@ -76,8 +99,7 @@ int CPointsCloud::Triangulate(kv::CProgressDlg* progress, int low, int high) {
       m_triangles.push_back(std::make_unique<CPointsCloudTriangle>(p[0], p[1], p[2]));
       for (int i = 0; i < 3; ++i) {
         CPointsCloudPoint *from = p[i], *to = p[(i + 1) % 3];
-        if (edges.count({to, from}) || !edges.insert({from, to}).second) continue;
-        edgeOrder.emplace_back(from, to);
+        if (edges.Insert(from, to)) edgeOrder.emplace_back(from, to);
       }
     }
     ComputePointNormals();
