@@ -20,6 +20,7 @@ class PointCells {
   explicit PointCells(InPlan) : m_plan(true) {}
   void Reserve(std::size_t items) {
     if (2 * items > m_slots.size()) Rehash(std::bit_ceil(2 * items));
+    m_entries.reserve(items);
   }
   void Add(const CVector& at, int item) {
     if (2 * (m_used + 1) > m_slots.size()) Rehash(m_slots.empty() ? 64 : 2 * m_slots.size());
@@ -78,10 +79,10 @@ class PointCells {
     h *= 0x94D049BB133111EBull;
     return h ^ (h >> 31);
   }
-  static std::uint64_t Hash(const Cell& c) {
+  std::uint64_t Hash(const Cell& c) const {
     std::uint64_t h = Mix(std::bit_cast<std::uint64_t>(c.x));
     h = Mix(h ^ std::bit_cast<std::uint64_t>(c.y));
-    return Mix(h ^ std::bit_cast<std::uint64_t>(c.z));
+    return m_plan ? h : Mix(h ^ std::bit_cast<std::uint64_t>(c.z));
   }
   // +0.0 turns -0.0 into 0.0, so that a cell has one key.
   Cell CellOf(const CVector& v) const {
