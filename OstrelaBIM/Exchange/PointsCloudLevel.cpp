@@ -144,13 +144,20 @@ int CPointsCloudLevel::AddSegmentInsidePolygon(const double* polygon, const int&
 
 class CPointsCloudLevel::SegmentEnds {
  public:
-  // Over the segments' ends filed by their plan positions, each under its segment's index.
-  SegmentEnds(const std::vector<CPointsCloudLevelSegment*>& segments, PointCells&& ends)
-      : m_segments(segments), m_used(segments.size(), false), m_ends(std::move(ends)) {}
+  // Over the segments' ends filed by their plan positions, each under its segment's index, and
+  // the partners of the ends that are not filed (see BuildStrips).
+  SegmentEnds(const std::vector<CPointsCloudLevelSegment*>& segments, PointCells&& ends, std::vector<int>&& partners)
+      : m_segments(segments), m_used(segments.size(), false), m_ends(std::move(ends)), m_partners(std::move(partners)) {}
   bool IsUsed(std::size_t i) const { return m_used[i]; }
   void Use(std::size_t i) { m_used[i] = true; }
-  // The first unused segment with an end at v, or -1.
+  // The strip being joined ends at this end of this segment.
+  void SetTail(std::size_t segment, bool atEnd) { m_tail = 2 * segment + (atEnd ? 1 : 0); }
+  // The first unused segment with an end at v, the strip's tail, or -1.
   int FirstAt(const CVector& v) const {
+    if (!m_partners.empty() && m_partners[m_tail] != kFiled) {
+      const int partner = m_partners[m_tail];
+      return partner >= 0 && !m_used[std::size_t(partner)] && HasEndAt(*m_segments[std::size_t(partner)], v) ? partner : -1;
+    }
     int first = -1;
     m_ends.ForEachNear(Plan(v), [&](int i) {
       if (!m_used[std::size_t(i)] && (first < 0 || i < first) && HasEndAt(*m_segments[std::size_t(i)], v)) first = i;
@@ -166,6 +173,8 @@ class CPointsCloudLevel::SegmentEnds {
   const std::vector<CPointsCloudLevelSegment*>& m_segments;
   std::vector<bool> m_used;
   PointCells m_ends;
+  std::vector<int> m_partners;
+  std::size_t m_tail = 0;
 };
 
 namespace {
@@ -183,6 +192,7 @@ int CPointsCloudLevel::ExtendStripAtEnd(CPointsCloudLevelStrip& strip, SegmentEn
   strip.Vertices().push_back(OtherEnd(segment, last));
   strip.AddLength(segment.GetLength());
   unused.Use(std::size_t(i));
+  unused.SetTail(std::size_t(i), strip.Vertices().back() == &segment.End());
   return 1;
 }
 
@@ -194,6 +204,7 @@ int CPointsCloudLevel::ExtendStripAtStart(CPointsCloudLevelStrip& strip, Segment
   strip.Vertices().insert(strip.Vertices().begin(), OtherEnd(segment, first));
   strip.AddLength(segment.GetLength());
   unused.Use(std::size_t(i));
+  unused.SetTail(std::size_t(i), strip.Vertices().front() == &segment.End());
   return 1;
 }
 
@@ -206,23 +217,25 @@ int CPointsCloudLevel::BuildStrips() {
   PointCells ends{PointCells::InPlan()};
   ends.Reserve(2 * m_segments.size());
   for (std::size_t i = 0; i < m_segments.size(); ++i) FileSegmentEnds(ends, *m_segments[i], int(i));
-  return BuildStrips(std::move(ends));
+  return BuildStrips(std::move(ends), {});
 }
 
-int CPointsCloudLevel::BuildStrips(PointCells&& ends) {
+int CPointsCloudLevel::BuildStrips(PointCells&& ends, std::vector<int>&& partners) {
   DeleteStrips();
-  SegmentEnds unused(m_segments, std::move(ends));
+  SegmentEnds unused(m_segments, std::move(ends), std::move(partners));
   for (std::size_t i = 0; i < m_segments.size(); ++i) {
     if (unused.IsUsed(i)) continue;
     unused.Use(i);
     auto strip = std::make_unique<CPointsCloudLevelStrip>();
     strip->Vertices() = {&m_segments[i]->Start(), &m_segments[i]->End()};
     strip->AddLength(m_segments[i]->GetLength());
+    unused.SetTail(i, true);
     while (ExtendStripAtEnd(*strip, unused)) {
     }
     // Growing the reversed strip at its end is growing it at its start, without moving every vertex
     // on each point (long strips of noisy data hold hundreds of thousands).
     std::reverse(strip->Vertices().begin(), strip->Vertices().end());
+    unused.SetTail(i, false);
     while (ExtendStripAtEnd(*strip, unused)) {
     }
     std::reverse(strip->Vertices().begin(), strip->Vertices().end());

@@ -117,8 +117,12 @@ class CPointsCloudLevel : public CObject {
   virtual int ExtendStripAtStart(CPointsCloudLevelStrip& strip, SegmentEnds& unused) const;
   virtual int BuildStrips();
   // The same over the ends of the level's segments already filed by their plan positions, each
-  // under its segment's index (FileSegmentEnds), as the contour computation files them.
-  int BuildStrips(PointCells&& ends);
+  // under its segment's index, as the contour computation files them. An end near which no other
+  // segment's end can lie but one partner's may be left out of the filing: partners then holds,
+  // for end 2 i (start) and 2 i + 1 (end) of segment i, that partner segment, -1 for none, or
+  // kFiled for an end that is filed. Empty partners: every end is filed.
+  static constexpr int kFiled = -2;
+  int BuildStrips(PointCells&& ends, std::vector<int>&& partners);
   virtual int Transform(const CMat4x4& m);
   virtual int Explode(CObArray& out) const;
   virtual void Draw(const int& smooth) const;

@@ -3,6 +3,7 @@
 // one edge record per triangle edge, and the vertex normals.
 #include <bit>
 #include <cstdint>
+#include <utility>
 #include <unordered_map>
 
 #include "OstrelaBIM/Exchange/PointsCloud.h"
@@ -17,31 +18,43 @@ bool IsUpDirection(const CVector& d) {
 }
 
 // The undirected edges met so far, in one open-addressed table sized once for all of them (a
-// million-point cloud has three million edges, and a node each was most of their cost). Holds no
-// null end.
+// million-point cloud has three million edges, and a node each was most of their cost), each with
+// the triangle side that met it first. Holds no null end.
 class EdgeSet {
  public:
+  static constexpr int kNew = -1;
+  static constexpr int kCrowded = -2;  // a third side on the same edge
   explicit EdgeSet(std::size_t edges) : m_slots(std::bit_ceil(2 * edges + 2)) {}
-  // Whether a-b (either way) is new; it is held from then on.
-  bool Insert(const void* a, const void* b) {
+  // Meets a-b (either way) from a side: kNew the first time, then the first side, then kCrowded.
+  int Meet(const void* a, const void* b, int side) {
     if (std::less<const void*>()(b, a)) std::swap(a, b);
     const std::size_t mask = m_slots.size() - 1;
     std::size_t i = Hash(a, b) & mask;
-    for (; m_slots[i].first; i = (i + 1) & mask)
-      if (m_slots[i].first == a && m_slots[i].second == b) return false;
-    m_slots[i] = {a, b};
-    return true;
+    for (; m_slots[i].a; i = (i + 1) & mask)
+      if (m_slots[i].a == a && m_slots[i].b == b) return std::exchange(m_slots[i].side, kCrowded);
+    m_slots[i] = {a, b, side};
+    return kNew;
   }
 
  private:
+  struct Slot {
+    const void* a;
+    const void* b;
+    int side;
+  };
   static std::size_t Hash(const void* a, const void* b) {
     std::uint64_t h = reinterpret_cast<std::uintptr_t>(a) * 0x9E3779B97F4A7C15ull;
     h ^= reinterpret_cast<std::uintptr_t>(b) + (h >> 29);
     h *= 0xBF58476D1CE4E5B9ull;
     return std::size_t(h ^ (h >> 32));
   }
-  std::vector<std::pair<const void*, const void*>> m_slots;
+  std::vector<Slot> m_slots;
 };
+
+// Twice the plan area of a, b, c, positive counter-clockwise.
+double Turn(const CVector& a, const CVector& b, const CVector& c) {
+  return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+}
 
 // Whether the triangle a, b, c (normal (b − a) × (c − b)) must be turned to face the direction.
 bool FacesAway(const CVector& a, const CVector& b, const CVector& c, const CVector& direction) {
@@ -90,23 +103,40 @@ int CPointsCloud::Triangulate(kv::CProgressDlg* progress, int low, int high) {
     EdgeSet edges(result.size() * 3 / 2 + 3);
     std::vector<std::pair<CPointsCloudPoint*, CPointsCloudPoint*>> edgeOrder;
     edgeOrder.reserve(result.size() * 2);
+    // Along world Z the triangles lie in the plan the levels join in: their sides let the levels
+    // join by adjacency, as long as every edge has at most two triangles, on either side of it.
+    std::vector<int> neighbours;
+    bool planar = up;
+    if (planar) neighbours.reserve(3 * result.size());
     for (const DelaunayTriangle& t : result) {
       const auto a = owners.find(t.p1), b = owners.find(t.p2), c = owners.find(t.p3);
       if (a == owners.end() || b == owners.end() || c == owners.end()) continue;
       CPointsCloudPoint* p[3] = {a->second, b->second, c->second};
       if (p[0]->HasFlag0Or3() && p[1]->HasFlag0Or3() && p[2]->HasFlag0Or3()) continue;
       if (FacesAway(*p[0], *p[1], *p[2], m_direction)) std::swap(p[0], p[2]);
+      const int index = int(m_triangles.size());
       m_triangles.push_back(std::make_unique<CPointsCloudTriangle>(p[0], p[1], p[2]));
+      if (planar) neighbours.insert(neighbours.end(), {-1, -1, -1});
       for (int i = 0; i < 3; ++i) {
         CPointsCloudPoint *from = p[i], *to = p[(i + 1) % 3];
-        if (edges.Insert(from, to)) edgeOrder.emplace_back(from, to);
+        const int first = edges.Meet(from, to, 3 * index + i);
+        if (first == EdgeSet::kNew) edgeOrder.emplace_back(from, to);
+        if (!planar || first == EdgeSet::kNew) continue;
+        if (first == EdgeSet::kCrowded) {
+          planar = false;
+          continue;
+        }
+        const CPointsCloudPoint* across = m_triangles[std::size_t(first / 3)]->GetPoint((first % 3 + 2) % 3);
+        planar = Turn(*from, *to, *p[(i + 2) % 3]) * Turn(*from, *to, *across) < 0;
+        neighbours[std::size_t(first)] = index;
+        neighbours[std::size_t(3 * index + i)] = first / 3;
       }
     }
     ComputePointNormals();
     m_distances.reserve(edgeOrder.size());
     for (const auto& [from, to] : edgeOrder) m_distances.push_back(std::make_unique<CPointsCloudDistance>(from, to));
     SetProgress(progress, low, high, 3);
-    ComputeLevels();
+    ComputeLevels(planar ? &neighbours : nullptr);
   }
   if (progress) {
     progress->PumpMessages();

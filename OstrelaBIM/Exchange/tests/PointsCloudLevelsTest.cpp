@@ -54,16 +54,16 @@ struct RandomCloud {
   int flaggedEvery;     // every n-th point flagged 1 (0: none)
   int cloudFlags;
   std::uint64_t expected;
+  double planStep = 0;  // plan coordinates rounded to this step (0: not rounded): ties in the triangulation
 };
 
-std::uint64_t DigestOf(const RandomCloud& c) {
+std::unique_ptr<CPointsCloud> Make(const RandomCloud& c) {
   std::mt19937 rng(c.seed);
   std::uniform_real_distribution<double> plan(0.0, c.span), value(0.0, 4.0);
   std::vector<double> xyz, values;
   std::vector<int> flags;
   for (int i = 0; i < c.count; ++i) {
-    xyz.push_back(plan(rng));
-    xyz.push_back(plan(rng));
+    for (int k = 0; k < 2; ++k) xyz.push_back(c.planStep > 0 ? std::round(plan(rng) / c.planStep) * c.planStep : plan(rng));
     double v = value(rng);
     if (c.valueStep > 0) v = std::round(v / c.valueStep) * c.valueStep;
     xyz.push_back(v);
@@ -81,7 +81,10 @@ std::uint64_t DigestOf(const RandomCloud& c) {
   arrays.cloudFlags = c.cloudFlags;
   arrays.minimum = 0.5;
   arrays.maximum = 3.5;
-  CPointsCloud cloud(arrays);
+  return std::make_unique<CPointsCloud>(arrays);
+}
+
+std::uint64_t DigestOf(CPointsCloud& cloud) {
   Digest digest;
   const std::vector<BYTE> bytes = kv::test::StoreBytes([&](CArchive& ar) { cloud.Serialize(ar); });
   digest.Add(bytes.data(), bytes.size());
@@ -102,7 +105,26 @@ TEST(PointsCloudLevelDigests, RandomCloudsKeepTheirRecordsAndStrips) {
       // Points crowded into a small square: many crossings close together.
       {5, 4000, 1.0, 0, 12, {0, 0, 1}, 0, 0, 13379501252789903919ull},
   };
-  for (const RandomCloud& c : clouds) EXPECT_EQ(DigestOf(c), c.expected) << "seed " << c.seed;
+  for (const RandomCloud& c : clouds) EXPECT_EQ(DigestOf(*Make(c)), c.expected) << "seed " << c.seed;
+}
+
+// The triangulation joins the level segments across the triangles' sides; computed again without
+// them (by positions alone, as after a load) the levels and strips must be the same.
+TEST(PointsCloudLevelDigests, LevelsJoinedAcrossSidesAreThoseJoinedByPositions) {
+  const RandomCloud clouds[] = {
+      {11, 5000, 1000.0, 0, 15, {0, 0, 1}, 0, 0, 0},
+      {12, 5000, 1000.0, 0.25, 9, {0, 0, 1}, 0, 0, 0},
+      {13, 3000, 60.0, 0.5, 7, {0, 0, 1}, 5, 0, 0, 1.0},  // a grid: cocircular points, shared corners
+      {14, 3000, 30.0, 0, 20, {0, 0, 1}, 0, cloud_flags::kFixedRange, 0, 0.5},
+      {15, 4000, 1e-2, 0, 12, {0, 0, 1}, 0, 0, 0},
+  };
+  for (const RandomCloud& c : clouds) {
+    const auto cloud = Make(c);
+    ASSERT_GT(cloud->GetLevelCount(), 0) << "seed " << c.seed;
+    const std::uint64_t joinedAcross = DigestOf(*cloud);
+    cloud->ComputeLevels();
+    EXPECT_EQ(DigestOf(*cloud), joinedAcross) << "seed " << c.seed;
+  }
 }
 
 }  // namespace
