@@ -105,11 +105,11 @@ class LevelSegments {
   }
   // Room for at most this many segments, so that neither the block nor the filing grows while the
   // level is built: a crossing's end is shared with the neighbour's segment, so the ends fill
-  // about one cell each.
+  // about one cell each. With the sides known few ends are filed, and the filing grows as it must.
   void Reserve(std::size_t segments) {
     m_segments.reserve(segments);
-    m_ends.Reserve(segments);
     if (m_sides) m_partnerTriangles.reserve(2 * segments);
+    else m_ends.Reserve(segments);
   }
   const TriangleSides* Sides() const { return m_sides; }
   // The segment of triangle t from start to end; a partner is the triangle an isolated end shares
