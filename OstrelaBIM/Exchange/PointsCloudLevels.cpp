@@ -63,10 +63,16 @@ bool IsFarFrom(const CVector& x, const CPointsCloudPoint* a, const CPointsCloudP
   return cross * cross > kIsolation * kIsolation * (ex * ex + ey * ey);
 }
 
+// A triangle's corners and the levels it meets, as [first, last) in the ascending values.
+struct LevelTriangle {
+  Corner corners[3];
+  int first, last;
+};
+
 // The triangles across the sides of a triangulation in plan whose triangles do not overlap.
 class TriangleSides {
  public:
-  TriangleSides(const std::vector<int>& neighbours, const std::vector<std::unique_ptr<CPointsCloudTriangle>>& triangles)
+  TriangleSides(const std::vector<int>& neighbours, const std::vector<LevelTriangle>& triangles)
       : m_neighbours(neighbours), m_triangles(triangles) {}
   // The triangle across side i of triangle t (corners i and i + 1) when the crossing x inside that
   // side lies far from every other side of the two: the two triangles then hold the plan around x,
@@ -75,18 +81,19 @@ class TriangleSides {
   int IsolatedPartner(std::size_t t, int i, const CVector& x) const {
     const int u = m_neighbours[3 * t + std::size_t(i)];
     if (u < 0) return -1;
-    const CPointsCloudTriangle &near = *m_triangles[t], &across = *m_triangles[std::size_t(u)];
-    const CPointsCloudPoint *p = near.GetPoint(i), *q = near.GetPoint((i + 1) % 3), *c = near.GetPoint((i + 2) % 3);
+    const Corner(&near)[3] = m_triangles[t].corners;
+    const Corner(&across)[3] = m_triangles[std::size_t(u)].corners;
+    const CPointsCloudPoint *p = near[i].point, *q = near[(i + 1) % 3].point, *c = near[(i + 2) % 3].point;
     const CPointsCloudPoint* d = nullptr;
-    for (int k = 0; k < 3; ++k)
-      if (across.GetPoint(k) != p && across.GetPoint(k) != q) d = across.GetPoint(k);
+    for (const Corner& corner : across)
+      if (corner.point != p && corner.point != q) d = corner.point;
     if (!d) return -1;
     return IsFarFrom(x, p, c) && IsFarFrom(x, q, c) && IsFarFrom(x, p, d) && IsFarFrom(x, q, d) ? u : -1;
   }
 
  private:
   const std::vector<int>& m_neighbours;
-  const std::vector<std::unique_ptr<CPointsCloudTriangle>>& m_triangles;
+  const std::vector<LevelTriangle>& m_triangles;
 };
 
 // The segments of one level, refusing a second segment between the same plan ends (either way),
@@ -174,12 +181,6 @@ class LevelSegments {
   CPointsCloudPoint m_crossingEnd;
 };
 
-// A triangle's corners and the levels it meets, as [first, last) in the ascending values.
-struct LevelTriangle {
-  Corner corners[3];
-  int first, last;
-};
-
 // The segment of triangle t at level v (none for a flat triangle or a mere touch).
 void AddTriangleSegment(CPointsCloudTriangle& triangle, std::size_t t, const Corner (&corners)[3], double v,
                         LevelSegments& segments) {
@@ -242,14 +243,14 @@ int CPointsCloud::ComputeLevels(const std::vector<int>* neighbours) {
   std::vector<LevelSegments> segments;
   levels.reserve(values.size());
   segments.reserve(values.size());
+  std::vector<LevelTriangle> reaching;
   std::optional<TriangleSides> sides;
-  if (neighbours) sides.emplace(*neighbours, m_triangles);
+  if (neighbours) sides.emplace(*neighbours, reaching);
   for (const double v : values)
     segments.emplace_back(*levels.emplace_back(std::make_unique<CPointsCloudLevel>(v)), sides ? &*sides : nullptr,
                           m_triangles.size());
   // Each triangle meets only the levels between its lowest and highest value (widened past the
   // tolerance); counting them first sizes every level's filing once.
-  std::vector<LevelTriangle> reaching;
   reaching.reserve(m_triangles.size());
   std::vector<std::ptrdiff_t> reached(values.size() + 1, 0);
   for (const auto& triangle : m_triangles) {
