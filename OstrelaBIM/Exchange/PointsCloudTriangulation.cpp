@@ -4,7 +4,6 @@
 #include <bit>
 #include <cstdint>
 #include <utility>
-#include <unordered_map>
 
 #include "OstrelaBIM/Exchange/PointsCloud.h"
 #include "OstrelaBIM/Geometry/Delaunay.h"
@@ -51,6 +50,35 @@ class EdgeSet {
   std::vector<Slot> m_slots;
 };
 
+// The cloud point each plan key stands for, in one open-addressed table sized once: the
+// triangulation looks up three a triangle.
+class KeyOwners {
+ public:
+  explicit KeyOwners(std::size_t keys) : m_slots(std::bit_ceil(2 * keys + 2)) {}
+  // At most as many keys as the table was sized for.
+  CPointsCloudPoint*& operator[](const DelaunayPoint* key) {
+    Slot& slot = m_slots[Find(key)];
+    slot.key = key;
+    return slot.owner;
+  }
+  // The owner of the key, or null.
+  CPointsCloudPoint* Owner(const DelaunayPoint* key) const { return m_slots[Find(key)].owner; }
+
+ private:
+  struct Slot {
+    const DelaunayPoint* key = nullptr;
+    CPointsCloudPoint* owner = nullptr;
+  };
+  // The key's slot, or the free one where it would go (the table is never half full).
+  std::size_t Find(const DelaunayPoint* key) const {
+    const std::size_t mask = m_slots.size() - 1;
+    std::size_t i = std::size_t((reinterpret_cast<std::uintptr_t>(key) * 0x9E3779B97F4A7C15ull) >> 20) & mask;
+    while (m_slots[i].key && m_slots[i].key != key) i = (i + 1) & mask;
+    return i;
+  }
+  std::vector<Slot> m_slots;
+};
+
 // Twice the plan area of a, b, c, positive counter-clockwise.
 double Turn(const CVector& a, const CVector& b, const CVector& c) {
   return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
@@ -85,8 +113,7 @@ int CPointsCloud::Triangulate(kv::CProgressDlg* progress, int low, int high) {
     DeleteLevels();
   } else {
     DelaunayPointSet keys;
-    std::unordered_map<const DelaunayPoint*, CPointsCloudPoint*> owners;
-    owners.reserve(m_points.size());
+    KeyOwners owners(m_points.size());
     const bool up = IsUpDirection(m_direction);
     CMat4x4 toPlan;
     if (!up) toPlan.SetWorldToOCS(CVector(0, 0, 0), m_direction);
@@ -109,9 +136,8 @@ int CPointsCloud::Triangulate(kv::CProgressDlg* progress, int low, int high) {
     bool planar = up;
     if (planar) neighbours.reserve(3 * result.size());
     for (const DelaunayTriangle& t : result) {
-      const auto a = owners.find(t.p1), b = owners.find(t.p2), c = owners.find(t.p3);
-      if (a == owners.end() || b == owners.end() || c == owners.end()) continue;
-      CPointsCloudPoint* p[3] = {a->second, b->second, c->second};
+      CPointsCloudPoint* p[3] = {owners.Owner(t.p1), owners.Owner(t.p2), owners.Owner(t.p3)};
+      if (!p[0] || !p[1] || !p[2]) continue;
       if (p[0]->HasFlag0Or3() && p[1]->HasFlag0Or3() && p[2]->HasFlag0Or3()) continue;
       if (FacesAway(*p[0], *p[1], *p[2], m_direction)) std::swap(p[0], p[2]);
       const int index = int(m_triangles.size());
