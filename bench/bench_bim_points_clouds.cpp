@@ -1,7 +1,15 @@
 // Point clouds: a cloud of 1,000,000 points triangulated (triangles, edges, normals and contour
 // levels) against the bare Delaunay triangulation of the same points, target `ratio_to_floor`
-// <= 1.5; and 20,000,000 LAS points of format 3 read into a scanner cloud against a plain fread
-// of the same file into fresh blocks of the cloud's size (the file's bytes read and the pages the
+// <= 1.5. The floor files the points in the triangulation's point set and makes the one library
+// call the cloud makes: no triangulation of these points can do less, and whatever the cloud adds
+// (triangles turned to face the direction, edges, normals, the contour levels and their strips)
+// is its own work. Instructions, where the cache misses of a million points do not blur them:
+//   valgrind --tool=callgrind bench_bim_points_clouds --benchmark_filter=BM_Triangulate/100000/
+// the case is half the inclusive count of CPointsCloud::Triangulate (the constructor triangulates
+// too), the floor a third of those of DelaunayPointSet::Insert and TriangulatePointSet (the cloud
+// makes the floor's calls, on the same plan positions, in both of its triangulations).
+// And 20,000,000 LAS points of format 3 read into a scanner cloud against a plain fread of the
+// same file into fresh blocks of the cloud's size (the file's bytes read and the pages the
 // points must occupy handed out by the kernel: on a virtual machine the pages can outweigh the
 // read several times over), target `ratio_to_floor` <= 2, with the peak resident memory of the reading
 // against the 20-byte records it keeps, target `peak_to_records` <= 1.25 (run it alone, with

@@ -13,8 +13,14 @@
 
 class PointCells {
  public:
+  PointCells() = default;
+  // Filed and searched by x and y alone, for plan positions: a search then looks at a quarter of
+  // the cells (at most four, mostly one) that a search in space would.
+  struct InPlan {};
+  explicit PointCells(InPlan) : m_plan(true) {}
   void Reserve(std::size_t items) {
     if (2 * items > m_slots.size()) Rehash(std::bit_ceil(2 * items));
+    m_entries.reserve(items);
   }
   void Add(const CVector& at, int item) {
     if (2 * (m_used + 1) > m_slots.size()) Rehash(m_slots.empty() ? 64 : 2 * m_slots.size());
@@ -73,14 +79,14 @@ class PointCells {
     h *= 0x94D049BB133111EBull;
     return h ^ (h >> 31);
   }
-  static std::uint64_t Hash(const Cell& c) {
+  std::uint64_t Hash(const Cell& c) const {
     std::uint64_t h = Mix(std::bit_cast<std::uint64_t>(c.x));
     h = Mix(h ^ std::bit_cast<std::uint64_t>(c.y));
-    return Mix(h ^ std::bit_cast<std::uint64_t>(c.z));
+    return m_plan ? h : Mix(h ^ std::bit_cast<std::uint64_t>(c.z));
   }
   // +0.0 turns -0.0 into 0.0, so that a cell has one key.
-  static Cell CellOf(const CVector& v) {
-    return {std::floor(v.x / kCell) + 0.0, std::floor(v.y / kCell) + 0.0, std::floor(v.z / kCell) + 0.0};
+  Cell CellOf(const CVector& v) const {
+    return {std::floor(v.x / kCell) + 0.0, std::floor(v.y / kCell) + 0.0, m_plan ? 0.0 : std::floor(v.z / kCell) + 0.0};
   }
   // The slot of the cell's key, or the free slot where it would go (the table is never full).
   std::size_t FindSlot(std::uint64_t key) const {
@@ -99,4 +105,5 @@ class PointCells {
   std::vector<Slot> m_slots;  // a power of two, at most half in use
   std::vector<Entry> m_entries;
   std::size_t m_used = 0;
+  bool m_plan = false;
 };

@@ -265,6 +265,9 @@ class CPointsCloud : public CEntity {
   // Value range, level interval for levelCount levels, triangulation and box.
   void FinishPoints(int levelCount);
   void LoadRecords(CArchive& ar, int version);
+  // The levels over the triangles across each side of each triangle (3 a triangle, -1 for none),
+  // when the triangulation is known to lie in the world plan without overlaps; else null.
+  int ComputeLevels(const std::vector<int>* neighbours);
 
   std::vector<std::unique_ptr<CPointsCloudPoint>> m_points;
   std::vector<std::unique_ptr<CPointsCloudDistance>> m_distances;

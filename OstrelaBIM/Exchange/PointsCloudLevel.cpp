@@ -62,16 +62,19 @@ bool CPointsCloudLevelStrip::IsClosed(double tolerance) const {
 // ---- Level
 
 CPointsCloudLevel::CPointsCloudLevel(const CPointsCloudLevel& source) : CObject(), m_value(source.m_value) {
-  std::unordered_map<const CPointsCloudPoint*, CPointsCloudPoint*> copies;
-  for (const auto& segment : source.m_segments) {
-    auto& copy = m_segments.emplace_back(
-        std::make_unique<CPointsCloudLevelSegment>(segment->Start(), segment->End(), segment->GetTriangle()));
-    copies[&segment->Start()] = &copy->Start();
-    copies[&segment->End()] = &copy->End();
+  std::vector<CPointsCloudLevelSegment> copies;
+  copies.reserve(source.m_segments.size());
+  for (const CPointsCloudLevelSegment* segment : source.m_segments)
+    copies.emplace_back(segment->Start(), segment->End(), segment->GetTriangle());
+  AdoptSegments(std::move(copies));
+  std::unordered_map<const CPointsCloudPoint*, CPointsCloudPoint*> copied;
+  for (std::size_t i = 0; i < m_segments.size(); ++i) {
+    copied[&source.m_segments[i]->Start()] = &m_segments[i]->Start();
+    copied[&source.m_segments[i]->End()] = &m_segments[i]->End();
   }
   for (const auto& strip : source.m_strips) {
     auto& copy = m_strips.emplace_back(std::make_unique<CPointsCloudLevelStrip>());
-    for (const CPointsCloudPoint* vertex : strip->Vertices()) copy->Vertices().push_back(copies.at(vertex));
+    for (const CPointsCloudPoint* vertex : strip->Vertices()) copy->Vertices().push_back(copied.at(vertex));
     copy->AddLength(strip->GetLength());
   }
 }
@@ -82,7 +85,7 @@ void CPointsCloudLevel::Serialize(CArchive& ar) {
   if (ar.IsStoring()) {
     ar << m_value;
     ar.WriteCount(m_segments.size());
-    for (const auto& segment : m_segments) ar.WriteObject(segment.get());
+    for (const CPointsCloudLevelSegment* segment : m_segments) ar.WriteObject(segment);
     return;
   }
   ar >> m_value;
@@ -98,14 +101,22 @@ void CPointsCloudLevel::Serialize(CArchive& ar) {
     if (!created) AfxThrowArchiveException(CArchiveException::badIndex);
     std::unique_ptr<CObject> segment(read);
     // Older files keep segments of an earlier triangulation, read only to be dropped.
-    if (hasSegments) m_segments.emplace_back(static_cast<CPointsCloudLevelSegment*>(segment.release()));
+    if (hasSegments) AddSegment(static_cast<CPointsCloudLevelSegment*>(segment.release()));
   }
   BuildStrips();
 }
 
 void CPointsCloudLevel::DeleteAll() {
-  m_segments.clear();
   DeleteStrips();
+  m_segments.clear();
+  m_ownSegments.clear();
+  m_segmentBlock.clear();
+}
+
+void CPointsCloudLevel::AdoptSegments(std::vector<CPointsCloudLevelSegment> block) {
+  m_segmentBlock = std::move(block);
+  m_segments.reserve(m_segments.size() + m_segmentBlock.size());
+  for (CPointsCloudLevelSegment& segment : m_segmentBlock) m_segments.push_back(&segment);
 }
 
 void CPointsCloudLevel::DeleteStrips() { m_strips.clear(); }
@@ -118,7 +129,7 @@ int CPointsCloudLevel::GetMemorySize() const {
 }
 
 CPointsCloudLevelSegment* CPointsCloudLevel::GetSegment(const int& index) const {
-  return index >= 0 && index < GetSegmentCount() ? m_segments[std::size_t(index)].get() : nullptr;
+  return index >= 0 && index < GetSegmentCount() ? m_segments[std::size_t(index)] : nullptr;
 }
 
 int CPointsCloudLevel::AddSegmentInsidePolygon(const double* polygon, const int& count, const CVector& p,
@@ -133,13 +144,20 @@ int CPointsCloudLevel::AddSegmentInsidePolygon(const double* polygon, const int&
 
 class CPointsCloudLevel::SegmentEnds {
  public:
-  // Over the segments' ends filed by their plan positions, each under its segment's index.
-  SegmentEnds(const std::vector<std::unique_ptr<CPointsCloudLevelSegment>>& segments, PointCells&& ends)
-      : m_segments(segments), m_used(segments.size(), false), m_ends(std::move(ends)) {}
+  // Over the segments' ends filed by their plan positions, each under its segment's index, and
+  // the partners of the ends that are not filed (see BuildStrips).
+  SegmentEnds(const std::vector<CPointsCloudLevelSegment*>& segments, PointCells&& ends, std::vector<int>&& partners)
+      : m_segments(segments), m_used(segments.size(), false), m_ends(std::move(ends)), m_partners(std::move(partners)) {}
   bool IsUsed(std::size_t i) const { return m_used[i]; }
   void Use(std::size_t i) { m_used[i] = true; }
-  // The first unused segment with an end at v, or -1.
+  // The strip being joined ends at this end of this segment.
+  void SetTail(std::size_t segment, bool atEnd) { m_tail = 2 * segment + (atEnd ? 1 : 0); }
+  // The first unused segment with an end at v, the strip's tail, or -1.
   int FirstAt(const CVector& v) const {
+    if (!m_partners.empty() && m_partners[m_tail] != kFiled) {
+      const int partner = m_partners[m_tail];
+      return partner >= 0 && !m_used[std::size_t(partner)] && HasEndAt(*m_segments[std::size_t(partner)], v) ? partner : -1;
+    }
     int first = -1;
     m_ends.ForEachNear(Plan(v), [&](int i) {
       if (!m_used[std::size_t(i)] && (first < 0 || i < first) && HasEndAt(*m_segments[std::size_t(i)], v)) first = i;
@@ -152,9 +170,11 @@ class CPointsCloudLevel::SegmentEnds {
   static bool IsAt(const CVector& a, const CVector& b) { return a.CopyAsPoint().IsEqual(b.CopyAsPoint(), kSameEnd); }
 
  private:
-  const std::vector<std::unique_ptr<CPointsCloudLevelSegment>>& m_segments;
+  const std::vector<CPointsCloudLevelSegment*>& m_segments;
   std::vector<bool> m_used;
   PointCells m_ends;
+  std::vector<int> m_partners;
+  std::size_t m_tail = 0;
 };
 
 namespace {
@@ -172,6 +192,7 @@ int CPointsCloudLevel::ExtendStripAtEnd(CPointsCloudLevelStrip& strip, SegmentEn
   strip.Vertices().push_back(OtherEnd(segment, last));
   strip.AddLength(segment.GetLength());
   unused.Use(std::size_t(i));
+  unused.SetTail(std::size_t(i), strip.Vertices().back() == &segment.End());
   return 1;
 }
 
@@ -183,6 +204,7 @@ int CPointsCloudLevel::ExtendStripAtStart(CPointsCloudLevelStrip& strip, Segment
   strip.Vertices().insert(strip.Vertices().begin(), OtherEnd(segment, first));
   strip.AddLength(segment.GetLength());
   unused.Use(std::size_t(i));
+  unused.SetTail(std::size_t(i), strip.Vertices().front() == &segment.End());
   return 1;
 }
 
@@ -192,26 +214,28 @@ void FileSegmentEnds(PointCells& ends, const CPointsCloudLevelSegment& segment, 
 }
 
 int CPointsCloudLevel::BuildStrips() {
-  PointCells ends;
+  PointCells ends{PointCells::InPlan()};
   ends.Reserve(2 * m_segments.size());
   for (std::size_t i = 0; i < m_segments.size(); ++i) FileSegmentEnds(ends, *m_segments[i], int(i));
-  return BuildStrips(std::move(ends));
+  return BuildStrips(std::move(ends), {});
 }
 
-int CPointsCloudLevel::BuildStrips(PointCells&& ends) {
+int CPointsCloudLevel::BuildStrips(PointCells&& ends, std::vector<int>&& partners) {
   DeleteStrips();
-  SegmentEnds unused(m_segments, std::move(ends));
+  SegmentEnds unused(m_segments, std::move(ends), std::move(partners));
   for (std::size_t i = 0; i < m_segments.size(); ++i) {
     if (unused.IsUsed(i)) continue;
     unused.Use(i);
     auto strip = std::make_unique<CPointsCloudLevelStrip>();
     strip->Vertices() = {&m_segments[i]->Start(), &m_segments[i]->End()};
     strip->AddLength(m_segments[i]->GetLength());
+    unused.SetTail(i, true);
     while (ExtendStripAtEnd(*strip, unused)) {
     }
     // Growing the reversed strip at its end is growing it at its start, without moving every vertex
     // on each point (long strips of noisy data hold hundreds of thousands).
     std::reverse(strip->Vertices().begin(), strip->Vertices().end());
+    unused.SetTail(i, false);
     while (ExtendStripAtEnd(*strip, unused)) {
     }
     std::reverse(strip->Vertices().begin(), strip->Vertices().end());
@@ -221,7 +245,7 @@ int CPointsCloudLevel::BuildStrips(PointCells&& ends) {
 }
 
 int CPointsCloudLevel::Transform(const CMat4x4& m) {
-  for (auto& segment : m_segments)
+  for (CPointsCloudLevelSegment* segment : m_segments)
     for (CPointsCloudPoint* end : {&segment->Start(), &segment->End()}) {
       const CVector moved = end->CopyAsPoint() * m;
       end->x = moved.x;

@@ -2,6 +2,8 @@
 // A contour level of a point cloud: the segments where the surface crosses one value (one per
 // crossed triangle) and the strips that join them end to end, drawn plain or smoothed as splines
 // with their labels. The level owns its segments and strips; a strip points into the segments.
+// Computed segments come in one block a level (a million-point cloud has millions of them), those
+// added one at a time or read from a file each on its own.
 #include <memory>
 #include <vector>
 
@@ -102,7 +104,11 @@ class CPointsCloudLevel : public CObject {
   virtual int IsEmpty() const { return m_segments.empty(); }
   virtual int AddSegmentInsidePolygon(const double* polygon, const int& count, const CVector& p, const CVector& q,
                                       CPointsCloudTriangle* triangle);
-  virtual void AddSegment(CPointsCloudLevelSegment* segment) { m_segments.emplace_back(segment); }
+  virtual void AddSegment(CPointsCloudLevelSegment* segment) {
+    m_segments.push_back(m_ownSegments.emplace_back(segment).get());
+  }
+  // The computed segments, after those already held; a level takes one block.
+  void AdoptSegments(std::vector<CPointsCloudLevelSegment> block);
   // The segments not yet joined, found by their ends through a hash of positions.
   class SegmentEnds;
   // The first unused segment (in list order) with an end at the strip's last (first) vertex
@@ -111,8 +117,12 @@ class CPointsCloudLevel : public CObject {
   virtual int ExtendStripAtStart(CPointsCloudLevelStrip& strip, SegmentEnds& unused) const;
   virtual int BuildStrips();
   // The same over the ends of the level's segments already filed by their plan positions, each
-  // under its segment's index (FileSegmentEnds), as the contour computation files them.
-  int BuildStrips(PointCells&& ends);
+  // under its segment's index, as the contour computation files them. An end near which no other
+  // segment's end can lie but one partner's may be left out of the filing: partners then holds,
+  // for end 2 i (start) and 2 i + 1 (end) of segment i, that partner segment, -1 for none, or
+  // kFiled for an end that is filed. Empty partners: every end is filed.
+  static constexpr int kFiled = -2;
+  int BuildStrips(PointCells&& ends, std::vector<int>&& partners);
   virtual int Transform(const CMat4x4& m);
   virtual int Explode(CObArray& out) const;
   virtual void Draw(const int& smooth) const;
@@ -131,6 +141,8 @@ class CPointsCloudLevel : public CObject {
 
  private:
   std::vector<std::unique_ptr<CPointsCloudLevelStrip>> m_strips;
-  std::vector<std::unique_ptr<CPointsCloudLevelSegment>> m_segments;
+  std::vector<CPointsCloudLevelSegment*> m_segments;  // in the order added
+  std::vector<std::unique_ptr<CPointsCloudLevelSegment>> m_ownSegments;
+  std::vector<CPointsCloudLevelSegment> m_segmentBlock;
   double m_value = 0;
 };
