@@ -243,9 +243,10 @@ class LineTubeBatch : public ::testing::Test {
     EXPECT_TRUE(context.ReadPixels(picture));
     return picture;
   }
-  BTCImageData Reference() {
+  // A freshly filled batch's frame, its arrays written anew.
+  BTCImageData FreshFrame() {
     CDrawBatch batch;
-    Fill(batch, false);
+    Fill(batch, true);
     return Frame(batch);
   }
   // The hit records of a select pass of the batch through the 3-pixel box at each point of a grid,
@@ -320,7 +321,8 @@ TEST_F(LineTubeBatch, PlainTubesJoinIntoOneStripAColourWithThePicturePicksAndFee
 }
 
 // Each change as the host makes it, with the batch kept from the frame before: the next frame is
-// the picture of a fresh fill through each tube's own drawing.
+// the picture of a fresh fill (the same as the tubes' own drawing, above). No tube draws itself
+// here, so a set moves no list of its own: the batch must still see it.
 TEST_F(LineTubeBatch, KeptStripsFollowTheChangesOfTheirTubes) {
   const struct {
     const char* change;
@@ -328,6 +330,7 @@ TEST_F(LineTubeBatch, KeptStripsFollowTheChangesOfTheirTubes) {
     std::function<void(CLine&)> make;
   } cases[] = {
       {"widened", 0, [](CLine& t) { t.SetTubeRenderInfo(0.4, 0.2, 150, 0), t.UpdateDisplayList(); }},
+      {"narrowed", 0, [](CLine& t) { t.SetTubeRenderInfo(0.25, 0.2, 150, 0), t.UpdateDisplayList(); }},
       {"recoloured", 2, [](CLine& t) { t.SetTubeRenderInfo(0.2, 0.1, 30, 0), t.UpdateDisplayList(); }},
       {"hidden", 1, [](CLine& t) { t.SetFlags(entity_flags::kHidden, true); }},
       {"selected", 4, [](CLine& t) { t.SetHighlighted(true); }},
@@ -339,7 +342,7 @@ TEST_F(LineTubeBatch, KeptStripsFollowTheChangesOfTheirTubes) {
     const BTCImageData before = Frame(batch);
     c.make(*tubes[std::size_t(c.tube)]);
     const BTCImageData after = Frame(batch);
-    const BTCImageData reference = Reference();
+    const BTCImageData reference = FreshFrame();
     EXPECT_GT(CountDifferentPixels(before, reference, kWidth, kHeight), 0) << "the change shows";
     EXPECT_EQ(CountDifferentPixels(after, reference, kWidth, kHeight), 0);
   }
