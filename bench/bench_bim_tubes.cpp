@@ -1,11 +1,12 @@
-// 100,000 pipes as the host makes them (a tube of two radii, colour 150, flags 0): each pass sets
-// every tube anew (the radius alternates, so none is skipped as unchanged), rebuilds what it draws
-// (UpdateDisplayList, as the host's tube method does) and draws one frame through each tube's
-// CallDisplayList, as the batch's self-drawn list does. The floor is the same frame drawn from
-// arrays built once: the very strips the tubes draw (outer and inner sides and both annuli, with
-// their smooth normals), joined by degenerate triangles into one strip and drawn by one
-// glDrawArrays. That is the frame's vertices alone in one call, the least a pass must draw;
-// setting the tubes, rebuilding their strips and a call for each are the case's own work, which
+// 100,000 pipes as the host makes them (a tube of two radii, colour 150, flags 0) on a layer, filled
+// into the view's draw batch as the view fills it: each pass sets every tube anew (the radius
+// alternates, so none is skipped as unchanged), rebuilds what it draws (UpdateDisplayList, as the
+// host's tube method does) and draws one frame through the batch, which writes the plain tubes'
+// strips again, joined into one strip a colour, and draws each colour by one glDrawArrays. The
+// floor is the same frame drawn from arrays built once: the very strips the tubes draw (outer and
+// inner sides and both annuli, with their smooth normals), joined by degenerate triangles into one
+// strip and drawn by one glDrawArrays. That is the frame's vertices alone in one call, the least a
+// pass must draw; setting the tubes and writing their strips again are the case's own work, which
 // the target leaves room for. The second floor, flat triangles of the same quads (three times the
 // vertices), is the one the earlier figures were measured against, drawn into a cleared frame.
 // Off screen, glFinish after each; the case and the first floor take turns at going first.
@@ -14,17 +15,17 @@
 
 #include <GL/gl.h>
 
-#include <memory>
 #include <vector>
 
 #include "OstrelaBIM/Linear/Line.h"
 #include "OstrelaBIM/Linear/LineRenderInfo.h"
 #include "OstrelaBIM/Model/ColorTable.h"
+#include "OstrelaBIM/Model/DrawBatch.h"
 #include "OstrelaBIM/Model/Layer.h"
 #include "OstrelaBIM/Render/Primitives/SharedTessellators.h"
 #include "Platform/Gl/OffscreenContext.h"
-#include "bench/RatioToFloor.h"
 #include "OstrelaBIM/Render/Primitives/TriangleArrays.h"
+#include "bench/RatioToFloor.h"
 
 namespace {
 
@@ -45,15 +46,19 @@ struct Scene {
     glEnable(GL_DEPTH_TEST);
     for (int i = 0; i < kTubes; ++i) {
       const double x = i % 316, y = i / 316;
-      auto tube = std::make_unique<CLine>(CVector(x, y, 0), CVector(x + 0.8, y, 0));
+      auto* tube = new CLine(CVector(x, y, 0), CVector(x + 0.8, y, 0));
       tube->SetOwner(&layer);
+      tube->SetHandle(i + 1);
       tube->SetTubeRenderInfo(kOuter[0], kInner, 150, 0);
       AddTriangles(*tube);
       AddJoinedStrips(*tube);
-      tubes.push_back(std::move(tube));
+      layer.AddEntity(tube);
+      tubes.push_back(tube);
     }
-    // The view has drawn the model once before the host resets its tubes.
-    SetCompileAndDraw(0);
+    // The view has filled its batch and drawn the model once before the host resets its tubes.
+    batch.SetSolidArrays(true);
+    layer.AddToDrawBatch(kViewSolid, batch, nullptr);
+    SetAndDraw(0);
     glFinish();
   }
   // The tube's strips in one: each but the first starts with its first vertex twice, each ends
@@ -104,19 +109,20 @@ struct Scene {
     }
   }
   // As the host's tube method does: set, then rebuild what it draws (a set alone leaves the old
-  // drawing standing, to be drawn as it was), then the frame draws through each tube's call.
-  void SetCompileAndDraw(int pass) {
-    for (auto& tube : tubes) {
+  // drawing standing, to be drawn as it was), then the frame's opaque pass through the batch.
+  void SetAndDraw(int pass) {
+    for (CLine* tube : tubes) {
       tube->SetTubeRenderInfo(kOuter[pass % 2], kInner, 150, 0);
       tube->UpdateDisplayList();
     }
-    for (auto& tube : tubes) tube->CallDisplayList(kViewSolid, nullptr);
+    batch.CallSelfDrawnLists(kViewSolid);
   }
 
   kv::gl::COffscreenContext context;
   CColorTable colours;
   CLayer layer{"Tuberias"};
-  std::vector<std::unique_ptr<CLine>> tubes;
+  std::vector<CLine*> tubes;  // the layer's
+  CDrawBatch batch;
   CTriangleArrays triangles;
   std::vector<float> strip, stripNormals;
 };
@@ -126,7 +132,7 @@ Scene& TheScene() {
   return scene;
 }
 
-void BM_TubesSetCompiledAndDrawn(benchmark::State& state) {
+void BM_TubesSetAndDrawnThroughTheBatch(benchmark::State& state) {
   Scene& scene = TheScene();
   if (!scene.context.IsValid()) {
     state.SkipWithError("no off-screen context");
@@ -136,7 +142,7 @@ void BM_TubesSetCompiledAndDrawn(benchmark::State& state) {
   int pass = 1;
   const auto tubes = [&] {
     flat.CaseSeconds(ratio.Case([&] {
-      scene.SetCompileAndDraw(pass++);
+      scene.SetAndDraw(pass++);
       glFinish();
     }));
   };
@@ -158,8 +164,10 @@ void BM_TubesSetCompiledAndDrawn(benchmark::State& state) {
   }
   ratio.Report(state);
   flat.Report(state, "ratio_to_triangles", "triangles_ms");
+  state.counters["array_vertices"] = scene.batch.GetSolids().GetArrayVertexCount();
+  state.counters["floor_vertices"] = double(scene.strip.size() / 3);
 }
-BENCHMARK(BM_TubesSetCompiledAndDrawn)->Unit(benchmark::kMillisecond)->Iterations(4);
+BENCHMARK(BM_TubesSetAndDrawnThroughTheBatch)->Unit(benchmark::kMillisecond)->Iterations(4);
 
 }  // namespace
 BENCHMARK_MAIN();

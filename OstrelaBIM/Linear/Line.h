@@ -421,9 +421,17 @@ class CLine : public CEntity, public IElementEnds, public ILinearElement {
   // The strips into the render information's arrays when IsDrawnAsStrips holds; else false, the
   // arrays empty.
   bool BuildSolidArrays(DWORD flags);
+  // The tube's strips from its rings into the arrays, each its own or joined (AppendTubeStrips).
+  bool AppendStrips(CTriangleArrays& arrays, bool joined);
   bool HasSolidArrays() const;
   // What the list of such a solid holds, from the arrays.
   void DrawSolidArrays() const;
+  // A tube drawn as strips goes to the batch's solids, its strips joined into its look's; any other
+  // element as every entity does.
+  void SortForDrawing(DWORD viewOptions, IDrawBatch& batch, const CMat4x4* m) override;
+  bool AppendPlainTriangles(DWORD viewOptions, CTriangleArrays& arrays) override;
+  // Its render colour, smooth behind the line offset, as DrawSolidArrays draws it.
+  CPlainLook GetPlainLook() const override;
   // The faces of DrawShaded and DrawFaces; false when a rendered element has no rings to draw.
   bool DrawSolidFaces();
   void DrawPath(bool highlighted, const CMat4x4* m) const;

@@ -12,6 +12,7 @@
 #include "OstrelaBIM/Linear/LineDirections.h"
 #include "OstrelaBIM/Linear/LineRenderInfo.h"
 #include "OstrelaBIM/Linear/Node.h"
+#include "OstrelaBIM/Model/DrawBatch.h"
 #include "OstrelaBIM/Model/EntityDrawing.h"
 #include "OstrelaBIM/Model/ModelDocument.h"
 #include "OstrelaBIM/Model/EntitySet.h"
@@ -37,13 +38,6 @@ constexpr DWORD kViewLocalAxes = 0x2, kViewHighlight = 0x40, kViewTextures = 0x1
 CVector Transformed(const CVector& v, const CMat4x4* m) { return m ? v * *m : v; }
 
 void ColourOf(COLORREF rgb) { glColor3ub(GetRValue(rgb), GetGValue(rgb), GetBValue(rgb)); }
-
-// The solid's faces pushed back behind the edges drawn over them; the caller pops.
-void BeginOffsetFaces() {
-  glPushAttrib(GL_POLYGON_BIT);
-  glEnable(GL_POLYGON_OFFSET_FILL);
-  glPolygonOffset(0.2f, 0.2f);
-}
 
 }  // namespace
 
@@ -118,7 +112,7 @@ void CLine::DrawLocalAxesGlyph() const {
 void CLine::DrawRenderedSolid(DWORD viewOptions, bool highlighted, int count, double length) {
   const CVector* start = m_baseOutline.get();
   const CVector* end = m_topOutline.get();
-  BeginOffsetFaces();
+  PushLineFaceOffset();
   if (highlighted) {
     m_renderInfo->DrawGradient(PrimitiveTessellators().gradient, start, end, count,
                                GetColorRGBOf(m_highlightColor1), GetColorRGBOf(m_highlightColor2));
@@ -148,11 +142,7 @@ void CLine::DrawRenderedSolid(DWORD viewOptions, bool highlighted, int count, do
   glPopAttrib();
 }
 
-void CLine::BeginLitFaces() const {
-  glPushAttrib(GL_COLOR_BUFFER_BIT | GL_LIGHTING_BIT | GL_POLYGON_BIT | GL_CURRENT_BIT);
-  glEnable(GL_LIGHTING);
-  glShadeModel(HasCircularSection() ? GL_SMOOTH : GL_FLAT);
-}
+void CLine::BeginLitFaces() const { PushLitFaces(HasCircularSection()); }
 
 void CLine::DrawPath(bool highlighted, const CMat4x4* m) const {
   const std::size_t n = m_vertices.size();
@@ -399,21 +389,39 @@ bool CLine::BuildSolidArrays(DWORD flags) {
   if (!m_renderInfo) return false;
   CTriangleArrays& arrays = m_renderInfo->GetSolidArrays();
   arrays.Clear();
-  if (!IsDrawnAsStrips(flags)) return false;
+  return IsDrawnAsStrips(flags) && AppendStrips(arrays, false);
+}
+
+bool CLine::AppendStrips(CTriangleArrays& arrays, bool joined) {
   const int count = BuildRenderPoints(nullptr);
   return count > 0 &&
-         m_renderInfo->GetSection().AppendTubeStrips(arrays, m_baseOutline.get(), m_topOutline.get(), count);
+         m_renderInfo->GetSection().AppendTubeStrips(arrays, m_baseOutline.get(), m_topOutline.get(), count, joined);
 }
 
 bool CLine::HasSolidArrays() const { return m_renderInfo && !m_renderInfo->GetSolidArrays().IsEmpty(); }
 
 void CLine::DrawSolidArrays() const {
-  BeginOffsetFaces();
-  BeginLitFaces();
+  PushPlainAttributes(CPlainLook::kSmoothOffset);
   ApplyColor(GetRenderColor(), kEntityAlpha);
   m_renderInfo->GetSolidArrays().Draw();
-  glPopAttrib();
-  glPopAttrib();
+  PopSolidAttributes();
+}
+
+void CLine::SortForDrawing(DWORD viewOptions, IDrawBatch& batch, const CMat4x4* m) {
+  if (IsVisible() && IsDrawnAsStrips(viewOptions))
+    batch.AddSolid(this);
+  else
+    CEntity::SortForDrawing(viewOptions, batch, m);
+}
+
+bool CLine::AppendPlainTriangles(DWORD viewOptions, CTriangleArrays& arrays) {
+  return m_renderInfo && IsDrawnAsStrips(viewOptions) && AppendStrips(arrays, true);
+}
+
+// ApplyColor's colour: the entity's own when the render colour is unset.
+CPlainLook CLine::GetPlainLook() const {
+  const short colour = GetRenderColor();
+  return {CPlainLook::kSmoothOffset, colour < 0 ? m_color : colour};
 }
 
 bool CLine::HasDisplayList() const { return HasSolidArrays() || CEntity::HasDisplayList(); }
@@ -424,7 +432,12 @@ void CLine::DeleteDisplayList() {
 }
 
 void CLine::UpdateDisplayList() {
-  if (!m_solidState) return;
+  // Not yet drawn solid through its own call: nothing of its own to rebuild, but it may be drawn
+  // from the batch's arrays.
+  if (!m_solidState) {
+    MarkEntityDrawingChanged();
+    return;
+  }
   CEntity::UpdateDisplayList();
   if (m_renderInfo) m_renderInfo->SetModified(false);
 }
@@ -456,6 +469,11 @@ void CLine::DrawNamed(DWORD viewOptions) {
   }
   if (m_displayList && IsDrawnSolid(viewOptions)) {
     CallListOrReplay(m_displayList, [&] { Draw(viewOptions, nullptr); });
+    return;
+  }
+  // A solid drawn only from the batch's arrays has neither list nor arrays of its own yet.
+  if (IsLine() && IsDrawnSolid(viewOptions) && IsDrawnAsStrips(viewOptions)) {
+    Draw(viewOptions, nullptr);
     return;
   }
   DrawPathPolyline();

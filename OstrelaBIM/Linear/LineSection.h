@@ -173,8 +173,10 @@ class CLineSection : public CObject {
   // The two caps through the tessellator alone, touching no GL state (for a collecting one).
   void TessellateCaps(GLUtesselator* tessellator, const CVector* start, const CVector* end, int n) const;
   // A round section with one round hole: the annulus and side strips DrawSolid draws, appended to
-  // the arrays in its order; false, with nothing appended, for any other section.
-  bool AppendTubeStrips(CTriangleArrays& arrays, const CVector* start, const CVector* end, int n) const;
+  // the arrays in its order, each a strip of its own or, joined, to the arrays' last strip
+  // (CTriangleArrays::JoinStrip); false, with nothing appended, for any other section.
+  bool AppendTubeStrips(CTriangleArrays& arrays, const CVector* start, const CVector* end, int n,
+                        bool joined = false) const;
   // The annulus strips of the one hole; false with another number of holes.
   bool DrawHoleAnnulus(const CVector* start, const CVector* end, int n) const;
   void DrawOuterSides(const CVector* start, const CVector* end, int n) const { m_outer.DrawSides(start, end, n); }

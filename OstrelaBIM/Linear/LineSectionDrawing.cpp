@@ -25,16 +25,20 @@ struct CImmediateStrips {
   void End() { glEnd(); }
 };
 
-// Floats as GL takes the doubles it is given.
+// Floats as GL takes the doubles it is given. A joined strip is placed at its first vertex, which
+// its join repeats.
 struct CKeptStrips {
   void Normal(const CVector& n) { normal[0] = float(n.x), normal[1] = float(n.y), normal[2] = float(n.z); }
-  void Begin(int count) { at = arrays.AddStrip(count); }
+  void Begin(int count) { pending = count; }
   void Add(const CVector& v) {
+    if (pending) at = joined ? arrays.JoinStrip(pending, v) : arrays.AddStrip(pending), pending = 0;
     *at.vertices++ = float(v.x), *at.vertices++ = float(v.y), *at.vertices++ = float(v.z);
     for (const float f : normal) *at.normals++ = f;
   }
   void End() {}
   CTriangleArrays& arrays;
+  bool joined;
+  int pending = 0;
   float normal[3] = {};
   CTriangleArrays::CStripFloats at = {};
 };
@@ -161,13 +165,15 @@ void CLineSection::TessellateCaps(GLUtesselator* tessellator, const CVector* sta
   DrawCap(tessellator, start, n, d.Negated(), false);
 }
 
-bool CLineSection::AppendTubeStrips(CTriangleArrays& arrays, const CVector* start, const CVector* end, int n) const {
+bool CLineSection::AppendTubeStrips(CTriangleArrays& arrays, const CVector* start, const CVector* end, int n,
+                                    bool joined) const {
   if (!start || !end || n < 3 || !m_outer.IsCircle() || m_holes.size() != 1) return false;
   const CLineSectionContour& hole = *m_holes.front();
   if (!hole.IsCircle() || hole.GetRingVertexCount() != n || !hole.GetStartRing() || !hole.GetEndRing()) return false;
-  // Two caps and two sides of 2n + 2 vertices each, in the order DrawSolid draws them.
-  arrays.ReserveStrips(8 * n + 8, 4);
-  CKeptStrips strips{arrays};
+  // Two caps and two sides of 2n + 2 vertices each, in the order DrawSolid draws them. Arrays that
+  // take many tubes joined grow as vectors do: room reserved for each would regrow them each time.
+  if (!joined) arrays.ReserveStrips(8 * n + 8, 4);
+  CKeptStrips strips{arrays, joined};
   AnnulusCaps(strips, hole, start, end, n);
   RoundSide(strips, m_outer, start, end, n);
   RoundSide(strips, hole, hole.GetStartRing(), hole.GetEndRing(), n);

@@ -19,8 +19,8 @@ bool ArraysDrawHere() {
 
 }  // namespace
 
-void CBatchedSolids::Add(CEntity* entity, short colour) {
-  m_groups[colour].entities.push_back(entity);
+void CBatchedSolids::Add(CEntity* entity) {
+  m_groups[entity->GetPlainLook()].entities.push_back(entity);
   m_written = false;
 }
 
@@ -31,24 +31,24 @@ void CBatchedSolids::Clear() {
 
 std::vector<CEntity*> CBatchedSolids::GetEntities() const {
   std::vector<CEntity*> entities;
-  for (const auto& [colour, group] : m_groups)
+  for (const auto& [look, group] : m_groups)
     entities.insert(entities.end(), group.entities.begin(), group.entities.end());
   return entities;
 }
 
 int CBatchedSolids::GetArrayVertexCount() const {
   int count = 0;
-  for (const auto& [colour, group] : m_groups) count += group.arrays.GetVertexCount();
+  for (const auto& [look, group] : m_groups) count += group.arrays.GetVertexCount() + group.arrays.GetStripVertexCount();
   return count;
 }
 
 CBatchedSolids::Written CBatchedSolids::StateOf(const CEntity& entity) {
-  return {entity.GetFlags(), entity.GetEffectiveColor(-1)};
+  return {entity.GetFlags(), entity.GetPlainLook().colour};
 }
 
 bool CBatchedSolids::IsStale(DWORD viewOptions) const {
   if (!m_written || m_generation != EntityDrawingGeneration() || m_viewOptions != viewOptions) return true;
-  for (const auto& [colour, group] : m_groups)
+  for (const auto& [look, group] : m_groups)
     for (size_t i = 0; i < group.entities.size(); ++i) {
       const Written now = StateOf(*group.entities[i]);
       if (now.flags != group.written[i].flags || now.colour != group.written[i].colour) return true;
@@ -57,7 +57,7 @@ bool CBatchedSolids::IsStale(DWORD viewOptions) const {
 }
 
 void CBatchedSolids::Write(DWORD viewOptions) {
-  for (auto& [colour, group] : m_groups) {
+  for (auto& [look, group] : m_groups) {
     group.arrays.Clear();
     group.written.clear();
     group.drawnAlone.clear();
@@ -66,7 +66,7 @@ void CBatchedSolids::Write(DWORD viewOptions) {
       // Hidden since the batch was filled: not drawn, as the next fill would leave it out.
       if (!entity->IsVisible()) continue;
       // Recoloured away from its group, or no longer plain: drawn as it draws itself.
-      if (group.written.back().colour != colour || !entity->AppendPlainTriangles(viewOptions, group.arrays))
+      if (group.written.back().colour != look.colour || !entity->AppendPlainTriangles(viewOptions, group.arrays))
         group.drawnAlone.push_back(entity);
     }
   }
@@ -77,7 +77,7 @@ void CBatchedSolids::Write(DWORD viewOptions) {
 
 void CBatchedSolids::CallEachList(DWORD viewOptions) const {
   const int noRebuild = 0;
-  for (const auto& [colour, group] : m_groups)
+  for (const auto& [look, group] : m_groups)
     for (CEntity* entity : group.entities)
       if (entity->IsVisible()) entity->CallDisplayList(viewOptions, &noRebuild);
 }
@@ -89,14 +89,18 @@ void CBatchedSolids::Draw(DWORD viewOptions) {
     return;
   }
   if (IsStale(viewOptions)) Write(viewOptions);
-  PushSolidAttributes();
-  for (const auto& [colour, group] : m_groups) {
+  // The looks in order of their shading: its state pushed once for all its colours.
+  bool pushed = false;
+  CPlainLook::Shading shading = CPlainLook::kFlatSolid;
+  for (const auto& [look, group] : m_groups) {
     if (group.arrays.IsEmpty()) continue;
-    if (CEntitySet* owner = group.entities.front()->GetOwner()) owner->SetGLColor(colour);
+    if (pushed && shading != look.shading) PopSolidAttributes(), pushed = false;
+    if (!pushed) PushPlainAttributes(look.shading), pushed = true, shading = look.shading;
+    if (CEntitySet* owner = group.entities.front()->GetOwner()) owner->SetGLColor(look.colour);
     group.arrays.Draw();
   }
-  PopSolidAttributes();
+  if (pushed) PopSolidAttributes();
   const int noRebuild = 0;
-  for (const auto& [colour, group] : m_groups)
+  for (const auto& [look, group] : m_groups)
     for (CEntity* entity : group.drawnAlone) entity->CallDisplayList(viewOptions, &noRebuild);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // CBatchedSolids: the plain opaque solids of a draw batch (CEntity::AppendPlainTriangles), their
-// triangles in one set of client arrays a colour, each drawn by one glDrawArrays. The arrays are
+// triangles in one set of client arrays a look (CPlainLook: a colour under a lit state), each drawn
+// by one glDrawArrays (a round tube's strips joined into one strip, by one more). The arrays are
 // kept from frame to frame and written again only when an entity's display list changed
 // (EntityDrawingGeneration), when its flags or colour are no longer those it was written with, or
 // under other view options. A solid that cannot be written plainly then draws itself; so do all in
@@ -8,6 +9,7 @@
 #include <map>
 #include <vector>
 
+#include "OstrelaBIM/Model/PlainLook.h"
 #include "OstrelaBIM/Render/Primitives/TriangleArrays.h"
 #include "Platform/Core/Types.h"
 
@@ -15,14 +17,14 @@ class CEntity;
 
 class CBatchedSolids {
  public:
-  void Add(CEntity* entity, short colour);
+  void Add(CEntity* entity);
   void Clear();
   bool IsEmpty() const { return m_groups.empty(); }
-  // Every solid's entity in ascending colour order.
+  // Every solid's entity in ascending order of looks.
   std::vector<CEntity*> GetEntities() const;
-  // The arrays in their colours under the solids' lighting, then the solids that draw themselves.
+  // The arrays in their colours under their lit states, then the solids that draw themselves.
   void Draw(DWORD viewOptions);
-  // Vertices in the arrays now (0 before the first Draw).
+  // Vertices in the arrays now, of triangles and strips (0 before the first Draw).
   int GetArrayVertexCount() const;
 
  private:
@@ -41,7 +43,7 @@ class CBatchedSolids {
   void Write(DWORD viewOptions);
   void CallEachList(DWORD viewOptions) const;
 
-  std::map<short, Group> m_groups;
+  std::map<CPlainLook, Group> m_groups;
   bool m_written = false;
   unsigned m_generation = 0;
   DWORD m_viewOptions = 0;

@@ -20,7 +20,7 @@ void CDrawBatch::Clear() {
 
 void CDrawBatch::AddSolid(CEntity* entity) {
   if (m_solidArrays)
-    m_solids.Add(entity, entity->GetEffectiveColor(-1));
+    m_solids.Add(entity);
   else
     AddSelfDrawn(entity);
 }

@@ -10,6 +10,7 @@
 
 #include "OstrelaBIM/Geometry/BoundingCube.h"
 #include "OstrelaBIM/Model/ModelDocument.h"
+#include "OstrelaBIM/Model/PlainLook.h"
 #include "Platform/Core/Map.h"
 #include "Platform/Core/SmallBlocks.h"
 
@@ -604,6 +605,8 @@ class CEntity : public CObject {
   // with their normals, appended to the arrays of its colour (IDrawBatch::AddSolid). False, with
   // nothing appended, when it must draw itself.
   virtual bool AppendPlainTriangles(DWORD /*viewOptions*/, CTriangleArrays& /*arrays*/) { return false; }
+  // The colour and the lit state its plain triangles draw in: its colour, flat.
+  virtual CPlainLook GetPlainLook() const { return {CPlainLook::kFlatSolid, GetEffectiveColor(-1)}; }
 
   // ---- Export
   virtual int ExportGeometry(bim::COpenDWG* target, int options, int argument) const;

@@ -105,6 +105,7 @@ LocalAxesDrawerFn& LocalAxesDrawer() {
 
 void SetEntitiesDisplacement(double scale, const CVector& modelCentre) { Displacement() = {scale, modelCentre}; }
 unsigned EntityDrawingGeneration() { return DrawingGeneration(); }
+void MarkEntityDrawingChanged() { ++DrawingGeneration(); }
 
 double EntitiesDisplacementScale() { return Displacement().scale; }
 const CVector& EntitiesDisplacementCentre() { return Displacement().centre; }
@@ -123,6 +124,27 @@ void PushSolidAttributes() {
 void PopSolidAttributes() {
   glPopAttrib();
   glPopAttrib();
+}
+
+void PushLineFaceOffset() {
+  glPushAttrib(GL_POLYGON_BIT);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(0.2f, 0.2f);
+}
+
+void PushLitFaces(bool smooth) {
+  glPushAttrib(GL_COLOR_BUFFER_BIT | GL_LIGHTING_BIT | GL_POLYGON_BIT | GL_CURRENT_BIT);
+  glEnable(GL_LIGHTING);
+  glShadeModel(smooth ? GL_SMOOTH : GL_FLAT);
+}
+
+void PushPlainAttributes(CPlainLook::Shading shading) {
+  if (shading == CPlainLook::kFlatSolid) {
+    PushSolidAttributes();
+    return;
+  }
+  PushLineFaceOffset();
+  PushLitFaces(true);
 }
 
 void PushHighlightAttributes(const BYTE colour[3], double width) {

@@ -3,6 +3,7 @@
 // "Settings\Edges" when a model document is made) and the exploded view's displacement. Single
 // objects: drawing runs on the UI thread only.
 #include "OstrelaBIM/Geometry/Vector.h"
+#include "OstrelaBIM/Model/PlainLook.h"
 #include "Platform/Core/Types.h"
 
 namespace kv {
@@ -38,12 +39,22 @@ const CVector& EntitiesDisplacementCentre();
 // Moves whenever an entity's display list is rebuilt or deleted, the hook every change of an
 // entity's drawing goes through: drawings kept from it (the draw batch's arrays) are written again.
 unsigned EntityDrawingGeneration();
+// Moves it for a change that reaches no list of the entity's own: one drawn only from a batch's
+// arrays, never through its list, has none to rebuild.
+void MarkEntityDrawingChanged();
 
 // The state a lit solid draws under: lighting, flat shading, the solids' polygon offset, its colour
 // free to change. The colour is pushed inside the lighting so that it comes back first: with the
 // colour material on, the material then tracks the colour restored, not the solid's.
 void PushSolidAttributes();
 void PopSolidAttributes();
+// Faces pushed back behind the edges a linear element draws over them; the caller pops.
+void PushLineFaceOffset();
+// Lighting on, smooth or flat shading, the colour free to change; the caller pops.
+void PushLitFaces(bool smooth);
+// The state plain triangles of that shading draw under (CPlainLook): the solids' above,
+// or smooth ones lit behind the line offset as a round tube's faces; PopSolidAttributes pops it.
+void PushPlainAttributes(CPlainLook::Shading shading);
 
 // Pushes the attributes it changes (the caller pops them) and sets the edge colour and width.
 void PushHighlightAttributes(const BYTE colour[3], double width);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "../../Render/Primitives/tests/LitScene.h"
+#include "../../Render/Primitives/tests/PassCompare.h"
 #include "OstrelaBIM/Entities/Prism.h"
 #include "OstrelaBIM/Geometry/Mat4x4.h"
 #include "OstrelaBIM/Model/ColorTable.h"
@@ -163,25 +164,11 @@ class PrismBatch : public ::testing::Test {
     return picks;
   }
 
-  // The primitives a feedback pass of the batch's opaque drawing returns (token, then x y z of each
-  // vertex), sorted: the batch may hand the same primitives over in another order.
+  // The feedback of the batch's opaque drawing: lines and polygons, never none here.
   std::vector<std::vector<float>> Feedback(const CDrawBatch& batch) {
-    static float buffer[1 << 16];
-    glFeedbackBuffer(1 << 16, GL_3D, buffer);
-    const GLint used = RunSelectOrFeedbackPass(GL_FEEDBACK, [&] { batch.CallSelfDrawnLists(kOptions); });
-    EXPECT_GT(used, 0);
-    std::vector<std::vector<float>> primitives;
-    for (GLint i = 0; i < used;) {
-      const GLint token = GLint(buffer[i++]);
-      const bool line = token == GL_LINE_TOKEN || token == GL_LINE_RESET_TOKEN;
-      EXPECT_TRUE(line || token == GL_POLYGON_TOKEN) << token;
-      if (!line && token != GL_POLYGON_TOKEN) break;
-      const GLint values = 3 * (line ? 2 : GLint(buffer[i++]));
-      primitives.emplace_back(1, float(token));
-      primitives.back().insert(primitives.back().end(), buffer + i, buffer + i + values);
-      i += values;
-    }
-    std::sort(primitives.begin(), primitives.end());
+    std::vector<std::vector<float>> primitives = FeedbackPrimitives([&] { batch.CallSelfDrawnLists(kOptions); });
+    EXPECT_FALSE(primitives.empty());
+    if (!primitives.empty()) EXPECT_GE(primitives.front().front(), 0) << "token " << primitives.front().back();
     return primitives;
   }
 
@@ -192,19 +179,8 @@ class PrismBatch : public ::testing::Test {
   std::vector<CPrism*> m_prisms;  // the layer's
 };
 
-// Pixels whose channels differ by more than one level.
 int CountDifferentPixels(const BTCImageData& a, const BTCImageData& b) {
-  int different = 0;
-  for (int y = 0; y < kHeight; ++y)
-    for (int x = 0; x < kWidth; ++x) {
-      COLORREF p = 0, q = 0;
-      a.GetColorFromPixel(x, y, p);
-      b.GetColorFromPixel(x, y, q);
-      const int d = std::max({std::abs(GetRValue(p) - GetRValue(q)), std::abs(GetGValue(p) - GetGValue(q)),
-                              std::abs(GetBValue(p) - GetBValue(q))});
-      if (d > 1) ++different;
-    }
-  return different;
+  return CountDifferentPixels(a, b, kWidth, kHeight);
 }
 
 TEST_F(PrismBatch, PlainPrismsGoToTheArraysAndTheOthersDrawThemselves) {

@@ -2,7 +2,8 @@
 // off screen, the same tubes drawn through lists compiled from their drawing, as they were, and
 // through their own calls give the same pixels and the same picks. Two radii, holes, an open
 // tube, two colours and a selected tube that stays with its list; the tubes are set twice, as the
-// host resets them, before they are drawn. The picture is bin/screenshots/tube_arrays.png.
+// host resets them, before they are drawn. The picture is bin/screenshots/tube_arrays.png. Then
+// the same through the view's draw batch, the plain ones joined into its arrays.
 #include <gtest/gtest.h>
 
 #include <GL/gl.h>
@@ -13,10 +14,13 @@
 #include <vector>
 
 #include "../../Render/Primitives/tests/LitScene.h"
+#include "../../Render/Primitives/tests/PassCompare.h"
 #include "OstrelaBIM/Linear/Line.h"
 #include "OstrelaBIM/Model/ColorTable.h"
+#include "OstrelaBIM/Model/DrawBatch.h"
 #include "OstrelaBIM/Model/EntityDrawing.h"
 #include "OstrelaBIM/Model/Layer.h"
+#include "OstrelaBIM/Render/Primitives/ListReplay.h"
 #include "OstrelaBIM/Render/Primitives/SharedTessellators.h"
 #include "Platform/Gl/OffscreenContext.h"
 #include "Platform/Imaging/ImageData.h"
@@ -167,4 +171,179 @@ TEST_F(LineTubeArrays, GiveWayToTheirListsInTheExplodedView) {
   tubes.front()->CallDisplayList(kOptions, nullptr);
   SetEntitiesDisplacement(0, CVector(0, 0, 0));
   EXPECT_NE(tubes.front()->GetDisplayList(), 0u) << "the list moves the tube as it calls it";
+}
+
+// ---- Through the view's draw batch
+
+namespace {
+
+// Tubes of two radii in two colours on a layer, one selected, one hidden, set twice as the host
+// sets them, filled into a draw batch as the view fills it: each tube through its own arrays or
+// list (the batch's self-drawn list), or the plain ones joined into one strip a colour
+// (bin/screenshots/tube_batch.png). Faces are culled, so a join that turned a face would show.
+// The batch draws first, while no tube has drawn itself yet, as in the view.
+struct BatchTube {
+  CVector start, end;
+  double outer, inner;
+  short colour;
+  DWORD flags;
+  bool selected;
+};
+// The selected tube last: on Mesa a plain tube drawn through its own arrays after a highlighted
+// one's list keeps that one's colour material (colour and lighting pushed in one), so the
+// reference pass would show it in the highlight's red.
+const BatchTube kBatchTubes[] = {
+    {{-2, 0, 0}, {2, 0, 0}, 0.30, 0.20, 150, 0, false},
+    {{-2, 1, 0}, {2, 1.5, 0.6}, 0.20, 0.10, 30, 0, false},
+    {{-2, -2.4, 0}, {2, -2.4, 0}, 0.20, 0.10, 150, 0, false},
+    {{-2, 2.4, 0}, {2, 2.4, 0}, 0.20, 0.10, 30, entity_flags::kHidden, false},
+    {{-2, 3.3, 0.4}, {2, 3.3, 0.4}, 0.30, 0.20, 30, 0, false},
+    {{-2, -1.2, 0}, {2, -1.2, 0}, 0.30, 0.20, 150, 0, true},
+};
+
+class LineTubeBatch : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(context.Create(kWidth, kHeight)) << context.LastError();
+    CreateSharedTessellators();
+    layer.SetColorTable(&colours);
+    int handle = 100;
+    for (const BatchTube& c : kBatchTubes) {
+      auto* tube = new CLine(c.start, c.end);
+      tube->SetOwner(&layer);
+      tube->SetHandle(++handle);
+      // Set twice as the host sets a tube, never drawn through its own call: the view draws it
+      // from the batch.
+      for (const double scale : {0.9, 1.0}) {
+        tube->SetTubeRenderInfo(c.outer * scale, c.inner * scale, c.colour, 0);
+        tube->UpdateDisplayList();
+      }
+      tube->SetFlags(c.flags, true);
+      if (c.selected) tube->SetHighlighted(true);
+      ASSERT_TRUE(layer.AddEntity(tube));
+      tubes.push_back(tube);
+    }
+  }
+  void TearDown() override { DeleteSharedTessellators(); }
+
+  void Fill(CDrawBatch& batch, bool solidArrays) {
+    batch.Clear();
+    batch.SetSolidArrays(solidArrays);
+    layer.AddToDrawBatch(kOptions, batch, nullptr);
+  }
+  static void Scene() { SetUpLitScene(kWidth, kHeight, CVector(0.5, -6, 5), CVector(0, 0.6, 0), true); }
+  // The batch's opaque pass, read back. The current colour is set afresh, as the view's background
+  // sets it before the model: Mesa leaves the material a list's colour tracked (see PrismBatch).
+  BTCImageData Frame(const CDrawBatch& batch) const {
+    Scene();
+    glColor3ub(0, 0, 0);
+    glColor3ub(255, 255, 255);
+    batch.CallSelfDrawnLists(kOptions);
+    BTCImageData picture;
+    EXPECT_TRUE(context.ReadPixels(picture));
+    return picture;
+  }
+  // A freshly filled batch's frame, its arrays written anew.
+  BTCImageData FreshFrame() {
+    CDrawBatch batch;
+    Fill(batch, true);
+    return Frame(batch);
+  }
+  // The hit records of a select pass of the batch through the 3-pixel box at each point of a grid,
+  // each tube drawn named as the view's pick draws them, then through the batch unnamed.
+  std::vector<GLuint> Picks(const CDrawBatch& batch) const {
+    std::vector<GLuint> picks;
+    for (int y = 10; y < kHeight; y += 20)
+      for (int x = 10; x < kWidth; x += 20) {
+        Scene();
+        GLint viewport[4];
+        double projection[16];
+        glGetIntegerv(GL_VIEWPORT, viewport);
+        glGetDoublev(GL_PROJECTION_MATRIX, projection);
+        glMatrixMode(GL_PROJECTION);
+        glLoadIdentity();
+        gluPickMatrix(x, kHeight - 1 - y, 3, 3, viewport);
+        glMultMatrixd(projection);
+        glMatrixMode(GL_MODELVIEW);
+        GLuint hits[256];
+        glSelectBuffer(256, hits);
+        const GLint count = RunSelectOrFeedbackPass(GL_SELECT, [&] {
+          glInitNames();
+          glPushName(0);
+          for (CLine* tube : tubes)
+            if (tube->IsVisible()) tube->DrawNamed(kOptions);
+          glLoadName(0);
+          batch.CallSelfDrawnLists(kOptions);
+        });
+        EXPECT_GE(count, 0) << "the select buffer overflowed";
+        for (GLint h = 0, at = 0; h < count; ++h) {
+          picks.insert(picks.end(), hits + at, hits + at + 3 + hits[at]);
+          at += 3 + int(hits[at]);
+        }
+        picks.push_back(~0u);
+      }
+    return picks;
+  }
+
+  kv::gl::COffscreenContext context;
+  CColorTable colours;
+  CLayer layer{"Tuberias"};
+  std::vector<CLine*> tubes;  // the layer's
+};
+
+}  // namespace
+
+TEST_F(LineTubeBatch, PlainTubesJoinIntoOneStripAColourWithThePicturePicksAndFeedbackOfTheirOwn) {
+  CDrawBatch lists, batch;
+  Fill(lists, false);
+  Fill(batch, true);
+  // The selected tube (5) draws itself, the hidden one (3) is left out, the rest join.
+  EXPECT_EQ(batch.GetSelfDrawn(), CDrawBatch::EntityList{tubes[5]});
+  EXPECT_EQ(batch.GetSolids().GetEntities().size(), 4u);
+  Frame(batch);
+  const BTCImageData joined = Frame(batch);  // the second frame from the kept arrays
+  EXPECT_TRUE(SaveScreenshot(joined, "tube_batch.png"));
+  const std::vector<GLuint> picks = Picks(batch);
+  EXPECT_EQ(CountDifferentPixels(Frame(lists), joined, kWidth, kHeight), 0);
+  // Two tubes a colour: their 4 strips of 2n + 2 vertices each, joined by 2 vertices at each of the
+  // 7 joins.
+  const int n = int(tubes[0]->RenderRings(nullptr).size() / 2);
+  EXPECT_EQ(batch.GetSolids().GetArrayVertexCount(), 2 * (2 * (8 * n + 8) + 7 * 2));
+  EXPECT_GT(picks.size(), 300u + 4 * 60) << "the picks reach the tubes: 300 points, 4 values a hit";
+  EXPECT_EQ(picks, Picks(lists));
+  Scene();
+  const std::vector<std::vector<float>> feedback = FeedbackPrimitives([&] { batch.CallSelfDrawnLists(kOptions); });
+  EXPECT_FALSE(feedback.empty());
+  EXPECT_EQ(feedback, FeedbackPrimitives([&] { lists.CallSelfDrawnLists(kOptions); }));
+  SetEntitiesDisplacement(0.5, CVector(0, 0, 0));
+  EXPECT_EQ(CountDifferentPixels(Frame(batch), Frame(lists), kWidth, kHeight), 0) << "the exploded view";
+  SetEntitiesDisplacement(0, CVector(0, 0, 0));
+}
+
+// Each change as the host makes it, with the batch kept from the frame before: the next frame is
+// the picture of a fresh fill (the same as the tubes' own drawing, above). No tube draws itself
+// here, so a set moves no list of its own: the batch must still see it.
+TEST_F(LineTubeBatch, KeptStripsFollowTheChangesOfTheirTubes) {
+  const struct {
+    const char* change;
+    int tube;
+    std::function<void(CLine&)> make;
+  } cases[] = {
+      {"widened", 0, [](CLine& t) { t.SetTubeRenderInfo(0.4, 0.2, 150, 0), t.UpdateDisplayList(); }},
+      {"narrowed", 0, [](CLine& t) { t.SetTubeRenderInfo(0.25, 0.2, 150, 0), t.UpdateDisplayList(); }},
+      {"recoloured", 2, [](CLine& t) { t.SetTubeRenderInfo(0.2, 0.1, 30, 0), t.UpdateDisplayList(); }},
+      {"hidden", 1, [](CLine& t) { t.SetFlags(entity_flags::kHidden, true); }},
+      {"selected", 4, [](CLine& t) { t.SetHighlighted(true); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.change);
+    CDrawBatch batch;
+    Fill(batch, true);
+    const BTCImageData before = Frame(batch);
+    c.make(*tubes[std::size_t(c.tube)]);
+    const BTCImageData after = Frame(batch);
+    const BTCImageData reference = FreshFrame();
+    EXPECT_GT(CountDifferentPixels(before, reference, kWidth, kHeight), 0) << "the change shows";
+    EXPECT_EQ(CountDifferentPixels(after, reference, kWidth, kHeight), 0);
+  }
 }

@@ -81,6 +81,26 @@ CTriangleArrays::CStripFloats CTriangleArrays::AddStrip(int count) {
   return {stripVertices.data() + at, stripNormals.data() + at};
 }
 
+CTriangleArrays::CStripFloats CTriangleArrays::JoinStrip(int count, const CVector& first) {
+  if (stripCounts.empty()) return AddStrip(count);
+  const int joined = stripCounts.back();
+  const int repeats = 2 + joined % 2;
+  // The repeated vertices take the last normal: triangles of no area are never lit.
+  const std::size_t last = stripVertices.size() - 3;
+  const float normal[3] = {stripNormals[last], stripNormals[last + 1], stripNormals[last + 2]};
+  const float end[3] = {stripVertices[last], stripVertices[last + 1], stripVertices[last + 2]};
+  const float start[3] = {float(first.x), float(first.y), float(first.z)};
+  for (int k = 0; k < repeats; ++k) {
+    stripVertices.insert(stripVertices.end(), k ? start : end, (k ? start : end) + 3);
+    stripNormals.insert(stripNormals.end(), normal, normal + 3);
+  }
+  const std::size_t at = stripVertices.size();
+  stripCounts.back() = joined + repeats + count;
+  stripVertices.resize(at + 3 * std::size_t(count));
+  stripNormals.resize(at + 3 * std::size_t(count));
+  return {stripVertices.data() + at, stripNormals.data() + at};
+}
+
 void CTriangleArrays::ReserveStrips(int vertexCount, int stripCount) {
   for (std::vector<float>* array : {&stripVertices, &stripNormals})
     array->reserve(array->size() + 3 * std::size_t(vertexCount));
@@ -107,7 +127,10 @@ void CTriangleArrays::Draw() const {
   }
   if (!stripVertices.empty()) {
     DrawFrom(stripVertices, stripNormals);
-    glMultiDrawArrays(GL_TRIANGLE_STRIP, stripFirsts.data(), stripCounts.data(), GLsizei(stripCounts.size()));
+    if (stripCounts.size() == 1)
+      glDrawArrays(GL_TRIANGLE_STRIP, stripFirsts.front(), stripCounts.front());
+    else
+      glMultiDrawArrays(GL_TRIANGLE_STRIP, stripFirsts.data(), stripCounts.data(), GLsizei(stripCounts.size()));
   }
   glPopClientAttrib();
   glPopAttrib();

@@ -1,7 +1,7 @@
 #pragma once
 // CTriangleArrays: triangles and triangle strips in client arrays, every vertex with its normal:
-// the triangles drawn by one glDrawArrays, the strips by one glMultiDrawArrays, under the
-// caller's state.
+// the triangles drawn by one glDrawArrays, the strips by one glMultiDrawArrays (one strip, the
+// joined strips of a batch, by glDrawArrays), under the caller's state.
 #include <vector>
 
 #include "OstrelaBIM/Geometry/Vector.h"
@@ -22,6 +22,11 @@ struct CTriangleArrays {
     float* normals;
   };
   CStripFloats AddStrip(int count);
+  // The same strip added to the end of the last one (a first strip: AddStrip), joined by its last
+  // vertex and the new strip's first (given, as the caller will write it) repeated: the triangles
+  // between have no area, and the new strip starts at an even vertex of the joined one, so that
+  // its triangles keep their facing. Many strips then draw as one, in one call.
+  CStripFloats JoinStrip(int count, const CVector& first);
   // Room for that many more strip vertices and strips, so that adding them does not regrow.
   void ReserveStrips(int vertexCount, int stripCount);
   // Empty, the room kept for the next filling.
