@@ -125,6 +125,7 @@ void CIGDoc::ResetContents() {
   m_layers.DeleteAll();
   // The cached drawing named the entities just deleted: the next paint fills it again.
   m_opaqueBatch.Clear();
+  m_lockedBatch.Clear();
   m_transparentBatch.Clear();
   ViewListsDirty() |= kModelListDirty;
   m_blocks.DeleteAllBlocks();

@@ -928,8 +928,9 @@ class CIGDoc : public CViewDocument,
   CSceneSettings m_sceneSettings;
   // Built with the user's settings, which it gives back to the profile when it goes.
   bool m_ownsUserSettings = false;
-  // The model's batches: the opaque one recorded into a list, the transparent one every frame.
-  CDrawBatch m_opaqueBatch, m_transparentBatch;
+  // The model's batches: the opaque ones recorded into a list (the locked layers' entities, which
+  // keep no lists of their own, drawn into it directly), the transparent one every frame.
+  CDrawBatch m_opaqueBatch, m_lockedBatch, m_transparentBatch;
   // The light the shadow volumes were built for.
   CVector m_shadowLight;
   // Texture files looked for and not found, not looked for again.

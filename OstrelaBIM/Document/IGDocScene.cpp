@@ -149,6 +149,13 @@ void DrawIsolatedModel(CIGDoc& doc, short pane, DWORD paneFlags) {
   associated->DrawEntitiesByHandle(storeys, pane);
 }
 
+// The opaque batch from the layers shown in the pane that are not locked: a locked layer's opaque
+// entities keep no lists of their own and go to the locked layers' batch.
+void FillEditableLayersBatch(CIGDoc& doc, DWORD flags, short pane) {
+  for (CLayer* layer : doc.m_layers.GetLayersInOrder())
+    if (layer->IsVisible(pane) && !layer->IsLocked(0)) layer->AddToDrawBatch(flags, doc.m_opaqueBatch, nullptr);
+}
+
 }  // namespace
 
 void CIGDoc::DrawModel(CIGView& view, DWORD) {
@@ -166,16 +173,22 @@ void CIGDoc::DrawModel(CIGView& view, DWORD) {
   if (dirty & kModelListDirty) {
     m_opaqueBatch.Clear();
     m_opaqueBatch.SetSolidArrays(true);
-    m_layers.FillDrawBatchForPane(flags, m_opaqueBatch, nullptr, paneIndex);
+    FillEditableLayersBatch(*this, flags, paneIndex);
+    m_lockedBatch.Clear();
+    m_layers.FillLockedDrawBatch(flags, m_lockedBatch);
   }
-  if (m_opaqueBatch.HasOpaque()) {
+  if (m_opaqueBatch.HasOpaque() || m_lockedBatch.HasOpaque()) {
     const UINT list = ViewListBase() + kModelList;
     // The self-drawn entities' own lists stay out of the cached one: an entity that rebuilds its
-    // list while the cached one compiles would end that one instead.
+    // list while the cached one compiles would end that one instead. The locked layers' entities
+    // have none: their groups go into it as the others' do, and the rest draw themselves into it.
     if (dirty & kModelListDirty) {
       glNewList(list, GL_COMPILE);
-      m_opaqueBatch.DrawLineGroups();
-      m_opaqueBatch.DrawTrianglesLit();
+      for (const CDrawBatch* batch : {&m_opaqueBatch, &m_lockedBatch}) {
+        batch->DrawLineGroups();
+        batch->DrawTrianglesLit();
+      }
+      for (CEntity* entity : m_lockedBatch.GetSelfDrawn()) entity->Draw(flags, nullptr);
       glEndList();
       dirty &= ~kModelListDirty;
     }
