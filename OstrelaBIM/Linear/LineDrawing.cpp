@@ -467,13 +467,14 @@ void CLine::DrawNamed(DWORD viewOptions) {
     DrawSolidArrays();
     return;
   }
-  if (m_displayList && IsDrawnSolid(viewOptions)) {
-    CallListOrReplay(m_displayList, [&] { Draw(viewOptions, nullptr); });
-    return;
-  }
-  // A solid drawn only from the batch's arrays has neither list nor arrays of its own yet.
+  // A solid drawn from the batch's arrays is drawn at once: no view call keeps a list of its own
+  // current, so one it has may hold an earlier look (its axis alone, made before the view was solid).
   if (IsLine() && IsDrawnSolid(viewOptions) && IsDrawnAsStrips(viewOptions)) {
     Draw(viewOptions, nullptr);
+    return;
+  }
+  if (m_displayList && IsDrawnSolid(viewOptions)) {
+    CallListOrReplay(m_displayList, [&] { Draw(viewOptions, nullptr); });
     return;
   }
   DrawPathPolyline();
