@@ -20,7 +20,10 @@ const DelaunayPoint& DelaunayPointSet::Insert(double x, double y) {
 
 void DelaunayTriangle::SetCircumcircle() {
   const double x1 = p1->x, y1 = p1->y, x2 = p2->x, y2 = p2->y, x3 = p3->x, y3 = p3->y;
-  const bool horizontal12 = Same(y1, y2), horizontal23 = Same(y2, y3);
+  // Sides within the tolerance of horizontal, or within as much of the triangle's size for a small one.
+  const double tolerance = kTolerance * std::min({1.0, std::fabs(x2 - x1) + std::fabs(y2 - y1),
+                                                  std::fabs(x3 - x2) + std::fabs(y3 - y2)});
+  const bool horizontal12 = IsWithin(y1, y2, tolerance), horizontal23 = IsWithin(y2, y3, tolerance);
   const double mx12 = (x1 + x2) / 2, my12 = (y1 + y2) / 2, mx23 = (x2 + x3) / 2, my23 = (y2 + y3) / 2;
   if (!horizontal12) {
     const double s12 = -(x2 - x1) / (y2 - y1);
@@ -37,7 +40,7 @@ void DelaunayTriangle::SetCircumcircle() {
     cy = (mx12 - mx23) * s23 + my23;
   } else {
     cy = y1;
-    cx = (x2 <= x1 || Same(x2, x1)) ? (x2 + std::min(x1, x3)) / 2 : (x1 + std::max(x2, x3)) / 2;
+    cx = (x2 <= x1 || IsWithin(x2, x1, tolerance)) ? (x2 + std::min(x1, x3)) / 2 : (x1 + std::max(x2, x3)) / 2;
   }
   radiusSquared = (x1 - cx) * (x1 - cx) + (y1 - cy) * (y1 - cy);
   radius = std::sqrt(radiusSquared);

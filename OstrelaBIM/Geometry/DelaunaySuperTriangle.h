@@ -18,8 +18,10 @@ class DelaunaySuperTriangle {
   // and is never complete.
   DelaunayTriangle Make(const DelaunayPoint* a, const DelaunayPoint* b, const DelaunayPoint* c) const;
   bool Touches(const DelaunayTriangle& t) const;
-  // p lies in the triangle's circumcircle (within the tolerance for finite ones).
+  // p lies in the triangle's closed circumcircle, decided exactly; a flat finite triangle holds nothing.
   bool Encloses(const DelaunayTriangle& t, const DelaunayPoint& p) const;
+  // The side of the line a-b that q lies on (+1 left, -1 right, 0 on it), any of them possibly at infinity.
+  int Side(const DelaunayPoint* a, const DelaunayPoint* b, const DelaunayPoint* q) const;
 
  private:
   int SuperIndex(const DelaunayPoint* p) const;

@@ -16,6 +16,7 @@ struct MeshTriangle {
   int neighbours[3];  // across p1-p2, p2-p3 and p3-p1; -1 where nothing is left
   long long serial;   // creation order, which is the working list's order among equal keys
   int testedBy;       // the insertion that last tested it
+  int visitedBy;      // the cavity walk that last reached it
   int heapIndex;      // its place in the completion heap; -1 when not there
   bool inCavity;
   bool alive;
@@ -83,6 +84,8 @@ class CompletionHeap {
 struct BoundaryEdge {
   DelaunayEdge edge;
   int outside;
+  int inside;
+  bool facesPoint;  // the new point lies strictly on the inside's side of the edge
 };
 
 class LocatedSweep {
@@ -96,8 +99,7 @@ class LocatedSweep {
     Complete(p);
     const int seed = FindSeed(p);
     if (seed < 0) return;  // as in the plain scan, a point no circumcircle holds adds nothing
-    CollectCavity(seed, p);
-    CollectBoundary();
+    if (!CollectCavity(seed, p)) return;
     for (const int slot : m_cavity) Release(slot);
     Fill(p);
   }
@@ -119,7 +121,7 @@ class LocatedSweep {
       slot = m_free.back();
       m_free.pop_back();
     }
-    m_triangles[slot] = {t, {-1, -1, -1}, m_nextSerial++, 0, -1, false, true};
+    m_triangles[slot] = {t, {-1, -1, -1}, m_nextSerial++, 0, 0, -1, false, true};
     if (!m_super.Touches(t)) m_completion.Push(slot);
     return slot;
   }
@@ -178,28 +180,55 @@ class LocatedSweep {
     return -1;
   }
 
-  void CollectCavity(int seed, const DelaunayPoint& p) {
-    m_cavity.assign(1, seed);
-    for (std::size_t next = 0; next < m_cavity.size(); ++next)
-      for (const int neighbour : m_triangles[m_cavity[next]].neighbours)
-        if (neighbour >= 0 && m_triangles[neighbour].testedBy != m_insertion && Test(neighbour, p))
-          m_cavity.push_back(neighbour);
+  // The triangles reached from the seed whose circles hold p, and their boundary. Exact tests on a
+  // Delaunay mesh make the cavity star-shaped from p; should an edge still not face p (a triangle
+  // completed by its rounded circle), the triangle inside it leaves the cavity, so the new triangles
+  // never overlap and every neighbour link stays mutual. False when not even the seed is left.
+  bool CollectCavity(int seed, const DelaunayPoint& p) {
+    for (;;) {
+      Walk(seed, p);
+      CollectBoundary(p);
+      const auto hidden = std::find_if(m_boundary.begin(), m_boundary.end(),
+                                       [](const BoundaryEdge& e) { return !e.facesPoint; });
+      if (hidden == m_boundary.end()) break;
+      if (hidden->inside == seed) return false;
+      m_triangles[hidden->inside].inCavity = false;
+    }
+    std::sort(m_boundary.begin(), m_boundary.end(),
+              [](const BoundaryEdge& e, const BoundaryEdge& f) { return DelaunayEdgeLess()(e.edge, f.edge); });
+    return true;
   }
 
-  void CollectBoundary() {
+  void Walk(int seed, const DelaunayPoint& p) {
+    ++m_walk;
+    m_triangles[seed].visitedBy = m_walk;
+    m_cavity.assign(1, seed);
+    for (std::size_t next = 0; next < m_cavity.size(); ++next)
+      for (const int neighbour : m_triangles[m_cavity[next]].neighbours) {
+        if (neighbour < 0 || m_triangles[neighbour].visitedBy == m_walk) continue;
+        m_triangles[neighbour].visitedBy = m_walk;
+        if (Test(neighbour, p)) m_cavity.push_back(neighbour);
+      }
+  }
+
+  bool InWalkedCavity(int slot) const {
+    return m_triangles[slot].visitedBy == m_walk && m_triangles[slot].inCavity;
+  }
+
+  void CollectBoundary(const DelaunayPoint& p) {
     m_boundary.clear();
     for (const int slot : m_cavity) {
       const MeshTriangle& m = m_triangles[slot];
       for (int i = 0; i < 3; ++i) {
         const int outside = m.neighbours[i];
-        if (outside >= 0 && m_triangles[outside].inCavity && m_triangles[outside].testedBy == m_insertion) continue;
+        if (outside >= 0 && InWalkedCavity(outside)) continue;
         const DelaunayPoint *a = Vertex(m.t, i), *b = Vertex(m.t, (i + 1) % 3);
+        const int side = m_super.Side(a, b, &p);
+        const bool faces = side != 0 && side == m_super.Side(a, b, Vertex(m.t, (i + 2) % 3));
         if (DelaunayPointLess()(*b, *a)) std::swap(a, b);
-        m_boundary.push_back({{a, b}, outside});
+        m_boundary.push_back({{a, b}, outside, slot, faces});
       }
     }
-    std::sort(m_boundary.begin(), m_boundary.end(),
-              [](const BoundaryEdge& e, const BoundaryEdge& f) { return DelaunayEdgeLess()(e.edge, f.edge); });
   }
 
   // One triangle (a, b, p) per boundary edge a-b, in edge order, joined to what lies outside the
@@ -239,6 +268,7 @@ class LocatedSweep {
   CompletionHeap m_completion{m_triangles};
   long long m_nextSerial = 0;
   int m_insertion = 0;
+  int m_walk = 0;
   std::vector<int> m_star;  // the triangles made by the last insertion
   std::vector<int> m_completed;
   std::vector<int> m_cavity;
