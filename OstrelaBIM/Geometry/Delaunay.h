@@ -33,6 +33,11 @@ class DelaunayPointSet {
   Container m_points;
 };
 
+// Within this much of the squared radius the centre does not decide whether a point is in the
+// circle; the exact predicate does.
+inline constexpr double kDelaunayCentreBand = 1e-6;
+inline constexpr double kDelaunayUnitRoundoff = 1.1102230246251565e-16;
+
 struct DelaunayTriangle {
   DelaunayTriangle() = default;
   DelaunayTriangle(const DelaunayPoint* a, const DelaunayPoint* b, const DelaunayPoint* c) : p1(a), p2(b), p3(c) {
@@ -47,6 +52,7 @@ struct DelaunayTriangle {
   double cy = 0.0;
   double radius = 0.0;
   double radiusSquared = 0.0;
+  bool centreTrusted = false;  // the centre is close enough that far from the circle it decides alone
 };
 
 // By circumcentre x, then y, in a total order (degenerate triangles have infinite or NaN centres);

@@ -36,7 +36,10 @@ DelaunaySuperTriangle::DelaunaySuperTriangle(const DelaunayPointSet& points) {
 DelaunayTriangle DelaunaySuperTriangle::Make(const DelaunayPoint* a, const DelaunayPoint* b,
                                              const DelaunayPoint* c) const {
   DelaunayTriangle t(a, b, c);
-  if (Touches(t)) t.cx = t.cy = t.radius = t.radiusSquared = INFINITY;
+  if (Touches(t)) {
+    t.cx = t.cy = t.radius = t.radiusSquared = INFINITY;
+    t.centreTrusted = false;
+  }
   return t;
 }
 
@@ -59,6 +62,12 @@ bool DelaunaySuperTriangle::Encloses(const DelaunayTriangle& t, const DelaunayPo
   }
   switch (superCount) {
     case 0: {
+      if (t.centreTrusted) {
+        const double dx = p.x - t.cx, dy = p.y - t.cy, beyond = dx * dx + dy * dy - t.radiusSquared;
+        const double band = kDelaunayCentreBand * t.radiusSquared;
+        if (beyond < -band) return true;
+        if (beyond > band) return false;
+      }
       const int turn = OrientationSign(*t.p1, *t.p2, *t.p3);
       return turn != 0 && turn * InCircleSign(*t.p1, *t.p2, *t.p3, p) >= 0;
     }

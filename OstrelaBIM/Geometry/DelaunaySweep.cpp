@@ -18,6 +18,7 @@ struct MeshTriangle {
   int testedBy;       // the insertion that last tested it
   int visitedBy;      // the cavity walk that last reached it
   int heapIndex;      // its place in the completion heap; -1 when not there
+  signed char turn;  // the side of p1-p2 that p3 lies on
   bool inCavity;
   bool alive;
 };
@@ -85,13 +86,15 @@ struct BoundaryEdge {
   DelaunayEdge edge;
   int outside;
   int inside;
-  bool facesPoint;  // the new point lies strictly on the inside's side of the edge
+  signed char turn;  // the side of the edge, as ordered, that the new point lies on
+  bool facesPoint;   // the new point lies strictly on the inside's side of the edge
 };
 
 class LocatedSweep {
  public:
   LocatedSweep(const DelaunayPointSet& points, DelaunayTriangleSet& result) : m_super(points), m_result(result) {
-    m_star.push_back(Add(m_super.Whole()));
+    const DelaunayTriangle whole = m_super.Whole();
+    m_star.push_back(Add(whole, static_cast<signed char>(m_super.Side(whole.p1, whole.p2, whole.p3))));
   }
 
   void Insert(const DelaunayPoint& p) {
@@ -112,7 +115,7 @@ class LocatedSweep {
   }
 
  private:
-  int Add(const DelaunayTriangle& t) {
+  int Add(const DelaunayTriangle& t, signed char turn) {
     int slot;
     if (m_free.empty()) {
       slot = int(m_triangles.size());
@@ -121,7 +124,7 @@ class LocatedSweep {
       slot = m_free.back();
       m_free.pop_back();
     }
-    m_triangles[slot] = {t, {-1, -1, -1}, m_nextSerial++, 0, 0, -1, false, true};
+    m_triangles[slot] = {t, {-1, -1, -1}, m_nextSerial++, 0, 0, -1, turn, false, true};
     if (!m_super.Touches(t)) m_completion.Push(slot);
     return slot;
   }
@@ -224,9 +227,10 @@ class LocatedSweep {
         if (outside >= 0 && InWalkedCavity(outside)) continue;
         const DelaunayPoint *a = Vertex(m.t, i), *b = Vertex(m.t, (i + 1) % 3);
         const int side = m_super.Side(a, b, &p);
-        const bool faces = side != 0 && side == m_super.Side(a, b, Vertex(m.t, (i + 2) % 3));
-        if (DelaunayPointLess()(*b, *a)) std::swap(a, b);
-        m_boundary.push_back({{a, b}, outside, slot, faces});
+        const bool faces = side != 0 && side == m.turn;
+        const bool swapped = DelaunayPointLess()(*b, *a);
+        if (swapped) std::swap(a, b);
+        m_boundary.push_back({{a, b}, outside, slot, static_cast<signed char>(swapped ? -side : side), faces});
       }
     }
   }
@@ -236,7 +240,7 @@ class LocatedSweep {
   void Fill(const DelaunayPoint& p) {
     m_star.clear();
     for (const BoundaryEdge& e : m_boundary) {
-      const int slot = Add(m_super.Make(e.edge.a, e.edge.b, &p));
+      const int slot = Add(m_super.Make(e.edge.a, e.edge.b, &p), e.turn);
       m_triangles[slot].neighbours[0] = e.outside;
       if (e.outside >= 0) {
         MeshTriangle& outside = m_triangles[e.outside];
