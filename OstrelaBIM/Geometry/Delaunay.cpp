@@ -64,8 +64,11 @@ void DelaunayTriangle::SetCircumcircle() {
   }
   radiusSquared = (x1 - cx) * (x1 - cx) + (y1 - cy) * (y1 - cy);
   radius = std::sqrt(radiusSquared);
+  // For a point d from the centre the test's error is below 2 error (d + r) plus its own rounding:
+  // within 8 error r + 64 u r^2 when d <= 3r, and below d^2 - r^2 beyond (kept as a float rounded
+  // well up).
   const double error = 2 * (errorX + errorY);
-  centreTrusted = error <= kDelaunayCentreBand / 16 * radius;
+  centreBand = error <= radius / 16 ? float((8 * error / radius + 64 * u) * 1.001) : INFINITY;
 }
 
 bool DelaunayTriangleLess::operator()(const DelaunayTriangle& a, const DelaunayTriangle& b) const {

@@ -2,6 +2,7 @@
 // Delaunay triangulation of distinct 2D points: Bowyer-Watson insertion with a sweep over x, where
 // a triangle whose circumcircle lies wholly left of the sweep is final and leaves the working list.
 // The super triangle's vertices are at infinity (see DelaunaySuperTriangle.h).
+#include <cmath>
 #include <set>
 
 struct DelaunayPoint {
@@ -33,9 +34,6 @@ class DelaunayPointSet {
   Container m_points;
 };
 
-// Within this much of the squared radius the centre does not decide whether a point is in the
-// circle; the exact predicate does.
-inline constexpr double kDelaunayCentreBand = 1e-6;
 inline constexpr double kDelaunayUnitRoundoff = 1.1102230246251565e-16;
 
 struct DelaunayTriangle {
@@ -52,7 +50,9 @@ struct DelaunayTriangle {
   double cy = 0.0;
   double radius = 0.0;
   double radiusSquared = 0.0;
-  bool centreTrusted = false;  // the centre is close enough that far from the circle it decides alone
+  // Within this share of the squared radius of the circle the rounded centre cannot tell whether a
+  // point is inside, and the exact predicate does (infinite where the centre is not trusted at all).
+  float centreBand = INFINITY;
 };
 
 // By circumcentre x, then y, in a total order (degenerate triangles have infinite or NaN centres);

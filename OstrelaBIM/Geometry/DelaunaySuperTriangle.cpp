@@ -38,7 +38,7 @@ DelaunayTriangle DelaunaySuperTriangle::Make(const DelaunayPoint* a, const Delau
   DelaunayTriangle t(a, b, c);
   if (Touches(t)) {
     t.cx = t.cy = t.radius = t.radiusSquared = INFINITY;
-    t.centreTrusted = false;
+    t.centreBand = INFINITY;
   }
   return t;
 }
@@ -62,12 +62,10 @@ bool DelaunaySuperTriangle::Encloses(const DelaunayTriangle& t, const DelaunayPo
   }
   switch (superCount) {
     case 0: {
-      if (t.centreTrusted) {
-        const double dx = p.x - t.cx, dy = p.y - t.cy, beyond = dx * dx + dy * dy - t.radiusSquared;
-        const double band = kDelaunayCentreBand * t.radiusSquared;
-        if (beyond < -band) return true;
-        if (beyond > band) return false;
-      }
+      const double dx = p.x - t.cx, dy = p.y - t.cy, beyond = dx * dx + dy * dy - t.radiusSquared;
+      const double band = t.centreBand * t.radiusSquared;
+      if (beyond < -band) return true;
+      if (beyond > band) return false;
       const int turn = OrientationSign(*t.p1, *t.p2, *t.p3);
       return turn != 0 && turn * InCircleSign(*t.p1, *t.p2, *t.p3, p) >= 0;
     }
