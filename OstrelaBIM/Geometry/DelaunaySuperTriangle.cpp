@@ -44,7 +44,7 @@ DelaunayTriangle DelaunaySuperTriangle::Make(const DelaunayPoint* a, const Delau
 }
 
 int DelaunaySuperTriangle::SuperIndex(const DelaunayPoint* p) const {
-  return p >= m_vertices && p < m_vertices + 3 ? int(p - m_vertices) : -1;
+  return IsSuper(p) ? int(p - m_vertices) : -1;
 }
 
 bool DelaunaySuperTriangle::Touches(const DelaunayTriangle& t) const {
@@ -98,7 +98,7 @@ bool DelaunaySuperTriangle::BeyondVertex(const DelaunayPoint& a, int third, cons
   return OffsetDotSign(a, p, m_directions[third].x, m_directions[third].y) < 0;
 }
 
-int DelaunaySuperTriangle::Side(const DelaunayPoint* a, const DelaunayPoint* b, const DelaunayPoint* q) const {
+int DelaunaySuperTriangle::SideAtInfinity(const DelaunayPoint* a, const DelaunayPoint* b, const DelaunayPoint* q) const {
   const int sa = SuperIndex(a), sb = SuperIndex(b), sq = SuperIndex(q);
   if (sa >= 0 && sb >= 0) return CrossSign(m_directions[sa], m_directions[sb]);
   if (sa >= 0) return -Side(b, a, q);
