@@ -2,6 +2,7 @@
 // Delaunay triangulation of distinct 2D points: Bowyer-Watson insertion with a sweep over x, where
 // a triangle whose circumcircle lies wholly left of the sweep is final and leaves the working list.
 // The super triangle's vertices are at infinity (see DelaunaySuperTriangle.h).
+#include <cmath>
 #include <set>
 
 struct DelaunayPoint {
@@ -33,6 +34,8 @@ class DelaunayPointSet {
   Container m_points;
 };
 
+inline constexpr double kDelaunayUnitRoundoff = 1.1102230246251565e-16;
+
 struct DelaunayTriangle {
   DelaunayTriangle() = default;
   DelaunayTriangle(const DelaunayPoint* a, const DelaunayPoint* b, const DelaunayPoint* c) : p1(a), p2(b), p3(c) {
@@ -47,6 +50,9 @@ struct DelaunayTriangle {
   double cy = 0.0;
   double radius = 0.0;
   double radiusSquared = 0.0;
+  // Within this share of the squared radius of the circle the rounded centre cannot tell whether a
+  // point is inside, and the exact predicate does (infinite where the centre is not trusted at all).
+  float centreBand = INFINITY;
 };
 
 // By circumcentre x, then y, in a total order (degenerate triangles have infinite or NaN centres);

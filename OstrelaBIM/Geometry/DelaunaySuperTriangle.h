@@ -5,6 +5,7 @@
 // vertex has as its circumcircle the open half-plane beyond its finite edge (and that edge's inner
 // points), one with two the half-plane beyond a line through its finite vertex.
 #include "OstrelaBIM/Geometry/Delaunay.h"
+#include "OstrelaBIM/Geometry/DelaunayPredicates.h"
 
 class DelaunaySuperTriangle {
  public:
@@ -18,11 +19,17 @@ class DelaunaySuperTriangle {
   // and is never complete.
   DelaunayTriangle Make(const DelaunayPoint* a, const DelaunayPoint* b, const DelaunayPoint* c) const;
   bool Touches(const DelaunayTriangle& t) const;
-  // p lies in the triangle's circumcircle (within the tolerance for finite ones).
+  // p lies in the triangle's closed circumcircle, decided exactly; a flat finite triangle holds nothing.
   bool Encloses(const DelaunayTriangle& t, const DelaunayPoint& p) const;
+  // The side of the line a-b that q lies on (+1 left, -1 right, 0 on it), any of them possibly at infinity.
+  int Side(const DelaunayPoint* a, const DelaunayPoint* b, const DelaunayPoint* q) const {
+    return IsSuper(a) || IsSuper(b) || IsSuper(q) ? SideAtInfinity(a, b, q) : OrientationSign(*a, *b, *q);
+  }
 
  private:
   int SuperIndex(const DelaunayPoint* p) const;
+  bool IsSuper(const DelaunayPoint* p) const { return p >= m_vertices && p < m_vertices + 3; }
+  int SideAtInfinity(const DelaunayPoint* a, const DelaunayPoint* b, const DelaunayPoint* q) const;
   bool BeyondEdge(const DelaunayPoint& a, const DelaunayPoint& b, int super, const DelaunayPoint& p) const;
   bool BeyondVertex(const DelaunayPoint& a, int third, const DelaunayPoint& p) const;
 

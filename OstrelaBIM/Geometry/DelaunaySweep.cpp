@@ -16,7 +16,9 @@ struct MeshTriangle {
   int neighbours[3];  // across p1-p2, p2-p3 and p3-p1; -1 where nothing is left
   long long serial;   // creation order, which is the working list's order among equal keys
   int testedBy;       // the insertion that last tested it
+  int visitedBy;      // the cavity walk that last reached it
   int heapIndex;      // its place in the completion heap; -1 when not there
+  signed char turn;  // the side of p1-p2 that p3 lies on
   bool inCavity;
   bool alive;
 };
@@ -83,12 +85,16 @@ class CompletionHeap {
 struct BoundaryEdge {
   DelaunayEdge edge;
   int outside;
+  int inside;
+  signed char turn;  // the side of the edge, as ordered, that the new point lies on
+  bool facesPoint;   // the new point lies strictly on the inside's side of the edge
 };
 
 class LocatedSweep {
  public:
   LocatedSweep(const DelaunayPointSet& points, DelaunayTriangleSet& result) : m_super(points), m_result(result) {
-    m_star.push_back(Add(m_super.Whole()));
+    const DelaunayTriangle whole = m_super.Whole();
+    m_star.push_back(Add(whole, static_cast<signed char>(m_super.Side(whole.p1, whole.p2, whole.p3))));
   }
 
   void Insert(const DelaunayPoint& p) {
@@ -96,8 +102,7 @@ class LocatedSweep {
     Complete(p);
     const int seed = FindSeed(p);
     if (seed < 0) return;  // as in the plain scan, a point no circumcircle holds adds nothing
-    CollectCavity(seed, p);
-    CollectBoundary();
+    if (!CollectCavity(seed, p)) return;
     for (const int slot : m_cavity) Release(slot);
     Fill(p);
   }
@@ -110,7 +115,7 @@ class LocatedSweep {
   }
 
  private:
-  int Add(const DelaunayTriangle& t) {
+  int Add(const DelaunayTriangle& t, signed char turn) {
     int slot;
     if (m_free.empty()) {
       slot = int(m_triangles.size());
@@ -119,7 +124,7 @@ class LocatedSweep {
       slot = m_free.back();
       m_free.pop_back();
     }
-    m_triangles[slot] = {t, {-1, -1, -1}, m_nextSerial++, 0, -1, false, true};
+    m_triangles[slot] = {t, {-1, -1, -1}, m_nextSerial++, 0, 0, -1, turn, false, true};
     if (!m_super.Touches(t)) m_completion.Push(slot);
     return slot;
   }
@@ -178,28 +183,56 @@ class LocatedSweep {
     return -1;
   }
 
-  void CollectCavity(int seed, const DelaunayPoint& p) {
-    m_cavity.assign(1, seed);
-    for (std::size_t next = 0; next < m_cavity.size(); ++next)
-      for (const int neighbour : m_triangles[m_cavity[next]].neighbours)
-        if (neighbour >= 0 && m_triangles[neighbour].testedBy != m_insertion && Test(neighbour, p))
-          m_cavity.push_back(neighbour);
+  // The triangles reached from the seed whose circles hold p, and their boundary. Exact tests on a
+  // Delaunay mesh make the cavity star-shaped from p; should an edge still not face p (a triangle
+  // completed by its rounded circle), the triangle inside it leaves the cavity, so the new triangles
+  // never overlap and every neighbour link stays mutual. False when not even the seed is left.
+  bool CollectCavity(int seed, const DelaunayPoint& p) {
+    for (;;) {
+      Walk(seed, p);
+      CollectBoundary(p);
+      const auto hidden = std::find_if(m_boundary.begin(), m_boundary.end(),
+                                       [](const BoundaryEdge& e) { return !e.facesPoint; });
+      if (hidden == m_boundary.end()) break;
+      if (hidden->inside == seed) return false;
+      m_triangles[hidden->inside].inCavity = false;
+    }
+    std::sort(m_boundary.begin(), m_boundary.end(),
+              [](const BoundaryEdge& e, const BoundaryEdge& f) { return DelaunayEdgeLess()(e.edge, f.edge); });
+    return true;
   }
 
-  void CollectBoundary() {
+  void Walk(int seed, const DelaunayPoint& p) {
+    ++m_walk;
+    m_triangles[seed].visitedBy = m_walk;
+    m_cavity.assign(1, seed);
+    for (std::size_t next = 0; next < m_cavity.size(); ++next)
+      for (const int neighbour : m_triangles[m_cavity[next]].neighbours) {
+        if (neighbour < 0 || m_triangles[neighbour].visitedBy == m_walk) continue;
+        m_triangles[neighbour].visitedBy = m_walk;
+        if (Test(neighbour, p)) m_cavity.push_back(neighbour);
+      }
+  }
+
+  bool InWalkedCavity(int slot) const {
+    return m_triangles[slot].visitedBy == m_walk && m_triangles[slot].inCavity;
+  }
+
+  void CollectBoundary(const DelaunayPoint& p) {
     m_boundary.clear();
     for (const int slot : m_cavity) {
       const MeshTriangle& m = m_triangles[slot];
       for (int i = 0; i < 3; ++i) {
         const int outside = m.neighbours[i];
-        if (outside >= 0 && m_triangles[outside].inCavity && m_triangles[outside].testedBy == m_insertion) continue;
+        if (outside >= 0 && InWalkedCavity(outside)) continue;
         const DelaunayPoint *a = Vertex(m.t, i), *b = Vertex(m.t, (i + 1) % 3);
-        if (DelaunayPointLess()(*b, *a)) std::swap(a, b);
-        m_boundary.push_back({{a, b}, outside});
+        const int side = m_super.Side(a, b, &p);
+        const bool faces = side != 0 && side == m.turn;
+        const bool swapped = DelaunayPointLess()(*b, *a);
+        if (swapped) std::swap(a, b);
+        m_boundary.push_back({{a, b}, outside, slot, static_cast<signed char>(swapped ? -side : side), faces});
       }
     }
-    std::sort(m_boundary.begin(), m_boundary.end(),
-              [](const BoundaryEdge& e, const BoundaryEdge& f) { return DelaunayEdgeLess()(e.edge, f.edge); });
   }
 
   // One triangle (a, b, p) per boundary edge a-b, in edge order, joined to what lies outside the
@@ -207,7 +240,7 @@ class LocatedSweep {
   void Fill(const DelaunayPoint& p) {
     m_star.clear();
     for (const BoundaryEdge& e : m_boundary) {
-      const int slot = Add(m_super.Make(e.edge.a, e.edge.b, &p));
+      const int slot = Add(m_super.Make(e.edge.a, e.edge.b, &p), e.turn);
       m_triangles[slot].neighbours[0] = e.outside;
       if (e.outside >= 0) {
         MeshTriangle& outside = m_triangles[e.outside];
@@ -239,6 +272,7 @@ class LocatedSweep {
   CompletionHeap m_completion{m_triangles};
   long long m_nextSerial = 0;
   int m_insertion = 0;
+  int m_walk = 0;
   std::vector<int> m_star;  // the triangles made by the last insertion
   std::vector<int> m_completed;
   std::vector<int> m_cavity;

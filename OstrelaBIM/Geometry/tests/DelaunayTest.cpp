@@ -235,3 +235,142 @@ TEST(Delaunay, LocatedSweepMatchesPlainScan) {
       ExpectSameAsScan(cloud.set);
     }
 }
+
+namespace {
+// Held points moved to the cloud's corner and divided by its extent, so that the checks below
+// judge every scale alike.
+struct Normalized {
+  long double x, y;
+};
+
+std::vector<Normalized> NormalizedPoints(const DelaunayPointSet& points, std::map<const DelaunayPoint*, int>& index) {
+  double xmin = INFINITY, ymin = INFINITY, xmax = -INFINITY, ymax = -INFINITY;
+  for (const DelaunayPoint& p : points) {
+    xmin = std::min(xmin, p.x), xmax = std::max(xmax, p.x);
+    ymin = std::min(ymin, p.y), ymax = std::max(ymax, p.y);
+  }
+  const long double extent = std::max({(long double)xmax - xmin, (long double)ymax - ymin, 1e-300L});
+  std::vector<Normalized> result;
+  for (const DelaunayPoint& p : points) {
+    index[&p] = int(result.size());
+    result.push_back({((long double)p.x - xmin) / extent, ((long double)p.y - ymin) / extent});
+  }
+  return result;
+}
+
+long double Turn(const Normalized& a, const Normalized& b, const Normalized& c) {
+  return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+}
+
+// The points on the convex hull, those inside its sides included (the points come sorted by x, y).
+std::size_t HullSize(const std::vector<Normalized>& points) {
+  std::size_t count = 0;
+  for (const int direction : {1, -1}) {
+    std::vector<Normalized> chain;
+    for (std::size_t k = 0; k < points.size(); ++k) {
+      const Normalized& p = points[direction > 0 ? k : points.size() - 1 - k];
+      while (chain.size() >= 2 && Turn(chain[chain.size() - 2], chain.back(), p) < -1e-15L) chain.pop_back();
+      chain.push_back(p);
+    }
+    count += chain.size() - 1;
+  }
+  return count;
+}
+
+// A Delaunay triangulation of the held points: no flat triangle, no side shared by three, no other
+// point inside a circumcircle beyond a relative tolerance, and 2n - 2 - h triangles for h hull points.
+void ExpectDelaunay(const DelaunayPointSet& points, const DelaunayTriangleSet& triangles, bool flat) {
+  std::map<const DelaunayPoint*, int> index;
+  const std::vector<Normalized> normalized = NormalizedPoints(points, index);
+  if (flat) {
+    EXPECT_TRUE(triangles.empty()) << "points on one line make no triangle";
+    return;
+  }
+  EXPECT_EQ(triangles.size(), 2 * points.size() - 2 - HullSize(normalized));
+  std::map<std::pair<int, int>, int> sideUses;
+  for (const DelaunayTriangle& t : triangles) {
+    const int i[3] = {index.at(t.p1), index.at(t.p2), index.at(t.p3)};
+    for (int k = 0; k < 3; ++k) ASSERT_LE(++sideUses[std::minmax(i[k], i[(k + 1) % 3])], 2) << "a side of three triangles";
+    Normalized a = normalized[i[0]], b = normalized[i[1]], c = normalized[i[2]];
+    const long double turn = Turn(a, b, c);
+    ASSERT_NE(turn, 0.0L) << "a flat triangle";
+    if (turn < 0) std::swap(b, c);
+    for (const Normalized& d : normalized) {
+      const long double adx = a.x - d.x, ady = a.y - d.y, bdx = b.x - d.x, bdy = b.y - d.y, cdx = c.x - d.x, cdy = c.y - d.y;
+      const long double aLift = adx * adx + ady * ady, bLift = bdx * bdx + bdy * bdy, cLift = cdx * cdx + cdy * cdy;
+      const long double det = aLift * (bdx * cdy - cdx * bdy) + bLift * (cdx * ady - adx * cdy) + cLift * (adx * bdy - bdx * ady);
+      const long double size = (aLift + bLift + cLift) * (std::fabs(turn) + 1e-12L);
+      ASSERT_LE(det, 1e-9L * size) << "a point inside the circumcircle of " << i[0] << " " << i[1] << " " << i[2];
+    }
+  }
+}
+
+struct ScaleCase {
+  const char* name;
+  std::size_t count;
+  double x0, y0, span;  // plan coordinates in [x0, x0 + span) x [y0, y0 + span), as the cloud tests draw them
+};
+}  // namespace
+
+// The sweep's decisions are exact, so any scale and any far origin triangulate alike, and the
+// cavities stay star-shaped (a tolerance on squared radii made them ragged for small clouds and
+// released a triangle twice).
+TEST(Delaunay, EveryScaleAndOriginTriangulates) {
+  const ScaleCase cases[] = {
+      {"a millimetre square", 4000, 0, 0, 1e-3},
+      {"a micrometre square", 4000, 0, 0, 1e-6},
+      {"a thousand kilometres at a far origin", 4000, 500000, 4000000, 1e6},
+      {"a metre at a far origin", 2000, 500000, 4000000, 1},
+      {"huge coordinates", 300, 0, 0, 1e200},
+  };
+  for (const ScaleCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::mt19937 rng(5);
+    std::uniform_real_distribution<double> plan(0.0, c.span), value(0.0, 4.0);
+    DelaunayPointSet points;
+    for (std::size_t i = 0; i < c.count; ++i) {
+      const double x = c.x0 + plan(rng), y = c.y0 + plan(rng);
+      value(rng);
+      points.Insert(x, y);
+    }
+    DelaunayTriangleSet triangles;
+    TriangulatePointSet(points, triangles);
+    ExpectDelaunay(points, triangles, false);
+    ExpectSameAsScan(points);
+  }
+}
+
+TEST(Delaunay, DegenerateCloudsTriangulate) {
+  const OracleCase cases[] = {
+      {"three points", [](Cloud& c, std::mt19937&) { c.Add(0, 0), c.Add(1, 0), c.Add(0, 1); }},
+      {"a square's corners", [](Cloud& c, std::mt19937&) { c.Add(0, 0), c.Add(1, 0), c.Add(1, 1), c.Add(0, 1); }},
+      {"points on a slanted line", [](Cloud& c, std::mt19937&) {
+         for (int i = 0; i < 200; ++i) c.Add(3 * i, 2 * i);
+       }},
+      {"a line and one point beside it", [](Cloud& c, std::mt19937&) {
+         for (int i = 0; i < 100; ++i) c.Add(i * 1e-4, 0);
+         c.Add(5e-3, 1e-7);
+       }},
+      {"duplicates", [](Cloud& c, std::mt19937& rng) {
+         std::uniform_real_distribution<double> u(0.0, 10.0);
+         for (int i = 0; i < 500; ++i) {
+           const double x = u(rng), y = u(rng);
+           c.Add(x, y), c.Add(x, y), c.Add(x + 5e-9, y - 5e-9);
+         }
+       }},
+      {"a fine grid", [](Cloud& c, std::mt19937&) {  // cocircular everywhere at a small step
+         for (int i = 0; i < 30; ++i)
+           for (int j = 0; j < 30; ++j) c.Add(i * 1e-5, j * 1e-5);
+       }},
+  };
+  for (const OracleCase& degenerate : cases) {
+    SCOPED_TRACE(degenerate.name);
+    std::mt19937 rng{7};
+    Cloud cloud;
+    degenerate.fill(cloud, rng);
+    DelaunayTriangleSet triangles;
+    TriangulatePointSet(cloud.set, triangles);
+    ExpectDelaunay(cloud.set, triangles, std::string(degenerate.name) == "points on a slanted line");
+    ExpectSameAsScan(cloud.set);
+  }
+}
