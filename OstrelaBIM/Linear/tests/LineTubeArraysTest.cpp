@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <GL/gl.h>
-#include <GL/glu.h>
 
 #include <functional>
 #include <memory>
@@ -94,15 +93,7 @@ class LineTubeArrays : public ::testing::Test {
   // The hit records of a select pass through the 3-pixel box at the picture point.
   std::vector<GLuint> Picks(int x, int y, const std::function<void(CLine&)>& draw) const {
     Scene();
-    GLint viewport[4];
-    double projection[16];
-    glGetIntegerv(GL_VIEWPORT, viewport);
-    glGetDoublev(GL_PROJECTION_MATRIX, projection);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    gluPickMatrix(x, kHeight - 1 - y, 3, 3, viewport);
-    glMultMatrixd(projection);
-    glMatrixMode(GL_MODELVIEW);
+    NarrowProjectionToPickBox(x, y, kHeight);
     std::vector<GLuint> buffer(512);
     glSelectBuffer(GLsizei(buffer.size()), buffer.data());
     glRenderMode(GL_SELECT);
@@ -256,15 +247,7 @@ class LineTubeBatch : public ::testing::Test {
     for (int y = 10; y < kHeight; y += 20)
       for (int x = 10; x < kWidth; x += 20) {
         Scene();
-        GLint viewport[4];
-        double projection[16];
-        glGetIntegerv(GL_VIEWPORT, viewport);
-        glGetDoublev(GL_PROJECTION_MATRIX, projection);
-        glMatrixMode(GL_PROJECTION);
-        glLoadIdentity();
-        gluPickMatrix(x, kHeight - 1 - y, 3, 3, viewport);
-        glMultMatrixd(projection);
-        glMatrixMode(GL_MODELVIEW);
+        NarrowProjectionToPickBox(x, y, kHeight);
         GLuint hits[256];
         glSelectBuffer(256, hits);
         const GLint count = RunSelectOrFeedbackPass(GL_SELECT, [&] {

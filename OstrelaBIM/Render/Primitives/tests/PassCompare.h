@@ -2,6 +2,7 @@
 // What the off-screen tests compare between two ways of drawing the same model: the pixels of the
 // pictures and the primitives of a feedback pass.
 #include <GL/gl.h>
+#include <GL/glu.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -10,6 +11,20 @@
 
 #include "OstrelaBIM/Render/Primitives/ListReplay.h"
 #include "Platform/Imaging/ImageData.h"
+
+// The current projection narrowed to the 3-pixel box around a picture point (rows counted from the
+// top), for a select pass; the caller keeps the projection it had if it needs it again.
+inline void NarrowProjectionToPickBox(double x, double y, int height) {
+  GLint viewport[4];
+  double projection[16];
+  glGetIntegerv(GL_VIEWPORT, viewport);
+  glGetDoublev(GL_PROJECTION_MATRIX, projection);
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  gluPickMatrix(x, height - 1 - y, 3, 3, viewport);
+  glMultMatrixd(projection);
+  glMatrixMode(GL_MODELVIEW);
+}
 
 // Pixels whose channels differ by more than one level.
 inline int CountDifferentPixels(const BTCImageData& a, const BTCImageData& b, int width, int height) {
