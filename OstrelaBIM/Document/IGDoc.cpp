@@ -124,10 +124,7 @@ void CIGDoc::ResetContents() {
   ForgetLayerEntities(*this);
   m_layers.DeleteAll();
   // The cached drawing named the entities just deleted: the next paint fills it again.
-  m_opaqueBatch.Clear();
-  m_lockedBatch.Clear();
-  m_transparentBatch.Clear();
-  ViewListsDirty() |= kModelListDirty;
+  ForgetViewBatches();
   m_blocks.DeleteAllBlocks();
   m_textures.Reset();
   m_paramTables.RemoveAll();

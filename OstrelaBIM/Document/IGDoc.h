@@ -1858,6 +1858,8 @@ class CIGDoc : public CViewDocument,
   void FireHandles(DISPID id, std::vector<int> handles, std::span<const CComVariant> extra = {});
   // Drops the entity from every list that holds it by pointer, before it is deleted.
   void ForgetEntity(CEntity* entity);
+  // Empties the view's kept batches and marks the model list, so the next paint fills them again.
+  void ForgetViewBatches();
   // The layer of this model that the entity names as its owner, or null.
   CLayer* OwnLayerOf(const CEntity& entity) const;
   void UnlinkFromNodes(CEntity& element, RemovalSets& sets);

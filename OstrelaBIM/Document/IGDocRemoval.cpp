@@ -200,6 +200,15 @@ void CIGDoc::ForgetEntity(CEntity* entity) {
     m_labelledEntities.erase(labelled);
   // Every group that holds it, not only the first, so that none keeps a pointer to it.
   m_groups.ForgetEntity(entity);
+  // The view's kept batches may name it: the next paint fills them again.
+  ForgetViewBatches();
+}
+
+void CIGDoc::ForgetViewBatches() {
+  m_opaqueBatch.Clear();
+  m_lockedBatch.Clear();
+  m_transparentBatch.Clear();
+  ViewListsDirty() |= kModelListDirty;
 }
 
 bool CIGDoc::RemoveEntityFromModel(CEntity* entity) {

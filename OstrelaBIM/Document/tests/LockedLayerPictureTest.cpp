@@ -89,4 +89,26 @@ TEST_F(LockedLayerPictureTest, ALockedLayerLooksAsItDidEditable) {
   EXPECT_EQ(Differing(lockedHidden, *shownHidden), 0);
 }
 
+// The view keeps its batch of the editable layers from frame to frame: an entity removed must leave
+// it, or the next frame would draw, through a pointer to freed memory, what is no longer there.
+TEST_F(LockedLayerPictureTest, AnEntityRemovedLeavesTheViewsKeptDrawing) {
+  const BTCImageData* shown = Render("layer-editable.png");
+  ASSERT_NE(shown, nullptr);
+  const BTCImageData before = *shown;
+  ASSERT_TRUE(doc.SetEntityState(m_sphere->GetHandle(), entity_flags::kHidden, true));
+  const BTCImageData* hidden = Render("layer-editable-hidden.png");
+  ASSERT_NE(hidden, nullptr);
+  const BTCImageData withoutSphere = *hidden;
+  ASSERT_GT(Differing(before, withoutSphere), 500);
+  ASSERT_TRUE(doc.SetEntityState(m_sphere->GetHandle(), entity_flags::kHidden, false));
+  ASSERT_NE(Render("layer-editable.png"), nullptr);
+
+  // Nothing marked but what the removal marks.
+  ViewListsDirty() = 0;
+  ASSERT_NE(doc.RemoveEntityByHandle(m_sphere->GetHandle()), 0);
+  m_sphere = nullptr;
+  ASSERT_TRUE(view.RenderImage(m_image, 320, doc.m_background));
+  EXPECT_EQ(Differing(withoutSphere, *m_image.GetObjectDataPtr()), 0);
+}
+
 }  // namespace
