@@ -43,17 +43,38 @@ const TubeCase kTubes[] = {
     {{-2, 2.4, 0}, {2, 2.4, 0}, 0.15, 0.15, 30, false},  // open: the bore has no caps
 };
 
-class LineTubeArrays : public ::testing::Test {
+// An off-screen context with the shared tessellators and a layer of tubes in its colour table.
+class TubeScene : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(context.Create(kWidth, kHeight)) << context.LastError();
     CreateSharedTessellators();
     layer.SetColorTable(&colours);
-    int handle = 100;
+  }
+  void TearDown() override { DeleteSharedTessellators(); }
+  // A tube of the layer by its owner link, under the next handle from 101.
+  CLine* NewTube(const CVector& start, const CVector& end) {
+    auto* tube = new CLine(start, end);
+    tube->SetOwner(&layer);
+    tube->SetHandle(++m_lastHandle);
+    return tube;
+  }
+
+  kv::gl::COffscreenContext context;
+  CColorTable colours;
+  CLayer layer{"Tuberias"};
+
+ private:
+  int m_lastHandle = 100;
+};
+
+class LineTubeArrays : public TubeScene {
+ protected:
+  void SetUp() override {
+    TubeScene::SetUp();
+    if (HasFatalFailure()) return;
     for (const TubeCase& c : kTubes) {
-      auto tube = std::make_unique<CLine>(c.start, c.end);
-      tube->SetOwner(&layer);
-      tube->SetHandle(++handle);
+      std::unique_ptr<CLine> tube(NewTube(c.start, c.end));
       tube->SetTubeRenderInfo(c.outer * 0.9, c.inner * 0.9, c.colour, 0);
       tube->CallDisplayList(kOptions, nullptr);
       tube->SetTubeRenderInfo(c.outer, c.inner, c.colour, 0);
@@ -62,8 +83,6 @@ class LineTubeArrays : public ::testing::Test {
       tubes.push_back(std::move(tube));
     }
   }
-  void TearDown() override { DeleteSharedTessellators(); }
-
   void Scene() const { SetUpLitScene(kWidth, kHeight, CVector(0.5, -6, 4), CVector(0, 0.6, 0), false); }
 
   // What the tube's list held before: its drawing compiled, then called.
@@ -110,9 +129,6 @@ class LineTubeArrays : public ::testing::Test {
     return buffer;
   }
 
-  kv::gl::COffscreenContext context;
-  CColorTable colours;
-  CLayer layer{"Tuberias"};
   std::vector<std::unique_ptr<CLine>> tubes;
 };
 
@@ -192,17 +208,13 @@ const BatchTube kBatchTubes[] = {
     {{-2, -1.2, 0}, {2, -1.2, 0}, 0.30, 0.20, 150, 0, true},
 };
 
-class LineTubeBatch : public ::testing::Test {
+class LineTubeBatch : public TubeScene {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(context.Create(kWidth, kHeight)) << context.LastError();
-    CreateSharedTessellators();
-    layer.SetColorTable(&colours);
-    int handle = 100;
+    TubeScene::SetUp();
+    if (HasFatalFailure()) return;
     for (const BatchTube& c : kBatchTubes) {
-      auto* tube = new CLine(c.start, c.end);
-      tube->SetOwner(&layer);
-      tube->SetHandle(++handle);
+      CLine* tube = NewTube(c.start, c.end);
       // Set twice as the host sets a tube, never drawn through its own call: the view draws it
       // from the batch.
       for (const double scale : {0.9, 1.0}) {
@@ -215,8 +227,6 @@ class LineTubeBatch : public ::testing::Test {
       tubes.push_back(tube);
     }
   }
-  void TearDown() override { DeleteSharedTessellators(); }
-
   void Fill(CDrawBatch& batch, bool solidArrays) {
     batch.Clear();
     batch.SetSolidArrays(solidArrays);
@@ -268,9 +278,6 @@ class LineTubeBatch : public ::testing::Test {
     return picks;
   }
 
-  kv::gl::COffscreenContext context;
-  CColorTable colours;
-  CLayer layer{"Tuberias"};
   std::vector<CLine*> tubes;  // the layer's
 };
 
