@@ -84,19 +84,6 @@ class PrismBatch : public ::testing::Test {
     DeleteSharedTessellators();
   }
 
-  static GLuint MakeCheckerTexture() {
-    GLuint texture = 0;
-    glGenTextures(1, &texture);
-    glBindTexture(GL_TEXTURE_2D, texture);
-    const GLubyte checker[] = {255, 0, 0, 0, 0, 255, 0, 0, 255, 255, 0, 0};
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, 2, 2, 0, GL_RGB, GL_UNSIGNED_BYTE, checker);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glBindTexture(GL_TEXTURE_2D, 0);
-    return texture;
-  }
-
   // The batch as the view fills it from the layer.
   void Fill(CDrawBatch& batch, bool solidArrays) {
     batch.Clear();

@@ -136,17 +136,7 @@ TEST(RoundSolidsPicture, TexturedPrismShowsItsTexture) {
     SCOPED_TRACE(textures);
     CPictureScene scene;
     if (!scene.Open(CVector(4, 0, 14), CVector(4, 0, 0), kNorth)) GTEST_SKIP() << scene.Error();
-    GLuint texture = 0;
-    glGenTextures(1, &texture);
-    glBindTexture(GL_TEXTURE_2D, texture);
-    const GLubyte checker[] = {255, 0, 0, 0, 0, 255, 0, 0, 255, 255, 0, 0};
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, 2, 2, 0, GL_RGB, GL_UNSIGNED_BYTE, checker);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
-    glBindTexture(GL_TEXTURE_2D, 0);
+    const GLuint texture = MakeCheckerTexture();
     document.texture = int(texture);
     const double square[] = {2, -2, 6, -2, 6, 2, 2, 2};
     CPrism prism(square, 4, 0, 1);

@@ -10,6 +10,22 @@
 #include "OstrelaBIM/Geometry/Vector.h"
 #include "Platform/Imaging/ImageData.h"
 
+// A 2 x 2 texture of red, blue, blue and red texels, nearest-filtered and repeated, left unbound.
+inline GLuint MakeCheckerTexture() {
+  GLuint texture = 0;
+  glGenTextures(1, &texture);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  const GLubyte checker[] = {255, 0, 0, 0, 0, 255, 0, 0, 255, 255, 0, 0};
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, 2, 2, 0, GL_RGB, GL_UNSIGNED_BYTE, checker);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+  glBindTexture(GL_TEXTURE_2D, 0);
+  return texture;
+}
+
 inline void SetUpLitScene(int width, int height, const CVector& eye, const CVector& target, bool cullFaces) {
   glViewport(0, 0, width, height);
   glClearColor(1, 1, 1, 1);
