@@ -149,13 +149,6 @@ void DrawIsolatedModel(CIGDoc& doc, short pane, DWORD paneFlags) {
   associated->DrawEntitiesByHandle(storeys, pane);
 }
 
-// The opaque batch from the layers shown in the pane that are not locked: a locked layer's opaque
-// entities keep no lists of their own and go to the locked layers' batch.
-void FillEditableLayersBatch(CIGDoc& doc, DWORD flags, short pane) {
-  for (CLayer* layer : doc.m_layers.GetLayersInOrder())
-    if (layer->IsVisible(pane) && !layer->IsLocked(0)) layer->AddToDrawBatch(flags, doc.m_opaqueBatch, nullptr);
-}
-
 }  // namespace
 
 void CIGDoc::DrawModel(CIGView& view, DWORD) {
@@ -173,7 +166,8 @@ void CIGDoc::DrawModel(CIGView& view, DWORD) {
   if (dirty & kModelListDirty) {
     m_opaqueBatch.Clear();
     m_opaqueBatch.SetSolidArrays(true);
-    FillEditableLayersBatch(*this, flags, paneIndex);
+    // A locked layer's opaque entities keep no lists of their own: they go to the locked batch.
+    m_layers.FillUnlockedDrawBatchForPane(flags, m_opaqueBatch, paneIndex);
     m_lockedBatch.Clear();
     m_layers.FillLockedDrawBatch(flags, m_lockedBatch);
   }

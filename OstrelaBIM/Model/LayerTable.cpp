@@ -287,6 +287,14 @@ void CLayerTable::FillDrawBatchForPane(DWORD viewOptions, IDrawBatch& batch, con
   });
 }
 
+void CLayerTable::FillUnlockedDrawBatchForPane(DWORD viewOptions, IDrawBatch& batch, short pane) {
+  const auto unlockedVisible = [pane](const CLayer& layer) { return layer.IsVisible(pane) && !layer.IsLocked(0); };
+  VisitLayers(unlockedVisible, [&](CLayer& layer) {
+    layer.AddToDrawBatch(viewOptions, batch, nullptr);
+    return true;
+  });
+}
+
 void CLayerTable::FillEditableDrawBatch(DWORD viewOptions, IDrawBatch& batch, const CMat4x4* m) {
   VisitLayers(EditableIn(0), [&](CLayer& layer) {
     layer.AddUnselectedToDrawBatch(viewOptions, batch, m);

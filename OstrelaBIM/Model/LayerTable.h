@@ -63,6 +63,8 @@ class CLayerTable : public CObject, public IEntityFinder {
   // ---- Draw batches and display lists
   virtual void FillDrawBatchForPane(DWORD viewOptions, IDrawBatch& batch, const CMat4x4* m, short pane);
   virtual void FillEditableDrawBatch(DWORD viewOptions, IDrawBatch& batch, const CMat4x4* m);
+  // The layers shown in the pane and not locked in pane 0, whose opaque entities keep lists of their own.
+  virtual void FillUnlockedDrawBatchForPane(DWORD viewOptions, IDrawBatch& batch, short pane);
   // The caller gives the locked-layers batch, emptied.
   virtual void FillLockedDrawBatch(DWORD viewOptions, IDrawBatch& batch);
   virtual void DeleteAllDisplayLists();
