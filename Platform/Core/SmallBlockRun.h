@@ -26,11 +26,9 @@ class SmallBlockRun {
   // The next block of the run's chunk, from a new chunk when this one is full (AllocateSmallBlock
   // takes it inline while there is room).
   void* Take(std::size_t blockSize) {
-    if (std::size_t(m_cursor.end - m_cursor.next) < blockSize) StartChunk();
-    void* block = m_cursor.next;
-    m_cursor.next += blockSize;
-    ++m_cursor.taken;
-    return block;
+    if (void* block = m_cursor.TryTake(blockSize)) return block;
+    StartChunk();
+    return m_cursor.TryTake(blockSize);
   }
   void StartChunk();
   void LeaveChunk() noexcept;

@@ -29,6 +29,15 @@ inline constexpr std::size_t kLargestSmallBlock = 512;
 
 // Where the thread's innermost run (SmallBlockRun.h) carves its current chunk.
 struct SmallBlockCursor {
+  // The next block of that size, or null when the chunk has no room left for it.
+  void* TryTake(std::size_t blockSize) {
+    if (blockSize > std::size_t(end - next)) return nullptr;
+    void* block = next;
+    next += blockSize;
+    ++taken;
+    return block;
+  }
+
   char* next = nullptr;
   char* end = nullptr;
   std::size_t taken = 0;  // blocks taken from the chunk
@@ -45,13 +54,7 @@ inline void* AllocateSmallBlock(std::size_t size) {
   // Inside a run a block is the next bytes of its chunk, taken here without a call: a load makes
   // one object after another by the hundred thousand.
   if (SmallBlockCursor* run = t_smallBlockRunCursor; run && size - 1 < kLargestSmallBlock) {
-    const std::size_t blockSize = (size + kSmallBlockAlignment - 1) & ~(kSmallBlockAlignment - 1);
-    if (blockSize <= std::size_t(run->end - run->next)) {
-      void* block = run->next;
-      run->next += blockSize;
-      ++run->taken;
-      return block;
-    }
+    if (void* block = run->TryTake((size + kSmallBlockAlignment - 1) & ~(kSmallBlockAlignment - 1))) return block;
   }
 #endif
   return AllocateSmallBlockOutOfLine(size);
